@@ -1,0 +1,3 @@
+#include "app/Version.h"
+
+std::string GetProgramVersion() { return INVENARIO_VERSION; }

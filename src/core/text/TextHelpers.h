@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The n-th piece (counting from 1) of text split at the separator. An empty piece between two
+// separators is returned as empty; when text is empty or has fewer than n pieces the default
+// is returned.
+std::string GetField(std::string_view text, int n, std::string_view defaultValue = "", char separator = '|');
+
+// Turns an HTML fragment into plain text, in place: drops tags and scripts and decodes the
+// common character entities.
+void HtmlToText(std::string& text);
+
+// A text with at least as many capitals (A-Z) as small letters (a-z) is put in small letters
+// with its first character in capitals ("THE MATRIX" -> "The matrix"); others stay unchanged.
+std::string FixCase(std::string_view text);
+
+// Removes the characters \ / : * ? > < | and the double quote so that text can be a file name.
+std::string MakeFileName(std::string_view text);
+
+// Replaces every occurrence of `what` by `with`; returns the number of replacements.
+std::size_t ReplaceAll(std::string& text, std::string_view what, std::string_view with);

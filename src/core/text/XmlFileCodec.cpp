@@ -1,0 +1,298 @@
+#include "text/XmlFileCodec.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "text/CodePages.h"
+
+namespace {
+
+constexpr std::size_t kDeclarationWindow = 1024;
+
+std::string ErrorText(int error) { return std::strerror(error); }
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool IsEncodingChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == ':';
+}
+
+std::string EncodingFromXmlDeclaration(std::string_view head) {
+    if (head.substr(0, 5) != "<?xml") return {};
+    std::size_t end = head.find("?>");
+    std::string_view decl = head.substr(0, end);
+    std::size_t at = decl.find("encoding");
+    if (at == std::string_view::npos) return {};
+    at += 8;
+    while (at < decl.size() && (decl[at] == ' ' || decl[at] == '\t' || decl[at] == '\r' || decl[at] == '\n')) ++at;
+    if (at >= decl.size() || decl[at] != '=') return {};
+    ++at;
+    while (at < decl.size() && (decl[at] == ' ' || decl[at] == '\t' || decl[at] == '\r' || decl[at] == '\n')) ++at;
+    if (at >= decl.size() || (decl[at] != '"' && decl[at] != '\'')) return {};
+    std::size_t close = decl.find(decl[at], at + 1);
+    if (close == std::string_view::npos) return {};
+    return std::string(decl.substr(at + 1, close - at - 1));
+}
+
+std::string EncodingFromHtmlMeta(std::string_view head) {
+    std::string lower = Lower(head);
+    std::size_t headStart = lower.find("<head");
+    if (headStart == std::string::npos) return {};
+    std::size_t headEnd = std::min(lower.find("</head", headStart), lower.size());
+    for (std::size_t meta = lower.find("<meta", headStart); meta < headEnd; meta = lower.find("<meta", meta + 5)) {
+        std::size_t close = std::min(lower.find('>', meta), headEnd);
+        std::string_view tag = std::string_view(lower).substr(meta, close - meta);
+        std::size_t equiv = tag.find("http-equiv");
+        if (equiv == std::string_view::npos || tag.find("content-type", equiv) == std::string_view::npos) continue;
+        std::size_t charset = tag.find("charset=");
+        if (charset == std::string_view::npos) continue;
+        std::size_t from = meta + charset + 8, to = from;
+        while (to < close && IsEncodingChar(head[to])) ++to;
+        if (to > from) return std::string(head.substr(from, to - from));
+    }
+    return {};
+}
+
+// Tests whether text is UTF-8; a sequence cut by the end of the text does not count against it.
+bool LooksLikeUtf8(std::string_view text, std::size_t& nonAscii, bool& truncated) {
+    nonAscii = 0;
+    truncated = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        bool cut = false;
+        std::size_t length = CCodePages::Utf8SequenceLength(text, i, &cut);
+        if (length == 0) {
+            if (cut) {
+                truncated = true;
+                return true;
+            }
+            return false;
+        }
+        ++nonAscii;
+        i += length;
+    }
+    return true;
+}
+
+std::size_t RemoveNulBytes(std::string& bytes) {
+    auto end = std::remove(bytes.begin(), bytes.end(), '\0');
+    std::size_t removed = static_cast<std::size_t>(bytes.end() - end);
+    bytes.erase(end, bytes.end());
+    return removed;
+}
+
+bool ReadAll(int fd, std::string& bytes) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return false;
+    bytes.clear();
+    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
+    std::size_t total = 0;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes.resize(static_cast<std::size_t>(st.st_size));
+        while (total < bytes.size()) {
+            ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            if (n == 0) break;
+            total += static_cast<std::size_t>(n);
+        }
+        bytes.resize(total);
+    }
+    while (true) {  // files that grew, pipes and special files
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string CXmlFileCodec::DeclaredEncoding(std::string_view head, bool allowHtmlMeta) {
+    head = head.substr(0, kDeclarationWindow);
+    std::string encoding = EncodingFromXmlDeclaration(head);
+    if (encoding.empty() && allowHtmlMeta) encoding = EncodingFromHtmlMeta(head);
+    return encoding;
+}
+
+bool CXmlFileCodec::Read(const std::string& path, std::string& text, CXmlResult& result) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.Add("file_error", {{"type", "open"}}, ErrorText(errno));
+        return false;
+    }
+    std::string bytes;
+    bool ok = ReadAll(fd, bytes);
+    int error = errno;
+    ::close(fd);
+    if (!ok) {
+        result.Add("file_error", {{"type", "read"}}, ErrorText(error));
+        return false;
+    }
+    Decode(std::move(bytes), text, result);
+    return true;
+}
+
+void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& result) {
+    const std::size_t fileLength = bytes.size();
+    const int system = CCodePages::System();
+    auto starts = [&](std::string_view mark) { return bytes.compare(0, mark.size(), mark) == 0; };
+
+    std::string encoding;
+    bool found = false;
+    int utf16 = 0;
+    if (starts("\xEF\xBB\xBF")) {
+        encoding = "UTF-8";
+        bytes.erase(0, 3);
+    } else if (starts("\xFF\xFE")) {
+        utf16 = kCodePageUtf16LE;
+        encoding = "UTF-16LE";
+        bytes.erase(0, 2);
+    } else if (starts("\xFE\xFF")) {
+        utf16 = kCodePageUtf16BE;
+        encoding = "UTF-16BE";
+        bytes.erase(0, 2);
+    }
+    if (!encoding.empty()) {
+        found = true;
+        result.Add("bom", {{"encoding", encoding}});
+    } else {
+        encoding = DeclaredEncoding(bytes);
+        if (encoding.empty() && !bytes.empty() && bytes[0] == '<') encoding = "UTF-8";
+        found = !encoding.empty();
+    }
+
+    if (utf16) {
+        if (bytes.size() % 2) {
+            result.Add("truncation_error", {{"encoding", encoding}, {"length", std::to_string(bytes.size())}});
+            bytes.pop_back();
+        }
+        std::vector<char16_t> units(bytes.size() / 2);
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        std::size_t nuls = 0, count = 0;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            char16_t u = utf16 == kCodePageUtf16BE ? static_cast<char16_t>((p[2 * i] << 8) | p[2 * i + 1])
+                                                   : static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+            if (u == 0)
+                ++nuls;
+            else
+                units[count++] = u;
+        }
+        if (nuls) result.Add("nulls_removed", {{"count", std::to_string(nuls)}});
+        if (utf16 == kCodePageUtf16BE) result.Add("endian_swap");
+        SConversionStats stats;
+        std::string utf8 = CCodePages::Utf16ToUtf8(units.data(), count, &stats);
+        text = CCodePages::Convert(utf8, kCodePageUtf8, system, &stats);
+        result.Add("converted_to", {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
+        if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+        result.Add("read", {{"encoding", encoding}, {"length", std::to_string(fileLength)}});
+        return;
+    }
+
+    if (std::size_t nuls = RemoveNulBytes(bytes)) result.Add("nulls_removed", {{"count", std::to_string(nuls)}});
+    if (!found) {
+        std::size_t nonAscii = 0;
+        bool truncated = false;
+        bool utf8 = LooksLikeUtf8(bytes, nonAscii, truncated);
+        encoding = utf8 ? "UTF-8" : CCodePages::EncodingName(system);
+        result.Add("utf8_detection", {{"encoding", encoding}, {"count", std::to_string(nonAscii)}});
+        if (truncated) result.Add("truncation_error", {{"encoding", encoding}, {"length", std::to_string(bytes.size())}});
+    }
+    const int codePage = CCodePages::FromEncodingName(encoding);
+    if (codePage != kCodePageUnknown && codePage != system && CCodePages::IconvName(codePage) &&
+        CCodePages::IconvName(system)) {
+        SConversionStats stats;
+        text = CCodePages::Convert(bytes, codePage, system, &stats);
+        result.Add("converted_to", {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
+        if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+    } else {
+        text = std::move(bytes);
+    }
+    result.Add("read", {{"encoding", encoding}, {"length", std::to_string(fileLength)}});
+}
+
+bool CXmlFileCodec::Write(const std::string& path, const std::string& text, CXmlResult& result) {
+    const int system = CCodePages::System();
+    const std::string encoding = DeclaredEncoding(text, false);
+    const int codePage = CCodePages::FromEncodingName(encoding);
+    std::string converted;
+    const std::string* bytes = &text;
+    if (codePage != kCodePageUnknown && codePage != system && CCodePages::IconvName(codePage) &&
+        CCodePages::IconvName(system)) {
+        SConversionStats stats;
+        converted = CCodePages::Convert(text, system, codePage, &stats, EUnmappable::CharacterRef);
+        if (codePage == kCodePageUtf16LE) converted.insert(0, "\xFF\xFE");
+        if (codePage == kCodePageUtf16BE) converted.insert(0, "\xFE\xFF");
+        bytes = &converted;
+        result.Add("converted_from",
+                   {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
+        if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+    }
+
+    // Replace the file through a temporary file beside it, so that a failed write never leaves
+    // a half-written file. A symbolic link is followed so that the link itself stays.
+    std::string target = path;
+    struct stat linkInfo {};
+    if (lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
+        if (char* real = realpath(path.c_str(), nullptr)) {
+            target = real;
+            std::free(real);
+        }
+    }
+    static std::atomic<unsigned> counter{0};
+    std::string temporary = target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        result.Add("file_error", {{"type", "write"}}, ErrorText(errno));
+        return false;
+    }
+    struct stat old {};
+    if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+    bool ok = WriteAll(fd, *bytes) && fsync(fd) == 0;
+    int error = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        result.Add("file_error", {{"type", "write"}}, ErrorText(error));
+        return false;
+    }
+    result.Add("write", {{"encoding", encoding.empty() ? CCodePages::EncodingName(system) : encoding},
+                         {"length", std::to_string(bytes->size())}});
+    return true;
+}
