@@ -8,4 +8,8 @@ function(invenario_set_target_options target)
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  if(INVENARIO_BUILD_FUZZ)
+    # Coverage for libFuzzer in every target, so that the fuzzers see inside the core.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()

@@ -93,6 +93,9 @@ TEST(XmlNavigator, ReadsAttributesInEveryQuotingStyle) {
     EXPECT_EQ(xml.GetAttribute("four"), "");
     EXPECT_EQ(xml.GetAttribute("five"), "x>y");
     EXPECT_EQ(xml.GetAttribute("on"), "");
+    std::vector<std::string> names;
+    for (int n = 0; !xml.GetAttributeName(n).empty(); ++n) names.push_back(xml.GetAttributeName(n));
+    EXPECT_EQ(names, (std::vector<std::string>{"one", "two", "three", "four", "five"}));
 }
 
 TEST(XmlNavigator, DecodesReferences) {

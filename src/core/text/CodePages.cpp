@@ -118,51 +118,81 @@ char32_t DecodeUtf8(const unsigned char* p, std::size_t length) {
 
 std::string CharacterReference(char32_t cp) { return "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";"; }
 
-bool IsAsciiWord(const unsigned char* p) {
+// Mask of the bytes of an 8-byte word that are not ASCII (their high bit).
+std::uint64_t NonAsciiMask(const unsigned char* p) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
-    return (word & 0x8080808080808080ull) == 0;
+    return word & 0x8080808080808080ull;
 }
 
-std::string DecodeSingleByte(std::string_view text, const SSingleByteTable& table, SConversionStats* stats) {
+// Index (0-7) of the lowest byte flagged in a non-zero mask, in memory order.
+unsigned FirstFlaggedByte(std::uint64_t mask) {
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the word scan assumes little-endian memory");
+    return static_cast<unsigned>(__builtin_ctzll(mask)) >> 3;
+}
+
+// Length of single-byte text once in UTF-8; `nonAscii` counts the bytes that are not ASCII.
+std::size_t Utf8LengthOf(std::string_view text, const SSingleByteTable& table, std::size_t& nonAscii,
+                         SConversionStats* stats) {
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
-    std::size_t outLength = 0;
-    std::size_t i = 0;
+    std::size_t outLength = n, undefined = 0, i = 0;
+    nonAscii = 0;
+    auto count = [&](unsigned char b) {
+        outLength += table.utf8Length[b] - 1u;
+        undefined += !table.defined[b];
+        nonAscii += b >= 0x80;
+    };
     if (table.asciiCompatible) {
-        for (; i + 8 <= n; i += 8) {
-            if (IsAsciiWord(in + i)) {
-                outLength += 8;
-                continue;
-            }
-            for (std::size_t k = 0; k < 8; ++k) outLength += table.utf8Length[in[i + k]];
-        }
+        for (; i + 8 <= n; i += 8)
+            for (std::uint64_t mask = NonAsciiMask(in + i); mask; mask &= mask - 1) count(in[i + FirstFlaggedByte(mask)]);
     }
-    for (; i < n; ++i) outLength += table.utf8Length[in[i]];
+    for (; i < n; ++i) count(in[i]);
+    if (stats) stats->lossCount += undefined;
+    return outLength;
+}
 
-    std::string out(outLength, '\0');
-    char* o = out.data();
-    i = 0;
+void CopyCharacter(char* out, const SSingleByteTable& table, unsigned char b) {
+    for (unsigned k = 0; k < table.utf8Length[b]; ++k) out[k] = table.utf8Bytes[b][k];
+}
+
+// Single-byte text to UTF-8 in the same string, working from the end: the output of every
+// suffix is at least as long as the suffix, so nothing is overwritten before it is read. A
+// large file is then held in memory once instead of twice.
+void DecodeSingleByteInPlace(std::string& text, const SSingleByteTable& table, SConversionStats* stats) {
+    std::size_t nonAscii = 0;
+    const std::size_t outLength = Utf8LengthOf(text, table, nonAscii, stats);
+    if (nonAscii == 0 && table.asciiCompatible) return;
+    std::size_t i = text.size();
+    text.resize(outLength);
+    char* d = text.data();
+    std::size_t o = outLength;
     if (table.asciiCompatible) {
-        for (; i + 8 <= n; i += 8) {
-            if (IsAsciiWord(in + i)) {
-                std::memcpy(o, in + i, 8);
-                o += 8;
+        while (i >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, d + i - 8, 8);
+            const std::uint64_t mask = word & 0x8080808080808080ull;
+            if (mask == 0) {
+                std::memcpy(d + o - 8, &word, 8);
+                i -= 8;
+                o -= 8;
                 continue;
             }
-            for (std::size_t k = 0; k < 8; ++k) {
-                unsigned char b = in[i + k];
-                if (!table.defined[b]) CountLoss(stats);
-                for (unsigned k2 = 0; k2 < table.utf8Length[b]; ++k2) *o++ = table.utf8Bytes[b][k2];
-            }
+            const std::size_t last = i - 8 + (static_cast<unsigned>(63 - __builtin_clzll(mask)) >> 3);
+            const std::size_t ascii = i - last - 1;
+            std::memmove(d + o - ascii, d + last + 1, ascii);
+            o -= ascii;
+            const auto b = static_cast<unsigned char>(d[last]);
+            o -= table.utf8Length[b];
+            CopyCharacter(d + o, table, b);
+            i = last;
         }
     }
-    for (; i < n; ++i) {
-        unsigned char b = in[i];
-        if (!table.defined[b]) CountLoss(stats);
-        for (unsigned k = 0; k < table.utf8Length[b]; ++k) *o++ = table.utf8Bytes[b][k];
+    while (i > 0) {
+        const auto b = static_cast<unsigned char>(d[--i]);
+        o -= table.utf8Length[b];
+        CopyCharacter(d + o, table, b);
     }
-    return out;
 }
 
 std::string EncodeSingleByte(std::string_view utf8, const SSingleByteTable& table, SConversionStats* stats,
@@ -173,10 +203,12 @@ std::string EncodeSingleByte(std::string_view utf8, const SSingleByteTable& tabl
     out.reserve(n);
     std::size_t i = 0;
     while (i < n) {
-        if (table.asciiCompatible && i + 8 <= n && IsAsciiWord(in + i)) {
-            out.append(reinterpret_cast<const char*>(in + i), 8);
-            i += 8;
-            continue;
+        if (table.asciiCompatible && i + 8 <= n) {
+            const std::uint64_t mask = NonAsciiMask(in + i);
+            const unsigned ascii = mask ? FirstFlaggedByte(mask) : 8u;
+            out.append(reinterpret_cast<const char*>(in + i), ascii);
+            i += ascii;
+            if (ascii == 8) continue;
         }
         std::size_t length = CCodePages::Utf8SequenceLength(utf8, i);
         if (length == 0) {  // invalid input byte
@@ -278,7 +310,11 @@ std::string EncodeWithIconv(std::string_view utf8, int codePage, SConversionStat
 }
 
 std::string DecodeToUtf8(std::string_view text, int codePage, SConversionStats* stats) {
-    if (const SSingleByteTable* table = SingleByteTable(codePage)) return DecodeSingleByte(text, *table, stats);
+    if (const SSingleByteTable* table = SingleByteTable(codePage)) {
+        std::string out(text);
+        DecodeSingleByteInPlace(out, *table, stats);
+        return out;
+    }
     if (codePage == kCodePageUtf16LE || codePage == kCodePageUtf16BE) {
         std::vector<char16_t> units(text.size() / 2);
         const auto* p = reinterpret_cast<const unsigned char*>(text.data());
@@ -346,6 +382,17 @@ std::string CCodePages::Convert(std::string_view text, int fromCodePage, int toC
     std::string utf8 = DecodeToUtf8(text, fromCodePage, stats);
     if (toCodePage == kCodePageUtf8) return utf8;
     return EncodeFromUtf8(utf8, toCodePage, stats, unmappable);
+}
+
+void CCodePages::ConvertInPlace(std::string& text, int fromCodePage, int toCodePage, SConversionStats* stats,
+                                EUnmappable unmappable) {
+    if (toCodePage == kCodePageUtf8 && fromCodePage != kCodePageUtf8) {
+        if (const SSingleByteTable* table = SingleByteTable(fromCodePage)) {
+            DecodeSingleByteInPlace(text, *table, stats);
+            return;
+        }
+    }
+    text = Convert(text, fromCodePage, toCodePage, stats, unmappable);
 }
 
 std::string CCodePages::Utf16ToUtf8(const char16_t* units, std::size_t count, SConversionStats* stats) {

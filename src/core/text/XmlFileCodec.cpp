@@ -94,6 +94,7 @@ bool LooksLikeUtf8(std::string_view text, std::size_t& nonAscii, bool& truncated
 }
 
 std::size_t RemoveNulBytes(std::string& bytes) {
+    if (std::memchr(bytes.data(), '\0', bytes.size()) == nullptr) return 0;
     auto end = std::remove(bytes.begin(), bytes.end(), '\0');
     std::size_t removed = static_cast<std::size_t>(bytes.end() - end);
     bytes.erase(end, bytes.end());
@@ -104,7 +105,9 @@ bool ReadAll(int fd, std::string& bytes) {
     struct stat st {};
     if (fstat(fd, &st) != 0) return false;
     bytes.clear();
-    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    // Room for the text to grow in place when it is converted to UTF-8 (at most three bytes a
+    // character); pages that are never written cost no memory.
+    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size) * 3 + 16);
     char buffer[1 << 16];
     std::size_t total = 0;
     if (S_ISREG(st.st_mode) && st.st_size > 0) {
@@ -234,7 +237,8 @@ void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& res
     if (codePage != kCodePageUnknown && codePage != system && CCodePages::IconvName(codePage) &&
         CCodePages::IconvName(system)) {
         SConversionStats stats;
-        text = CCodePages::Convert(bytes, codePage, system, &stats);
+        CCodePages::ConvertInPlace(bytes, codePage, system, &stats);
+        text = std::move(bytes);
         result.Add("converted_to", {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
         if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
     } else {

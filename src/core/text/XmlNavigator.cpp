@@ -260,9 +260,9 @@ std::string CXmlNavigator::GetElementText() const {
 
 std::string CXmlNavigator::GetChildText() const { return TextOf(m_child); }
 
-bool CXmlNavigator::FindAttribute(int element, std::string_view name, std::size_t& valueStart,
-                                  std::size_t& valueEnd) const {
-    if (element <= 0) return false;
+template <typename Visit>
+void CXmlNavigator::ForEachAttribute(int element, Visit visit) const {
+    if (element <= 0) return;
     const SXmlElement& e = m_index[element];
     const char* d = m_text.data();
     const std::size_t end = e.start + e.startTagLength;
@@ -293,13 +293,32 @@ bool CXmlNavigator::FindAttribute(int element, std::string_view name, std::size_
                 ve = i;
             }
         }
-        if (attribute == name) {
-            valueStart = vs;
-            valueEnd = ve;
-            return true;
-        }
+        if (visit(attribute, vs, ve)) return;
     }
-    return false;
+}
+
+bool CXmlNavigator::FindAttribute(int element, std::string_view name, std::size_t& valueStart,
+                                  std::size_t& valueEnd) const {
+    bool found = false;
+    ForEachAttribute(element, [&](std::string_view attribute, std::size_t vs, std::size_t ve) {
+        if (attribute != name) return false;
+        valueStart = vs;
+        valueEnd = ve;
+        found = true;
+        return true;
+    });
+    return found;
+}
+
+std::string CXmlNavigator::GetAttributeName(int n) const {
+    std::string name;
+    int index = 0;
+    ForEachAttribute(m_main, [&](std::string_view attribute, std::size_t, std::size_t) {
+        if (index++ != n) return false;
+        name = attribute;
+        return true;
+    });
+    return name;
 }
 
 std::string CXmlNavigator::AttributeOf(int element, std::string_view name) const {
@@ -317,7 +336,9 @@ bool CXmlNavigator::SetAttribute(std::string_view name, int value) { return SetA
 bool CXmlNavigator::SetAttribute(std::string_view name, std::string_view value) {
     if (!m_main || name.empty()) return false;
     SXmlElement& e = m_index[m_main];
-    const std::string quoted = "\"" + EscapeAttribute(value) + "\"";
+    std::string quoted(1, '"');
+    quoted += EscapeAttribute(value);
+    quoted += '"';
     std::size_t vs, ve, from, removed;
     std::string piece;
     if (FindAttribute(m_main, name, vs, ve)) {
@@ -334,7 +355,7 @@ bool CXmlNavigator::SetAttribute(std::string_view name, std::string_view value) 
             if ((e.flags & kXmlEmptyTag) && from > e.start + e.nameLength && m_text[from - 1] == '/') --from;
         }
         removed = 0;
-        piece = " " + std::string(name) + "=" + quoted;
+        piece.assign(1, ' ').append(name).append(1, '=').append(quoted);
     }
     m_text.replace(from, removed, piece);
     const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(piece.size()) - static_cast<std::ptrdiff_t>(removed);
@@ -347,8 +368,13 @@ bool CXmlNavigator::SetAttribute(std::string_view name, std::string_view value) 
 
 bool CXmlNavigator::InsertElement(std::string_view name, std::string_view data) {
     if (name.empty()) return false;
-    std::string markup = "<" + std::string(name);
-    markup += data.empty() ? "/>" : ">" + EscapeText(data) + "</" + std::string(name) + ">";
+    std::string markup(1, '<');
+    markup.append(name);
+    if (data.empty()) {
+        markup += "/>";
+    } else {
+        markup.append(1, '>').append(EscapeText(data)).append("</").append(name).append(1, '>');
+    }
     return InsertMarkup(markup);
 }
 

@@ -46,6 +46,8 @@ public:
     std::string GetChildText() const;
     std::string GetAttribute(std::string_view name) const;
     std::string GetChildAttribute(std::string_view name) const;
+    // The name of the n-th attribute (from 0) of the main element, empty past the last one.
+    std::string GetAttributeName(int n) const;
     bool SetAttribute(std::string_view name, std::string_view value);
     bool SetAttribute(std::string_view name, int value);
 
@@ -68,6 +70,8 @@ private:
 
     std::string TextOf(int element) const;
     std::string AttributeOf(int element, std::string_view name) const;
+    template <typename Visit>
+    void ForEachAttribute(int element, Visit visit) const;
     bool FindAttribute(int element, std::string_view name, std::size_t& valueStart, std::size_t& valueEnd) const;
     bool InsertMarkup(std::string_view markup);
     void AppendContentText(std::string& out, std::size_t from, std::size_t to) const;

@@ -3,7 +3,8 @@
 #include "text/XmlNavigator.h"
 
 bool CXmlResult::Has(std::string_view keyword) const {
-    std::string open = "<" + std::string(keyword);
+    std::string open(1, '<');
+    open.append(keyword);
     for (std::size_t pos = m_text.find(open); pos != std::string::npos; pos = m_text.find(open, pos + 1)) {
         std::size_t after = pos + open.size();
         if (after < m_text.size() && (m_text[after] == ' ' || m_text[after] == '/' || m_text[after] == '>'))

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// Writes a deterministic catalogue-shaped XML file: the declaration, the document elements and
+// `items` item elements with the 24 attributes, windows-1252 text with accents, CR LF lines.
+// Returns the number of bytes written.
+std::size_t GenerateCatalogue(const std::string& path, int items);
