@@ -41,6 +41,7 @@ TEST(XmlIndex, ReportsProblemsOfBadInputWithKeywords) {
         {"<a><!weird></a>", "exclamation_tag_syntax", ""},
         {"<a>< b</a>", "first_tag_syntax", "type=\"start_tag\""},
         {"<a>x<", "unterminated_tag_syntax", ""},
+        {"<a x='1><b/></a>", "unterminated_tag_syntax", "type=\"start_tag\""},  // quote never closed
     };
     for (const auto& c : cases) {
         CXmlNavigator xml;

@@ -246,11 +246,17 @@ int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t t
             }
             if (ch == '<') break;
             if (ch == '"' || ch == '\'') {
+                // A value runs to its closing quote; a "<" cannot be inside it, so a quote not
+                // closed before the next "<" leaves the tag unterminated there.
                 const void* quote = std::memchr(d + i + 1, ch, to - i - 1);
-                if (quote) {
-                    i = static_cast<std::size_t>(static_cast<const char*>(quote) - d) + 1;
-                    continue;
+                const std::size_t close = quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - d) : to;
+                const void* lt = std::memchr(d + i + 1, '<', close - i - 1);
+                if (!quote || lt) {
+                    i = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - d) : to;
+                    break;
                 }
+                i = close + 1;
+                continue;
             }
             ++i;
         }
