@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "TestSupport.h"
@@ -16,6 +17,8 @@ struct SEncodingCase {
     const char* file;
     const char* keywords;  // result keywords the load must report, separated by spaces
 };
+
+void PrintTo(const SEncodingCase& c, std::ostream* os) { *os << c.file; }
 
 class XmlFileEncoding : public ::testing::TestWithParam<SEncodingCase> {};
 
@@ -42,7 +45,13 @@ INSTANTIATE_TEST_SUITE_P(Encodings, XmlFileEncoding,
                                            SEncodingCase{"utf8-bom.xml", "read bom"},
                                            SEncodingCase{"utf8-no-declaration.xml", "read"},
                                            SEncodingCase{"utf16le-bom.xml", "read bom converted_to"},
-                                           SEncodingCase{"utf16be-bom.xml", "read bom endian_swap converted_to"}));
+                                           SEncodingCase{"utf16be-bom.xml", "read bom endian_swap converted_to"}),
+                         [](const ::testing::TestParamInfo<SEncodingCase>& info) {
+                             std::string name = info.param.file;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 TEST(XmlFile, UndeclaredTextStartingWithATagIsUtf8WithoutDetection) {
     CXmlNavigator xml;
