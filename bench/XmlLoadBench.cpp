@@ -68,17 +68,18 @@ int main(int argc, char** argv) {
         std::size_t bytes = GenerateCatalogue(file, items);
         std::printf("generated %s: %d items, %zu bytes\n", file.c_str(), items, bytes);
     }
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-
-    if (only == "ours") {  // one load, for instruction counts under callgrind
+    // One load and nothing else, for instruction counts under callgrind.
+    if (only == "ours") {
         CXmlNavigator xml;
         return xml.LoadFile(file) ? 0 : 1;
     }
     if (only == "pugixml") {
         pugi::xml_document doc;
-        return doc.load_buffer(bytes.data(), bytes.size()) ? 0 : 1;
+        return doc.load_file(file.c_str()) ? 0 : 1;
     }
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
 
     std::string firstTitle;
     const int ourCount = CountOurItems(file, firstTitle);
