@@ -5,14 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "platform/AtomicFile.h"
 #include "text/CodePages.h"
 
 namespace {
@@ -127,16 +124,6 @@ bool ReadAll(int fd, std::string& bytes) {
         if (n < 0) return false;
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
 }
@@ -265,35 +252,9 @@ bool CXmlFileCodec::Write(const std::string& path, const std::string& text, CXml
         if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
     }
 
-    // Replace the file through a temporary file beside it, so that a failed write never leaves
-    // a half-written file. A symbolic link is followed so that the link itself stays.
-    std::string target = path;
-    struct stat linkInfo {};
-    if (lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
-        if (char* real = realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    static std::atomic<unsigned> counter{0};
-    std::string temporary = target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        result.Add("file_error", {{"type", "write"}}, ErrorText(errno));
-        return false;
-    }
-    struct stat old {};
-    if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
-    bool ok = WriteAll(fd, *bytes) && fsync(fd) == 0;
-    int error = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        result.Add("file_error", {{"type", "write"}}, ErrorText(error));
+    std::string error;
+    if (!WriteFileAtomically(path, *bytes, &error)) {
+        result.Add("file_error", {{"type", "write"}}, error);
         return false;
     }
     result.Add("write", {{"encoding", encoding.empty() ? CCodePages::EncodingName(system) : encoding},

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "app/DateTime.h"
+
+// What the core asks of the machine it runs on. The programs give a Linux implementation;
+// tests give a fake with a fixed clock.
+class CPlatform {
+public:
+    virtual ~CPlatform() = default;
+
+    // The current local date and time.
+    virtual CDateTime Now() const = 0;
+    // The current local date at 00:00.
+    CDateTime Today() const { return Now().DatePart(); }
+
+    virtual std::string UserName() const = 0;
+    virtual std::string HostName() const = 0;
+
+    // Locale facts for amounts.
+    virtual std::string CurrencySymbol() const = 0;
+    virtual std::string MonetaryDecimalSeparator() const = 0;
+    virtual int CurrencyDigits() const = 0;
+
+    // Folders end with "/". The documents folder is empty when the system has none.
+    virtual std::string ProgramFolder() const = 0;
+    virtual std::string DocumentsFolder() const = 0;
+    // Where the settings store lives: $XDG_CONFIG_HOME (default ~/.config) + "Tallowby/".
+    virtual std::string SettingsFolder() const = 0;
+
+    // "%d.%d.%d %s SP%d.%d" filled with the system's version numbers and names.
+    virtual std::string SystemVersionText() const = 0;
+    // The name of a file type as the desktop shows it, from an extension such as ".mp3".
+    virtual std::string FileTypeName(const std::string& extension) const = 0;
+    // The code page of in-memory text (UTF-8, 65001, on a normal Linux desktop).
+    virtual int SystemCodePage() const = 0;
+};

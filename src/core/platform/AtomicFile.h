@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Replaces a file with new contents through a temporary file in the same folder: the bytes are
+// written and synced, then renamed over the old file, so a crash or a full disk never leaves a
+// half-written file. The old file's mode is kept; a symbolic link is followed so that the link
+// stays. On failure the old file is untouched and `error` holds the system's error text.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                         unsigned newFileMode = 0666);
+
+// Creates a folder and its missing parents; true when it exists afterwards.
+bool CreateFolders(const std::string& path);
