@@ -1,11 +1,13 @@
 // Feeds any bytes to the XML navigator: decoding as a file would be, indexing, a walk over
-// every node, attribute and text, then edits whose result must index the same way afresh.
+// every node, attribute and text, then edits whose result must index the same way afresh;
+// the same text is also read as an item element.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "catalog/InvenarioRecord.h"
 #include "text/TextHelpers.h"
 #include "text/XmlFileCodec.h"
 #include "text/XmlNavigator.h"
@@ -66,6 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (WalkAll(fresh) != WalkAll(xml)) std::abort();
         }
     }
+
+    if (std::optional<CInvenarioRecord> record = CreateRecordFromItemXml(text, CDateTime(2026, 12, 13)))
+        (void)GetItemXml(*record);
 
     std::string html = text.substr(0, 4096);
     HtmlToText(html);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/AppRuntime.h"
+#include "app/AppSettings.h"
+#include "app/CommandLine.h"
+#include "app/ProtectedText.h"
+#include "app/SettingsStore.h"
+
+class CPlatform;
+
+// What the application object does at start and exit that is not a window: the folders and
+// run-time values, the settings with their store, and the command-line options that act on
+// them. The desktop program calls these steps in its start-up order; tests drive them directly.
+class CInvenarioAppCore {
+public:
+    static constexpr const char* kReleaseText = "7.1.0";
+
+    // settingsFolder holds Invenario.ini and the key file of protected values.
+    CInvenarioAppCore(const CPlatform& platform, const std::string& settingsFolder);
+
+    const CPlatform& Platform() const { return m_platform; }
+    CAppSettings& Settings() { return m_settings; }
+    const CAppSettings& Settings() const { return m_settings; }
+    CAppRuntime& Runtime() { return m_runtime; }
+    const CAppRuntime& Runtime() const { return m_runtime; }
+    CSettingsStore& Store() { return m_store; }
+    const CMyCommandLineInfo& CommandLine() const { return m_commandLine; }
+
+    // The run-time values (folders, today, names, locale facts).
+    void ComputeRuntimeValues();
+
+    // The settings part of start-up comes in two steps, with the file named on the command line
+    // opened between them. First: "cleanup" deletes the store, then the defaults are set.
+    void PrepareSettings(const CMyCommandLineInfo& commandLine);
+    // Then: unless "noload" the stored values are read; "noauto" clears AutoOpenDocs; "restore"
+    // sets the defaults again; "test" sets test mode. A store that cannot be read leaves the
+    // defaults.
+    void LoadStoredSettings();
+    // Both steps at once, for callers that open no file in between.
+    void StartSettings(const CMyCommandLineInfo& commandLine) {
+        PrepareSettings(commandLine);
+        LoadStoredSettings();
+    }
+
+    // Restores every setting to its default (the command "Restore default settings").
+    void SetDefaultSettings();
+
+    // Writes updatedrelease as "7.1.0".
+    void WriteUpdatedRelease();
+
+    // The documents to reopen: none when AutoOpenDocs is off.
+    std::vector<std::string> ReopenList() const;
+
+    // Counts CheckVersion down; true when the update check runs now.
+    bool CountDownUpdateCheck();
+
+    // Exit: the open-file list from the paths of the open documents, every setting, then the
+    // store is written. False when the store could not be written.
+    bool SaveAtExit(const std::vector<std::string>& openDocumentPaths);
+
+private:
+    const CPlatform& m_platform;
+    CSettingsStore m_store;
+    CProtectedText m_protector;
+    CAppSettings m_settings;
+    CAppRuntime m_runtime;
+    CMyCommandLineInfo m_commandLine;
+};

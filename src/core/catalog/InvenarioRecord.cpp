@@ -1,0 +1,343 @@
+#include "catalog/InvenarioRecord.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "app/AppRuntime.h"
+#include "app/StringTable.h"
+#include "text/XmlNavigator.h"
+
+namespace {
+
+struct SFieldSlot {
+    EFieldKind kind;
+    int slot;  // index into the array of its kind
+};
+
+constexpr SFieldSlot kSlots[kFieldCount] = {
+    {EFieldKind::Icon, 0},    {EFieldKind::LendState, 1}, {EFieldKind::Text, 0},   {EFieldKind::Text, 1},
+    {EFieldKind::Text, 2},    {EFieldKind::Text, 3},      {EFieldKind::Text, 4},   {EFieldKind::Number, 0},
+    {EFieldKind::Text, 5},    {EFieldKind::Rating, 2},    {EFieldKind::Time, 0},   {EFieldKind::Date, 1},
+    {EFieldKind::Number, 1},  {EFieldKind::Text, 6},      {EFieldKind::Text, 7},   {EFieldKind::Text, 8},
+    {EFieldKind::Amount, 2},  {EFieldKind::Number, 3},    {EFieldKind::Text, 9},   {EFieldKind::Date, 2},
+    {EFieldKind::Date, 3},    {EFieldKind::Text, 10},     {EFieldKind::Text, 11},  {EFieldKind::Text, 12},
+};
+
+bool InRange(int field) { return field >= 0 && field < kFieldCount; }
+
+bool IsIconKind(EFieldKind kind) {
+    return kind == EFieldKind::Icon || kind == EFieldKind::LendState || kind == EFieldKind::Rating;
+}
+bool IsNumberKind(EFieldKind kind) { return kind == EFieldKind::Number || kind == EFieldKind::Amount; }
+bool IsDateKind(EFieldKind kind) { return kind == EFieldKind::Time || kind == EFieldKind::Date; }
+
+// A number as text with a fixed count of decimals and a full stop, whatever the locale.
+std::string Fixed(double value, int decimals) {
+    if (!std::isfinite(value)) value = 0;
+    char buffer[512];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) return "0";
+    std::string text(buffer, end);
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);  // no "-0.00"
+    return text;
+}
+
+// The value truncated to an integer, "%d".
+std::string Truncated(double value) {
+    if (!std::isfinite(value)) return "0";
+    const double t = std::trunc(value);
+    if (t >= 2147483647.0) return "2147483647";
+    if (t <= -2147483648.0) return "-2147483648";
+    return std::to_string(static_cast<int>(t));
+}
+
+// Leading decimal digits (after blanks and a sign), 0 when there are none.
+int LeadingInteger(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 2147483648LL) value = 2147483648LL;
+    }
+    value = negative ? -value : value;
+    if (value > 2147483647LL) value = 2147483647LL;
+    return static_cast<int>(value);
+}
+
+// A decimal number with a full stop, text after it ignored, 0 when there is none.
+double LeadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    if (i < text.size() && text[i] == '+') ++i;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::general);
+    if (ec != std::errc() || !std::isfinite(value)) return 0;
+    return value;
+}
+
+CDateTime ParseTime(std::string_view text, const CDateTime& today) {
+    if (text.size() != 8) return CDateTime(today.Year(), today.Month(), today.Day());
+    return CDateTime(today.Year(), today.Month(), today.Day(), LeadingInteger(text.substr(0, 2)),
+                     LeadingInteger(text.substr(3, 2)), LeadingInteger(text.substr(6, 2)));
+}
+
+CDateTime ParseDate(std::string_view text) {
+    if (text.size() != 10) return CDateTime(1900, 1, 1);
+    return CDateTime(LeadingInteger(text.substr(0, 4)), LeadingInteger(text.substr(5, 2)),
+                     LeadingInteger(text.substr(8, 2)));
+}
+
+std::string FillPercentOne(const std::string& format, const std::string& value) {
+    std::string out = format;
+    std::size_t at = out.find("%1");
+    if (at != std::string::npos) out.replace(at, 2, value);
+    return out;
+}
+
+}  // namespace
+
+EFieldKind FieldKind(int field) { return InRange(field) ? kSlots[field].kind : EFieldKind::Text; }
+
+void SIconCell::SetIconValue(int newValue) {
+    value = newValue;
+    switch (mode) {
+        case kItemIcon: image = 27 + value; break;
+        case kLendState: image = value >= 1 && value <= 3 ? 15 + value : -1; break;
+        default: image = 20 + value; break;
+    }
+    sortNumber = image;
+}
+
+std::string SIconCell::Hint() const {
+    if (mode == kLendState && value >= 1 && value <= 3) return LoadString(2025 + value);
+    return {};
+}
+
+CInvenarioRecord::CInvenarioRecord(const CDateTime& today) {
+    SRecordValues values;
+    values.year = today.Year();
+    values.length = CDateTime(today.Year(), today.Month(), today.Day(), 1, 0, 0);
+    values.date = values.lendedOn = values.returnOn = today;
+    *this = CInvenarioRecord(values);
+}
+
+CInvenarioRecord::CInvenarioRecord(const SRecordValues& v) {
+    m_icons[0].mode = SIconCell::kItemIcon;
+    m_icons[1].mode = SIconCell::kLendState;
+    m_icons[2].mode = SIconCell::kRating;
+    m_icons[0].SetIconValue(v.icon);
+    m_icons[1].SetIconValue(v.lendState);
+    m_icons[2].SetIconValue(v.rating);
+    const std::string* texts[] = {&v.title,   &v.type,    &v.brand,    &v.author,  &v.coauthor,
+                                  &v.country, &v.reference, &v.format1, &v.format2, &v.lendedTo,
+                                  &v.summary, &v.custom1, &v.picture};
+    for (std::size_t i = 0; i < m_texts.size(); ++i) m_texts[i] = *texts[i];
+    m_numbers = {v.year, v.chapters, v.value, v.quantity};
+    m_dates = {v.length, v.date.DatePart(), v.lendedOn.DatePart(), v.returnOn.DatePart()};
+}
+
+const std::string& CInvenarioRecord::Text(int field) const {
+    static const std::string empty;
+    if (!InRange(field) || kSlots[field].kind != EFieldKind::Text) return empty;
+    return m_texts[static_cast<std::size_t>(kSlots[field].slot)];
+}
+
+void CInvenarioRecord::SetText(int field, std::string text) {
+    if (InRange(field) && kSlots[field].kind == EFieldKind::Text)
+        m_texts[static_cast<std::size_t>(kSlots[field].slot)] = std::move(text);
+}
+
+double CInvenarioRecord::Number(int field) const {
+    if (!InRange(field)) return 0;
+    if (IsIconKind(kSlots[field].kind)) return m_icons[static_cast<std::size_t>(kSlots[field].slot)].value;
+    if (!IsNumberKind(kSlots[field].kind)) return 0;
+    return m_numbers[static_cast<std::size_t>(kSlots[field].slot)];
+}
+
+void CInvenarioRecord::SetNumber(int field, double number) {
+    if (InRange(field) && IsNumberKind(kSlots[field].kind))
+        m_numbers[static_cast<std::size_t>(kSlots[field].slot)] = number;
+}
+
+const CDateTime& CInvenarioRecord::DateTime(int field) const {
+    static const CDateTime none;
+    if (!InRange(field) || !IsDateKind(kSlots[field].kind)) return none;
+    return m_dates[static_cast<std::size_t>(kSlots[field].slot)];
+}
+
+void CInvenarioRecord::SetDateTime(int field, const CDateTime& value) {
+    if (!InRange(field) || !IsDateKind(kSlots[field].kind)) return;
+    m_dates[static_cast<std::size_t>(kSlots[field].slot)] =
+        kSlots[field].kind == EFieldKind::Date ? value.DatePart() : value;
+}
+
+const SIconCell& CInvenarioRecord::IconCell(int field) const {
+    if (InRange(field) && IsIconKind(kSlots[field].kind)) return m_icons[static_cast<std::size_t>(kSlots[field].slot)];
+    return m_icons[0];
+}
+
+void CInvenarioRecord::SetIconValue(int field, int value) {
+    if (InRange(field) && IsIconKind(kSlots[field].kind))
+        m_icons[static_cast<std::size_t>(kSlots[field].slot)].SetIconValue(value);
+}
+
+std::string CInvenarioRecord::GetFieldText(int field) const {
+    if (!InRange(field)) return {};
+    switch (kSlots[field].kind) {
+        case EFieldKind::Icon:
+        case EFieldKind::LendState:
+        case EFieldKind::Rating: return std::to_string(IconCell(field).value);
+        case EFieldKind::Number: return Truncated(Number(field));
+        case EFieldKind::Amount: return Fixed(Number(field), 2);
+        case EFieldKind::Time: return DateTime(field).TimeText();
+        case EFieldKind::Date: return DateTime(field).DateText();
+        case EFieldKind::Text: break;
+    }
+    return Text(field);
+}
+
+std::string CInvenarioRecord::GetDisplayText(int field, const SRecordContext& context) const {
+    if (!InRange(field)) return {};
+    switch (kSlots[field].kind) {
+        case EFieldKind::Number: return Fixed(Number(field), 0);
+        case EFieldKind::Amount: return Fixed(Number(field), context.currencyDigits);
+        default: return GetFieldText(field);
+    }
+}
+
+std::string CInvenarioRecord::GetGroupCaption(int field, const SRecordContext& context) const {
+    if (!InRange(field)) return {};
+    switch (kSlots[field].kind) {
+        case EFieldKind::Icon: {
+            const int value = IconCell(field).value;
+            const auto& names = IconNames();
+            const std::string name =
+                value >= 0 && value < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(value)] : "*error*";
+            return FillPercentOne(LoadString(6001), name);
+        }
+        case EFieldKind::LendState: {
+            const int value = IconCell(field).value;
+            return value >= 0 && value <= 3 ? LoadString(2025 + value) : "*error*";
+        }
+        case EFieldKind::Rating: {
+            char buffer[128];
+            std::snprintf(buffer, sizeof buffer, LoadString(6002).c_str(), IconCell(field).value);
+            return buffer;
+        }
+        case EFieldKind::Amount: {
+            const double v = Number(field);
+            if (v > 5000) return LoadString(2017);
+            if (v > 1000) return LoadString(2018);
+            if (v > 500) return LoadString(2019);
+            if (v > 100) return LoadString(2020);
+            if (v > 50) return LoadString(2021);
+            if (v > 10) return LoadString(2022);
+            if (v >= 0) return LoadString(2023);
+            return LoadString(2024);
+        }
+        case EFieldKind::Time: {
+            const CDateTime& t = DateTime(field);
+            if (!t.IsValid()) return LoadString(231);
+            const int minutes = t.Hour() * 60 + t.Minute();
+            if (minutes > 120) return LoadString(2000);
+            if (minutes > 90) return LoadString(2001);
+            if (minutes >= 60) return LoadString(2002);
+            return LoadString(2003);
+        }
+        case EFieldKind::Date: {
+            const CDateTime& d = DateTime(field);
+            if (!d.IsValid()) return LoadString(231);
+            const CDateTime& now = context.now;
+            const int year = d.Year(), month = d.Month(), day = d.Day();
+            if (year == now.Year() - 1) return LoadString(2011);
+            if (year < now.Year() - 1) return LoadString(2012);
+            // The age bands below apply to dates of the current year and month only, so that
+            // a date in a later year or month keeps its ordinary caption.
+            if (year == now.Year() && month < now.Month()) return LoadString(2013);
+            if (year == now.Year() && month == now.Month() && day < now.Day()) return LoadString(2014);
+            if (d.Days() <= now.Days()) return LoadString(2015);
+            return GetDisplayText(field, context);
+        }
+        default: return GetDisplayText(field, context);
+    }
+}
+
+int CInvenarioRecord::CompareIconCells(const CInvenarioRecord& a, const CInvenarioRecord& b, int field,
+                                       const SRecordContext& context) {
+    return a.GetGroupCaption(field, context).compare(b.GetGroupCaption(field, context));
+}
+
+SRowStyle CInvenarioRecord::RowStyle(const CAppSettings& settings) const {
+    switch (m_icons[1].value) {
+        case 1: return {true, settings.colorElmtReserv, false};
+        case 2: return {true, settings.colorElmtLend, false};
+        case 3: return {true, settings.colorElmtLate, true};
+        default: return {};
+    }
+}
+
+std::string GetItemXml(const CInvenarioRecord& record) {
+    const auto& names = FieldAttributeNames();
+    std::string xml = "<item";
+    for (int field = 0; field < kFieldCount; ++field) {
+        xml += ' ';
+        xml += names[static_cast<std::size_t>(field)];
+        xml += "=\"";
+        xml += CXmlNavigator::EscapeAttribute(record.GetFieldText(field));
+        xml += '"';
+    }
+    xml += "/>";
+    return xml;
+}
+
+std::optional<CInvenarioRecord> CreateRecordFromItemXml(std::string_view text, const CDateTime& today) {
+    if (text.empty()) return std::nullopt;
+    CXmlNavigator xml;
+    xml.SetDocumentText(std::string(text));
+    // The first "item" element in document order, at any depth (without recursion, so that
+    // deeply nested text cannot exhaust the stack).
+    bool found = false;
+    while (!found) {
+        if (xml.FindNextElement()) {
+            found = xml.GetNodeName() == "item";
+            if (!found) xml.EnterElement();
+        } else if (!xml.LeaveElement()) {
+            break;
+        }
+    }
+    if (!found) return std::nullopt;
+
+    const auto& names = FieldAttributeNames();
+    auto attribute = [&](int field) { return xml.GetAttribute(names[static_cast<std::size_t>(field)]); };
+    SRecordValues v;
+    v.icon = LeadingInteger(attribute(kFieldIcon));
+    v.lendState = LeadingInteger(attribute(kFieldLendState));
+    v.title = attribute(kFieldTitle);
+    v.type = attribute(kFieldType);
+    v.brand = attribute(kFieldBrand);
+    v.author = attribute(kFieldAuthor);
+    v.coauthor = attribute(kFieldCoauthor);
+    v.year = LeadingInteger(attribute(kFieldYear));
+    v.country = attribute(kFieldCountry);
+    v.rating = LeadingInteger(attribute(kFieldRating));
+    v.length = ParseTime(attribute(kFieldLength), today);
+    v.date = ParseDate(attribute(kFieldDate));
+    v.chapters = LeadingInteger(attribute(kFieldChapters));
+    v.reference = attribute(kFieldReference);
+    v.format1 = attribute(kFieldFormat1);
+    v.format2 = attribute(kFieldFormat2);
+    v.value = LeadingNumber(attribute(kFieldValue));
+    v.quantity = LeadingInteger(attribute(kFieldQuantity));
+    v.lendedTo = attribute(kFieldLendedTo);
+    v.lendedOn = ParseDate(attribute(kFieldLendedOn));
+    v.returnOn = ParseDate(attribute(kFieldReturnOn));
+    v.summary = attribute(kFieldSummary);
+    v.custom1 = attribute(kFieldCustom1);
+    v.picture = attribute(kFieldPicture);
+    return CInvenarioRecord(v);
+}
