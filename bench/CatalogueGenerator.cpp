@@ -22,15 +22,17 @@ private:
     std::uint64_t m_state = 0x1D872B41C3F5A9E7ull;
 };
 
-const char* kWords[] = {"Été",   "Noël",  "Café",  "naïve",  "Zoë",     "Björk",   "García", "Müller",
-                        "crème", "brûlée", "façade", "déjà",   "vu",      "the",     "of",     "and",
-                        "night", "river",  "—",      "“best”", "€",       "edition", "live",   "collection",
-                        "remastered", "vol.", "<II>", "&",      "director's", "cut",  "Señor",  "Ångström"};
+const char* kWords[] = {"Été",        "Noël",  "Café",       "naïve",      "Zoë",  "Björk",  "García",
+                        "Müller",     "crème", "brûlée",     "façade",     "déjà", "vu",     "the",
+                        "of",         "and",   "night",      "river",      "—",    "“best”", "€",
+                        "edition",    "live",  "collection", "remastered", "vol.", "<II>",   "&",
+                        "director's", "cut",   "Señor",      "Ångström"};
 
 std::string Words(CRandom& random, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
-        if (i) text += ' ';
+        if (i)
+            text += ' ';
         text += kWords[random.Below(static_cast<int>(std::size(kWords)))];
     }
     return text;
@@ -47,10 +49,11 @@ std::string Date(CRandom& random) {
 
 std::size_t GenerateCatalogue(const std::string& path, int items) {
     CRandom random;
-    std::string utf8 = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<INVENARIO.DOCUMENT>\r\n"
-                       "<VERSIONINFO>\r\n<FILEVERSION>700</FILEVERSION>\r\n</VERSIONINFO>\r\n"
-                       "<PROPERTIES>\r\n<OWNER>Bench</OWNER>\r\n<NBITEMS>" + std::to_string(items) +
-                       "</NBITEMS>\r\n</PROPERTIES>\r\n<ITEMS>\r\n";
+    std::string utf8 =
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<INVENARIO.DOCUMENT>\r\n"
+        "<VERSIONINFO>\r\n<FILEVERSION>700</FILEVERSION>\r\n</VERSIONINFO>\r\n"
+        "<PROPERTIES>\r\n<OWNER>Bench</OWNER>\r\n<NBITEMS>" +
+        std::to_string(items) + "</NBITEMS>\r\n</PROPERTIES>\r\n<ITEMS>\r\n";
     utf8.reserve(static_cast<std::size_t>(items) * 600);
     auto attribute = [&](const char* name, const std::string& value) {
         utf8 += ' ';
@@ -72,14 +75,16 @@ std::size_t GenerateCatalogue(const std::string& path, int items) {
         attribute("Country", Words(random, 1));
         attribute("Rating", std::to_string(random.Below(6)));
         char length[16];
-        std::snprintf(length, sizeof length, "%02d:%02d:%02d", random.Below(4), random.Below(60), random.Below(60));
+        std::snprintf(length, sizeof length, "%02d:%02d:%02d", random.Below(4), random.Below(60),
+                      random.Below(60));
         attribute("Length", length);
         attribute("Date", Date(random));
         attribute("Chapters", std::to_string(random.Below(40)));
         attribute("Reference", "REF-" + std::to_string(100000 + i));
         attribute("Format1", Words(random, 1));
         attribute("Format2", Words(random, 1));
-        attribute("Value", std::to_string(random.Below(100000) / 100) + "." + std::to_string(10 + random.Below(90)));
+        attribute("Value",
+                  std::to_string(random.Below(100000) / 100) + "." + std::to_string(10 + random.Below(90)));
         attribute("Quantity", std::to_string(1 + random.Below(3)));
         attribute("Lended_To", random.Below(4) ? "" : Words(random, 2));
         attribute("Lended_on", Date(random));

@@ -21,7 +21,8 @@
 namespace {
 
 std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
     return folder;
 }
 
@@ -29,7 +30,8 @@ std::string WithSlash(std::string folder) {
 template <typename Read>
 auto FromUserLocale(int categoryMask, Read read) {
     locale_t locale = newlocale(categoryMask, "", static_cast<locale_t>(nullptr));
-    if (!locale) locale = newlocale(categoryMask, "C", static_cast<locale_t>(nullptr));
+    if (!locale)
+        locale = newlocale(categoryMask, "C", static_cast<locale_t>(nullptr));
     auto value = read(locale);
     freelocale(locale);
     return value;
@@ -45,12 +47,15 @@ CDateTime CLinuxPlatform::Now() const {
 }
 
 std::string CLinuxPlatform::UserName() const {
-    if (const passwd* pw = getpwuid(getuid())) return pw->pw_name;
+    if (const passwd* pw = getpwuid(getuid()))
+        return pw->pw_name;
     const char* user = std::getenv("USER");
     return user ? user : "";
 }
 
-std::string CLinuxPlatform::HostName() const { return QSysInfo::machineHostName().toStdString(); }
+std::string CLinuxPlatform::HostName() const {
+    return QSysInfo::machineHostName().toStdString();
+}
 
 std::string CLinuxPlatform::CurrencySymbol() const {
     // CRNCYSTR starts with "-", "+" or "." telling where the symbol goes.
@@ -60,13 +65,14 @@ std::string CLinuxPlatform::CurrencySymbol() const {
 }
 
 std::string CLinuxPlatform::MonetaryDecimalSeparator() const {
-    std::string separator =
-        FromUserLocale(LC_MONETARY_MASK, [](locale_t l) { return std::string(nl_langinfo_l(MON_DECIMAL_POINT, l)); });
+    std::string separator = FromUserLocale(
+        LC_MONETARY_MASK, [](locale_t l) { return std::string(nl_langinfo_l(MON_DECIMAL_POINT, l)); });
     return separator.empty() ? "." : separator;
 }
 
 int CLinuxPlatform::CurrencyDigits() const {
-    const int digits = FromUserLocale(LC_MONETARY_MASK, [](locale_t l) { return static_cast<int>(*nl_langinfo_l(FRAC_DIGITS, l)); });
+    const int digits = FromUserLocale(
+        LC_MONETARY_MASK, [](locale_t l) { return static_cast<int>(*nl_langinfo_l(FRAC_DIGITS, l)); });
     return digits < 0 || digits == CHAR_MAX ? 2 : digits;  // CHAR_MAX: the locale does not say
 }
 
@@ -88,7 +94,8 @@ std::string CLinuxPlatform::SettingsFolder() const {
 std::string CLinuxPlatform::SystemVersionText() const {
     int major = 0, minor = 0, build = 0;
     utsname name{};
-    if (uname(&name) == 0) std::sscanf(name.release, "%d.%d.%d", &major, &minor, &build);
+    if (uname(&name) == 0)
+        std::sscanf(name.release, "%d.%d.%d", &major, &minor, &build);
     char text[512];
     std::snprintf(text, sizeof text, "%d.%d.%d %s SP%d.%d", major, minor, build,
                   QSysInfo::prettyProductName().toStdString().c_str(), 0, 0);
@@ -97,8 +104,8 @@ std::string CLinuxPlatform::SystemVersionText() const {
 
 std::string CLinuxPlatform::FileTypeName(const std::string& extension) const {
     static const QMimeDatabase database;
-    const QMimeType type =
-        database.mimeTypeForFile(QStringLiteral("file") + QString::fromStdString(extension), QMimeDatabase::MatchExtension);
+    const QMimeType type = database.mimeTypeForFile(
+        QStringLiteral("file") + QString::fromStdString(extension), QMimeDatabase::MatchExtension);
     return type.comment().toStdString();
 }
 

@@ -13,9 +13,10 @@ TEST(DateTime, CountsDaysFrom30December1899) {
 }
 
 TEST(DateTime, ImpossibleValuesAreInvalid) {
-    for (const CDateTime& bad : {CDateTime(2011, 2, 30), CDateTime(2011, 13, 1), CDateTime(2011, 0, 1),
-                                 CDateTime(2023, 2, 29), CDateTime(2011, 1, 1, 24, 0, 0),
-                                 CDateTime(2011, 1, 1, 0, 60, 0), CDateTime(2011, 1, 1, 0, 0, 60), CDateTime(0, 1, 1)}) {
+    for (const CDateTime& bad :
+         {CDateTime(2011, 2, 30), CDateTime(2011, 13, 1), CDateTime(2011, 0, 1), CDateTime(2023, 2, 29),
+          CDateTime(2011, 1, 1, 24, 0, 0), CDateTime(2011, 1, 1, 0, 60, 0), CDateTime(2011, 1, 1, 0, 0, 60),
+          CDateTime(0, 1, 1)}) {
         EXPECT_FALSE(bad.IsValid());
         EXPECT_EQ(bad.DateText(), "Invalid DateTime");
     }

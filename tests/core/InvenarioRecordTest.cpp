@@ -18,19 +18,23 @@ CInvenarioRecord FromXml(const std::string& xml) {
 
 TEST(InvenarioRecord, NewItemTakesTheDefaults) {
     CInvenarioRecord r(kToday);
-    EXPECT_EQ(GetItemXml(r),
-              "<item Icon=\"5\" Lend_State=\"0\" Title=\"\" Type=\"\" Brand=\"\" Author=\"\" coauthor=\"\" Year=\"2026\" "
-              "Country=\"\" Rating=\"0\" Length=\"01:00:00\" Date=\"2026/12/13\" Chapters=\"0\" Reference=\"\" "
-              "Format1=\"\" Format2=\"\" Value=\"0.00\" Quantity=\"1\" Lended_To=\"\" Lended_on=\"2026/12/13\" "
-              "Return_on=\"2026/12/13\" Summary=\"\" Custom1=\"\" Picture=\"\"/>");
+    EXPECT_EQ(
+        GetItemXml(r),
+        "<item Icon=\"5\" Lend_State=\"0\" Title=\"\" Type=\"\" Brand=\"\" Author=\"\" coauthor=\"\" "
+        "Year=\"2026\" "
+        "Country=\"\" Rating=\"0\" Length=\"01:00:00\" Date=\"2026/12/13\" Chapters=\"0\" Reference=\"\" "
+        "Format1=\"\" Format2=\"\" Value=\"0.00\" Quantity=\"1\" Lended_To=\"\" Lended_on=\"2026/12/13\" "
+        "Return_on=\"2026/12/13\" Summary=\"\" Custom1=\"\" Picture=\"\"/>");
 }
 
 TEST(InvenarioRecord, ItemWithOnlyATitle) {
     CInvenarioRecord r = FromXml("<item Title=\"Alien\"/>");
     EXPECT_EQ(r.Text(kFieldTitle), "Alien");
-    for (int field : {kFieldIcon, kFieldLendState, kFieldYear, kFieldQuantity}) EXPECT_EQ(r.GetFieldText(field), "0");
+    for (int field : {kFieldIcon, kFieldLendState, kFieldYear, kFieldQuantity})
+        EXPECT_EQ(r.GetFieldText(field), "0");
     EXPECT_EQ(r.GetFieldText(kFieldValue), "0.00");
-    for (int field : {kFieldDate, kFieldLendedOn, kFieldReturnOn}) EXPECT_EQ(r.GetFieldText(field), "1900/01/01");
+    for (int field : {kFieldDate, kFieldLendedOn, kFieldReturnOn})
+        EXPECT_EQ(r.GetFieldText(field), "1900/01/01");
     EXPECT_EQ(r.GetFieldText(kFieldLength), "00:00:00");
 }
 
@@ -40,8 +44,8 @@ TEST(InvenarioRecord, ParsesAttributesByTheirRules) {
         int field;
         const char* text;
     } cases[] = {
-        {"Date=\"2011/2/3\"", kFieldDate, "1900/01/01"},     // 8 characters
-        {"Date=\"2011-02-03\"", kFieldDate, "2011/02/03"},   // separators not examined
+        {"Date=\"2011/2/3\"", kFieldDate, "1900/01/01"},    // 8 characters
+        {"Date=\"2011-02-03\"", kFieldDate, "2011/02/03"},  // separators not examined
         {"Date=\"2011/02/30\"", kFieldDate, "Invalid DateTime"},
         {"Date=\"Invalid DateTime\"", kFieldDate, "1900/01/01"},
         {"Return_on=\"0000/00/00\"", kFieldReturnOn, "Invalid DateTime"},
@@ -100,7 +104,7 @@ TEST(InvenarioRecord, DisplayTexts) {
     v.value = 12.5;
     CInvenarioRecord r(v);
     EXPECT_EQ(r.GetDisplayText(kFieldYear, kContext), "2000");  // "%0.f" rounds (ties to even)
-    EXPECT_EQ(r.GetFieldText(kFieldYear), "1999");               // the text form truncates
+    EXPECT_EQ(r.GetFieldText(kFieldYear), "1999");              // the text form truncates
     EXPECT_EQ(r.GetDisplayText(kFieldValue, {kContext.now, 3}), "12.500");
     EXPECT_EQ(r.GetFieldText(24), "");
     EXPECT_EQ(r.GetFieldText(-1), "");
@@ -149,9 +153,11 @@ TEST(InvenarioRecord, ValueAndLengthBands) {
     struct {
         double value;
         const char* caption;
-    } values[] = {{5000.01, "Value: 5000+"}, {5000, "Value: 1000 - 5000"}, {600, "Value: 500 - 1000"},
-                  {100.5, "Value: 100 - 500"}, {51, "Value: 50 - 100"}, {10.01, "Value: 10 - 50"},
-                  {10, "Value: -10"}, {0, "Value: -10"}, {-0.01, "Value: negative"}};
+    } values[] = {{5000.01, "Value: 5000+"},  {5000, "Value: 1000 - 5000"},
+                  {600, "Value: 500 - 1000"}, {100.5, "Value: 100 - 500"},
+                  {51, "Value: 50 - 100"},    {10.01, "Value: 10 - 50"},
+                  {10, "Value: -10"},         {0, "Value: -10"},
+                  {-0.01, "Value: negative"}};
     CInvenarioRecord r(kToday);
     for (const auto& c : values) {
         r.SetNumber(kFieldValue, c.value);
@@ -160,8 +166,8 @@ TEST(InvenarioRecord, ValueAndLengthBands) {
     struct {
         int h, m, s;
         const char* caption;
-    } lengths[] = {{2, 0, 0, "Time: 90+ to 120 minutes"}, {2, 1, 0, "Time: 120+ minutes"},
-                   {1, 0, 59, "Time: 60+ to 90 minutes"}, {1, 30, 0, "Time: 60+ to 90 minutes"},
+    } lengths[] = {{2, 0, 0, "Time: 90+ to 120 minutes"},  {2, 1, 0, "Time: 120+ minutes"},
+                   {1, 0, 59, "Time: 60+ to 90 minutes"},  {1, 30, 0, "Time: 60+ to 90 minutes"},
                    {1, 31, 0, "Time: 90+ to 120 minutes"}, {0, 59, 59, "Time: -60 minutes"}};
     for (const auto& c : lengths) {
         r.SetDateTime(kFieldLength, CDateTime(2026, 12, 13, c.h, c.m, c.s));
@@ -176,9 +182,12 @@ TEST(InvenarioRecord, DateAges) {
         CDateTime date;
         const char* caption;
     } cases[] = {
-        {CDateTime(2025, 12, 31), "Date: Last year"},  {CDateTime(2024, 6, 1), "Date: Older"},
-        {CDateTime(2026, 11, 30), "Date: This year"},  {CDateTime(2026, 12, 1), "Date: This month"},
-        {CDateTime(2026, 12, 13), "Date: Today"},      {CDateTime(2026, 12, 14), "2026/12/14"},
+        {CDateTime(2025, 12, 31), "Date: Last year"},
+        {CDateTime(2024, 6, 1), "Date: Older"},
+        {CDateTime(2026, 11, 30), "Date: This year"},
+        {CDateTime(2026, 12, 1), "Date: This month"},
+        {CDateTime(2026, 12, 13), "Date: Today"},
+        {CDateTime(2026, 12, 14), "2026/12/14"},
         {CDateTime(2027, 1, 5), "2027/01/05"},  // a later year keeps its date, whatever its month
         {CDateTime::Invalid(), "none"},
     };

@@ -110,7 +110,8 @@ TEST(Settings, ColourHalvesDefaultSeparately) {
 
 TEST(Settings, ClearTextPasswordIsReadAndRewrittenProtected) {
     CTempFolder folder;
-    WriteBytes((std::filesystem::create_directories(folder.File("config/Tallowby")), folder.File("config/Tallowby/Invenario.ini")),
+    WriteBytes((std::filesystem::create_directories(folder.File("config/Tallowby")),
+                folder.File("config/Tallowby/Invenario.ini")),
                "[Application]\nProxyPwd=old clear\n");
     SRun run(folder);
     EXPECT_EQ(run.app.Settings().ProxyPwd, "old clear");
@@ -136,14 +137,16 @@ TEST(Settings, UndecryptablePasswordLeavesTheDefault) {
 TEST(Settings, DamagedStoreGivesDefaults) {
     CTempFolder folder;
     std::filesystem::create_directories(folder.File("config/Tallowby"));
-    static const char kDamaged[] = "\0\xFF[Lending\nLendDaysDelay=abc\n[Lending]\nLendMaxItems=99999999999\n=x\nnoequals\n";
+    static const char kDamaged[] =
+        "\0\xFF[Lending\nLendDaysDelay=abc\n[Lending]\nLendMaxItems=99999999999\n=x\nnoequals\n";
     WriteBytes(folder.File("config/Tallowby/Invenario.ini"), std::string(kDamaged, sizeof kDamaged - 1));
     SRun run(folder);
     EXPECT_EQ(run.app.Settings().LendDaysDelay, 10);
     EXPECT_EQ(run.app.Settings().LendMaxItems, 0);
 
     std::filesystem::remove(folder.File("config/Tallowby/Invenario.ini"));
-    std::filesystem::create_directories(folder.File("config/Tallowby/Invenario.ini"));  // unreadable: a folder
+    std::filesystem::create_directories(
+        folder.File("config/Tallowby/Invenario.ini"));  // unreadable: a folder
     SRun unreadable(folder);
     EXPECT_EQ(unreadable.app.Settings().LendDaysDelay, 10);
 }
@@ -153,8 +156,8 @@ TEST(Settings, CheckVersionCountsDown) {
         int stored;
         int written;
         bool runs;
-    } cases[] = {{3, 2, false}, {10, 9, false}, {2, 10, true}, {1, 10, true}, {0, 10, true}, {-5, 10, true},
-                 {INT_MIN, 10, true}};
+    } cases[] = {{3, 2, false}, {10, 9, false}, {2, 10, true},      {1, 10, true},
+                 {0, 10, true}, {-5, 10, true}, {INT_MIN, 10, true}};
     for (const auto& c : cases) {
         bool runs = false;
         EXPECT_EQ(CountDownCheckVersion(c.stored, runs), c.written) << c.stored;
@@ -249,8 +252,8 @@ TEST(Settings, WritesUpdatedReleaseAndKeepsOtherSections) {
 
 TEST(CommandLine, RecognisesTheNineOptionsInAnyCaseAndAFile) {
     CMyCommandLineInfo info;
-    info.Parse({"-Safe", "--noauto", "-RESTORE", "-comctl", "-legacy", "-norun", "-cleanup", "-test", "-NoLoad",
-                "/home/me/films.invx", "second.invx", "-unknown", "---"});
+    info.Parse({"-Safe", "--noauto", "-RESTORE", "-comctl", "-legacy", "-norun", "-cleanup", "-test",
+                "-NoLoad", "/home/me/films.invx", "second.invx", "-unknown", "---"});
     EXPECT_TRUE(info.m_bSafe && info.m_bNoAuto && info.m_bRestore && info.m_bComctl && info.m_bLegacy &&
                 info.m_bNoRun && info.m_bCleanup && info.m_bTest && info.m_bNoLoad);
     EXPECT_EQ(info.m_strFileName, "/home/me/films.invx");

@@ -20,11 +20,12 @@ TEST(StringTable, MissingEntryIsEmpty) {
 
 TEST(StringTable, ParsesEscapesAndSkipsCommentsAndBadLines) {
     std::map<int, std::string> entries;
-    CStringTable::Parse("# comment\n12\tline one\\nline two\\t\\\\\r\nbad line\nx1\tnot a number\n\n7\t\n",
-                        [](int id, std::string text, void* context) {
-                            (*static_cast<std::map<int, std::string>*>(context))[id] = std::move(text);
-                        },
-                        &entries);
+    CStringTable::Parse(
+        "# comment\n12\tline one\\nline two\\t\\\\\r\nbad line\nx1\tnot a number\n\n7\t\n",
+        [](int id, std::string text, void* context) {
+            (*static_cast<std::map<int, std::string>*>(context))[id] = std::move(text);
+        },
+        &entries);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[12], "line one\nline two\t\\");
     EXPECT_EQ(entries[7], "");

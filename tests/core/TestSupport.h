@@ -30,7 +30,9 @@ private:
 // Sets the system code page for the life of a test.
 class CScopedSystemCodePage {
 public:
-    explicit CScopedSystemCodePage(int codePage) : m_old(CCodePages::System()) { CCodePages::SetSystem(codePage); }
+    explicit CScopedSystemCodePage(int codePage) : m_old(CCodePages::System()) {
+        CCodePages::SetSystem(codePage);
+    }
     ~CScopedSystemCodePage() { CCodePages::SetSystem(m_old); }
 
 private:

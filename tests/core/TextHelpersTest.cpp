@@ -9,13 +9,11 @@ TEST(GetField, SplitsAtTheSeparatorCountingFromOne) {
         int n;
         const char* expected;
     } cases[] = {
-        {"a||c", 2, ""},        // an empty piece between two separators
-        {"a||c", 3, "c"},
-        {"a|b", 3, "dflt"},     // fewer pieces than asked
-        {"", 1, "dflt"},        // empty text
-        {"a|b", 0, "dflt"},
-        {"single", 1, "single"},
-        {"a|b|", 3, ""},        // a trailing separator makes an empty last piece
+        {"a||c", 2, ""},                         // an empty piece between two separators
+        {"a||c", 3, "c"},   {"a|b", 3, "dflt"},  // fewer pieces than asked
+        {"", 1, "dflt"},                         // empty text
+        {"a|b", 0, "dflt"}, {"single", 1, "single"},
+        {"a|b|", 3, ""},  // a trailing separator makes an empty last piece
     };
     for (const auto& c : cases) EXPECT_EQ(GetField(c.text, c.n, "dflt"), c.expected) << c.text << " #" << c.n;
     EXPECT_EQ(GetField("x;y", 2, "", ';'), "y");
@@ -48,8 +46,8 @@ TEST(HtmlToText, DropsTagsAndDecodesEntities) {
         {"x &lt;y&gt; &quot;z&quot;&nbsp;&#160;!", "x <y> \"z\"  !"},
         {"caf&eacute; &Agrave; &szlig;&#8217;s", "café À ß's"},
         {"&#65;&#66&#67;", "ABC"},
-        {"&#233;t&#233;", "été"},         // a Latin-1 value is that character
-        {"&#150;", "–"},                 // 128-159 read as windows-1252
+        {"&#233;t&#233;", "été"},          // a Latin-1 value is that character
+        {"&#150;", "–"},                   // 128-159 read as windows-1252
         {"&#x41; &#65;", "&#x41; &#65;"},  // stops at the first "&#" without a digit
         {"2 < 3", "2 < 3"},
         {"<img src=\"a.jpg\">", ""},

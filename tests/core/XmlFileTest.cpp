@@ -11,14 +11,18 @@ namespace {
 
 const std::string kTitle = "Café € “quote” – naïve";
 
-std::string Fixture(const std::string& name) { return std::string(INVENARIO_TEST_DATA) + "/encodings/" + name; }
+std::string Fixture(const std::string& name) {
+    return std::string(INVENARIO_TEST_DATA) + "/encodings/" + name;
+}
 
 struct SEncodingCase {
     const char* file;
     const char* keywords;  // result keywords the load must report, separated by spaces
 };
 
-void PrintTo(const SEncodingCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const SEncodingCase& c, std::ostream* os) {
+    *os << c.file;
+}
 
 class XmlFileEncoding : public ::testing::TestWithParam<SEncodingCase> {};
 
@@ -45,11 +49,13 @@ INSTANTIATE_TEST_SUITE_P(Encodings, XmlFileEncoding,
                                            SEncodingCase{"utf8-bom.xml", "read bom"},
                                            SEncodingCase{"utf8-no-declaration.xml", "read"},
                                            SEncodingCase{"utf16le-bom.xml", "read bom converted_to"},
-                                           SEncodingCase{"utf16be-bom.xml", "read bom endian_swap converted_to"}),
+                                           SEncodingCase{"utf16be-bom.xml",
+                                                         "read bom endian_swap converted_to"}),
                          [](const ::testing::TestParamInfo<SEncodingCase>& info) {
                              std::string name = info.param.file;
                              for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
                              return name;
                          });
 
@@ -68,8 +74,9 @@ TEST(XmlFile, HtmlMetaCharsetInsideHeadNamesTheEncoding) {
 
     // A meta element after the head does not count: the page starts with "<", so UTF-8.
     CTempFolder folder;
-    WriteBytes(folder.File("late.html"),
-               "<html><head></head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=koi8-r\"></html>");
+    WriteBytes(
+        folder.File("late.html"),
+        "<html><head></head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=koi8-r\"></html>");
     ASSERT_TRUE(xml.LoadFile(folder.File("late.html")));
     EXPECT_NE(xml.GetResult().find("encoding=\"UTF-8\""), std::string::npos) << xml.GetResult();
 }
@@ -184,7 +191,8 @@ TEST(XmlFile, SaveReplacesTheFileAtomicallyAndKeepsItsMode) {
     stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     int files = 0;
-    for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
+    for ([[maybe_unused]] auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
         ++files;
     EXPECT_EQ(files, 1);  // no temporary file left behind
 

@@ -8,7 +8,8 @@ namespace {
 const char* kCatalogue =
     "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
     "<INVENARIO.DOCUMENT>\r\n"
-    "<PROPERTIES>\r\n<OWNER>Me</OWNER>\r\n<LENDDELAY>21</LENDDELAY>\r\n<REFINDEX>7</REFINDEX>\r\n</PROPERTIES>\r\n"
+    "<PROPERTIES>\r\n<OWNER>Me</OWNER>\r\n<LENDDELAY>21</LENDDELAY>\r\n<REFINDEX>7</REFINDEX>\r\n</"
+    "PROPERTIES>\r\n"
     "<ITEMS>\r\n<item Title=\"One\"/>\r\n<item Title=\"Two\"/>\r\n</ITEMS>\r\n"
     "<LISTS>\r\n<list Type=\"type\" Label=\"DVD\"/>\r\n</LISTS>\r\n"
     "</INVENARIO.DOCUMENT>\r\n";
@@ -46,8 +47,8 @@ TEST(XmlNavigator, FailedChildSearchKeepsTheChildPosition) {
 TEST(XmlNavigator, EntersAndLeavesElements) {
     CXmlNavigator xml;
     xml.SetDocumentText(kCatalogue);
-    EXPECT_FALSE(xml.EnterElement());  // no main position
-    EXPECT_FALSE(xml.LeaveElement());  // already at the top
+    EXPECT_FALSE(xml.EnterElement());         // no main position
+    EXPECT_FALSE(xml.LeaveElement());         // already at the top
     ASSERT_TRUE(xml.FindNextChild("ITEMS"));  // finds the root first
     EXPECT_EQ(xml.GetNodeName(), "INVENARIO.DOCUMENT");
     xml.EnterElement();
@@ -103,9 +104,17 @@ TEST(XmlNavigator, DecodesReferences) {
         const char* encoded;
         const char* decoded;
     } cases[] = {
-        {"&#233;", "é"},     {"&eacute;", "é"},        {"&Eacute;", "É"},  {"&#xE9;", "é"},
-        {"&#0;", "&#0;"},    {"&bogus;", "&bogus;"},  {"&lt;&gt;&amp;&quot;&apos;", "<>&\"'"},
-        {"&euro;", "€"},     {"&thetasym;", "ϑ"},     {"a & b", "a & b"}, {"&amp", "&amp"},
+        {"&#233;", "é"},
+        {"&eacute;", "é"},
+        {"&Eacute;", "É"},
+        {"&#xE9;", "é"},
+        {"&#0;", "&#0;"},
+        {"&bogus;", "&bogus;"},
+        {"&lt;&gt;&amp;&quot;&apos;", "<>&\"'"},
+        {"&euro;", "€"},
+        {"&thetasym;", "ϑ"},
+        {"a & b", "a & b"},
+        {"&amp", "&amp"},
         {"&#1234567890;", "&#1234567890;"},  // more than 9 characters before the ";"
         {"&#x110000;", "&#x110000;"},        // past the last code point
         {"&#12a;", "&#12a;"},
@@ -200,7 +209,8 @@ TEST(XmlNavigator, InsertedFragmentBecomesTheMainPositionWithItsChildren) {
     CXmlNavigator xml;
     xml.InsertElement("root");
     xml.EnterElement();
-    ASSERT_TRUE(xml.InsertFragment("<ReportControl Version=\"1\"><Columns><Column Id=\"3\"/></Columns></ReportControl>"));
+    ASSERT_TRUE(xml.InsertFragment(
+        "<ReportControl Version=\"1\"><Columns><Column Id=\"3\"/></Columns></ReportControl>"));
     EXPECT_EQ(xml.GetAttribute("Version"), "1");
     ASSERT_TRUE(xml.FindNextChild("Columns"));
     xml.EnterElement();

@@ -20,7 +20,8 @@ void Walk(CXmlNavigator& xml, std::vector<std::string>& seen, int depth) {
         seen.push_back(name + "\x01" + xml.GetElementText() + "\x01" + xml.GetElementMarkup());
         for (int n = 0; n < 64; ++n) {
             std::string attribute = xml.GetAttributeName(n);
-            if (attribute.empty()) break;
+            if (attribute.empty())
+                break;
             seen.push_back(attribute + "=" + xml.GetAttribute(attribute));
         }
         if (depth < 200 && !name.empty() && name[0] != '#' && xml.EnterElement()) {
@@ -40,7 +41,8 @@ std::vector<std::string> WalkAll(CXmlNavigator& xml) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::string text;
     if (data[0] & 1) {
@@ -65,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (wellFormed) {
             CXmlNavigator fresh;
             fresh.SetDocumentText(xml.GetDocumentText());
-            if (WalkAll(fresh) != WalkAll(xml)) std::abort();
+            if (WalkAll(fresh) != WalkAll(xml))
+                std::abort();
         }
     }
 

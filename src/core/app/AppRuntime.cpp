@@ -14,7 +14,8 @@ std::vector<std::string> SplitList(int stringId, int count, const char* missing)
 }
 
 std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
     return folder;
 }
 
@@ -31,7 +32,8 @@ const std::vector<std::string>& IconNames() {
         const std::string& list = LoadString(6000);
         for (std::size_t start = 0; start <= list.size();) {
             std::size_t end = list.find('|', start);
-            if (end == std::string::npos) end = list.size();
+            if (end == std::string::npos)
+                end = list.size();
             all.push_back(list.substr(start, end - start));
             start = end + 1;
         }
@@ -60,12 +62,14 @@ void CAppRuntime::Compute(const CPlatform& platform) {
 
 bool CAppRuntime::RefreshToday(const CPlatform& platform) {
     const std::string now = platform.Today().DateText();
-    if (now == today) return false;
+    if (now == today)
+        return false;
     today = now;
     return true;
 }
 
 std::string CAppRuntime::IconName(int n) const {
-    if (n < 0 || n >= static_cast<int>(iconNames.size())) return {};
+    if (n < 0 || n >= static_cast<int>(iconNames.size()))
+        return {};
     return iconNames[static_cast<std::size_t>(n)];
 }

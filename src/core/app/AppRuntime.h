@@ -8,13 +8,13 @@ class CPlatform;
 // Values computed at start and never stored: folders, today, the field attribute names, the
 // icon names and the locale facts for amounts.
 struct CAppRuntime {
-    std::string programFolder;        // ends with "/"
-    std::string configFolderDefault;  // documents folder + "Invenario/", ends with "/"
-    std::string today;                // "%Y/%m/%d"
+    std::string programFolder;                     // ends with "/"
+    std::string configFolderDefault;               // documents folder + "Invenario/", ends with "/"
+    std::string today;                             // "%Y/%m/%d"
     std::vector<std::string> fieldAttributeNames;  // 24, from string 501
     std::vector<std::string> iconNames;            // 98, from string 6000
-    std::string valueFormat;       // "%.2f" for two currency digits
-    std::string decimalSeparator;  // the monetary decimal separator
+    std::string valueFormat;                       // "%.2f" for two currency digits
+    std::string decimalSeparator;                  // the monetary decimal separator
     std::string currencySymbol;
     std::string systemVersionText;
     bool testMode = false;

@@ -95,7 +95,9 @@ const std::vector<SSettingDefinition>& SettingsTable() {
     return table;
 }
 
-std::string SettingsSection(int position) { return GetField(LoadString(140), position); }
+std::string SettingsSection(int position) {
+    return GetField(LoadString(140), position);
+}
 
 CAppSettings::CAppSettings() : DefaultPrintFooter(LoadString(135)), DefaultPrintHeader(LoadString(134)) {}
 
@@ -198,8 +200,10 @@ void CAppSettings::LoadSettings(const CSettingsStore& store, const CProtectedTex
             case K::Colour: {
                 Colour& value = this->*std::get<Colour S::*>(d.member);
                 const std::string name = d.name;
-                const auto high = static_cast<unsigned>(store.GetInt(section, name + "H", static_cast<int>(value >> 16)));
-                const auto low = static_cast<unsigned>(store.GetInt(section, name + "L", static_cast<int>(value & 0xFFFF)));
+                const auto high =
+                    static_cast<unsigned>(store.GetInt(section, name + "H", static_cast<int>(value >> 16)));
+                const auto low = static_cast<unsigned>(
+                    store.GetInt(section, name + "L", static_cast<int>(value & 0xFFFF)));
                 value = (high << 16) + low;
                 break;
             }
@@ -207,7 +211,8 @@ void CAppSettings::LoadSettings(const CSettingsStore& store, const CProtectedTex
                 std::string& value = this->*std::get<std::string S::*>(d.member);
                 const std::string stored = store.GetString(section, d.name, "");
                 if (!CProtectedText::IsProtected(stored)) {
-                    if (!stored.empty()) value = stored;  // an old clear-text value, protected at the next save
+                    if (!stored.empty())
+                        value = stored;  // an old clear-text value, protected at the next save
                 } else if (std::optional<std::string> clear = protector.Unprotect(stored)) {
                     value = *clear;
                 }
@@ -222,9 +227,13 @@ void CAppSettings::SaveSettings(CSettingsStore& store, const CProtectedText& pro
         const std::string section = SettingsSection(d.section);
         switch (d.kind) {
             case K::Flag:
-            case K::Number: store.WriteInt(section, d.name, this->*std::get<int S::*>(d.member)); break;
+            case K::Number:
+                store.WriteInt(section, d.name, this->*std::get<int S::*>(d.member));
+                break;
             case K::Text:
-            case K::Path: store.WriteString(section, d.name, this->*std::get<std::string S::*>(d.member)); break;
+            case K::Path:
+                store.WriteString(section, d.name, this->*std::get<std::string S::*>(d.member));
+                break;
             case K::Colour: {
                 const Colour value = this->*std::get<Colour S::*>(d.member);
                 store.WriteInt(section, std::string(d.name) + "H", static_cast<int>(value >> 16));
@@ -250,7 +259,8 @@ std::vector<std::string> ReadOpenFileList(const CSettingsStore& store) {
     const int count = store.GetInt(kOpenFileListSection, "Count", 0);
     for (int i = 0; i < count; ++i) {
         std::string path = store.GetString(kOpenFileListSection, "Open" + std::to_string(i), "");
-        if (!path.empty()) paths.push_back(std::move(path));
+        if (!path.empty())
+            paths.push_back(std::move(path));
     }
     return paths;
 }

@@ -5,7 +5,8 @@
 void CMyCommandLineInfo::ParseParam(const std::string& parameter) {
     if (parameter.size() > 1 && parameter[0] == '-') {
         const std::size_t start = parameter.find_first_not_of('-');
-        if (start == std::string::npos) return;
+        if (start == std::string::npos)
+            return;
         std::string name = parameter.substr(start);
         for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         struct {
@@ -19,10 +20,12 @@ void CMyCommandLineInfo::ParseParam(const std::string& parameter) {
             {"noload", &CMyCommandLineInfo::m_bNoLoad},
         };
         for (const auto& option : kOptions)
-            if (name == option.name) this->*option.flag = true;
+            if (name == option.name)
+                this->*option.flag = true;
         return;
     }
-    if (m_strFileName.empty()) m_strFileName = parameter;
+    if (m_strFileName.empty())
+        m_strFileName = parameter;
 }
 
 void CMyCommandLineInfo::Parse(const std::vector<std::string>& arguments) {

@@ -11,7 +11,7 @@ public:
     bool m_bNoAuto = false;   // do not reopen the documents of the last run, from now on
     bool m_bRestore = false;  // put the settings back to their defaults
     bool m_bComctl = false;
-    bool m_bLegacy = false;   // show the message about 6.x documents and end
+    bool m_bLegacy = false;  // show the message about 6.x documents and end
     bool m_bNoRun = false;
     bool m_bCleanup = false;  // delete the settings store before anything is loaded
     bool m_bTest = false;     // test mode

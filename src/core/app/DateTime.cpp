@@ -32,7 +32,8 @@ constexpr long kEpochOffset = 25569;  // days from 1899-12-30 to 1970-01-01
 
 int DaysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return 29;
+    if (month == 2 && ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0))
+        return 29;
     return days[month - 1];
 }
 
@@ -44,8 +45,8 @@ CDateTime::CDateTime(int year, int month, int day, int hour, int minute, int sec
         m_status = EStatus::Invalid;
         return;
     }
-    const double date = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
-                                            kEpochOffset);
+    const double date = static_cast<double>(
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kEpochOffset);
     const double time = (hour * 3600 + minute * 60 + second) / 86400.0;
     // Before 30 December 1899 the day counts down while the time still counts up.
     m_days = date >= 0 ? date + time : date - time;
@@ -75,12 +76,24 @@ CDateTime::SParts CDateTime::Split() const {
     return parts;
 }
 
-int CDateTime::Year() const { return Split().year; }
-int CDateTime::Month() const { return Split().month; }
-int CDateTime::Day() const { return Split().day; }
-int CDateTime::Hour() const { return Split().hour; }
-int CDateTime::Minute() const { return Split().minute; }
-int CDateTime::Second() const { return Split().second; }
+int CDateTime::Year() const {
+    return Split().year;
+}
+int CDateTime::Month() const {
+    return Split().month;
+}
+int CDateTime::Day() const {
+    return Split().day;
+}
+int CDateTime::Hour() const {
+    return Split().hour;
+}
+int CDateTime::Minute() const {
+    return Split().minute;
+}
+int CDateTime::Second() const {
+    return Split().second;
+}
 
 int CDateTime::DayOfWeek() const {
     const long days = static_cast<long>(std::trunc(m_days)) - kEpochOffset;  // 1970-01-01 was a Thursday
@@ -88,12 +101,14 @@ int CDateTime::DayOfWeek() const {
 }
 
 CDateTime CDateTime::DatePart() const {
-    if (!IsValid()) return *this;
+    if (!IsValid())
+        return *this;
     return CDateTime(std::trunc(m_days));
 }
 
 CDateTime CDateTime::AddDays(int days) const {
-    if (!IsValid()) return *this;
+    if (!IsValid())
+        return *this;
     const SParts p = Split();
     const double date = std::trunc(m_days) + days;
     CDateTime result(date);
@@ -101,8 +116,10 @@ CDateTime CDateTime::AddDays(int days) const {
 }
 
 std::string CDateTime::Format(const char* format) const {
-    if (m_status == EStatus::Invalid) return "Invalid DateTime";
-    if (m_status == EStatus::Null) return "";
+    if (m_status == EStatus::Invalid)
+        return "Invalid DateTime";
+    if (m_status == EStatus::Null)
+        return "";
     const SParts p = Split();
     std::string out;
     char buffer[16];
@@ -113,14 +130,30 @@ std::string CDateTime::Format(const char* format) const {
         }
         ++f;
         switch (*f) {
-            case 'Y': std::snprintf(buffer, sizeof buffer, "%04d", p.year); break;
-            case 'm': std::snprintf(buffer, sizeof buffer, "%02d", p.month); break;
-            case 'd': std::snprintf(buffer, sizeof buffer, "%02d", p.day); break;
-            case 'H': std::snprintf(buffer, sizeof buffer, "%02d", p.hour); break;
-            case 'M': std::snprintf(buffer, sizeof buffer, "%02d", p.minute); break;
-            case 'S': std::snprintf(buffer, sizeof buffer, "%02d", p.second); break;
-            case '%': std::snprintf(buffer, sizeof buffer, "%%"); break;
-            default: std::snprintf(buffer, sizeof buffer, "%%%c", *f); break;
+            case 'Y':
+                std::snprintf(buffer, sizeof buffer, "%04d", p.year);
+                break;
+            case 'm':
+                std::snprintf(buffer, sizeof buffer, "%02d", p.month);
+                break;
+            case 'd':
+                std::snprintf(buffer, sizeof buffer, "%02d", p.day);
+                break;
+            case 'H':
+                std::snprintf(buffer, sizeof buffer, "%02d", p.hour);
+                break;
+            case 'M':
+                std::snprintf(buffer, sizeof buffer, "%02d", p.minute);
+                break;
+            case 'S':
+                std::snprintf(buffer, sizeof buffer, "%02d", p.second);
+                break;
+            case '%':
+                std::snprintf(buffer, sizeof buffer, "%%");
+                break;
+            default:
+                std::snprintf(buffer, sizeof buffer, "%%%c", *f);
+                break;
         }
         out += buffer;
     }

@@ -7,15 +7,19 @@ CInvenarioAppCore::CInvenarioAppCore(const CPlatform& platform, const std::strin
       m_store(settingsFolder + "Invenario.ini"),
       m_protector(settingsFolder + "Invenario.key") {}
 
-void CInvenarioAppCore::ComputeRuntimeValues() { m_runtime.Compute(m_platform); }
+void CInvenarioAppCore::ComputeRuntimeValues() {
+    m_runtime.Compute(m_platform);
+}
 
 void CInvenarioAppCore::SetDefaultSettings() {
-    m_settings.SetDefaultSettings(m_runtime.configFolderDefault, m_commandLine.m_bNoLoad ? nullptr : &m_store);
+    m_settings.SetDefaultSettings(m_runtime.configFolderDefault,
+                                  m_commandLine.m_bNoLoad ? nullptr : &m_store);
 }
 
 void CInvenarioAppCore::PrepareSettings(const CMyCommandLineInfo& commandLine) {
     m_commandLine = commandLine;
-    if (commandLine.m_bCleanup) m_store.Remove();
+    if (commandLine.m_bCleanup)
+        m_store.Remove();
     if (!commandLine.m_bNoLoad && !m_store.Load()) {
         // An unreadable store: the run goes on with the defaults and does not read it again.
         m_store = CSettingsStore(m_store.Path());
@@ -24,9 +28,12 @@ void CInvenarioAppCore::PrepareSettings(const CMyCommandLineInfo& commandLine) {
 }
 
 void CInvenarioAppCore::LoadStoredSettings() {
-    if (!m_commandLine.m_bNoLoad) m_settings.LoadSettings(m_store, m_protector);
-    if (m_commandLine.m_bNoAuto) m_settings.AutoOpenDocs = 0;
-    if (m_commandLine.m_bRestore) SetDefaultSettings();
+    if (!m_commandLine.m_bNoLoad)
+        m_settings.LoadSettings(m_store, m_protector);
+    if (m_commandLine.m_bNoAuto)
+        m_settings.AutoOpenDocs = 0;
+    if (m_commandLine.m_bRestore)
+        SetDefaultSettings();
     m_runtime.testMode = m_commandLine.m_bTest;
 }
 
@@ -35,7 +42,8 @@ void CInvenarioAppCore::WriteUpdatedRelease() {
 }
 
 std::vector<std::string> CInvenarioAppCore::ReopenList() const {
-    if (!m_settings.AutoOpenDocs) return {};
+    if (!m_settings.AutoOpenDocs)
+        return {};
     return ReadOpenFileList(m_store);
 }
 

@@ -20,35 +20,44 @@ bool SodiumReady() {
 
 }  // namespace
 
-bool CProtectedText::IsProtected(const std::string& stored) { return stored.rfind(kPrefix, 0) == 0; }
+bool CProtectedText::IsProtected(const std::string& stored) {
+    return stored.rfind(kPrefix, 0) == 0;
+}
 
 bool CProtectedText::ReadKey(unsigned char* key) const {
     int fd = ::open(m_keyPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     ssize_t n = ::read(fd, key, crypto_secretbox_KEYBYTES);
     ::close(fd);
     return n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES);
 }
 
 bool CProtectedText::ReadOrCreateKey(unsigned char* key) const {
-    if (ReadKey(key)) return true;
+    if (ReadKey(key))
+        return true;
     CreateFolders(std::filesystem::path(m_keyPath).parent_path().string());
     crypto_secretbox_keygen(key);
     std::string bytes(reinterpret_cast<const char*>(key), crypto_secretbox_KEYBYTES);
     const bool written = WriteFileAtomically(m_keyPath, bytes, nullptr, 0600);
     sodium_memzero(bytes.data(), bytes.size());
-    if (written) chmod(m_keyPath.c_str(), 0600);
+    if (written)
+        chmod(m_keyPath.c_str(), 0600);
     return written;
 }
 
 std::string CProtectedText::Protect(const std::string& clearText) const {
-    if (!SodiumReady()) return {};
+    if (!SodiumReady())
+        return {};
     unsigned char key[crypto_secretbox_KEYBYTES];
-    if (!ReadOrCreateKey(key)) return {};
-    std::vector<unsigned char> box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + clearText.size());
+    if (!ReadOrCreateKey(key))
+        return {};
+    std::vector<unsigned char> box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES +
+                                   clearText.size());
     randombytes_buf(box.data(), crypto_secretbox_NONCEBYTES);
     crypto_secretbox_easy(box.data() + crypto_secretbox_NONCEBYTES,
-                          reinterpret_cast<const unsigned char*>(clearText.data()), clearText.size(), box.data(), key);
+                          reinterpret_cast<const unsigned char*>(clearText.data()), clearText.size(),
+                          box.data(), key);
     sodium_memzero(key, sizeof key);
     std::string encoded(sodium_base64_ENCODED_LEN(box.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
     sodium_bin2base64(encoded.data(), encoded.size(), box.data(), box.size(), sodium_base64_VARIANT_ORIGINAL);
@@ -57,7 +66,8 @@ std::string CProtectedText::Protect(const std::string& clearText) const {
 }
 
 std::optional<std::string> CProtectedText::Unprotect(const std::string& stored) const {
-    if (!IsProtected(stored) || !SodiumReady()) return std::nullopt;
+    if (!IsProtected(stored) || !SodiumReady())
+        return std::nullopt;
     const std::string encoded = stored.substr(std::strlen(kPrefix));
     std::vector<unsigned char> box(encoded.size());
     std::size_t length = 0;
@@ -66,12 +76,14 @@ std::optional<std::string> CProtectedText::Unprotect(const std::string& stored) 
         length < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
         return std::nullopt;
     unsigned char key[crypto_secretbox_KEYBYTES];
-    if (!ReadKey(key)) return std::nullopt;
+    if (!ReadKey(key))
+        return std::nullopt;
     std::string clear(length - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES, '\0');
     const int failed = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(clear.data()),
                                                   box.data() + crypto_secretbox_NONCEBYTES,
                                                   length - crypto_secretbox_NONCEBYTES, box.data(), key);
     sodium_memzero(key, sizeof key);
-    if (failed) return std::nullopt;
+    if (failed)
+        return std::nullopt;
     return clear;
 }

@@ -14,12 +14,16 @@
 namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
     }
     return true;
 }
@@ -28,11 +32,21 @@ std::string Escape(std::string_view value) {
     std::string out;
     for (char c : value) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
+                break;
         }
     }
     return out;
@@ -46,10 +60,18 @@ std::string Unescape(std::string_view value) {
             continue;
         }
         switch (value[++i]) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            default: out += value[i]; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            default:
+                out += value[i];
+                break;
         }
     }
     return out;
@@ -59,7 +81,8 @@ std::string Unescape(std::string_view value) {
 
 CSettingsStore::SSection* CSettingsStore::FindSection(std::string_view name) {
     for (SSection& s : m_sections)
-        if (SameName(s.name, name)) return &s;
+        if (SameName(s.name, name))
+            return &s;
     return nullptr;
 }
 
@@ -69,21 +92,27 @@ const CSettingsStore::SSection* CSettingsStore::FindSection(std::string_view nam
 
 bool CSettingsStore::Load() {
     m_sections.clear();
-    if (m_path.empty()) return true;
+    if (m_path.empty())
+        return true;
     int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT;  // no store yet: an empty one
+    if (fd < 0)
+        return errno == ENOENT;  // no store yet: an empty one
     std::string text;
     char buffer[1 << 14];
     bool ok = true;
     while (true) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ok = false;
+        if (n <= 0)
+            break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    if (ok) Parse(text);
+    if (ok)
+        Parse(text);
     return ok;
 }
 
@@ -94,11 +123,14 @@ void CSettingsStore::Parse(std::string_view text) {
         std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == ';' || line.front() == '#')
+            continue;
         if (line.front() == '[') {
             std::size_t close = line.find(']');
-            std::string_view name = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
+            std::string_view name =
+                line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
             current = FindSection(name);
             if (!current) {
                 m_sections.push_back({std::string(name), {}});
@@ -107,7 +139,8 @@ void CSettingsStore::Parse(std::string_view text) {
             continue;
         }
         std::size_t equals = line.find('=');
-        if (!current || equals == std::string_view::npos || equals == 0) continue;
+        if (!current || equals == std::string_view::npos || equals == 0)
+            continue;
         const std::string name(line.substr(0, equals));
         const std::string value = Unescape(line.substr(equals + 1));
         bool replaced = false;
@@ -117,14 +150,16 @@ void CSettingsStore::Parse(std::string_view text) {
                 replaced = true;
             }
         }
-        if (!replaced) current->values.emplace_back(name, value);
+        if (!replaced)
+            current->values.emplace_back(name, value);
     }
 }
 
 std::string CSettingsStore::Serialize() const {
     std::string text;
     for (const SSection& s : m_sections) {
-        if (!text.empty()) text += '\n';
+        if (!text.empty())
+            text += '\n';
         text += '[' + s.name + "]\n";
         for (const auto& [name, value] : s.values) text += name + '=' + Escape(value) + '\n';
     }
@@ -132,14 +167,16 @@ std::string CSettingsStore::Serialize() const {
 }
 
 bool CSettingsStore::Save() const {
-    if (m_path.empty()) return true;
+    if (m_path.empty())
+        return true;
     CreateFolders(std::filesystem::path(m_path).parent_path().string());
     return WriteFileAtomically(m_path, Serialize(), nullptr, 0600);
 }
 
 bool CSettingsStore::Remove() {
     m_sections.clear();
-    if (m_path.empty()) return true;
+    if (m_path.empty())
+        return true;
     std::error_code error;
     std::filesystem::remove(m_path, error);
     return !error;
@@ -147,15 +184,18 @@ bool CSettingsStore::Remove() {
 
 std::optional<std::string> CSettingsStore::Read(std::string_view section, std::string_view name) const {
     const SSection* s = FindSection(section);
-    if (!s) return std::nullopt;
+    if (!s)
+        return std::nullopt;
     for (const auto& [key, value] : s->values)
-        if (SameName(key, name)) return value;
+        if (SameName(key, name))
+            return value;
     return std::nullopt;
 }
 
 int CSettingsStore::GetInt(std::string_view section, std::string_view name, int defaultValue) const {
     std::optional<std::string> text = Read(section, name);
-    if (!text) return defaultValue;
+    if (!text)
+        return defaultValue;
     long long value = 0;
     const char* begin = text->data();
     const char* end = begin + text->size();

@@ -25,7 +25,8 @@ public:
 
     std::optional<std::string> Read(std::string_view section, std::string_view name) const;
     int GetInt(std::string_view section, std::string_view name, int defaultValue) const;
-    std::string GetString(std::string_view section, std::string_view name, std::string_view defaultValue) const;
+    std::string GetString(std::string_view section, std::string_view name,
+                          std::string_view defaultValue) const;
     void WriteInt(std::string_view section, std::string_view name, int value);
     void WriteString(std::string_view section, std::string_view name, std::string_view value);
 

@@ -18,10 +18,18 @@ std::string Unescape(std::string_view text) {
         if (c == '\\' && i + 1 < text.size()) {
             char next = text[++i];
             switch (next) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                default: out += next; break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                default:
+                    out += next;
+                    break;
             }
         } else {
             out += c;
@@ -37,7 +45,8 @@ const std::unordered_map<int, std::string>& Table() {
         CStringTable::Parse(
             source,
             [](int id, std::string text, void* context) {
-                static_cast<std::unordered_map<int, std::string>*>(context)->insert_or_assign(id, std::move(text));
+                static_cast<std::unordered_map<int, std::string>*>(context)->insert_or_assign(
+                    id, std::move(text));
             },
             &entries);
         return entries;
@@ -52,13 +61,17 @@ void CStringTable::Parse(std::string_view source, void (*add)(int, std::string, 
         std::size_t end = source.find('\n');
         std::string_view line = source.substr(0, end);
         source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == '#')
+            continue;
         std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) continue;
+        if (tab == std::string_view::npos)
+            continue;
         int id = 0;
         auto [ptr, ec] = std::from_chars(line.data(), line.data() + tab, id);
-        if (ec != std::errc() || ptr != line.data() + tab) continue;
+        if (ec != std::errc() || ptr != line.data() + tab)
+            continue;
         add(id, Unescape(line.substr(tab + 1)), context);
     }
 }
@@ -70,4 +83,6 @@ const std::string& CStringTable::Get(int id) {
     return it == table.end() ? empty : it->second;
 }
 
-bool CStringTable::Has(int id) { return Table().count(id) != 0; }
+bool CStringTable::Has(int id) {
+    return Table().count(id) != 0;
+}

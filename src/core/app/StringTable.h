@@ -12,8 +12,11 @@ public:
     static bool Has(int id);
 
     // Parses the text form of a table; exposed for tests of the format itself.
-    static void Parse(std::string_view source, void (*add)(int id, std::string text, void* context), void* context);
+    static void Parse(std::string_view source, void (*add)(int id, std::string text, void* context),
+                      void* context);
 };
 
 // Shorthand used throughout the program.
-inline const std::string& LoadString(int id) { return CStringTable::Get(id); }
+inline const std::string& LoadString(int id) {
+    return CStringTable::Get(id);
+}

@@ -1,3 +1,5 @@
 #include "app/Version.h"
 
-std::string GetProgramVersion() { return INVENARIO_VERSION; }
+std::string GetProgramVersion() {
+    return INVENARIO_VERSION;
+}

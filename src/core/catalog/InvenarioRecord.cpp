@@ -1,6 +1,8 @@
 #include "catalog/InvenarioRecord.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -17,39 +19,51 @@ struct SFieldSlot {
 };
 
 constexpr SFieldSlot kSlots[kFieldCount] = {
-    {EFieldKind::Icon, 0},    {EFieldKind::LendState, 1}, {EFieldKind::Text, 0},   {EFieldKind::Text, 1},
-    {EFieldKind::Text, 2},    {EFieldKind::Text, 3},      {EFieldKind::Text, 4},   {EFieldKind::Number, 0},
-    {EFieldKind::Text, 5},    {EFieldKind::Rating, 2},    {EFieldKind::Time, 0},   {EFieldKind::Date, 1},
-    {EFieldKind::Number, 1},  {EFieldKind::Text, 6},      {EFieldKind::Text, 7},   {EFieldKind::Text, 8},
-    {EFieldKind::Amount, 2},  {EFieldKind::Number, 3},    {EFieldKind::Text, 9},   {EFieldKind::Date, 2},
-    {EFieldKind::Date, 3},    {EFieldKind::Text, 10},     {EFieldKind::Text, 11},  {EFieldKind::Text, 12},
+    {EFieldKind::Icon, 0},   {EFieldKind::LendState, 1}, {EFieldKind::Text, 0},  {EFieldKind::Text, 1},
+    {EFieldKind::Text, 2},   {EFieldKind::Text, 3},      {EFieldKind::Text, 4},  {EFieldKind::Number, 0},
+    {EFieldKind::Text, 5},   {EFieldKind::Rating, 2},    {EFieldKind::Time, 0},  {EFieldKind::Date, 1},
+    {EFieldKind::Number, 1}, {EFieldKind::Text, 6},      {EFieldKind::Text, 7},  {EFieldKind::Text, 8},
+    {EFieldKind::Amount, 2}, {EFieldKind::Number, 3},    {EFieldKind::Text, 9},  {EFieldKind::Date, 2},
+    {EFieldKind::Date, 3},   {EFieldKind::Text, 10},     {EFieldKind::Text, 11}, {EFieldKind::Text, 12},
 };
 
-bool InRange(int field) { return field >= 0 && field < kFieldCount; }
+bool InRange(int field) {
+    return field >= 0 && field < kFieldCount;
+}
 
 bool IsIconKind(EFieldKind kind) {
     return kind == EFieldKind::Icon || kind == EFieldKind::LendState || kind == EFieldKind::Rating;
 }
-bool IsNumberKind(EFieldKind kind) { return kind == EFieldKind::Number || kind == EFieldKind::Amount; }
-bool IsDateKind(EFieldKind kind) { return kind == EFieldKind::Time || kind == EFieldKind::Date; }
+bool IsNumberKind(EFieldKind kind) {
+    return kind == EFieldKind::Number || kind == EFieldKind::Amount;
+}
+bool IsDateKind(EFieldKind kind) {
+    return kind == EFieldKind::Time || kind == EFieldKind::Date;
+}
 
 // A number as text with a fixed count of decimals and a full stop, whatever the locale.
 std::string Fixed(double value, int decimals) {
-    if (!std::isfinite(value)) value = 0;
+    if (!std::isfinite(value))
+        value = 0;
     char buffer[512];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc()) return "0";
+    if (ec != std::errc())
+        return "0";
     std::string text(buffer, end);
-    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);  // no "-0.00"
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);  // no "-0.00"
     return text;
 }
 
 // The value truncated to an integer, "%d".
 std::string Truncated(double value) {
-    if (!std::isfinite(value)) return "0";
+    if (!std::isfinite(value))
+        return "0";
     const double t = std::trunc(value);
-    if (t >= 2147483647.0) return "2147483647";
-    if (t <= -2147483648.0) return "-2147483648";
+    if (t >= 2147483647.0)
+        return "2147483647";
+    if (t <= -2147483648.0)
+        return "-2147483648";
     return std::to_string(static_cast<int>(t));
 }
 
@@ -58,14 +72,17 @@ int LeadingInteger(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
     long long value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = value * 10 + (text[i] - '0');
-        if (value > 2147483648LL) value = 2147483648LL;
+        if (value > 2147483648LL)
+            value = 2147483648LL;
     }
     value = negative ? -value : value;
-    if (value > 2147483647LL) value = 2147483647LL;
+    if (value > 2147483647LL)
+        value = 2147483647LL;
     return static_cast<int>(value);
 }
 
@@ -73,21 +90,26 @@ int LeadingInteger(std::string_view text) {
 double LeadingNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    if (i < text.size() && text[i] == '+') ++i;
+    if (i < text.size() && text[i] == '+')
+        ++i;
     double value = 0;
-    auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::general);
-    if (ec != std::errc() || !std::isfinite(value)) return 0;
+    auto [ptr, ec] =
+        std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::general);
+    if (ec != std::errc() || !std::isfinite(value))
+        return 0;
     return value;
 }
 
 CDateTime ParseTime(std::string_view text, const CDateTime& today) {
-    if (text.size() != 8) return CDateTime(today.Year(), today.Month(), today.Day());
+    if (text.size() != 8)
+        return CDateTime(today.Year(), today.Month(), today.Day());
     return CDateTime(today.Year(), today.Month(), today.Day(), LeadingInteger(text.substr(0, 2)),
                      LeadingInteger(text.substr(3, 2)), LeadingInteger(text.substr(6, 2)));
 }
 
 CDateTime ParseDate(std::string_view text) {
-    if (text.size() != 10) return CDateTime(1900, 1, 1);
+    if (text.size() != 10)
+        return CDateTime(1900, 1, 1);
     return CDateTime(LeadingInteger(text.substr(0, 4)), LeadingInteger(text.substr(5, 2)),
                      LeadingInteger(text.substr(8, 2)));
 }
@@ -95,26 +117,40 @@ CDateTime ParseDate(std::string_view text) {
 std::string FillPercentOne(const std::string& format, const std::string& value) {
     std::string out = format;
     std::size_t at = out.find("%1");
-    if (at != std::string::npos) out.replace(at, 2, value);
+    if (at != std::string::npos)
+        out.replace(at, 2, value);
     return out;
 }
 
 }  // namespace
 
-EFieldKind FieldKind(int field) { return InRange(field) ? kSlots[field].kind : EFieldKind::Text; }
+EFieldKind FieldKind(int field) {
+    return InRange(field) ? kSlots[field].kind : EFieldKind::Text;
+}
 
 void SIconCell::SetIconValue(int newValue) {
     value = newValue;
+    // Values from a damaged file can be anything: the offsets must not overflow.
+    auto offset = [](int base, int v) {
+        return static_cast<int>(std::clamp<long long>(base + static_cast<long long>(v), INT_MIN, INT_MAX));
+    };
     switch (mode) {
-        case kItemIcon: image = 27 + value; break;
-        case kLendState: image = value >= 1 && value <= 3 ? 15 + value : -1; break;
-        default: image = 20 + value; break;
+        case kItemIcon:
+            image = offset(27, value);
+            break;
+        case kLendState:
+            image = value >= 1 && value <= 3 ? 15 + value : -1;
+            break;
+        default:
+            image = offset(20, value);
+            break;
     }
     sortNumber = image;
 }
 
 std::string SIconCell::Hint() const {
-    if (mode == kLendState && value >= 1 && value <= 3) return LoadString(2025 + value);
+    if (mode == kLendState && value >= 1 && value <= 3)
+        return LoadString(2025 + value);
     return {};
 }
 
@@ -133,9 +169,9 @@ CInvenarioRecord::CInvenarioRecord(const SRecordValues& v) {
     m_icons[0].SetIconValue(v.icon);
     m_icons[1].SetIconValue(v.lendState);
     m_icons[2].SetIconValue(v.rating);
-    const std::string* texts[] = {&v.title,   &v.type,    &v.brand,    &v.author,  &v.coauthor,
+    const std::string* texts[] = {&v.title,   &v.type,      &v.brand,   &v.author,  &v.coauthor,
                                   &v.country, &v.reference, &v.format1, &v.format2, &v.lendedTo,
-                                  &v.summary, &v.custom1, &v.picture};
+                                  &v.summary, &v.custom1,   &v.picture};
     for (std::size_t i = 0; i < m_texts.size(); ++i) m_texts[i] = *texts[i];
     m_numbers = {v.year, v.chapters, v.value, v.quantity};
     m_dates = {v.length, v.date.DatePart(), v.lendedOn.DatePart(), v.returnOn.DatePart()};
@@ -143,7 +179,8 @@ CInvenarioRecord::CInvenarioRecord(const SRecordValues& v) {
 
 const std::string& CInvenarioRecord::Text(int field) const {
     static const std::string empty;
-    if (!InRange(field) || kSlots[field].kind != EFieldKind::Text) return empty;
+    if (!InRange(field) || kSlots[field].kind != EFieldKind::Text)
+        return empty;
     return m_texts[static_cast<std::size_t>(kSlots[field].slot)];
 }
 
@@ -153,9 +190,12 @@ void CInvenarioRecord::SetText(int field, std::string text) {
 }
 
 double CInvenarioRecord::Number(int field) const {
-    if (!InRange(field)) return 0;
-    if (IsIconKind(kSlots[field].kind)) return m_icons[static_cast<std::size_t>(kSlots[field].slot)].value;
-    if (!IsNumberKind(kSlots[field].kind)) return 0;
+    if (!InRange(field))
+        return 0;
+    if (IsIconKind(kSlots[field].kind))
+        return m_icons[static_cast<std::size_t>(kSlots[field].slot)].value;
+    if (!IsNumberKind(kSlots[field].kind))
+        return 0;
     return m_numbers[static_cast<std::size_t>(kSlots[field].slot)];
 }
 
@@ -166,18 +206,21 @@ void CInvenarioRecord::SetNumber(int field, double number) {
 
 const CDateTime& CInvenarioRecord::DateTime(int field) const {
     static const CDateTime none;
-    if (!InRange(field) || !IsDateKind(kSlots[field].kind)) return none;
+    if (!InRange(field) || !IsDateKind(kSlots[field].kind))
+        return none;
     return m_dates[static_cast<std::size_t>(kSlots[field].slot)];
 }
 
 void CInvenarioRecord::SetDateTime(int field, const CDateTime& value) {
-    if (!InRange(field) || !IsDateKind(kSlots[field].kind)) return;
+    if (!InRange(field) || !IsDateKind(kSlots[field].kind))
+        return;
     m_dates[static_cast<std::size_t>(kSlots[field].slot)] =
         kSlots[field].kind == EFieldKind::Date ? value.DatePart() : value;
 }
 
 const SIconCell& CInvenarioRecord::IconCell(int field) const {
-    if (InRange(field) && IsIconKind(kSlots[field].kind)) return m_icons[static_cast<std::size_t>(kSlots[field].slot)];
+    if (InRange(field) && IsIconKind(kSlots[field].kind))
+        return m_icons[static_cast<std::size_t>(kSlots[field].slot)];
     return m_icons[0];
 }
 
@@ -187,37 +230,50 @@ void CInvenarioRecord::SetIconValue(int field, int value) {
 }
 
 std::string CInvenarioRecord::GetFieldText(int field) const {
-    if (!InRange(field)) return {};
+    if (!InRange(field))
+        return {};
     switch (kSlots[field].kind) {
         case EFieldKind::Icon:
         case EFieldKind::LendState:
-        case EFieldKind::Rating: return std::to_string(IconCell(field).value);
-        case EFieldKind::Number: return Truncated(Number(field));
-        case EFieldKind::Amount: return Fixed(Number(field), 2);
-        case EFieldKind::Time: return DateTime(field).TimeText();
-        case EFieldKind::Date: return DateTime(field).DateText();
-        case EFieldKind::Text: break;
+        case EFieldKind::Rating:
+            return std::to_string(IconCell(field).value);
+        case EFieldKind::Number:
+            return Truncated(Number(field));
+        case EFieldKind::Amount:
+            return Fixed(Number(field), 2);
+        case EFieldKind::Time:
+            return DateTime(field).TimeText();
+        case EFieldKind::Date:
+            return DateTime(field).DateText();
+        case EFieldKind::Text:
+            break;
     }
     return Text(field);
 }
 
 std::string CInvenarioRecord::GetDisplayText(int field, const SRecordContext& context) const {
-    if (!InRange(field)) return {};
+    if (!InRange(field))
+        return {};
     switch (kSlots[field].kind) {
-        case EFieldKind::Number: return Fixed(Number(field), 0);
-        case EFieldKind::Amount: return Fixed(Number(field), context.currencyDigits);
-        default: return GetFieldText(field);
+        case EFieldKind::Number:
+            return Fixed(Number(field), 0);
+        case EFieldKind::Amount:
+            return Fixed(Number(field), context.currencyDigits);
+        default:
+            return GetFieldText(field);
     }
 }
 
 std::string CInvenarioRecord::GetGroupCaption(int field, const SRecordContext& context) const {
-    if (!InRange(field)) return {};
+    if (!InRange(field))
+        return {};
     switch (kSlots[field].kind) {
         case EFieldKind::Icon: {
             const int value = IconCell(field).value;
             const auto& names = IconNames();
-            const std::string name =
-                value >= 0 && value < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(value)] : "*error*";
+            const std::string name = value >= 0 && value < static_cast<int>(names.size())
+                                         ? names[static_cast<std::size_t>(value)]
+                                         : "*error*";
             return FillPercentOne(LoadString(6001), name);
         }
         case EFieldKind::LendState: {
@@ -231,39 +287,57 @@ std::string CInvenarioRecord::GetGroupCaption(int field, const SRecordContext& c
         }
         case EFieldKind::Amount: {
             const double v = Number(field);
-            if (v > 5000) return LoadString(2017);
-            if (v > 1000) return LoadString(2018);
-            if (v > 500) return LoadString(2019);
-            if (v > 100) return LoadString(2020);
-            if (v > 50) return LoadString(2021);
-            if (v > 10) return LoadString(2022);
-            if (v >= 0) return LoadString(2023);
+            if (v > 5000)
+                return LoadString(2017);
+            if (v > 1000)
+                return LoadString(2018);
+            if (v > 500)
+                return LoadString(2019);
+            if (v > 100)
+                return LoadString(2020);
+            if (v > 50)
+                return LoadString(2021);
+            if (v > 10)
+                return LoadString(2022);
+            if (v >= 0)
+                return LoadString(2023);
             return LoadString(2024);
         }
         case EFieldKind::Time: {
             const CDateTime& t = DateTime(field);
-            if (!t.IsValid()) return LoadString(231);
+            if (!t.IsValid())
+                return LoadString(231);
             const int minutes = t.Hour() * 60 + t.Minute();
-            if (minutes > 120) return LoadString(2000);
-            if (minutes > 90) return LoadString(2001);
-            if (minutes >= 60) return LoadString(2002);
+            if (minutes > 120)
+                return LoadString(2000);
+            if (minutes > 90)
+                return LoadString(2001);
+            if (minutes >= 60)
+                return LoadString(2002);
             return LoadString(2003);
         }
         case EFieldKind::Date: {
             const CDateTime& d = DateTime(field);
-            if (!d.IsValid()) return LoadString(231);
+            if (!d.IsValid())
+                return LoadString(231);
             const CDateTime& now = context.now;
             const int year = d.Year(), month = d.Month(), day = d.Day();
-            if (year == now.Year() - 1) return LoadString(2011);
-            if (year < now.Year() - 1) return LoadString(2012);
+            if (year == now.Year() - 1)
+                return LoadString(2011);
+            if (year < now.Year() - 1)
+                return LoadString(2012);
             // The age bands below apply to dates of the current year and month only, so that
             // a date in a later year or month keeps its ordinary caption.
-            if (year == now.Year() && month < now.Month()) return LoadString(2013);
-            if (year == now.Year() && month == now.Month() && day < now.Day()) return LoadString(2014);
-            if (d.Days() <= now.Days()) return LoadString(2015);
+            if (year == now.Year() && month < now.Month())
+                return LoadString(2013);
+            if (year == now.Year() && month == now.Month() && day < now.Day())
+                return LoadString(2014);
+            if (d.Days() <= now.Days())
+                return LoadString(2015);
             return GetDisplayText(field, context);
         }
-        default: return GetDisplayText(field, context);
+        default:
+            return GetDisplayText(field, context);
     }
 }
 
@@ -274,10 +348,14 @@ int CInvenarioRecord::CompareIconCells(const CInvenarioRecord& a, const CInvenar
 
 SRowStyle CInvenarioRecord::RowStyle(const CAppSettings& settings) const {
     switch (m_icons[1].value) {
-        case 1: return {true, settings.colorElmtReserv, false};
-        case 2: return {true, settings.colorElmtLend, false};
-        case 3: return {true, settings.colorElmtLate, true};
-        default: return {};
+        case 1:
+            return {true, settings.colorElmtReserv, false};
+        case 2:
+            return {true, settings.colorElmtLend, false};
+        case 3:
+            return {true, settings.colorElmtLate, true};
+        default:
+            return {};
     }
 }
 
@@ -296,7 +374,8 @@ std::string GetItemXml(const CInvenarioRecord& record) {
 }
 
 std::optional<CInvenarioRecord> CreateRecordFromItemXml(std::string_view text, const CDateTime& today) {
-    if (text.empty()) return std::nullopt;
+    if (text.empty())
+        return std::nullopt;
     CXmlNavigator xml;
     xml.SetDocumentText(std::string(text));
     // The first "item" element in document order, at any depth (without recursion, so that
@@ -305,12 +384,14 @@ std::optional<CInvenarioRecord> CreateRecordFromItemXml(std::string_view text, c
     while (!found) {
         if (xml.FindNextElement()) {
             found = xml.GetNodeName() == "item";
-            if (!found) xml.EnterElement();
+            if (!found)
+                xml.EnterElement();
         } else if (!xml.LeaveElement()) {
             break;
         }
     }
-    if (!found) return std::nullopt;
+    if (!found)
+        return std::nullopt;
 
     const auto& names = FieldAttributeNames();
     auto attribute = [&](int field) { return xml.GetAttribute(names[static_cast<std::size_t>(field)]); };

@@ -16,8 +16,10 @@ namespace {
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
@@ -25,7 +27,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error, unsigned newFileMode) {
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
+                         unsigned newFileMode) {
     std::string target = path;
     struct stat linkInfo {};
     if (lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
@@ -35,14 +38,17 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         }
     }
     static std::atomic<unsigned> counter{0};
-    const std::string temporary = target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
+    const std::string temporary =
+        target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode);
     if (fd < 0) {
-        if (error) *error = std::strerror(errno);
+        if (error)
+            *error = std::strerror(errno);
         return false;
     }
     struct stat old {};
-    if (stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+    if (stat(target.c_str(), &old) == 0)
+        fchmod(fd, old.st_mode & 07777);
     bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
     int code = errno;
     ok = (::close(fd) == 0) && ok;
@@ -52,7 +58,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     }
     if (!ok) {
         ::unlink(temporary.c_str());
-        if (error) *error = std::strerror(code);
+        if (error)
+            *error = std::strerror(code);
     }
     return ok;
 }

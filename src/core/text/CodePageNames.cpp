@@ -370,7 +370,8 @@ constexpr SAlias kAliases[] = {
 
 constexpr bool AliasesSorted() {
     for (std::size_t i = 1; i < std::size(kAliases); ++i)
-        if (!(kAliases[i - 1].name < kAliases[i].name)) return false;
+        if (!(kAliases[i - 1].name < kAliases[i].name))
+            return false;
     return true;
 }
 static_assert(AliasesSorted(), "encoding aliases must stay sorted for the binary search");
@@ -380,12 +381,14 @@ static_assert(AliasesSorted(), "encoding aliases must stay sorted for the binary
 int LookupEncodingAlias(std::string_view lowerCaseName) {
     auto it = std::lower_bound(std::begin(kAliases), std::end(kAliases), lowerCaseName,
                                [](const SAlias& a, std::string_view n) { return a.name < n; });
-    if (it != std::end(kAliases) && it->name == lowerCaseName) return it->codePage;
+    if (it != std::end(kAliases) && it->name == lowerCaseName)
+        return it->codePage;
     return kCodePageUnknown;
 }
 
 const SCodePageInfo* FindCodePageInfo(int codePage) {
     for (const SCodePageInfo& info : kCodePages)
-        if (info.codePage == codePage) return &info;
+        if (info.codePage == codePage)
+            return &info;
     return nullptr;
 }

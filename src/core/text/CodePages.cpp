@@ -23,7 +23,8 @@ class CIconv {
 public:
     CIconv(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
     ~CIconv() {
-        if (IsOpen()) iconv_close(m_cd);
+        if (IsOpen())
+            iconv_close(m_cd);
     }
     CIconv(const CIconv&) = delete;
     CIconv& operator=(const CIconv&) = delete;
@@ -49,9 +50,11 @@ std::unique_ptr<SSingleByteTable> BuildSingleByteTable(int codePage) {
         codePage == kCodePageUtf32 || codePage == 65000)
         return nullptr;
     const char* name = CCodePages::IconvName(codePage);
-    if (!name) return nullptr;
+    if (!name)
+        return nullptr;
     CIconv cd("UTF-32LE", name);
-    if (!cd.IsOpen()) return nullptr;
+    if (!cd.IsOpen())
+        return nullptr;
     auto table = std::make_unique<SSingleByteTable>();
     table->fromBmp.assign(0x10000, -1);
     for (int b = 0; b < 256; ++b) {
@@ -65,7 +68,8 @@ std::unique_ptr<SSingleByteTable> BuildSingleByteTable(int codePage) {
         char32_t cp = 0xFFFD;
         bool defined = false;
         if (r == static_cast<size_t>(-1)) {
-            if (errno == EINVAL) return nullptr;  // a lead byte: not a single-byte code page
+            if (errno == EINVAL)
+                return nullptr;  // a lead byte: not a single-byte code page
             // Undefined bytes of the C1 range keep their own code point, as the
             // Windows conversion does, so that they survive a read and a write.
             if (b >= 0x80 && b <= 0x9F) {
@@ -73,7 +77,8 @@ std::unique_ptr<SSingleByteTable> BuildSingleByteTable(int codePage) {
                 defined = true;
             }
         } else {
-            if (sizeof out - outLeft != 4) return nullptr;  // shift states, not single-byte
+            if (sizeof out - outLeft != 4)
+                return nullptr;  // shift states, not single-byte
             cp = static_cast<char32_t>(out[0] | (out[1] << 8) | (out[2] << 16) | (out[3] << 24));
             defined = true;
         }
@@ -83,7 +88,8 @@ std::unique_ptr<SSingleByteTable> BuildSingleByteTable(int codePage) {
         CCodePages::AppendUtf8(utf8, defined ? cp : U'?');
         table->utf8Length[b] = static_cast<unsigned char>(utf8.size());
         std::memcpy(table->utf8Bytes[b], utf8.data(), utf8.size());
-        if (b < 0x80 && (!defined || cp != static_cast<char32_t>(b))) table->asciiCompatible = false;
+        if (b < 0x80 && (!defined || cp != static_cast<char32_t>(b)))
+            table->asciiCompatible = false;
     }
     // Fill the reverse table from the top so that the lowest byte wins for duplicates.
     for (int b = 255; b >= 0; --b)
@@ -97,26 +103,33 @@ const SSingleByteTable* SingleByteTable(int codePage) {
     static std::map<int, std::unique_ptr<SSingleByteTable>> cache;
     std::lock_guard<std::mutex> lock(mutex);
     auto it = cache.find(codePage);
-    if (it == cache.end()) it = cache.emplace(codePage, BuildSingleByteTable(codePage)).first;
+    if (it == cache.end())
+        it = cache.emplace(codePage, BuildSingleByteTable(codePage)).first;
     return it->second.get();
 }
 
 void CountLoss(SConversionStats* stats) {
-    if (stats) ++stats->lossCount;
+    if (stats)
+        ++stats->lossCount;
 }
 
 // Decodes the UTF-8 sequence of known length at p.
 char32_t DecodeUtf8(const unsigned char* p, std::size_t length) {
     switch (length) {
-        case 1: return p[0];
-        case 2: return ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
-        case 3: return ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
+        case 1:
+            return p[0];
+        case 2:
+            return ((p[0] & 0x1Fu) << 6) | (p[1] & 0x3Fu);
+        case 3:
+            return ((p[0] & 0x0Fu) << 12) | ((p[1] & 0x3Fu) << 6) | (p[2] & 0x3Fu);
         default:
             return ((p[0] & 0x07u) << 18) | ((p[1] & 0x3Fu) << 12) | ((p[2] & 0x3Fu) << 6) | (p[3] & 0x3Fu);
     }
 }
 
-std::string CharacterReference(char32_t cp) { return "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";"; }
+std::string CharacterReference(char32_t cp) {
+    return "&#" + std::to_string(static_cast<std::uint32_t>(cp)) + ";";
+}
 
 // Mask of the bytes of an 8-byte word that are not ASCII (their high bit).
 std::uint64_t NonAsciiMask(const unsigned char* p) {
@@ -145,10 +158,12 @@ std::size_t Utf8LengthOf(std::string_view text, const SSingleByteTable& table, s
     };
     if (table.asciiCompatible) {
         for (; i + 8 <= n; i += 8)
-            for (std::uint64_t mask = NonAsciiMask(in + i); mask; mask &= mask - 1) count(in[i + FirstFlaggedByte(mask)]);
+            for (std::uint64_t mask = NonAsciiMask(in + i); mask; mask &= mask - 1)
+                count(in[i + FirstFlaggedByte(mask)]);
     }
     for (; i < n; ++i) count(in[i]);
-    if (stats) stats->lossCount += undefined;
+    if (stats)
+        stats->lossCount += undefined;
     return outLength;
 }
 
@@ -162,7 +177,8 @@ void CopyCharacter(char* out, const SSingleByteTable& table, unsigned char b) {
 void DecodeSingleByteInPlace(std::string& text, const SSingleByteTable& table, SConversionStats* stats) {
     std::size_t nonAscii = 0;
     const std::size_t outLength = Utf8LengthOf(text, table, nonAscii, stats);
-    if (nonAscii == 0 && table.asciiCompatible) return;
+    if (nonAscii == 0 && table.asciiCompatible)
+        return;
     std::size_t i = text.size();
     text.resize(outLength);
     char* d = text.data();
@@ -208,7 +224,8 @@ std::string EncodeSingleByte(std::string_view utf8, const SSingleByteTable& tabl
             const unsigned ascii = mask ? FirstFlaggedByte(mask) : 8u;
             out.append(reinterpret_cast<const char*>(in + i), ascii);
             i += ascii;
-            if (ascii == 8) continue;
+            if (ascii == 8)
+                continue;
         }
         std::size_t length = CCodePages::Utf8SequenceLength(utf8, i);
         if (length == 0) {  // invalid input byte
@@ -271,10 +288,12 @@ std::string RunIconv(iconv_t cd, std::string_view text, OnError onError) {
         skip = std::min(skip, inLeft);
         inPtr += skip;
         inLeft -= skip;
-        if (out.size() - written < replacement.size() + 16) out.resize(out.size() * 2 + replacement.size() + 16);
+        if (out.size() - written < replacement.size() + 16)
+            out.resize(out.size() * 2 + replacement.size() + 16);
         std::memcpy(out.data() + written, replacement.data(), replacement.size());
         written += replacement.size();
-        if (skip == 0) break;
+        if (skip == 0)
+            break;
     }
     out.resize(written);
     return out;
@@ -282,27 +301,35 @@ std::string RunIconv(iconv_t cd, std::string_view text, OnError onError) {
 
 std::string DecodeWithIconv(std::string_view text, int codePage, SConversionStats* stats) {
     CIconv cd("UTF-8", CCodePages::IconvName(codePage));
-    if (!cd.IsOpen()) return std::string(text);
-    std::size_t unit = codePage == kCodePageUtf32 ? 4 : (codePage == kCodePageUtf16LE || codePage == kCodePageUtf16BE) ? 2 : 1;
+    if (!cd.IsOpen())
+        return std::string(text);
+    std::size_t unit = codePage == kCodePageUtf32                                       ? 4
+                       : (codePage == kCodePageUtf16LE || codePage == kCodePageUtf16BE) ? 2
+                                                                                        : 1;
     return RunIconv(cd.Get(), text, [&](std::size_t, bool incomplete) {
         CountLoss(stats);
         return std::pair<std::size_t, std::string>(incomplete ? text.size() : unit, "?");
     });
 }
 
-std::string EncodeWithIconv(std::string_view utf8, int codePage, SConversionStats* stats, EUnmappable unmappable) {
+std::string EncodeWithIconv(std::string_view utf8, int codePage, SConversionStats* stats,
+                            EUnmappable unmappable) {
     const char* name = CCodePages::IconvName(codePage);
     CIconv cd(name, "UTF-8");
-    if (!cd.IsOpen()) return std::string(utf8);
+    if (!cd.IsOpen())
+        return std::string(utf8);
     auto inTarget = [&](const std::string& ascii) {
         CIconv small(name, "UTF-8");
-        return RunIconv(small.Get(), ascii, [](std::size_t, bool) { return std::pair<std::size_t, std::string>(1, ""); });
+        return RunIconv(small.Get(), ascii,
+                        [](std::size_t, bool) { return std::pair<std::size_t, std::string>(1, ""); });
     };
-    const bool asciiReplacement = codePage != kCodePageUtf16LE && codePage != kCodePageUtf16BE && codePage != kCodePageUtf32;
+    const bool asciiReplacement =
+        codePage != kCodePageUtf16LE && codePage != kCodePageUtf16BE && codePage != kCodePageUtf32;
     return RunIconv(cd.Get(), utf8, [&](std::size_t pos, bool) {
         CountLoss(stats);
         std::size_t length = CCodePages::Utf8SequenceLength(utf8, pos);
-        if (length == 0) return std::pair<std::size_t, std::string>(1, inTarget("?"));
+        if (length == 0)
+            return std::pair<std::size_t, std::string>(1, inTarget("?"));
         char32_t cp = DecodeUtf8(reinterpret_cast<const unsigned char*>(utf8.data()) + pos, length);
         bool asRef = unmappable == EUnmappable::CharacterRef && asciiReplacement;
         return std::pair<std::size_t, std::string>(length, inTarget(asRef ? CharacterReference(cp) : "?"));
@@ -322,13 +349,15 @@ std::string DecodeToUtf8(std::string_view text, int codePage, SConversionStats* 
         for (std::size_t i = 0; i < units.size(); ++i)
             units[i] = big ? static_cast<char16_t>((p[2 * i] << 8) | p[2 * i + 1])
                            : static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
-        if (text.size() % 2) CountLoss(stats);
+        if (text.size() % 2)
+            CountLoss(stats);
         return CCodePages::Utf16ToUtf8(units.data(), units.size(), stats);
     }
     return DecodeWithIconv(text, codePage, stats);
 }
 
-std::string EncodeFromUtf8(std::string_view utf8, int codePage, SConversionStats* stats, EUnmappable unmappable) {
+std::string EncodeFromUtf8(std::string_view utf8, int codePage, SConversionStats* stats,
+                           EUnmappable unmappable) {
     if (const SSingleByteTable* table = SingleByteTable(codePage))
         return EncodeSingleByte(utf8, *table, stats, unmappable);
     return EncodeWithIconv(utf8, codePage, stats, unmappable);
@@ -337,12 +366,16 @@ std::string EncodeFromUtf8(std::string_view utf8, int codePage, SConversionStats
 }  // namespace
 
 int CCodePages::FromEncodingName(std::string_view name) {
-    if (name.empty()) return System();
-    if (name.size() >= 100) return kCodePageUnknown;
+    if (name.empty())
+        return System();
+    if (name.size() >= 100)
+        return kCodePageUnknown;
     std::string lower(name);
     for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (lower.rfind("utf-32", 0) == 0) return kCodePageUtf32;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    if (lower.rfind("utf-32", 0) == 0)
+        return kCodePageUtf32;
     return LookupEncodingAlias(lower);
 }
 
@@ -358,7 +391,8 @@ const char* CCodePages::IconvName(int codePage) {
 
 int CCodePages::FromLocaleCodeset(std::string_view codeset) {
     int codePage = FromEncodingName(codeset.empty() ? std::string_view("UTF-8") : codeset);
-    if (codePage == kCodePageAscii || codePage == kCodePageUnknown) return kCodePageUtf8;
+    if (codePage == kCodePageAscii || codePage == kCodePageUnknown)
+        return kCodePageUtf8;
     return codePage;
 }
 
@@ -371,16 +405,23 @@ int CCodePages::System() {
     return codePage;
 }
 
-void CCodePages::SetSystem(int codePage) { g_systemCodePage.store(codePage); }
+void CCodePages::SetSystem(int codePage) {
+    g_systemCodePage.store(codePage);
+}
 
-bool CCodePages::IsSingleByte(int codePage) { return SingleByteTable(codePage) != nullptr; }
+bool CCodePages::IsSingleByte(int codePage) {
+    return SingleByteTable(codePage) != nullptr;
+}
 
-std::string CCodePages::Convert(std::string_view text, int fromCodePage, int toCodePage, SConversionStats* stats,
-                                EUnmappable unmappable) {
-    if (fromCodePage == toCodePage || !IconvName(fromCodePage) || !IconvName(toCodePage)) return std::string(text);
-    if (fromCodePage == kCodePageUtf8) return EncodeFromUtf8(text, toCodePage, stats, unmappable);
+std::string CCodePages::Convert(std::string_view text, int fromCodePage, int toCodePage,
+                                SConversionStats* stats, EUnmappable unmappable) {
+    if (fromCodePage == toCodePage || !IconvName(fromCodePage) || !IconvName(toCodePage))
+        return std::string(text);
+    if (fromCodePage == kCodePageUtf8)
+        return EncodeFromUtf8(text, toCodePage, stats, unmappable);
     std::string utf8 = DecodeToUtf8(text, fromCodePage, stats);
-    if (toCodePage == kCodePageUtf8) return utf8;
+    if (toCodePage == kCodePageUtf8)
+        return utf8;
     return EncodeFromUtf8(utf8, toCodePage, stats, unmappable);
 }
 
@@ -424,7 +465,8 @@ bool CCodePages::AppendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     } else if (cp < 0x10000) {
-        if (cp >= 0xD800 && cp <= 0xDFFF) return false;
+        if (cp >= 0xD800 && cp <= 0xDFFF)
+            return false;
         out += static_cast<char>(0xE0 | (cp >> 12));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
@@ -441,51 +483,64 @@ bool CCodePages::AppendUtf8(std::string& out, char32_t cp) {
 
 bool CCodePages::AppendInSystemCodePage(std::string& out, char32_t cp) {
     const int system = System();
-    if (system == kCodePageUtf8) return AppendUtf8(out, cp);
+    if (system == kCodePageUtf8)
+        return AppendUtf8(out, cp);
     if (const SSingleByteTable* table = SingleByteTable(system)) {
         int b = cp < 0x10000 ? table->fromBmp[cp] : -1;
-        if (b < 0) return false;
+        if (b < 0)
+            return false;
         out += static_cast<char>(b);
         return true;
     }
     std::string utf8;
-    if (!AppendUtf8(utf8, cp)) return false;
+    if (!AppendUtf8(utf8, cp))
+        return false;
     SConversionStats stats;
     std::string converted = EncodeFromUtf8(utf8, system, &stats, EUnmappable::Question);
-    if (stats.lossCount) return false;
+    if (stats.lossCount)
+        return false;
     out += converted;
     return true;
 }
 
 std::size_t CCodePages::Utf8SequenceLength(std::string_view text, std::size_t pos, bool* truncated) {
-    if (truncated) *truncated = false;
+    if (truncated)
+        *truncated = false;
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
-    if (pos >= n) return 0;
+    if (pos >= n)
+        return 0;
     unsigned char c = p[pos];
-    if (c < 0x80) return 1;
+    if (c < 0x80)
+        return 1;
     std::size_t length;
     unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
     if (c >= 0xC2 && c <= 0xDF) {
         length = 2;
     } else if (c >= 0xE0 && c <= 0xEF) {
         length = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
+        if (c == 0xE0)
+            lo = 0xA0;
+        if (c == 0xED)
+            hi = 0x9F;
     } else if (c >= 0xF0 && c <= 0xF4) {
         length = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
+        if (c == 0xF0)
+            lo = 0x90;
+        if (c == 0xF4)
+            hi = 0x8F;
     } else {
         return 0;
     }
     for (std::size_t k = 1; k < length; ++k) {
         if (pos + k >= n) {
-            if (truncated) *truncated = true;
+            if (truncated)
+                *truncated = true;
             return 0;
         }
         unsigned char b = p[pos + k];
-        if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return 0;
+        if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF))
+            return 0;
     }
     return length;
 }

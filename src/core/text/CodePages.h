@@ -55,7 +55,8 @@ public:
 
     // The same conversion on a string that is replaced by the result. Single-byte text going to
     // UTF-8 is converted where it stands (reserve capacity first to spare a reallocation).
-    static void ConvertInPlace(std::string& text, int fromCodePage, int toCodePage, SConversionStats* stats = nullptr,
+    static void ConvertInPlace(std::string& text, int fromCodePage, int toCodePage,
+                               SConversionStats* stats = nullptr,
                                EUnmappable unmappable = EUnmappable::Question);
 
     // UTF-16 code units (host order) to UTF-8; unpaired surrogates become "?" and count as loss.

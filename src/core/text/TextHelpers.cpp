@@ -5,21 +5,26 @@
 #include "text/CodePages.h"
 
 std::string GetField(std::string_view text, int n, std::string_view defaultValue, char separator) {
-    if (text.empty() || n < 1) return std::string(defaultValue);
+    if (text.empty() || n < 1)
+        return std::string(defaultValue);
     std::size_t start = 0;
     for (int piece = 1; piece < n; ++piece) {
         std::size_t sep = text.find(separator, start);
-        if (sep == std::string_view::npos) return std::string(defaultValue);
+        if (sep == std::string_view::npos)
+            return std::string(defaultValue);
         start = sep + 1;
     }
     std::size_t end = text.find(separator, start);
-    return std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    return std::string(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
 
 std::size_t ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    if (what.empty()) return 0;
+    if (what.empty())
+        return 0;
     std::size_t pos = text.find(what);
-    if (pos == std::string::npos) return 0;
+    if (pos == std::string::npos)
+        return 0;
     std::string out;
     out.reserve(text.size());
     std::size_t from = 0, count = 0;
@@ -38,7 +43,8 @@ namespace {
 
 std::string InSystemCodePage(char32_t codePoint) {
     std::string out;
-    if (CCodePages::AppendInSystemCodePage(out, codePoint)) return out;
+    if (CCodePages::AppendInSystemCodePage(out, codePoint))
+        return out;
     return std::string(1, '?');
 }
 
@@ -46,8 +52,10 @@ std::string InSystemCodePage(char32_t codePoint) {
 // character; 128 to 159 are read as windows-1252 the way browsers read them; higher values
 // are Unicode code points. The result is in the system code page.
 std::string NumericReferenceCharacter(int value) {
-    if (value == 0) return "";
-    if (value < 0x80) return std::string(1, static_cast<char>(value));
+    if (value == 0)
+        return "";
+    if (value < 0x80)
+        return std::string(1, static_cast<char>(value));
     if (value < 0xA0) {
         std::string byte(1, static_cast<char>(value));
         return CCodePages::Convert(byte, kCodePageWindows1252, CCodePages::System());
@@ -55,23 +63,28 @@ std::string NumericReferenceCharacter(int value) {
     return InSystemCodePage(static_cast<char32_t>(value));
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
 void HtmlToText(std::string& text) {
     // A tag cut off at the start of the fragment.
     std::size_t firstClose = text.find('>');
-    if (firstClose != std::string::npos && text.find('<') > firstClose) text.erase(0, firstClose + 1);
+    if (firstClose != std::string::npos && text.find('<') > firstClose)
+        text.erase(0, firstClose + 1);
 
     for (std::size_t open; (open = text.find("<script")) != std::string::npos;) {
         std::size_t close = text.find("</script>", open);
-        if (close == std::string::npos) break;
+        if (close == std::string::npos)
+            break;
         ReplaceAll(text, std::string(text, open, close + 9 - open), "");
     }
     for (std::size_t open; (open = text.find('<')) != std::string::npos;) {
         std::size_t close = text.find('>', open);
-        if (close == std::string::npos) break;
+        if (close == std::string::npos)
+            break;
         ReplaceAll(text, std::string(text, open, close + 1 - open), "");
     }
 
@@ -85,7 +98,8 @@ void HtmlToText(std::string& text) {
         {"&ccedil;", U'ç'}, {"&#8217;", U'\''}, {"&quot;", U'"'},
     };
     for (const auto& e : kEntities) {
-        if (text.find(e.entity) != std::string::npos) ReplaceAll(text, e.entity, InSystemCodePage(e.character));
+        if (text.find(e.entity) != std::string::npos)
+            ReplaceAll(text, e.entity, InSystemCodePage(e.character));
     }
     ReplaceAll(text, "<img", "");
     ReplaceAll(text, "src=", "");
@@ -93,7 +107,8 @@ void HtmlToText(std::string& text) {
     for (std::size_t at; (at = text.find("&#")) != std::string::npos;) {
         std::size_t digits = 0;
         while (digits < 3 && at + 2 + digits < text.size() && IsDigit(text[at + 2 + digits])) ++digits;
-        if (digits == 0) break;
+        if (digits == 0)
+            break;
         std::string number = text.substr(at + 2, digits);
         std::string character = NumericReferenceCharacter(std::stoi(number));
         ReplaceAll(text, "&#" + number + ";", character);
@@ -104,14 +119,19 @@ void HtmlToText(std::string& text) {
 std::string FixCase(std::string_view text) {
     int capitals = 0, smalls = 0;
     for (char c : text) {
-        if (c >= 'A' && c <= 'Z') ++capitals;
-        if (c >= 'a' && c <= 'z') ++smalls;
+        if (c >= 'A' && c <= 'Z')
+            ++capitals;
+        if (c >= 'a' && c <= 'z')
+            ++smalls;
     }
     std::string out(text);
-    if (text.empty() || capitals < smalls) return out;
+    if (text.empty() || capitals < smalls)
+        return out;
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    if (out[0] >= 'a' && out[0] <= 'z')
+        out[0] = static_cast<char>(out[0] - 'a' + 'A');
     return out;
 }
 
@@ -119,6 +139,7 @@ std::string MakeFileName(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text)
-        if (!std::strchr("\\/:*?><|\"", c) || c == '\0') out += c;
+        if (!std::strchr("\\/:*?><|\"", c) || c == '\0')
+            out += c;
     return out;
 }

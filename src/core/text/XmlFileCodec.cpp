@@ -16,52 +16,67 @@ namespace {
 
 constexpr std::size_t kDeclarationWindow = 1024;
 
-std::string ErrorText(int error) { return std::strerror(error); }
+std::string ErrorText(int error) {
+    return std::strerror(error);
+}
 
 std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 
 bool IsEncodingChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.' || c == ':';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.' || c == ':';
 }
 
 std::string EncodingFromXmlDeclaration(std::string_view head) {
-    if (head.substr(0, 5) != "<?xml") return {};
+    if (head.substr(0, 5) != "<?xml")
+        return {};
     std::size_t end = head.find("?>");
     std::string_view decl = head.substr(0, end);
     std::size_t at = decl.find("encoding");
-    if (at == std::string_view::npos) return {};
+    if (at == std::string_view::npos)
+        return {};
     at += 8;
-    while (at < decl.size() && (decl[at] == ' ' || decl[at] == '\t' || decl[at] == '\r' || decl[at] == '\n')) ++at;
-    if (at >= decl.size() || decl[at] != '=') return {};
+    while (at < decl.size() && (decl[at] == ' ' || decl[at] == '\t' || decl[at] == '\r' || decl[at] == '\n'))
+        ++at;
+    if (at >= decl.size() || decl[at] != '=')
+        return {};
     ++at;
-    while (at < decl.size() && (decl[at] == ' ' || decl[at] == '\t' || decl[at] == '\r' || decl[at] == '\n')) ++at;
-    if (at >= decl.size() || (decl[at] != '"' && decl[at] != '\'')) return {};
+    while (at < decl.size() && (decl[at] == ' ' || decl[at] == '\t' || decl[at] == '\r' || decl[at] == '\n'))
+        ++at;
+    if (at >= decl.size() || (decl[at] != '"' && decl[at] != '\''))
+        return {};
     std::size_t close = decl.find(decl[at], at + 1);
-    if (close == std::string_view::npos) return {};
+    if (close == std::string_view::npos)
+        return {};
     return std::string(decl.substr(at + 1, close - at - 1));
 }
 
 std::string EncodingFromHtmlMeta(std::string_view head) {
     std::string lower = Lower(head);
     std::size_t headStart = lower.find("<head");
-    if (headStart == std::string::npos) return {};
+    if (headStart == std::string::npos)
+        return {};
     std::size_t headEnd = std::min(lower.find("</head", headStart), lower.size());
-    for (std::size_t meta = lower.find("<meta", headStart); meta < headEnd; meta = lower.find("<meta", meta + 5)) {
+    for (std::size_t meta = lower.find("<meta", headStart); meta < headEnd;
+         meta = lower.find("<meta", meta + 5)) {
         std::size_t close = std::min(lower.find('>', meta), headEnd);
         std::string_view tag = std::string_view(lower).substr(meta, close - meta);
         std::size_t equiv = tag.find("http-equiv");
-        if (equiv == std::string_view::npos || tag.find("content-type", equiv) == std::string_view::npos) continue;
+        if (equiv == std::string_view::npos || tag.find("content-type", equiv) == std::string_view::npos)
+            continue;
         std::size_t charset = tag.find("charset=");
-        if (charset == std::string_view::npos) continue;
+        if (charset == std::string_view::npos)
+            continue;
         std::size_t from = meta + charset + 8, to = from;
         while (to < close && IsEncodingChar(head[to])) ++to;
-        if (to > from) return std::string(head.substr(from, to - from));
+        if (to > from)
+            return std::string(head.substr(from, to - from));
     }
     return {};
 }
@@ -91,7 +106,8 @@ bool LooksLikeUtf8(std::string_view text, std::size_t& nonAscii, bool& truncated
 }
 
 std::size_t RemoveNulBytes(std::string& bytes) {
-    if (std::memchr(bytes.data(), '\0', bytes.size()) == nullptr) return 0;
+    if (std::memchr(bytes.data(), '\0', bytes.size()) == nullptr)
+        return 0;
     auto end = std::remove(bytes.begin(), bytes.end(), '\0');
     std::size_t removed = static_cast<std::size_t>(bytes.end() - end);
     bytes.erase(end, bytes.end());
@@ -100,29 +116,37 @@ std::size_t RemoveNulBytes(std::string& bytes) {
 
 bool ReadAll(int fd, std::string& bytes) {
     struct stat st {};
-    if (fstat(fd, &st) != 0) return false;
+    if (fstat(fd, &st) != 0)
+        return false;
     bytes.clear();
     // Room for the text to grow in place when it is converted to UTF-8 (at most three bytes a
     // character); pages that are never written cost no memory.
-    if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size) * 3 + 16);
+    if (S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(st.st_size) * 3 + 16);
     char buffer[1 << 16];
     std::size_t total = 0;
     if (S_ISREG(st.st_mode) && st.st_size > 0) {
         bytes.resize(static_cast<std::size_t>(st.st_size));
         while (total < bytes.size()) {
             ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) return false;
-            if (n == 0) break;
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return false;
+            if (n == 0)
+                break;
             total += static_cast<std::size_t>(n);
         }
         bytes.resize(total);
     }
     while (true) {  // files that grew, pipes and special files
         ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
     return true;
@@ -133,7 +157,8 @@ bool ReadAll(int fd, std::string& bytes) {
 std::string CXmlFileCodec::DeclaredEncoding(std::string_view head, bool allowHtmlMeta) {
     head = head.substr(0, kDeclarationWindow);
     std::string encoding = EncodingFromXmlDeclaration(head);
-    if (encoding.empty() && allowHtmlMeta) encoding = EncodingFromHtmlMeta(head);
+    if (encoding.empty() && allowHtmlMeta)
+        encoding = EncodingFromHtmlMeta(head);
     return encoding;
 }
 
@@ -180,13 +205,15 @@ void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& res
         result.Add("bom", {{"encoding", encoding}});
     } else {
         encoding = DeclaredEncoding(bytes);
-        if (encoding.empty() && !bytes.empty() && bytes[0] == '<') encoding = "UTF-8";
+        if (encoding.empty() && !bytes.empty() && bytes[0] == '<')
+            encoding = "UTF-8";
         found = !encoding.empty();
     }
 
     if (utf16) {
         if (bytes.size() % 2) {
-            result.Add("truncation_error", {{"encoding", encoding}, {"length", std::to_string(bytes.size())}});
+            result.Add("truncation_error",
+                       {{"encoding", encoding}, {"length", std::to_string(bytes.size())}});
             bytes.pop_back();
         }
         std::vector<char16_t> units(bytes.size() / 2);
@@ -200,25 +227,32 @@ void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& res
             else
                 units[count++] = u;
         }
-        if (nuls) result.Add("nulls_removed", {{"count", std::to_string(nuls)}});
-        if (utf16 == kCodePageUtf16BE) result.Add("endian_swap");
+        if (nuls)
+            result.Add("nulls_removed", {{"count", std::to_string(nuls)}});
+        if (utf16 == kCodePageUtf16BE)
+            result.Add("endian_swap");
         SConversionStats stats;
         std::string utf8 = CCodePages::Utf16ToUtf8(units.data(), count, &stats);
         text = CCodePages::Convert(utf8, kCodePageUtf8, system, &stats);
-        result.Add("converted_to", {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
-        if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+        result.Add("converted_to",
+                   {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
+        if (stats.lossCount)
+            result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
         result.Add("read", {{"encoding", encoding}, {"length", std::to_string(fileLength)}});
         return;
     }
 
-    if (std::size_t nuls = RemoveNulBytes(bytes)) result.Add("nulls_removed", {{"count", std::to_string(nuls)}});
+    if (std::size_t nuls = RemoveNulBytes(bytes))
+        result.Add("nulls_removed", {{"count", std::to_string(nuls)}});
     if (!found) {
         std::size_t nonAscii = 0;
         bool truncated = false;
         bool utf8 = LooksLikeUtf8(bytes, nonAscii, truncated);
         encoding = utf8 ? "UTF-8" : CCodePages::EncodingName(system);
         result.Add("utf8_detection", {{"encoding", encoding}, {"count", std::to_string(nonAscii)}});
-        if (truncated) result.Add("truncation_error", {{"encoding", encoding}, {"length", std::to_string(bytes.size())}});
+        if (truncated)
+            result.Add("truncation_error",
+                       {{"encoding", encoding}, {"length", std::to_string(bytes.size())}});
     }
     const int codePage = CCodePages::FromEncodingName(encoding);
     if (codePage != kCodePageUnknown && codePage != system && CCodePages::IconvName(codePage) &&
@@ -226,8 +260,10 @@ void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& res
         SConversionStats stats;
         CCodePages::ConvertInPlace(bytes, codePage, system, &stats);
         text = std::move(bytes);
-        result.Add("converted_to", {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
-        if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+        result.Add("converted_to",
+                   {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
+        if (stats.lossCount)
+            result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
     } else {
         text = std::move(bytes);
     }
@@ -244,12 +280,15 @@ bool CXmlFileCodec::Write(const std::string& path, const std::string& text, CXml
         CCodePages::IconvName(system)) {
         SConversionStats stats;
         converted = CCodePages::Convert(text, system, codePage, &stats, EUnmappable::CharacterRef);
-        if (codePage == kCodePageUtf16LE) converted.insert(0, "\xFF\xFE");
-        if (codePage == kCodePageUtf16BE) converted.insert(0, "\xFE\xFF");
+        if (codePage == kCodePageUtf16LE)
+            converted.insert(0, "\xFF\xFE");
+        if (codePage == kCodePageUtf16BE)
+            converted.insert(0, "\xFE\xFF");
         bytes = &converted;
         result.Add("converted_from",
                    {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
-        if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+        if (stats.lossCount)
+            result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
     }
 
     std::string error;

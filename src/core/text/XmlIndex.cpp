@@ -9,7 +9,9 @@ bool IsNameStart(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 bool StartsWith(std::string_view text, std::size_t pos, std::size_t to, std::string_view prefix) {
     return to - pos >= prefix.size() && text.compare(pos, prefix.size(), prefix) == 0;
@@ -20,7 +22,9 @@ std::size_t FindIn(std::string_view text, std::string_view what, std::size_t fro
     return pos;
 }
 
-std::string Offset(std::size_t value) { return std::to_string(value); }
+std::string Offset(std::size_t value) {
+    return std::to_string(value);
+}
 
 // Finds the ">" that closes a document type declaration, skipping an internal subset in
 // brackets and quoted literals.
@@ -30,12 +34,14 @@ std::size_t FindDoctypeEnd(std::string_view text, std::size_t from, std::size_t 
         char c = text[i];
         if (c == '"' || c == '\'') {
             std::size_t close = FindIn(text, std::string_view(&c, 1), i + 1, to);
-            if (close == std::string_view::npos) return std::string_view::npos;
+            if (close == std::string_view::npos)
+                return std::string_view::npos;
             i = close;
         } else if (c == '[') {
             ++depth;
         } else if (c == ']') {
-            if (depth > 0) --depth;
+            if (depth > 0)
+                --depth;
         } else if (c == '>' && depth == 0) {
             return i;
         }
@@ -52,9 +58,11 @@ void CXmlIndex::Build(std::string_view text, CXmlResult& result) {
     int top = 0;
     for (int e = m_elements[0].firstChild; e; e = m_elements[static_cast<std::size_t>(e)].next) {
         if (++top == 2)
-            result.Add("root_has_sibling", {{"tagname", std::string(Name(text, e))}, {"offset", Offset((*this)[e].start)}});
+            result.Add("root_has_sibling",
+                       {{"tagname", std::string(Name(text, e))}, {"offset", Offset((*this)[e].start)}});
     }
-    if (top == 0) result.Add("no_root_element");
+    if (top == 0)
+        result.Add("no_root_element");
 }
 
 int CXmlIndex::Create(std::size_t start, std::size_t nameLength) {
@@ -84,14 +92,17 @@ void CXmlIndex::Link(int element, int parent, int after) {
 void CXmlIndex::MarkIllFormed(int element) {
     // The mark always goes up to the document, so a marked element has marked ancestors.
     for (int e = element;; e = (*this)[e].parent) {
-        if ((*this)[e].flags & kXmlIllFormed) break;
+        if ((*this)[e].flags & kXmlIllFormed)
+            break;
         (*this)[e].flags |= kXmlIllFormed;
-        if (e == 0) break;
+        if (e == 0)
+            break;
     }
 }
 
 std::string_view CXmlIndex::Name(std::string_view text, int element) const {
-    if (element <= 0 || element >= Size()) return {};
+    if (element <= 0 || element >= Size())
+        return {};
     const SXmlElement& e = (*this)[element];
     return text.substr(e.start + 1, e.nameLength);
 }
@@ -99,7 +110,8 @@ std::string_view CXmlIndex::Name(std::string_view text, int element) const {
 std::size_t CXmlIndex::EndTagStart(std::string_view text, int element) const {
     const SXmlElement& e = (*this)[element];
     std::size_t end = e.start + e.length;
-    if (element == 0 || (e.flags & kXmlUnended)) return end;
+    if (element == 0 || (e.flags & kXmlUnended))
+        return end;
     std::size_t contentStart = e.start + e.startTagLength;
     std::size_t lt = text.substr(0, end).rfind('<');
     return lt != std::string_view::npos && lt >= contentStart ? lt : end;
@@ -114,16 +126,19 @@ void CXmlIndex::ShiftSubtree(int element, std::ptrdiff_t delta) {
             continue;
         }
         while (n != element && !(*this)[n].next) n = (*this)[n].parent;
-        if (n == element) break;
+        if (n == element)
+            break;
         n = (*this)[n].next;
     }
 }
 
 void CXmlIndex::ShiftForInsertion(int parent, int after, std::ptrdiff_t delta) {
-    for (int s = after ? (*this)[after].next : (*this)[parent].firstChild; s; s = (*this)[s].next) ShiftSubtree(s, delta);
+    for (int s = after ? (*this)[after].next : (*this)[parent].firstChild; s; s = (*this)[s].next)
+        ShiftSubtree(s, delta);
     for (int n = parent;; n = (*this)[n].parent) {
         (*this)[n].length = static_cast<std::size_t>(static_cast<std::ptrdiff_t>((*this)[n].length) + delta);
-        if (n == 0) break;
+        if (n == 0)
+            break;
         for (int s = (*this)[n].next; s; s = (*this)[s].next) ShiftSubtree(s, delta);
     }
 }
@@ -131,7 +146,7 @@ void CXmlIndex::ShiftForInsertion(int parent, int after, std::ptrdiff_t delta) {
 int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t to, int parent, int after,
                           CXmlResult& result) {
     const char* d = text.data();
-    std::vector<int> open;                              // elements whose end tag is still to come
+    std::vector<int> open;                                // elements whose end tag is still to come
     std::unordered_map<std::string_view, int> openNames;  // how many of `open` carry each name
     int firstNew = 0;
     int lastTop = after;
@@ -145,14 +160,16 @@ int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t t
         int e = open.back();
         open.pop_back();
         auto it = openNames.find(Name(text, e));
-        if (it != openNames.end() && --it->second == 0) openNames.erase(it);
+        if (it != openNames.end() && --it->second == 0)
+            openNames.erase(it);
         (*this)[e].length = end - (*this)[e].start;
     };
 
     std::size_t pos = from;
     while (pos < to) {
         const void* found = std::memchr(d + pos, '<', to - pos);
-        if (!found) break;
+        if (!found)
+            break;
         pos = static_cast<std::size_t>(static_cast<const char*>(found) - d);
         if (pos + 1 >= to) {
             problem("unterminated_tag_syntax", "start_tag", pos);
@@ -184,7 +201,8 @@ int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t t
             } else {
                 problem("exclamation_tag_syntax", "document_type", pos);
                 std::size_t end = FindIn(text, ">", pos + 2, to);
-                if (end == std::string_view::npos) break;
+                if (end == std::string_view::npos)
+                    break;
                 pos = end + 1;
             }
             continue;
@@ -205,7 +223,8 @@ int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t t
             while (close < to && d[close] != '>' && d[close] != '<') ++close;
             if (close >= to || d[close] == '<') {
                 problem("unterminated_tag_syntax", "end_tag", pos);
-                if (close >= to) break;
+                if (close >= to)
+                    break;
             }
             const std::size_t tagEnd = close < to && d[close] == '>' ? close + 1 : close;
             std::string_view name = text.substr(nameStart, nameEnd - nameStart);
@@ -215,8 +234,8 @@ int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t t
             } else {
                 while (Name(text, open.back()) != name) {
                     int e = open.back();
-                    result.Add("unended_start_tag",
-                               {{"tagname", std::string(Name(text, e))}, {"offset", Offset((*this)[e].start)}});
+                    result.Add("unended_start_tag", {{"tagname", std::string(Name(text, e))},
+                                                     {"offset", Offset((*this)[e].start)}});
                     (*this)[e].flags |= kXmlUnended;
                     MarkIllFormed(e);
                     closeOpen(pos);
@@ -234,7 +253,8 @@ int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t t
 
         // A start tag: the name, then attributes up to the ">" that is not inside quotes.
         std::size_t nameEnd = pos + 1;
-        while (nameEnd < to && !IsSpace(d[nameEnd]) && d[nameEnd] != '/' && d[nameEnd] != '>' && d[nameEnd] != '<')
+        while (nameEnd < to && !IsSpace(d[nameEnd]) && d[nameEnd] != '/' && d[nameEnd] != '>' &&
+               d[nameEnd] != '<')
             ++nameEnd;
         std::size_t i = nameEnd;
         bool terminated = false;
@@ -244,12 +264,14 @@ int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t t
                 terminated = true;
                 break;
             }
-            if (ch == '<') break;
+            if (ch == '<')
+                break;
             if (ch == '"' || ch == '\'') {
                 // A value runs to its closing quote; a "<" cannot be inside it, so a quote not
                 // closed before the next "<" leaves the tag unterminated there.
                 const void* quote = std::memchr(d + i + 1, ch, to - i - 1);
-                const std::size_t close = quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - d) : to;
+                const std::size_t close =
+                    quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - d) : to;
                 const void* lt = std::memchr(d + i + 1, '<', close - i - 1);
                 if (!quote || lt) {
                     i = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - d) : to;
@@ -267,7 +289,8 @@ int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t t
         if (open.empty()) {
             Link(e, parent, lastTop);
             lastTop = e;
-            if (!firstNew) firstNew = e;
+            if (!firstNew)
+                firstNew = e;
         } else {
             Link(e, open.back(), (*this)[open.back()].lastChild);
         }
@@ -288,7 +311,8 @@ int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t t
 
     while (!open.empty()) {
         int e = open.back();
-        result.Add("unended_start_tag", {{"tagname", std::string(Name(text, e))}, {"offset", Offset((*this)[e].start)}});
+        result.Add("unended_start_tag",
+                   {{"tagname", std::string(Name(text, e))}, {"offset", Offset((*this)[e].start)}});
         (*this)[e].flags |= kXmlUnended;
         MarkIllFormed(e);
         closeOpen(to);

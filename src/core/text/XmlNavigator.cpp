@@ -8,19 +8,25 @@
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 // The code point a reference body (the text between "&" and ";") stands for, 0 when none.
 char32_t ReferenceCodePoint(std::string_view body) {
     if (body.size() >= 2 && body[0] == '#') {
         const bool hex = body[1] == 'x' || body[1] == 'X';
         std::string_view digits = body.substr(hex ? 2 : 1);
-        if (digits.empty()) return 0;
+        if (digits.empty())
+            return 0;
         char32_t value = 0;
         for (char c : digits) {
-            if (hex ? !IsHexDigit(c) : !(c >= '0' && c <= '9')) return 0;
+            if (hex ? !IsHexDigit(c) : !(c >= '0' && c <= '9'))
+                return 0;
             int digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
             value = value * (hex ? 16 : 10) + static_cast<char32_t>(digit);
         }
@@ -32,21 +38,36 @@ char32_t ReferenceCodePoint(std::string_view body) {
 template <bool Attribute>
 std::string Escape(std::string_view text) {
     const char* special = Attribute ? "<&>'\"" : "<&>";
-    if (text.find_first_of(special) == std::string_view::npos) return std::string(text);
+    if (text.find_first_of(special) == std::string_view::npos)
+        return std::string(text);
     std::string out;
     out.reserve(text.size() + 16);
     for (char c : text) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '&': out += "&amp;"; break;
-            case '>': out += "&gt;"; break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
             case '\'':
-                if (Attribute) out += "&apos;"; else out += c;
+                if (Attribute)
+                    out += "&apos;";
+                else
+                    out += c;
                 break;
             case '"':
-                if (Attribute) out += "&quot;"; else out += c;
+                if (Attribute)
+                    out += "&quot;";
+                else
+                    out += c;
                 break;
-            default: out += c; break;
+            default:
+                out += c;
+                break;
         }
     }
     return out;
@@ -54,7 +75,9 @@ std::string Escape(std::string_view text) {
 
 }  // namespace
 
-CXmlNavigator::CXmlNavigator() { SetDocumentText({}); }
+CXmlNavigator::CXmlNavigator() {
+    SetDocumentText({});
+}
 
 bool CXmlNavigator::SetDocumentText(std::string text) {
     m_result.Clear();
@@ -92,7 +115,8 @@ void CXmlNavigator::ResetPosition() {
 }
 
 bool CXmlNavigator::FindNextElement(std::string_view name) {
-    int start = m_main ? m_index[m_main].next : (m_node != ENode::None ? m_nodeNextElement : m_index[m_parent].firstChild);
+    int start = m_main ? m_index[m_main].next
+                       : (m_node != ENode::None ? m_nodeNextElement : m_index[m_parent].firstChild);
     for (int e = start; e; e = m_index[e].next) {
         if (name.empty() || m_index.Name(m_text, e) == name) {
             m_main = e;
@@ -105,7 +129,8 @@ bool CXmlNavigator::FindNextElement(std::string_view name) {
 }
 
 bool CXmlNavigator::FindNextChild(std::string_view name) {
-    if (!m_main && !FindNextElement()) return false;
+    if (!m_main && !FindNextElement())
+        return false;
     for (int e = m_child ? m_index[m_child].next : m_index[m_main].firstChild; e; e = m_index[e].next) {
         if (name.empty() || m_index.Name(m_text, e) == name) {
             m_child = e;
@@ -130,7 +155,8 @@ bool CXmlNavigator::FindNextNode() {
     }
     const std::size_t limit = nextElement ? m_index[nextElement].start : ContentEnd(m_parent);
     if (from >= limit) {
-        if (!nextElement) return false;
+        if (!nextElement)
+            return false;
         m_main = nextElement;
         m_child = 0;
         ClearNode();
@@ -172,7 +198,8 @@ bool CXmlNavigator::FindNextNode() {
 }
 
 bool CXmlNavigator::EnterElement() {
-    if (!m_main) return false;
+    if (!m_main)
+        return false;
     m_parent = m_main;
     m_main = m_child;
     m_child = 0;
@@ -181,7 +208,8 @@ bool CXmlNavigator::EnterElement() {
 }
 
 bool CXmlNavigator::LeaveElement() {
-    if (!m_parent) return false;
+    if (!m_parent)
+        return false;
     m_child = m_main;
     m_main = m_parent;
     m_parent = m_index[m_parent].parent;
@@ -190,13 +218,16 @@ bool CXmlNavigator::LeaveElement() {
 }
 
 std::size_t CXmlNavigator::ContentStart(int element) const {
-    if (element == 0) return 0;
+    if (element == 0)
+        return 0;
     return m_index[element].start + m_index[element].startTagLength;
 }
 
 std::size_t CXmlNavigator::ContentEnd(int element) const {
-    if (element == 0) return m_text.size();
-    if (m_index[element].flags & kXmlEmptyTag) return ContentStart(element);
+    if (element == 0)
+        return m_text.size();
+    if (m_index[element].flags & kXmlEmptyTag)
+        return ContentStart(element);
     return m_index.EndTagStart(m_text, element);
 }
 
@@ -205,12 +236,14 @@ void CXmlNavigator::AppendContentText(std::string& out, std::size_t from, std::s
     while (!text.empty()) {
         std::size_t lt = text.find('<');
         out += DecodeReferences(text.substr(0, lt));
-        if (lt == std::string_view::npos) break;
+        if (lt == std::string_view::npos)
+            break;
         text.remove_prefix(lt);
         auto skipPast = [&](std::string_view close, std::size_t keepFrom, bool keep) {
             std::size_t end = text.find(close, keepFrom);
             std::size_t contentEnd = end == std::string_view::npos ? text.size() : end;
-            if (keep) out.append(text.substr(keepFrom, contentEnd - keepFrom));
+            if (keep)
+                out.append(text.substr(keepFrom, contentEnd - keepFrom));
             text.remove_prefix(end == std::string_view::npos ? text.size() : end + close.size());
         };
         if (text.substr(0, 9) == "<![CDATA[")
@@ -230,39 +263,48 @@ void CXmlNavigator::AppendContentText(std::string& out, std::size_t from, std::s
 
 std::string CXmlNavigator::TextOf(int element) const {
     std::string out;
-    if (element <= 0 || (m_index[element].flags & kXmlEmptyTag)) return out;
+    if (element <= 0 || (m_index[element].flags & kXmlEmptyTag))
+        return out;
     std::size_t pos = ContentStart(element);
     for (int c = m_index[element].firstChild; c; c = m_index[c].next) {
         AppendContentText(out, pos, m_index[c].start);
         pos = m_index[c].start + m_index[c].length;
     }
     std::size_t end = ContentEnd(element);
-    if (pos < end) AppendContentText(out, pos, end);
+    if (pos < end)
+        AppendContentText(out, pos, end);
     return out;
 }
 
 std::string CXmlNavigator::GetElementText() const {
     switch (m_node) {
-        case ENode::Text: return DecodeReferences(std::string_view(m_text).substr(m_nodeStart, m_nodeEnd - m_nodeStart));
+        case ENode::Text:
+            return DecodeReferences(std::string_view(m_text).substr(m_nodeStart, m_nodeEnd - m_nodeStart));
         case ENode::Comment:
         case ENode::CData: {
             std::size_t open = m_node == ENode::Comment ? 4 : 9;
             std::string_view node = std::string_view(m_text).substr(m_nodeStart, m_nodeEnd - m_nodeStart);
-            if (node.size() >= open + 3 && node.substr(node.size() - 3) == (m_node == ENode::Comment ? "-->" : "]]>"))
+            if (node.size() >= open + 3 &&
+                node.substr(node.size() - 3) == (m_node == ENode::Comment ? "-->" : "]]>"))
                 return std::string(node.substr(open, node.size() - open - 3));
             return std::string(node.substr(std::min(open, node.size())));
         }
-        case ENode::Instruction: return {};
-        case ENode::None: break;
+        case ENode::Instruction:
+            return {};
+        case ENode::None:
+            break;
     }
     return TextOf(m_main);
 }
 
-std::string CXmlNavigator::GetChildText() const { return TextOf(m_child); }
+std::string CXmlNavigator::GetChildText() const {
+    return TextOf(m_child);
+}
 
 template <typename Visit>
 void CXmlNavigator::ForEachAttribute(int element, Visit visit) const {
-    if (element <= 0) return;
+    if (element <= 0)
+        return;
     const SXmlElement& e = m_index[element];
     const char* d = m_text.data();
     const std::size_t end = e.start + e.startTagLength;
@@ -293,7 +335,8 @@ void CXmlNavigator::ForEachAttribute(int element, Visit visit) const {
                 ve = i;
             }
         }
-        if (visit(attribute, vs, ve)) return;
+        if (visit(attribute, vs, ve))
+            return;
     }
 }
 
@@ -301,7 +344,8 @@ bool CXmlNavigator::FindAttribute(int element, std::string_view name, std::size_
                                   std::size_t& valueEnd) const {
     bool found = false;
     ForEachAttribute(element, [&](std::string_view attribute, std::size_t vs, std::size_t ve) {
-        if (attribute != name) return false;
+        if (attribute != name)
+            return false;
         valueStart = vs;
         valueEnd = ve;
         found = true;
@@ -314,7 +358,8 @@ std::string CXmlNavigator::GetAttributeName(int n) const {
     std::string name;
     int index = 0;
     ForEachAttribute(m_main, [&](std::string_view attribute, std::size_t, std::size_t) {
-        if (index++ != n) return false;
+        if (index++ != n)
+            return false;
         name = attribute;
         return true;
     });
@@ -323,18 +368,26 @@ std::string CXmlNavigator::GetAttributeName(int n) const {
 
 std::string CXmlNavigator::AttributeOf(int element, std::string_view name) const {
     std::size_t vs, ve;
-    if (!FindAttribute(element, name, vs, ve)) return {};
+    if (!FindAttribute(element, name, vs, ve))
+        return {};
     return DecodeReferences(std::string_view(m_text).substr(vs, ve - vs));
 }
 
-std::string CXmlNavigator::GetAttribute(std::string_view name) const { return AttributeOf(m_main, name); }
+std::string CXmlNavigator::GetAttribute(std::string_view name) const {
+    return AttributeOf(m_main, name);
+}
 
-std::string CXmlNavigator::GetChildAttribute(std::string_view name) const { return AttributeOf(m_child, name); }
+std::string CXmlNavigator::GetChildAttribute(std::string_view name) const {
+    return AttributeOf(m_child, name);
+}
 
-bool CXmlNavigator::SetAttribute(std::string_view name, int value) { return SetAttribute(name, std::to_string(value)); }
+bool CXmlNavigator::SetAttribute(std::string_view name, int value) {
+    return SetAttribute(name, std::to_string(value));
+}
 
 bool CXmlNavigator::SetAttribute(std::string_view name, std::string_view value) {
-    if (!m_main || name.empty()) return false;
+    if (!m_main || name.empty())
+        return false;
     SXmlElement& e = m_index[m_main];
     std::string quoted(1, '"');
     quoted += EscapeAttribute(value);
@@ -352,13 +405,15 @@ bool CXmlNavigator::SetAttribute(std::string_view name, std::string_view value) 
         from = tagEnd;
         if (m_text[tagEnd - 1] == '>') {
             from = tagEnd - 1;
-            if ((e.flags & kXmlEmptyTag) && from > e.start + e.nameLength && m_text[from - 1] == '/') --from;
+            if ((e.flags & kXmlEmptyTag) && from > e.start + e.nameLength && m_text[from - 1] == '/')
+                --from;
         }
         removed = 0;
         piece.assign(1, ' ').append(name).append(1, '=').append(quoted);
     }
     m_text.replace(from, removed, piece);
-    const std::ptrdiff_t delta = static_cast<std::ptrdiff_t>(piece.size()) - static_cast<std::ptrdiff_t>(removed);
+    const std::ptrdiff_t delta =
+        static_cast<std::ptrdiff_t>(piece.size()) - static_cast<std::ptrdiff_t>(removed);
     e.startTagLength = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(e.startTagLength) + delta);
     for (int c = e.firstChild; c; c = m_index[c].next) m_index.ShiftSubtree(c, delta);
     e.length = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(e.length) + delta);
@@ -367,7 +422,8 @@ bool CXmlNavigator::SetAttribute(std::string_view name, std::string_view value) 
 }
 
 bool CXmlNavigator::InsertElement(std::string_view name, std::string_view data) {
-    if (name.empty()) return false;
+    if (name.empty())
+        return false;
     std::string markup(1, '<');
     markup.append(name);
     if (data.empty()) {
@@ -378,7 +434,9 @@ bool CXmlNavigator::InsertElement(std::string_view name, std::string_view data) 
     return InsertMarkup(markup);
 }
 
-bool CXmlNavigator::InsertFragment(std::string_view markup) { return InsertMarkup(markup); }
+bool CXmlNavigator::InsertFragment(std::string_view markup) {
+    return InsertMarkup(markup);
+}
 
 bool CXmlNavigator::InsertMarkup(std::string_view markup) {
     const int parent = m_parent;
@@ -401,7 +459,8 @@ bool CXmlNavigator::InsertMarkup(std::string_view markup) {
         // <P/> becomes <P> with the new element as its content.
         SXmlElement& p = m_index[parent];
         const std::size_t slash = p.start + p.startTagLength - 2;
-        if (p.startTagLength < 3 || m_text.compare(slash, 2, "/>") != 0) return false;
+        if (p.startTagLength < 3 || m_text.compare(slash, 2, "/>") != 0)
+            return false;
         const std::string piece =
             ">\r\n" + std::string(markup) + "\r\n</" + std::string(m_index.Name(m_text, parent)) + ">";
         m_text.replace(slash, 2, piece);
@@ -412,14 +471,16 @@ bool CXmlNavigator::InsertMarkup(std::string_view markup) {
         p.flags &= ~kXmlEmptyTag;
         const std::size_t begin = slash + 3;
         const int first = m_index.IndexRange(m_text, begin, begin + markup.size(), parent, 0, m_result);
-        if (first) m_main = first;
+        if (first)
+            m_main = first;
         m_child = 0;
         ClearNode();
         return first != 0;
     } else {
         after = m_index[parent].lastChild;
         pos = parent == 0 ? m_text.size() : ContentEnd(parent);
-        if (pos > 0 && m_text[pos - 1] != '\n') prefix = "\r\n";
+        if (pos > 0 && m_text[pos - 1] != '\n')
+            prefix = "\r\n";
         suffix = "\r\n";
     }
     const std::string piece = prefix + std::string(markup) + suffix;
@@ -427,36 +488,49 @@ bool CXmlNavigator::InsertMarkup(std::string_view markup) {
     m_index.ShiftForInsertion(parent, after, static_cast<std::ptrdiff_t>(piece.size()));
     const std::size_t begin = pos + prefix.size();
     const int first = m_index.IndexRange(m_text, begin, begin + markup.size(), parent, after, m_result);
-    if (first) m_main = first;
+    if (first)
+        m_main = first;
     m_child = 0;
     ClearNode();
     return first != 0;
 }
 
 std::string CXmlNavigator::GetElementMarkup() const {
-    if (m_node != ENode::None) return m_text.substr(m_nodeStart, m_nodeEnd - m_nodeStart);
-    if (!m_main) return {};
+    if (m_node != ENode::None)
+        return m_text.substr(m_nodeStart, m_nodeEnd - m_nodeStart);
+    if (!m_main)
+        return {};
     return m_text.substr(m_index[m_main].start, m_index[m_main].length);
 }
 
 std::string CXmlNavigator::GetNodeName() const {
     switch (m_node) {
-        case ENode::Text: return "#text";
-        case ENode::Comment: return "#comment";
-        case ENode::CData: return "#cdata-section";
-        case ENode::Instruction: return "#processing-instruction";
-        case ENode::None: break;
+        case ENode::Text:
+            return "#text";
+        case ENode::Comment:
+            return "#comment";
+        case ENode::CData:
+            return "#cdata-section";
+        case ENode::Instruction:
+            return "#processing-instruction";
+        case ENode::None:
+            break;
     }
     return std::string(m_index.Name(m_text, m_main));
 }
 
-std::string CXmlNavigator::EscapeText(std::string_view text) { return Escape<false>(text); }
+std::string CXmlNavigator::EscapeText(std::string_view text) {
+    return Escape<false>(text);
+}
 
-std::string CXmlNavigator::EscapeAttribute(std::string_view text) { return Escape<true>(text); }
+std::string CXmlNavigator::EscapeAttribute(std::string_view text) {
+    return Escape<true>(text);
+}
 
 std::string CXmlNavigator::DecodeReferences(std::string_view text) {
     std::size_t amp = text.find('&');
-    if (amp == std::string_view::npos) return std::string(text);
+    if (amp == std::string_view::npos)
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     std::size_t from = 0;
@@ -473,7 +547,8 @@ std::string CXmlNavigator::DecodeReferences(std::string_view text) {
                 decoded = true;
             }
         }
-        if (!decoded) out += '&';
+        if (!decoded)
+            out += '&';
     }
     out.append(text.substr(from));
     return out;

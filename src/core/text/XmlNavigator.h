@@ -72,7 +72,8 @@ private:
     std::string AttributeOf(int element, std::string_view name) const;
     template <typename Visit>
     void ForEachAttribute(int element, Visit visit) const;
-    bool FindAttribute(int element, std::string_view name, std::size_t& valueStart, std::size_t& valueEnd) const;
+    bool FindAttribute(int element, std::string_view name, std::size_t& valueStart,
+                       std::size_t& valueEnd) const;
     bool InsertMarkup(std::string_view markup);
     void AppendContentText(std::string& out, std::size_t from, std::size_t to) const;
     std::size_t ContentStart(int element) const;

@@ -13,7 +13,8 @@ bool CXmlResult::Has(std::string_view keyword) const {
     return false;
 }
 
-void CXmlResult::Add(std::string_view keyword, std::initializer_list<Attribute> attributes, std::string_view content) {
+void CXmlResult::Add(std::string_view keyword, std::initializer_list<Attribute> attributes,
+                     std::string_view content) {
     m_text += '<';
     m_text += keyword;
     for (const Attribute& a : attributes) {

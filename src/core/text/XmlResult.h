@@ -16,7 +16,8 @@ public:
     const std::string& Text() const { return m_text; }
     bool Has(std::string_view keyword) const;
 
-    void Add(std::string_view keyword, std::initializer_list<Attribute> attributes = {}, std::string_view content = {});
+    void Add(std::string_view keyword, std::initializer_list<Attribute> attributes = {},
+             std::string_view content = {});
 
 private:
     std::string m_text;
