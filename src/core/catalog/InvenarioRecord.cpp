@@ -169,24 +169,43 @@ CInvenarioRecord::CInvenarioRecord(const SRecordValues& v) {
     m_icons[0].SetIconValue(v.icon);
     m_icons[1].SetIconValue(v.lendState);
     m_icons[2].SetIconValue(v.rating);
-    const std::string* texts[] = {&v.title,   &v.type,      &v.brand,   &v.author,  &v.coauthor,
-                                  &v.country, &v.reference, &v.format1, &v.format2, &v.lendedTo,
-                                  &v.summary, &v.custom1,   &v.picture};
-    for (std::size_t i = 0; i < m_texts.size(); ++i) m_texts[i] = *texts[i];
+    SetTexts({v.title, v.type, v.brand, v.author, v.coauthor, v.country, v.reference, v.format1, v.format2,
+              v.lendedTo, v.summary, v.custom1, v.picture});
     m_numbers = {v.year, v.chapters, v.value, v.quantity};
     m_dates = {v.length, v.date.DatePart(), v.lendedOn.DatePart(), v.returnOn.DatePart()};
 }
 
-const std::string& CInvenarioRecord::Text(int field) const {
-    static const std::string empty;
-    if (!InRange(field) || kSlots[field].kind != EFieldKind::Text)
-        return empty;
-    return m_texts[static_cast<std::size_t>(kSlots[field].slot)];
+void CInvenarioRecord::SetTexts(const std::array<std::string_view, kTextCount>& texts) {
+    std::size_t total = 0;
+    for (std::string_view t : texts) total += t.size();
+    std::string data;
+    data.reserve(total);
+    for (std::size_t i = 0; i < kTextCount; ++i) {
+        data.append(texts[i]);
+        m_textEnds[i] = static_cast<std::uint32_t>(data.size());
+    }
+    m_textData = std::move(data);
 }
 
-void CInvenarioRecord::SetText(int field, std::string text) {
-    if (InRange(field) && kSlots[field].kind == EFieldKind::Text)
-        m_texts[static_cast<std::size_t>(kSlots[field].slot)] = std::move(text);
+std::string_view CInvenarioRecord::TextAt(std::size_t slot) const {
+    const std::uint32_t begin = slot == 0 ? 0 : m_textEnds[slot - 1];
+    return std::string_view(m_textData).substr(begin, m_textEnds[slot] - begin);
+}
+
+std::string_view CInvenarioRecord::Text(int field) const {
+    if (!InRange(field) || kSlots[field].kind != EFieldKind::Text) return {};
+    return TextAt(static_cast<std::size_t>(kSlots[field].slot));
+}
+
+void CInvenarioRecord::SetText(int field, std::string_view text) {
+    if (!InRange(field) || kSlots[field].kind != EFieldKind::Text) return;
+    std::array<std::string, kTextCount> copies;
+    std::array<std::string_view, kTextCount> texts;
+    for (std::size_t i = 0; i < kTextCount; ++i) {
+        copies[i] = static_cast<int>(i) == kSlots[field].slot ? std::string(text) : std::string(TextAt(i));
+        texts[i] = copies[i];
+    }
+    SetTexts(texts);
 }
 
 double CInvenarioRecord::Number(int field) const {
@@ -248,7 +267,7 @@ std::string CInvenarioRecord::GetFieldText(int field) const {
         case EFieldKind::Text:
             break;
     }
-    return Text(field);
+    return std::string(Text(field));
 }
 
 std::string CInvenarioRecord::GetDisplayText(int field, const SRecordContext& context) const {
@@ -393,8 +412,33 @@ std::optional<CInvenarioRecord> CreateRecordFromItemXml(std::string_view text, c
     if (!found)
         return std::nullopt;
 
+    return CreateRecordFromAttributes(xml, today);
+}
+
+CInvenarioRecord CreateRecordFromAttributes(const CXmlNavigator& xml, const CDateTime& today) {
+    // Attributes are read by name in one pass; the first of a repeated name counts, a missing
+    // one reads as the empty text. Files written by the program hold them in field order, so
+    // the n-th attribute is tried against the n-th name first.
     const auto& names = FieldAttributeNames();
-    auto attribute = [&](int field) { return xml.GetAttribute(names[static_cast<std::size_t>(field)]); };
+    std::array<std::string_view, kFieldCount> raw{};
+    std::array<std::string, kFieldCount> decoded;
+    std::uint32_t seen = 0;
+    int position = 0;
+    xml.VisitAttributes([&](std::string_view name, std::string_view value) {
+        int field = position < kFieldCount && names[static_cast<std::size_t>(position)] == name ? position : -1;
+        for (int f = 0; field < 0 && f < kFieldCount; ++f)
+            if (names[static_cast<std::size_t>(f)] == name) field = f;
+        ++position;
+        if (field < 0 || (seen & (1u << field))) return;
+        seen |= 1u << field;
+        if (value.find('&') == std::string_view::npos) {
+            raw[static_cast<std::size_t>(field)] = value;
+        } else {
+            decoded[static_cast<std::size_t>(field)] = CXmlNavigator::DecodeReferences(value);
+            raw[static_cast<std::size_t>(field)] = decoded[static_cast<std::size_t>(field)];
+        }
+    });
+    auto attribute = [&](int field) { return raw[static_cast<std::size_t>(field)]; };
     SRecordValues v;
     v.icon = LeadingInteger(attribute(kFieldIcon));
     v.lendState = LeadingInteger(attribute(kFieldLendState));

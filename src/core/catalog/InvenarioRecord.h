@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,22 +70,23 @@ struct SRowStyle {
     bool bold = false;
 };
 
-// The 24 values of a record, in field index order, for construction from values.
+// The 24 values of a record, in field index order, for construction from values. The texts
+// are views: they need to live only until the record is built.
 struct SRecordValues {
     int icon = 5;
     int lendState = 0;
-    std::string title, type, brand, author, coauthor;
+    std::string_view title, type, brand, author, coauthor;
     double year = 0;
-    std::string country;
+    std::string_view country;
     int rating = 0;
     CDateTime length, date;
     double chapters = 0;
-    std::string reference, format1, format2;
+    std::string_view reference, format1, format2;
     double value = 0;
     double quantity = 1;
-    std::string lendedTo;
+    std::string_view lendedTo;
     CDateTime lendedOn, returnOn;
-    std::string summary, custom1, picture;
+    std::string_view summary, custom1, picture;
 };
 
 // One catalogue item.
@@ -108,8 +110,8 @@ public:
 
     // Typed access. Text() is empty for fields that are not text, Number() 0 for fields that
     // are not numbers, DateTime() null for fields that are not dates or times.
-    const std::string& Text(int field) const;
-    void SetText(int field, std::string text);
+    std::string_view Text(int field) const;
+    void SetText(int field, std::string_view text);
     double Number(int field) const;
     void SetNumber(int field, double number);
     const CDateTime& DateTime(int field) const;
@@ -118,17 +120,29 @@ public:
     void SetIconValue(int field, int value);
 
     // The row's preview text: the Summary.
-    const std::string& PreviewText() const { return Text(kFieldSummary); }
+    std::string_view PreviewText() const { return Text(kFieldSummary); }
 
 private:
+    static constexpr std::size_t kTextCount = 13;
+    void SetTexts(const std::array<std::string_view, kTextCount>& texts);
+    std::string_view TextAt(std::size_t slot) const;
+
     std::array<SIconCell, 3> m_icons;
-    std::array<std::string, 13> m_texts;
+    // The thirteen texts one after the other in one allocation, with where each ends: a large
+    // catalogue then costs little more memory than its file.
+    std::string m_textData;
+    std::array<std::uint32_t, kTextCount> m_textEnds{};
     std::array<double, 4> m_numbers{};
     std::array<CDateTime, 4> m_dates;
 };
 
 // The item element of a record: attributes in field index order, values from GetFieldText.
 std::string GetItemXml(const CInvenarioRecord& record);
+
+class CXmlNavigator;
+
+// Builds a record from the attributes of the navigator's main element, read in one pass.
+CInvenarioRecord CreateRecordFromAttributes(const CXmlNavigator& xml, const CDateTime& today);
 
 // Builds a record from the first "item" element of text; nothing when the text holds none.
 // `today` gives the date part of the Length time.

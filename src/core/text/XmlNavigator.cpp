@@ -354,6 +354,14 @@ bool CXmlNavigator::FindAttribute(int element, std::string_view name, std::size_
     return found;
 }
 
+void CXmlNavigator::VisitAttributes(
+    const std::function<void(std::string_view name, std::string_view rawValue)>& visit) const {
+    ForEachAttribute(m_main, [&](std::string_view name, std::size_t vs, std::size_t ve) {
+        visit(name, std::string_view(m_text).substr(vs, ve - vs));
+        return false;
+    });
+}
+
 std::string CXmlNavigator::GetAttributeName(int n) const {
     std::string name;
     int index = 0;

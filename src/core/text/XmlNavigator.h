@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,9 @@ public:
     std::string GetChildAttribute(std::string_view name) const;
     // The name of the n-th attribute (from 0) of the main element, empty past the last one.
     std::string GetAttributeName(int n) const;
+    // Every attribute of the main element in one pass, in order, with its value as written
+    // (references not decoded: see DecodeReferences).
+    void VisitAttributes(const std::function<void(std::string_view name, std::string_view rawValue)>& visit) const;
     bool SetAttribute(std::string_view name, std::string_view value);
     bool SetAttribute(std::string_view name, int value);
 

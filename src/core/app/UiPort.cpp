@@ -1,0 +1,38 @@
+#include "app/UiPort.h"
+
+#include <vector>
+
+#include "app/StringTable.h"
+
+std::string FormatText(const std::string& format, std::initializer_list<std::string> arguments) {
+    const std::vector<std::string> args(arguments);
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c != '%' || i + 1 == format.size()) {
+            out += c;
+            continue;
+        }
+        const char kind = format[i + 1];
+        if (kind == '%') {
+            out += '%';
+            ++i;
+        } else if (kind == 's' || kind == 'd' || kind == 'u') {
+            if (next < args.size()) out += args[next];
+            ++next;
+            ++i;
+        } else if (kind >= '1' && kind <= '9') {
+            const std::size_t n = static_cast<std::size_t>(kind - '1');
+            if (n < args.size()) out += args[n];
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+CUiPort::EAnswer CUiPort::Message(int id, std::initializer_list<std::string> arguments, EButtons buttons, EIcon icon) {
+    return ShowMessage({id, FormatText(LoadString(id), arguments), buttons, icon});
+}
