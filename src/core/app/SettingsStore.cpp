@@ -10,23 +10,9 @@
 #include <filesystem>
 
 #include "platform/AtomicFile.h"
+#include "text/TextHelpers.h"
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<char>(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
 
 std::string Escape(std::string_view value) {
     std::string out;
@@ -81,7 +67,7 @@ std::string Unescape(std::string_view value) {
 
 CSettingsStore::SSection* CSettingsStore::FindSection(std::string_view name) {
     for (SSection& s : m_sections)
-        if (SameName(s.name, name))
+        if (EqualsNoCase(s.name, name))
             return &s;
     return nullptr;
 }
@@ -145,7 +131,7 @@ void CSettingsStore::Parse(std::string_view text) {
         const std::string value = Unescape(line.substr(equals + 1));
         bool replaced = false;
         for (auto& [key, stored] : current->values) {
-            if (SameName(key, name)) {
+            if (EqualsNoCase(key, name)) {
                 stored = value;
                 replaced = true;
             }
@@ -187,7 +173,7 @@ std::optional<std::string> CSettingsStore::Read(std::string_view section, std::s
     if (!s)
         return std::nullopt;
     for (const auto& [key, value] : s->values)
-        if (SameName(key, name))
+        if (EqualsNoCase(key, name))
             return value;
     return std::nullopt;
 }
@@ -223,7 +209,7 @@ void CSettingsStore::WriteString(std::string_view section, std::string_view name
         s = &m_sections.back();
     }
     for (auto& [key, stored] : s->values) {
-        if (SameName(key, name)) {
+        if (EqualsNoCase(key, name)) {
             stored = value;
             return;
         }

@@ -9,6 +9,7 @@
 
 #include "app/AppRuntime.h"
 #include "app/StringTable.h"
+#include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
 
 namespace {
@@ -67,25 +68,6 @@ std::string Truncated(double value) {
     return std::to_string(static_cast<int>(t));
 }
 
-// Leading decimal digits (after blanks and a sign), 0 when there are none.
-int LeadingInteger(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > 2147483648LL)
-            value = 2147483648LL;
-    }
-    value = negative ? -value : value;
-    if (value > 2147483647LL)
-        value = 2147483647LL;
-    return static_cast<int>(value);
-}
-
 // A decimal number with a full stop, text after it ignored, 0 when there is none.
 double LeadingNumber(std::string_view text) {
     std::size_t i = 0;
@@ -103,15 +85,15 @@ double LeadingNumber(std::string_view text) {
 CDateTime ParseTime(std::string_view text, const CDateTime& today) {
     if (text.size() != 8)
         return CDateTime(today.Year(), today.Month(), today.Day());
-    return CDateTime(today.Year(), today.Month(), today.Day(), LeadingInteger(text.substr(0, 2)),
-                     LeadingInteger(text.substr(3, 2)), LeadingInteger(text.substr(6, 2)));
+    return CDateTime(today.Year(), today.Month(), today.Day(), ParseLeadingInteger(text.substr(0, 2)),
+                     ParseLeadingInteger(text.substr(3, 2)), ParseLeadingInteger(text.substr(6, 2)));
 }
 
 CDateTime ParseDate(std::string_view text) {
     if (text.size() != 10)
         return CDateTime(1900, 1, 1);
-    return CDateTime(LeadingInteger(text.substr(0, 4)), LeadingInteger(text.substr(5, 2)),
-                     LeadingInteger(text.substr(8, 2)));
+    return CDateTime(ParseLeadingInteger(text.substr(0, 4)), ParseLeadingInteger(text.substr(5, 2)),
+                     ParseLeadingInteger(text.substr(8, 2)));
 }
 
 std::string FillPercentOne(const std::string& format, const std::string& value) {
@@ -440,24 +422,24 @@ CInvenarioRecord CreateRecordFromAttributes(const CXmlNavigator& xml, const CDat
     });
     auto attribute = [&](int field) { return raw[static_cast<std::size_t>(field)]; };
     SRecordValues v;
-    v.icon = LeadingInteger(attribute(kFieldIcon));
-    v.lendState = LeadingInteger(attribute(kFieldLendState));
+    v.icon = ParseLeadingInteger(attribute(kFieldIcon));
+    v.lendState = ParseLeadingInteger(attribute(kFieldLendState));
     v.title = attribute(kFieldTitle);
     v.type = attribute(kFieldType);
     v.brand = attribute(kFieldBrand);
     v.author = attribute(kFieldAuthor);
     v.coauthor = attribute(kFieldCoauthor);
-    v.year = LeadingInteger(attribute(kFieldYear));
+    v.year = ParseLeadingInteger(attribute(kFieldYear));
     v.country = attribute(kFieldCountry);
-    v.rating = LeadingInteger(attribute(kFieldRating));
+    v.rating = ParseLeadingInteger(attribute(kFieldRating));
     v.length = ParseTime(attribute(kFieldLength), today);
     v.date = ParseDate(attribute(kFieldDate));
-    v.chapters = LeadingInteger(attribute(kFieldChapters));
+    v.chapters = ParseLeadingInteger(attribute(kFieldChapters));
     v.reference = attribute(kFieldReference);
     v.format1 = attribute(kFieldFormat1);
     v.format2 = attribute(kFieldFormat2);
     v.value = LeadingNumber(attribute(kFieldValue));
-    v.quantity = LeadingInteger(attribute(kFieldQuantity));
+    v.quantity = ParseLeadingInteger(attribute(kFieldQuantity));
     v.lendedTo = attribute(kFieldLendedTo);
     v.lendedOn = ParseDate(attribute(kFieldLendedOn));
     v.returnOn = ParseDate(attribute(kFieldReturnOn));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "text/CodePageNames.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

@@ -19,5 +19,13 @@ std::string FixCase(std::string_view text);
 // Removes the characters \ / : * ? > < | and the double quote so that text can be a file name.
 std::string MakeFileName(std::string_view text);
 
+// Leading decimal digits after blanks and a sign, as C's atoi reads them (clamped to the int
+// range); 0 when there are none.
+int ParseLeadingInteger(std::string_view text);
+
+// Letter-case-insensitive equality and lower-casing (A-Z only; other bytes compare as they are).
+bool EqualsNoCase(std::string_view a, std::string_view b);
+std::string ToLowerAscii(std::string_view text);
+
 // Replaces every occurrence of `what` by `with`; returns the number of replacements.
 std::size_t ReplaceAll(std::string& text, std::string_view what, std::string_view with);

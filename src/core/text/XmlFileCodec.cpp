@@ -11,6 +11,7 @@
 
 #include "platform/AtomicFile.h"
 #include "text/CodePages.h"
+#include "text/TextHelpers.h"
 
 namespace {
 
@@ -18,14 +19,6 @@ constexpr std::size_t kDeclarationWindow = 1024;
 
 std::string ErrorText(int error) {
     return std::strerror(error);
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 bool IsEncodingChar(char c) {
@@ -58,7 +51,7 @@ std::string EncodingFromXmlDeclaration(std::string_view head) {
 }
 
 std::string EncodingFromHtmlMeta(std::string_view head) {
-    std::string lower = Lower(head);
+    std::string lower = ToLowerAscii(head);
     std::size_t headStart = lower.find("<head");
     if (headStart == std::string::npos)
         return {};

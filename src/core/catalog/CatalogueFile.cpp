@@ -1,0 +1,232 @@
+#include "catalog/CatalogueFile.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "app/AppSettings.h"
+#include "app/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "text/TextHelpers.h"
+#include "text/XmlNavigator.h"
+
+namespace {
+
+constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n";
+
+bool IsFolder(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    struct stat st {};
+    return !folder.empty() && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Reads the next child of that name, searching forward from the last child found.
+bool ReadChild(CXmlNavigator& xml, const char* name, std::string& text) {
+    if (!xml.FindNextChild(name)) return false;
+    text = xml.GetChildText();
+    return true;
+}
+
+void ReadChildInteger(CXmlNavigator& xml, const char* name, int& value) {
+    std::string text;
+    if (ReadChild(xml, name, text)) value = ParseLeadingInteger(text);
+}
+
+void ReadProperties(CXmlNavigator& xml, CInvenarioDoc& doc, long long& itemCount, long long& listCount,
+                    std::string& pattern) {
+    SDocumentProperties& p = doc.Properties();
+    ReadChild(xml, "OWNER", p.owner);
+    ReadChild(xml, "TITLE", p.title);
+    ReadChild(xml, "CURRENCY", p.currency);
+    int number = 0;
+    ReadChildInteger(xml, "NBITEMS", number);
+    itemCount = std::max(number, 0);
+    number = 0;
+    ReadChildInteger(xml, "NBLISTS", number);
+    listCount = std::max(number, 0);
+    // The print formats go to the grid as they are, a missing one as the empty text.
+    doc.printHeader.clear();
+    doc.printFooter.clear();
+    ReadChild(xml, "PRINTHEADER", doc.printHeader);
+    ReadChild(xml, "PRINTFOOTER", doc.printFooter);
+    ReadChild(xml, "PICTUREPATH", p.picturesFolder);
+    ReadChildInteger(xml, "LENDDELAY", p.lendDelay);
+    ReadChildInteger(xml, "LENDMAXITEMS", p.lendMaxItems);
+    ReadChildInteger(xml, "LENDWEEKEND", p.lendWeekEnd);
+    ReadChildInteger(xml, "LENDWEEKDAY", p.lendWeekDay);
+    ReadChildInteger(xml, "LENDNORULES", p.lendNoRules);
+    ReadChild(xml, "REFFORMAT", pattern);
+    ReadChildInteger(xml, "REFINDEX", p.referenceCounter);
+}
+
+// The system's reason of a failed read or write, from the navigator's result text.
+std::string FileErrorText(const CXmlNavigator& xml) {
+    const std::string& result = xml.GetResult();
+    const std::size_t open = result.find("<file_error");
+    const std::size_t textStart = result.find('>', open);
+    const std::size_t textEnd = result.find('<', textStart);
+    if (open == std::string::npos || textStart == std::string::npos || textEnd == std::string::npos) return result;
+    return result.substr(textStart + 1, textEnd - textStart - 1);
+}
+
+void BuildCatalogue(CXmlNavigator& xml, const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer);
+
+}  // namespace
+
+SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const CDateTime& today) {
+    SCatalogueResult result;
+    CXmlNavigator xml;
+    if (!xml.LoadFile(path)) {
+        result.error = FileErrorText(xml);
+        return result;
+    }
+    result.ok = true;
+
+    if (xml.FindNextElement("INVENARIO.DOCUMENT")) {
+        xml.EnterElement();
+        if (xml.FindNextElement("VERSIONINFO")) {
+            // Only the version is read; it does not change how the rest is read.
+            ReadChildInteger(xml, "FILEVERSION", doc.Properties().fileVersion);
+        }
+        long long itemCount = 0, listCount = 0;
+        std::string pattern;
+        if (xml.FindNextElement("PROPERTIES")) ReadProperties(xml, doc, itemCount, listCount, pattern);
+        // NBITEMS and NBLISTS only size the progress; a file can claim anything.
+        ui.ProgressStart(itemCount + listCount + 25);
+        if (xml.FindNextElement("HEADERS")) {
+            xml.EnterElement();
+            while (xml.FindNextElement("header")) {
+                const int index = ParseLeadingInteger(xml.GetAttribute("index"));
+                if (index >= 0 && index < kFieldCount) doc.SetHeader(index, xml.GetAttribute("title"));
+                ui.ProgressStep();
+            }
+            xml.LeaveElement();
+        }
+        if (xml.FindNextElement("ReportControl")) doc.layoutText = xml.GetElementMarkup();
+        if (xml.FindNextElement("ITEMS")) {
+            xml.EnterElement();
+            doc.ReserveItems(static_cast<std::size_t>(std::min<long long>(itemCount, 1 << 20)));
+            while (xml.FindNextElement("item")) {
+                const CInvenarioRecord& record = doc.AddItem(CreateRecordFromAttributes(xml, today));
+                doc.UpdateListsFromItem(record);
+                ui.ProgressStep();
+            }
+            xml.LeaveElement();
+        }
+        if (xml.FindNextElement("LISTS")) {
+            xml.EnterElement();
+            while (xml.FindNextElement("list")) {
+                const std::string type = xml.GetAttribute("Type");
+                const std::string label = xml.GetAttribute("Label");
+                if (!type.empty() && !label.empty()) doc.AddToList(CInvenarioDoc::ListFromName(type), label);
+                ui.ProgressStep();
+            }
+            xml.LeaveElement();
+        }
+        if (!pattern.empty()) doc.SetReferencePattern(pattern);
+        ui.ProgressEnd();
+    }
+
+    doc.SetPathName(path);
+    if (!IsFolder(doc.Properties().picturesFolder)) {
+        if (ui.Message(220, {doc.Properties().picturesFolder}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Warning) ==
+            CUiPort::EAnswer::Yes)
+            doc.Properties().picturesFolder = doc.Settings().PathPictures;
+    }
+    doc.SetModifiedFlag(false);
+    return result;
+}
+
+namespace {
+
+void BuildCatalogue(CXmlNavigator& xml, const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer) {
+    const SDocumentProperties& p = doc.Properties();
+    const std::size_t listEntries = doc.ListEntryCount();
+    ui.ProgressStart(static_cast<long long>(doc.Items().size() + listEntries) + 25);
+
+    xml.SetDocumentText(kDeclaration);
+    xml.InsertElement("INVENARIO.DOCUMENT");
+    xml.EnterElement();
+    xml.InsertElement("VERSIONINFO");
+    xml.EnterElement();
+    xml.InsertElement("FILEVERSION", "700");
+    xml.InsertElement("OSINFO", writer.systemVersionText);
+    xml.InsertElement("FOLDER", writer.programFolder);
+    xml.LeaveElement();
+
+    xml.InsertElement("PROPERTIES");
+    xml.EnterElement();
+    xml.InsertElement("OWNER", p.owner);
+    xml.InsertElement("TITLE", p.title);
+    xml.InsertElement("CURRENCY", p.currency);
+    xml.InsertElement("NBITEMS", std::to_string(doc.Items().size()));
+    xml.InsertElement("NBLISTS", std::to_string(listEntries));
+    xml.InsertElement("PRINTHEADER", doc.printHeader);
+    xml.InsertElement("PRINTFOOTER", doc.printFooter);
+    if (!EqualsNoCase(p.picturesFolder, doc.Settings().PathPictures))
+        xml.InsertElement("PICTUREPATH", p.picturesFolder);
+    xml.InsertElement("LENDDELAY", std::to_string(p.lendDelay));
+    xml.InsertElement("LENDMAXITEMS", std::to_string(p.lendMaxItems));
+    xml.InsertElement("LENDWEEKEND", std::to_string(p.lendWeekEnd));
+    xml.InsertElement("LENDWEEKDAY", std::to_string(p.lendWeekDay));
+    xml.InsertElement("LENDNORULES", std::to_string(p.lendNoRules));
+    xml.InsertElement("REFFORMAT", doc.ReferencePattern());
+    xml.InsertElement("REFINDEX", std::to_string(p.referenceCounter));
+    xml.LeaveElement();
+
+    xml.InsertElement("HEADERS");
+    xml.EnterElement();
+    for (int i = 0; i < kFieldCount; ++i) {
+        xml.InsertElement("header");
+        xml.SetAttribute("index", i);
+        xml.SetAttribute("title", doc.Headers()[static_cast<std::size_t>(i)]);
+        ui.ProgressStep();
+    }
+    xml.LeaveElement();
+
+    if (!doc.layoutText.empty()) xml.InsertFragment(doc.layoutText);
+
+    xml.InsertElement("ITEMS");
+    xml.EnterElement();
+    for (const auto& item : doc.Items()) {
+        xml.InsertFragment(GetItemXml(*item));
+        ui.ProgressStep();
+    }
+    xml.LeaveElement();
+
+    xml.InsertElement("LISTS");
+    xml.EnterElement();
+    for (int list = 0; list < kListCount; ++list) {
+        for (const std::string& label : doc.List(list)) {
+            xml.InsertElement("list");
+            xml.SetAttribute("Type", CInvenarioDoc::ListName(list));
+            xml.SetAttribute("Label", label);
+            ui.ProgressStep();
+        }
+    }
+    xml.LeaveElement();
+    ui.ProgressEnd();
+}
+
+}  // namespace
+
+std::string BuildCatalogueText(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer) {
+    CXmlNavigator xml;
+    BuildCatalogue(xml, doc, ui, writer);
+    return xml.GetDocumentText();
+}
+
+SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const SWriterInfo& writer) {
+    SCatalogueResult result;
+    CXmlNavigator xml;
+    BuildCatalogue(xml, doc, ui, writer);
+    if (!xml.SaveFile(path)) {
+        result.error = FileErrorText(xml);
+        return result;
+    }
+    result.ok = true;
+    doc.SetModifiedFlag(false);
+    doc.SetPathName(path);
+    return result;
+}

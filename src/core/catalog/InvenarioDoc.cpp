@@ -1,0 +1,209 @@
+#include "catalog/InvenarioDoc.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_set>
+
+#include "app/AppSettings.h"
+#include "app/StringTable.h"
+#include "text/TextHelpers.h"
+
+namespace {
+
+bool AddDistinct(std::vector<std::string>& list, std::string_view text) {
+    if (text.empty()) return false;
+    for (const std::string& entry : list)
+        if (EqualsNoCase(entry, text)) return false;
+    list.emplace_back(text);
+    return true;
+}
+
+// Adds one to a run of decimal digits.
+std::string Increment(const std::string& digits) {
+    std::string number = digits.empty() ? "0" : digits;
+    int i = static_cast<int>(number.size()) - 1;
+    for (; i >= 0; --i) {
+        if (number[static_cast<std::size_t>(i)] != '9') {
+            ++number[static_cast<std::size_t>(i)];
+            break;
+        }
+        number[static_cast<std::size_t>(i)] = '0';
+    }
+    if (i < 0) number.insert(0, 1, '1');
+    const std::size_t first = number.find_first_not_of('0');
+    return first == std::string::npos ? "0" : number.substr(first);
+}
+
+// Fills a reference format: "%%" is a percent sign, "%0<n>u" the counter in decimal and
+// "%0<n>X" in upper-case hexadecimal, each at least n digits wide.
+std::string FillReference(const std::string& format, unsigned counter) {
+    std::string out;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 >= format.size()) {
+            out += format[i];
+            continue;
+        }
+        if (format[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        if (format[j] == '0') ++j;
+        std::size_t width = 0;
+        while (j < format.size() && format[j] >= '0' && format[j] <= '9') width = width * 10 + static_cast<std::size_t>(format[j++] - '0');
+        if (j < format.size() && (format[j] == 'u' || format[j] == 'X')) {
+            char buffer[16];
+            std::snprintf(buffer, sizeof buffer, format[j] == 'u' ? "%u" : "%X", counter);
+            std::string number = buffer;
+            if (number.size() < width) number.insert(0, std::min<std::size_t>(width, 4096) - number.size(), '0');
+            out += number;
+            i = j;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+CInvenarioDoc::CInvenarioDoc(const CAppSettings& settings, const std::string& currencySymbol, const std::string& userName)
+    : m_settings(settings), m_headers(HeaderSet(kTypeDefault)) {
+    m_properties.owner = userName.empty() ? LoadString(230) : userName;
+    m_properties.currency = currencySymbol;
+    m_properties.picturesFolder = settings.PathPictures;
+    m_properties.lendWeekEnd = settings.ReturnIfWeekEnd;
+    m_properties.lendWeekDay = settings.ReturnDayOfWeek;
+    m_properties.lendNoRules = settings.DontUseRules;
+    m_properties.lendDelay = settings.LendDaysDelay;
+    m_properties.lendMaxItems = settings.LendMaxItems;
+    printHeader = settings.DefaultPrintHeader;
+    printFooter = settings.DefaultPrintFooter;
+}
+
+void CInvenarioDoc::SetHeader(int field, std::string title) {
+    if (field >= 0 && field < kFieldCount) m_headers[static_cast<std::size_t>(field)] = std::move(title);
+}
+
+CInvenarioRecord& CInvenarioDoc::AddItem(CInvenarioRecord record) {
+    m_items.push_back(std::make_unique<CInvenarioRecord>(std::move(record)));
+    return *m_items.back();
+}
+
+const char* CInvenarioDoc::ListName(int list) {
+    static const char* const kNames[kListCount] = {"type", "brand", "author", "format1", "format2"};
+    return list >= 0 && list < kListCount ? kNames[list] : "";
+}
+
+int CInvenarioDoc::ListFromName(std::string_view name) {
+    for (int list = 0; list < kListCount; ++list)
+        if (EqualsNoCase(name, ListName(list))) return list;
+    return -1;
+}
+
+bool CInvenarioDoc::AddToList(int list, std::string_view text) {
+    if (list < 0 || list >= kListCount) return false;
+    return AddDistinct(m_lists[static_cast<std::size_t>(list)], text);
+}
+
+bool CInvenarioDoc::AddToCountryList(std::string_view text) { return AddDistinct(m_countries, text); }
+
+std::size_t CInvenarioDoc::ListEntryCount() const {
+    std::size_t count = 0;
+    for (const auto& list : m_lists) count += list.size();
+    return count;
+}
+
+void CInvenarioDoc::UpdateListsFromItem(const CInvenarioRecord& record) {
+    if (!m_settings.AutoUpdateTypes) return;
+    AddToList(kListType, record.Text(kFieldType));
+    AddToList(kListBrand, record.Text(kFieldBrand));
+    AddToList(kListAuthor, record.Text(kFieldAuthor));
+    AddToList(kListFormat1, record.Text(kFieldFormat1));
+    AddToList(kListFormat2, record.Text(kFieldFormat2));
+    AddToCountryList(record.Text(kFieldCountry));
+}
+
+void CInvenarioDoc::SetReferencePattern(const std::string& pattern) {
+    m_referencePattern = pattern;
+    m_referenceFormat.clear();
+    if (pattern.empty()) return;
+    std::string format = pattern;
+    ReplaceAll(format, "%", "%%");
+    std::size_t zero = pattern.find('0');
+    if (zero != std::string::npos) {
+        const std::size_t n = pattern.find_first_not_of('0', zero) == std::string::npos
+                                  ? pattern.size() - zero
+                                  : pattern.find_first_not_of('0', zero) - zero;
+        ReplaceAll(format, std::string(n, '0'), "%0" + std::to_string(n) + "u");
+        m_referenceFormat = format;
+        return;
+    }
+    std::size_t x = pattern.find_first_of("Xx");
+    if (x == std::string::npos) return;
+    std::size_t end = pattern.find_first_not_of("Xx", x);
+    if (end == std::string::npos) end = pattern.size();
+    ReplaceAll(format, pattern.substr(x, end - x), "%0" + std::to_string(end - x) + "X");
+    m_referenceFormat = format;
+}
+
+std::string CInvenarioDoc::NextReference() {
+    if (m_referenceFormat.empty()) return {};
+    const auto counter = static_cast<unsigned>(m_properties.referenceCounter);
+    m_properties.referenceCounter = static_cast<int>(counter + 1u);
+    return FillReference(m_referenceFormat, counter);
+}
+
+std::string CInvenarioDoc::MakeUniqueValue(int field, const std::string& text) const {
+    std::unordered_set<std::string> taken;
+    for (const auto& item : m_items) taken.insert(ToLowerAscii(item->GetFieldText(field)));
+    std::string value = text;
+    while (taken.count(ToLowerAscii(value))) {
+        std::size_t d = 0;
+        while (d < value.size() && value[value.size() - 1 - d] >= '0' && value[value.size() - 1 - d] <= '9') ++d;
+        const std::string stem = value.substr(0, value.size() - d);
+        const std::string next = d > 0 ? Increment(value.substr(value.size() - d)) : "2";
+        const std::size_t width = std::max(d, next.size());
+        value = stem + (d == 0 ? " " : "") + std::string(width - next.size(), '0') + next;
+    }
+    return value;
+}
+
+void CInvenarioDoc::SetPathName(const std::string& path) {
+    m_path = path;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+    m_windowTitle = m_properties.title.empty() ? fileName : m_properties.title;
+}
+
+std::array<std::string, kFieldCount> CInvenarioDoc::HeaderSet(int type) {
+    static const int kSetStrings[] = {500, 490, 491, 493, 492, 494};
+    const int id = type >= 0 && type < 6 ? kSetStrings[type] : 500;
+    std::array<std::string, kFieldCount> headers;
+    const std::string& set = LoadString(id);
+    for (int i = 0; i < kFieldCount; ++i) headers[static_cast<std::size_t>(i)] = GetField(set, i + 1);
+    return headers;
+}
+
+std::string CInvenarioDoc::TypeName(int type) { return GetField(LoadString(236), type + 1); }
+
+void CInvenarioDoc::LoadBuiltInLists(int type) {
+    struct {
+        int type;
+        int list;
+        int stringId;
+    } static const kBuiltIn[] = {
+        {kTypeVideo, kListType, 485},   {kTypeVideo, kListFormat2, 487},       {kTypeVideo, kListFormat1, 488},
+        {kTypeAudio, kListType, 486},   {kTypeCollectible, kListFormat1, 489},
+    };
+    for (const auto& b : kBuiltIn) {
+        if (b.type != type) continue;
+        const std::string& values = LoadString(b.stringId);
+        for (int n = 1;; ++n) {
+            const std::string value = GetField(values, n, "\x01");
+            if (value == "\x01") break;
+            AddToList(b.list, value);
+        }
+    }
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/InvenarioRecord.h"
+
+struct CAppSettings;
+
+// The built-in document types: header sets and category lists.
+enum EDocumentType : int { kTypeDefault = 0, kTypeVideo, kTypeAudio, kTypeSoftware, kTypeBook, kTypeCollectible, kTypeCustom };
+
+// The document's stored value lists, in file order.
+enum EDocumentList : int { kListType = 0, kListBrand, kListAuthor, kListFormat1, kListFormat2, kListCount };
+
+// The document's properties, with the file element that stores each.
+struct SDocumentProperties {
+    std::string owner;           // OWNER
+    std::string title;           // TITLE
+    std::string currency;        // CURRENCY
+    int fileVersion = 700;       // FILEVERSION
+    std::string picturesFolder;  // PICTUREPATH
+    int lendWeekEnd = 1;         // LENDWEEKEND
+    int lendWeekDay = 0;         // LENDWEEKDAY, 0 Monday to 6 Sunday
+    int lendNoRules = 0;         // LENDNORULES
+    int lendDelay = 10;          // LENDDELAY
+    int lendMaxItems = 0;        // LENDMAXITEMS, 0 for no limit
+    int referenceCounter = 0;    // REFINDEX
+};
+
+// One catalogue document: its properties, 24 headers, value lists, automatic reference and the
+// items in the order they were added. The grid shows the items; it does not own them.
+class CInvenarioDoc {
+public:
+    // A new document: owner from the system user ("Unknow" when there is none), currency from
+    // the locale, pictures folder and lending values copied from the settings.
+    CInvenarioDoc(const CAppSettings& settings, const std::string& currencySymbol, const std::string& userName);
+
+    SDocumentProperties& Properties() { return m_properties; }
+    const SDocumentProperties& Properties() const { return m_properties; }
+
+    const std::array<std::string, kFieldCount>& Headers() const { return m_headers; }
+    void SetHeader(int field, std::string title);
+    void SetHeaders(const std::array<std::string, kFieldCount>& headers) { m_headers = headers; }
+
+    // Items, in the order they were added. Pointers stay valid while the item is in the document.
+    const std::vector<std::unique_ptr<CInvenarioRecord>>& Items() const { return m_items; }
+    CInvenarioRecord& AddItem(CInvenarioRecord record);
+    void ReserveItems(std::size_t count) { m_items.reserve(count); }
+
+    // Lists: ordered, distinct without regard to case, no empty texts.
+    static const char* ListName(int list);
+    static int ListFromName(std::string_view name);  // -1 when it names no stored list
+    const std::vector<std::string>& List(int list) const { return m_lists[static_cast<std::size_t>(list)]; }
+    const std::vector<std::string>& CountryList() const { return m_countries; }
+    bool AddToList(int list, std::string_view text);
+    bool AddToCountryList(std::string_view text);
+    std::size_t ListEntryCount() const;
+    // Feeds the lists from an item when the setting AutoUpdateTypes is on.
+    void UpdateListsFromItem(const CInvenarioRecord& record);
+
+    // The automatic reference.
+    void SetReferencePattern(const std::string& pattern);
+    const std::string& ReferencePattern() const { return m_referencePattern; }
+    const std::string& ReferenceFormat() const { return m_referenceFormat; }
+    std::string NextReference();
+
+    // A text that no item has in that field (compared without regard to case).
+    std::string MakeUniqueValue(int field, const std::string& text) const;
+
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    bool IsModified() const { return m_modified; }
+
+    int LastImportFilter() const { return m_lastImportFilter; }
+    int LastExportFilter() const { return m_lastExportFilter; }
+    void SetLastImportFilter(int id) { m_lastImportFilter = id; }
+    void SetLastExportFilter(int id) { m_lastExportFilter = id; }
+
+    // The print formats of the document's grid and the grid's layout text as loaded.
+    std::string printHeader;
+    std::string printFooter;
+    std::string layoutText;
+
+    // Path and window title. Setting a path makes the file name the title, unless TITLE is set.
+    const std::string& PathName() const { return m_path; }
+    void SetPathName(const std::string& path);
+    // After the program opened the document, and after the properties sheet: TITLE, even empty.
+    void ShowTitleProperty() { m_windowTitle = m_properties.title; }
+    const std::string& WindowTitle() const { return m_windowTitle; }
+
+    // Built-in document types.
+    static std::array<std::string, kFieldCount> HeaderSet(int type);
+    static std::string TypeName(int type);
+    // Adds the built-in category lists of a type (Video: type, format2, format1; Audio: type;
+    // Collectible: format1).
+    void LoadBuiltInLists(int type);
+
+    const CAppSettings& Settings() const { return m_settings; }
+
+private:
+    const CAppSettings& m_settings;
+    SDocumentProperties m_properties;
+    std::array<std::string, kFieldCount> m_headers;
+    std::array<std::vector<std::string>, kListCount> m_lists;
+    std::vector<std::string> m_countries;
+    std::vector<std::unique_ptr<CInvenarioRecord>> m_items;
+    std::string m_referencePattern;
+    std::string m_referenceFormat;
+    int m_lastImportFilter = -1;
+    int m_lastExportFilter = -1;
+    bool m_modified = false;
+    std::string m_path;
+    std::string m_windowTitle;
+};

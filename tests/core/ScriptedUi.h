@@ -1,0 +1,31 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "app/UiPort.h"
+
+// A user interface that records every message and answers from a script (No when it runs out).
+class CScriptedUi : public CUiPort {
+public:
+    std::vector<SMessage> messages;
+    std::deque<EAnswer> answers;
+    long long progressRange = -1;
+    long long progressSteps = 0;
+    bool progressVisible = false;
+
+    EAnswer ShowMessage(const SMessage& message) override {
+        messages.push_back(message);
+        if (answers.empty()) return EAnswer::No;
+        EAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void ProgressStart(long long range) override {
+        progressRange = range;
+        progressSteps = 0;
+        progressVisible = true;
+    }
+    void ProgressStep() override { ++progressSteps; }
+    void ProgressEnd() override { progressVisible = false; }
+};
