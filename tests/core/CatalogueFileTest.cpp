@@ -182,6 +182,14 @@ TEST_F(CatalogueFile, MissingPicturesFolderAsksAndRestoresTheSetting) {
     EXPECT_FALSE(restored->IsModified());
 }
 
+TEST_F(CatalogueFile, RelativePicturesFolderIsTakenFromTheCatalogueFolder) {
+    std::filesystem::create_directories(folder.File("Covers"));
+    auto doc = Load(Wrap("<PROPERTIES><PICTUREPATH>Covers/</PICTUREPATH></PROPERTIES>"));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(doc->Properties().picturesFolder, "Covers/");  // written back as it came
+    EXPECT_EQ(doc->PicturesFolderPath(), folder.File("Covers/"));
+}
+
 TEST_F(CatalogueFile, BadFilesOpenEmpty) {
     struct {
         const char* name;

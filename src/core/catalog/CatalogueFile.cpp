@@ -84,6 +84,7 @@ SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiP
     result.ok = true;
 
     if (xml.FindNextElement("INVENARIO.DOCUMENT")) {
+        result.isCatalogue = true;
         xml.EnterElement();
         if (xml.FindNextElement("VERSIONINFO")) {
             // Only the version is read; it does not change how the rest is read.
@@ -129,7 +130,7 @@ SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiP
     }
 
     doc.SetPathName(path);
-    if (!IsFolder(doc.Properties().picturesFolder)) {
+    if (!IsFolder(doc.PicturesFolderPath())) {
         if (ui.Message(220, {doc.Properties().picturesFolder}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Warning) ==
             CUiPort::EAnswer::Yes)
             doc.Properties().picturesFolder = doc.Settings().PathPictures;

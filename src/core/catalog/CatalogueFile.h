@@ -15,6 +15,7 @@ struct SWriterInfo {
 
 struct SCatalogueResult {
     bool ok = false;
+    bool isCatalogue = false;  // the file's root is INVENARIO.DOCUMENT
     std::string error;  // the system's reason when the file could not be read or written
 };
 

@@ -177,6 +177,13 @@ void CInvenarioDoc::SetPathName(const std::string& path) {
     m_windowTitle = m_properties.title.empty() ? fileName : m_properties.title;
 }
 
+std::string CInvenarioDoc::PicturesFolderPath() const {
+    const std::string& folder = m_properties.picturesFolder;
+    if (folder.empty() || folder.front() == '/') return folder;
+    const std::size_t slash = m_path.find_last_of('/');
+    return (slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1)) + folder;
+}
+
 std::array<std::string, kFieldCount> CInvenarioDoc::HeaderSet(int type) {
     static const int kSetStrings[] = {500, 490, 491, 493, 492, 494};
     const int id = type >= 0 && type < 6 ? kSetStrings[type] : 500;

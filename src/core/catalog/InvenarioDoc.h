@@ -90,6 +90,10 @@ public:
     void ShowTitleProperty() { m_windowTitle = m_properties.title; }
     const std::string& WindowTitle() const { return m_windowTitle; }
 
+    // The pictures folder as a path to use: a relative folder (a catalogue shipped with its
+    // pictures beside it) is taken from the catalogue's own folder.
+    std::string PicturesFolderPath() const;
+
     // Built-in document types.
     static std::array<std::string, kFieldCount> HeaderSet(int type);
     static std::string TypeName(int type);
