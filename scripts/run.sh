@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and starts it.
-#   scripts/run.sh [catalogue.invx]
+#   scripts/run.sh [catalogue.invx]   (the bundled sample catalogue when none is given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
 cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINVENARIO_BUILD_TESTS=OFF >/dev/null
 cmake --build build/app --target invenario invenario-cli
+# Without a file the program opens the bundled sample catalogue.
+[ $# -eq 0 ] && set -- "$PWD/resources/samples/Sample.invx"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found. Invenario is a desktop program; to run it on a virtual display, install"
   echo "the package xvfb and start it with:"

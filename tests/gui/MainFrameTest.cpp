@@ -1,13 +1,24 @@
 #include <QtTest/QtTest>
 
+#include "LinuxPlatform.h"
 #include "frame/MainFrame.h"
 
 class CMainFrameTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() {
+        qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+        qputenv("XDG_DOCUMENTS_DIR", m_home.filePath("Documents").toUtf8());
+        qputenv("HOME", m_home.path().toUtf8());
+    }
+
     void opensWithTheProgramTitleAndClosesCleanly() {
-        auto* frame = new CMainFrame;
+        CLinuxPlatform platform;
+        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        core.ComputeRuntimeValues();
+        core.StartSettings(CMyCommandLineInfo());
+        auto* frame = new CMainFrame(core);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<CMainFrame> guard(frame);
         frame->show();
@@ -16,6 +27,20 @@ private slots:
         QVERIFY(frame->close());
         QTRY_VERIFY(guard.isNull());
     }
+
+    void opensTheSampleCatalogue() {
+        CLinuxPlatform platform;
+        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        core.ComputeRuntimeValues();
+        core.StartSettings(CMyCommandLineInfo());
+        CMainFrame frame(core);
+        QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Sample collection - Invenario"));
+        QVERIFY(frame.Document()->Items().size() > 30);
+    }
+
+private:
+    QTemporaryDir m_home;
 };
 
 QTEST_MAIN(CMainFrameTest)
