@@ -74,13 +74,11 @@ void BuildCatalogue(CXmlNavigator& xml, const CInvenarioDoc& doc, CUiPort& ui, c
 
 }  // namespace
 
-SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const CDateTime& today) {
-    SCatalogueResult result;
-    CXmlNavigator xml;
-    if (!xml.LoadFile(path)) {
-        result.error = FileErrorText(xml);
-        return result;
-    }
+namespace {
+
+// Fills the document from an indexed catalogue text, then checks its pictures folder.
+void ReadCatalogue(CXmlNavigator& xml, CInvenarioDoc& doc, CUiPort& ui, const CDateTime& today,
+                   SCatalogueResult& result) {
     result.ok = true;
 
     if (xml.FindNextElement("INVENARIO.DOCUMENT")) {
@@ -129,13 +127,38 @@ SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiP
         ui.ProgressEnd();
     }
 
-    doc.SetPathName(path);
+}
+
+void CheckPicturesFolder(CInvenarioDoc& doc, CUiPort& ui) {
     if (!IsFolder(doc.PicturesFolderPath())) {
         if (ui.Message(220, {doc.Properties().picturesFolder}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Warning) ==
             CUiPort::EAnswer::Yes)
             doc.Properties().picturesFolder = doc.Settings().PathPictures;
     }
     doc.SetModifiedFlag(false);
+}
+
+}  // namespace
+
+SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const CDateTime& today) {
+    SCatalogueResult result;
+    CXmlNavigator xml;
+    if (!xml.LoadFile(path)) {
+        result.error = FileErrorText(xml);
+        return result;
+    }
+    ReadCatalogue(xml, doc, ui, today, result);
+    doc.SetPathName(path);
+    CheckPicturesFolder(doc, ui);
+    return result;
+}
+
+SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPort& ui, const CDateTime& today) {
+    SCatalogueResult result;
+    CXmlNavigator xml;
+    xml.LoadBytes(std::move(bytes));
+    ReadCatalogue(xml, doc, ui, today, result);
+    CheckPicturesFolder(doc, ui);
     return result;
 }
 
@@ -188,13 +211,20 @@ void BuildCatalogue(CXmlNavigator& xml, const CInvenarioDoc& doc, CUiPort& ui, c
 
     if (!doc.layoutText.empty()) xml.InsertFragment(doc.layoutText);
 
+    // The items go in as one fragment, one element a line: the same text as one insertion per
+    // item, indexed in one pass.
     xml.InsertElement("ITEMS");
-    xml.EnterElement();
-    for (const auto& item : doc.Items()) {
-        xml.InsertFragment(GetItemXml(*item));
-        ui.ProgressStep();
+    if (!doc.Items().empty()) {
+        std::string items;
+        for (const auto& item : doc.Items()) {
+            if (!items.empty()) items += "\r\n";
+            AppendItemXml(items, *item);
+            ui.ProgressStep();
+        }
+        xml.EnterElement();
+        xml.InsertFragment(items);
+        xml.LeaveElement();
     }
-    xml.LeaveElement();
 
     xml.InsertElement("LISTS");
     xml.EnterElement();

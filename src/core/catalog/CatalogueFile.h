@@ -25,6 +25,9 @@ struct SCatalogueResult {
 // check (message 220). Fails only when the file cannot be read.
 SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const CDateTime& today);
 
+// The same for the bytes of a file already in memory; the document gets no path.
+SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPort& ui, const CDateTime& today);
+
 // Writes the whole document to a .invx file, replacing the old file only once the new one is
 // complete on disk. Clears the modified flag and sets the path on success.
 SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const SWriterInfo& writer);

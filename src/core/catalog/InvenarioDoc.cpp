@@ -10,14 +10,6 @@
 
 namespace {
 
-bool AddDistinct(std::vector<std::string>& list, std::string_view text) {
-    if (text.empty()) return false;
-    for (const std::string& entry : list)
-        if (EqualsNoCase(entry, text)) return false;
-    list.emplace_back(text);
-    return true;
-}
-
 // Adds one to a run of decimal digits.
 std::string Increment(const std::string& digits) {
     std::string number = digits.empty() ? "0" : digits;
@@ -91,6 +83,12 @@ CInvenarioRecord& CInvenarioDoc::AddItem(CInvenarioRecord record) {
     return *m_items.back();
 }
 
+bool CInvenarioDoc::SList::Add(std::string_view text) {
+    if (text.empty() || !keys.insert(ToLowerAscii(text)).second) return false;
+    entries.emplace_back(text);
+    return true;
+}
+
 const char* CInvenarioDoc::ListName(int list) {
     static const char* const kNames[kListCount] = {"type", "brand", "author", "format1", "format2"};
     return list >= 0 && list < kListCount ? kNames[list] : "";
@@ -104,14 +102,14 @@ int CInvenarioDoc::ListFromName(std::string_view name) {
 
 bool CInvenarioDoc::AddToList(int list, std::string_view text) {
     if (list < 0 || list >= kListCount) return false;
-    return AddDistinct(m_lists[static_cast<std::size_t>(list)], text);
+    return m_lists[static_cast<std::size_t>(list)].Add(text);
 }
 
-bool CInvenarioDoc::AddToCountryList(std::string_view text) { return AddDistinct(m_countries, text); }
+bool CInvenarioDoc::AddToCountryList(std::string_view text) { return m_countries.Add(text); }
 
 std::size_t CInvenarioDoc::ListEntryCount() const {
     std::size_t count = 0;
-    for (const auto& list : m_lists) count += list.size();
+    for (const auto& list : m_lists) count += list.entries.size();
     return count;
 }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "catalog/InvenarioRecord.h"
@@ -53,8 +55,8 @@ public:
     // Lists: ordered, distinct without regard to case, no empty texts.
     static const char* ListName(int list);
     static int ListFromName(std::string_view name);  // -1 when it names no stored list
-    const std::vector<std::string>& List(int list) const { return m_lists[static_cast<std::size_t>(list)]; }
-    const std::vector<std::string>& CountryList() const { return m_countries; }
+    const std::vector<std::string>& List(int list) const { return m_lists[static_cast<std::size_t>(list)].entries; }
+    const std::vector<std::string>& CountryList() const { return m_countries.entries; }
     bool AddToList(int list, std::string_view text);
     bool AddToCountryList(std::string_view text);
     std::size_t ListEntryCount() const;
@@ -107,8 +109,15 @@ private:
     const CAppSettings& m_settings;
     SDocumentProperties m_properties;
     std::array<std::string, kFieldCount> m_headers;
-    std::array<std::vector<std::string>, kListCount> m_lists;
-    std::vector<std::string> m_countries;
+    // Each list with the lower-case forms of its entries, so that a new text is checked at once
+    // however long the list grows.
+    struct SList {
+        std::vector<std::string> entries;
+        std::unordered_set<std::string> keys;
+        bool Add(std::string_view text);
+    };
+    std::array<SList, kListCount> m_lists;
+    SList m_countries;
     std::vector<std::unique_ptr<CInvenarioRecord>> m_items;
     std::string m_referencePattern;
     std::string m_referenceFormat;

@@ -360,17 +360,25 @@ SRowStyle CInvenarioRecord::RowStyle(const CAppSettings& settings) const {
     }
 }
 
-std::string GetItemXml(const CInvenarioRecord& record) {
+void AppendItemXml(std::string& xml, const CInvenarioRecord& record) {
     const auto& names = FieldAttributeNames();
-    std::string xml = "<item";
+    xml += "<item";
     for (int field = 0; field < kFieldCount; ++field) {
         xml += ' ';
         xml += names[static_cast<std::size_t>(field)];
         xml += "=\"";
-        xml += CXmlNavigator::EscapeAttribute(record.GetFieldText(field));
+        if (FieldKind(field) == EFieldKind::Text)
+            CXmlNavigator::AppendEscapedAttribute(xml, record.Text(field));
+        else
+            CXmlNavigator::AppendEscapedAttribute(xml, record.GetFieldText(field));
         xml += '"';
     }
     xml += "/>";
+}
+
+std::string GetItemXml(const CInvenarioRecord& record) {
+    std::string xml;
+    AppendItemXml(xml, record);
     return xml;
 }
 

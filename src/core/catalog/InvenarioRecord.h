@@ -138,6 +138,7 @@ private:
 
 // The item element of a record: attributes in field index order, values from GetFieldText.
 std::string GetItemXml(const CInvenarioRecord& record);
+void AppendItemXml(std::string& out, const CInvenarioRecord& record);
 
 class CXmlNavigator;
 

@@ -371,10 +371,7 @@ int CCodePages::FromEncodingName(std::string_view name) {
         return System();
     if (name.size() >= 100)
         return kCodePageUnknown;
-    std::string lower(name);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    const std::string lower = ToLowerAscii(name);
     if (lower.rfind("utf-32", 0) == 0)
         return kCodePageUtf32;
     return LookupEncodingAlias(lower);

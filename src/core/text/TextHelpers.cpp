@@ -124,12 +124,9 @@ std::string FixCase(std::string_view text) {
         if (c >= 'a' && c <= 'z')
             ++smalls;
     }
-    std::string out(text);
     if (text.empty() || capitals < smalls)
-        return out;
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        return std::string(text);
+    std::string out = ToLowerAscii(text);
     if (out[0] >= 'a' && out[0] <= 'z')
         out[0] = static_cast<char>(out[0] - 'a' + 'A');
     return out;

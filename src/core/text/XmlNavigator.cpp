@@ -35,41 +35,32 @@ char32_t ReferenceCodePoint(std::string_view body) {
     return LookupHtmlEntity(body);
 }
 
+// The escaped form of text appended to out: "<", "&" and ">" always, "'" and the double quote
+// in attribute values.
 template <bool Attribute>
-std::string Escape(std::string_view text) {
+void AppendEscaped(std::string& out, std::string_view text) {
     const char* special = Attribute ? "<&>'\"" : "<&>";
-    if (text.find_first_of(special) == std::string_view::npos)
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size() + 16);
+    if (text.find_first_of(special) == std::string_view::npos) {
+        out.append(text);
+        return;
+    }
     for (char c : text) {
         switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '\'':
-                if (Attribute)
-                    out += "&apos;";
-                else
-                    out += c;
-                break;
-            case '"':
-                if (Attribute)
-                    out += "&quot;";
-                else
-                    out += c;
-                break;
-            default:
-                out += c;
-                break;
+            case '<': out += "&lt;"; break;
+            case '&': out += "&amp;"; break;
+            case '>': out += "&gt;"; break;
+            case '\'': out += Attribute ? "&apos;" : "'"; break;
+            case '"': out += Attribute ? "&quot;" : "\""; break;
+            default: out += c; break;
         }
     }
+}
+
+template <bool Attribute>
+std::string Escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendEscaped<Attribute>(out, text);
     return out;
 }
 
@@ -102,6 +93,15 @@ bool CXmlNavigator::LoadFile(const std::string& path) {
     m_index.Build(m_text, ok ? m_result : indexing);
     ResetPosition();
     return ok;
+}
+
+void CXmlNavigator::LoadBytes(std::string bytes) {
+    m_result.Clear();
+    std::string text;
+    CXmlFileCodec::Decode(std::move(bytes), text, m_result);
+    m_text = std::move(text);
+    m_index.Build(m_text, m_result);
+    ResetPosition();
 }
 
 bool CXmlNavigator::SaveFile(const std::string& path) {
@@ -533,6 +533,10 @@ std::string CXmlNavigator::EscapeText(std::string_view text) {
 
 std::string CXmlNavigator::EscapeAttribute(std::string_view text) {
     return Escape<true>(text);
+}
+
+void CXmlNavigator::AppendEscapedAttribute(std::string& out, std::string_view text) {
+    AppendEscaped<true>(out, text);
 }
 
 std::string CXmlNavigator::DecodeReferences(std::string_view text) {

@@ -24,6 +24,8 @@ public:
     // Reads a file (byte order mark, declared encoding, UTF-8 detection, conversion to the
     // system code page) and indexes it. False when the file could not be opened or read.
     bool LoadFile(const std::string& path);
+    // The same for the bytes of a file already in memory.
+    void LoadBytes(std::string bytes);
     // Writes the document in the encoding its declaration names, replacing the file atomically.
     bool SaveFile(const std::string& path);
 
@@ -67,6 +69,7 @@ public:
 
     static std::string EscapeText(std::string_view text);
     static std::string EscapeAttribute(std::string_view text);
+    static void AppendEscapedAttribute(std::string& out, std::string_view text);
     static std::string DecodeReferences(std::string_view text);
 
 private:
