@@ -164,6 +164,17 @@ TEST(XmlFile, SavingToWindows1252KeepsCharactersItCannotHoldAsReferences) {
     EXPECT_EQ(back.GetAttribute("Title"), "日本 – Ωmega € é");
 }
 
+TEST(XmlFile, WritesAndReadsUtf32) {
+    CTempFolder folder;
+    CXmlNavigator xml;
+    xml.SetDocumentText("<?xml version=\"1.0\" encoding=\"UTF-32\"?>\r\n<a t=\"日本 é\"/>\r\n");
+    ASSERT_TRUE(xml.SaveFile(folder.File("u32.xml")));
+    EXPECT_EQ(ReadBytes(folder.File("u32.xml")).substr(0, 8), std::string("\xFF\xFE\0\0<\0\0\0", 8));
+    CXmlNavigator back;
+    ASSERT_TRUE(back.LoadFile(folder.File("u32.xml")));
+    EXPECT_EQ(back.GetDocumentText(), xml.GetDocumentText());
+}
+
 TEST(XmlFile, RoundTripsEveryFixtureEncoding) {
     CTempFolder folder;
     for (const char* name : {"windows-1252.xml", "utf8-bom.xml", "utf16le-bom.xml", "utf16be-bom.xml"}) {

@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <limits>
 
 #include "app/AppSettings.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "text/TextHelpers.h"
+#include "text/XmlFileCodec.h"
 #include "text/XmlNavigator.h"
 
 namespace {
@@ -61,8 +64,7 @@ void ReadProperties(CXmlNavigator& xml, CInvenarioDoc& doc, long long& itemCount
 }
 
 // The system's reason of a failed read or write, from the navigator's result text.
-std::string FileErrorText(const CXmlNavigator& xml) {
-    const std::string& result = xml.GetResult();
+std::string FileErrorText(const std::string& result) {
     const std::size_t open = result.find("<file_error");
     const std::size_t textStart = result.find('>', open);
     const std::size_t textEnd = result.find('<', textStart);
@@ -70,7 +72,14 @@ std::string FileErrorText(const CXmlNavigator& xml) {
     return result.substr(textStart + 1, textEnd - textStart - 1);
 }
 
-void BuildCatalogue(CXmlNavigator& xml, const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer);
+// The document's text around its items: everything before the first item and everything after
+// the last. The items themselves are written between them a batch at a time.
+struct SCatalogueFrame {
+    std::string head;
+    std::string tail;
+};
+SCatalogueFrame BuildCatalogueFrame(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer);
+bool EmitItems(const CInvenarioDoc& doc, CUiPort& ui, const std::function<bool(std::string_view)>& emit);
 
 }  // namespace
 
@@ -144,7 +153,7 @@ SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiP
     SCatalogueResult result;
     CXmlNavigator xml;
     if (!xml.LoadFile(path)) {
-        result.error = FileErrorText(xml);
+        result.error = FileErrorText(xml.GetResult());
         return result;
     }
     ReadCatalogue(xml, doc, ui, today, result);
@@ -164,11 +173,14 @@ SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPo
 
 namespace {
 
-void BuildCatalogue(CXmlNavigator& xml, const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer) {
+constexpr const char* kItemsPlaceholder = "<INVENARIO.ITEMS.PLACEHOLDER/>";
+
+SCatalogueFrame BuildCatalogueFrame(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer) {
     const SDocumentProperties& p = doc.Properties();
     const std::size_t listEntries = doc.ListEntryCount();
     ui.ProgressStart(static_cast<long long>(doc.Items().size() + listEntries) + 25);
 
+    CXmlNavigator xml;
     xml.SetDocumentText(kDeclaration);
     xml.InsertElement("INVENARIO.DOCUMENT");
     xml.EnterElement();
@@ -211,18 +223,12 @@ void BuildCatalogue(CXmlNavigator& xml, const CInvenarioDoc& doc, CUiPort& ui, c
 
     if (!doc.layoutText.empty()) xml.InsertFragment(doc.layoutText);
 
-    // The items go in as one fragment, one element a line: the same text as one insertion per
-    // item, indexed in one pass.
+    // One element stands for the items; they take its place, one element a line, which is the
+    // text the navigator would make by inserting them one by one.
     xml.InsertElement("ITEMS");
     if (!doc.Items().empty()) {
-        std::string items;
-        for (const auto& item : doc.Items()) {
-            if (!items.empty()) items += "\r\n";
-            AppendItemXml(items, *item);
-            ui.ProgressStep();
-        }
         xml.EnterElement();
-        xml.InsertFragment(items);
+        xml.InsertFragment(kItemsPlaceholder);
         xml.LeaveElement();
     }
 
@@ -237,23 +243,57 @@ void BuildCatalogue(CXmlNavigator& xml, const CInvenarioDoc& doc, CUiPort& ui, c
         }
     }
     xml.LeaveElement();
-    ui.ProgressEnd();
+
+    const std::string& text = xml.GetDocumentText();
+    const std::size_t at = doc.Items().empty() ? text.size() : text.rfind(kItemsPlaceholder);
+    SCatalogueFrame frame;
+    frame.head = text.substr(0, at);
+    if (at < text.size()) frame.tail = text.substr(at + std::strlen(kItemsPlaceholder));
+    return frame;
+}
+
+bool EmitItems(const CInvenarioDoc& doc, CUiPort& ui, const std::function<bool(std::string_view)>& emit) {
+    constexpr std::size_t kBatch = 1 << 20;
+    std::string batch;
+    batch.reserve(kBatch + 4096);
+    bool first = true;
+    for (const auto& item : doc.Items()) {
+        if (!first) batch += "\r\n";
+        first = false;
+        AppendItemXml(batch, *item);
+        ui.ProgressStep();
+        if (batch.size() >= kBatch) {
+            if (!emit(batch)) return false;
+            batch.clear();
+        }
+    }
+    return batch.empty() || emit(batch);
 }
 
 }  // namespace
 
 std::string BuildCatalogueText(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer) {
-    CXmlNavigator xml;
-    BuildCatalogue(xml, doc, ui, writer);
-    return xml.GetDocumentText();
+    const SCatalogueFrame frame = BuildCatalogueFrame(doc, ui, writer);
+    std::string text = frame.head;
+    EmitItems(doc, ui, [&](std::string_view piece) {
+        text += piece;
+        return true;
+    });
+    text += frame.tail;
+    ui.ProgressEnd();
+    return text;
 }
 
 SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const SWriterInfo& writer) {
     SCatalogueResult result;
-    CXmlNavigator xml;
-    BuildCatalogue(xml, doc, ui, writer);
-    if (!xml.SaveFile(path)) {
-        result.error = FileErrorText(xml);
+    const SCatalogueFrame frame = BuildCatalogueFrame(doc, ui, writer);
+    CXmlResult written;
+    const bool ok = CXmlFileCodec::Write(
+        path, frame.head,
+        [&](const CXmlFileCodec::PieceSink& sink) { return EmitItems(doc, ui, sink) && sink(frame.tail); }, written);
+    ui.ProgressEnd();
+    if (!ok) {
+        result.error = FileErrorText(written.Text());
         return result;
     }
     result.ok = true;

@@ -29,6 +29,12 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                          unsigned newFileMode) {
+    return WriteFileAtomically(
+        path, [bytes](const WriteChunk& write) { return write(bytes); }, error, newFileMode);
+}
+
+bool WriteFileAtomically(const std::string& path, const std::function<bool(const WriteChunk& write)>& produce,
+                         std::string* error, unsigned newFileMode) {
     std::string target = path;
     struct stat linkInfo {};
     if (lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
@@ -49,7 +55,7 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
     struct stat old {};
     if (stat(target.c_str(), &old) == 0)
         fchmod(fd, old.st_mode & 07777);
-    bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+    bool ok = produce([fd](std::string_view piece) { return WriteAll(fd, piece); }) && fsync(fd) == 0;
     int code = errno;
     ok = (::close(fd) == 0) && ok;
     if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@
 // stays. On failure the old file is untouched and `error` holds the system's error text.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                          unsigned newFileMode = 0666);
+
+// The same with the contents produced piece by piece: `produce` calls `write` for each piece and
+// returns false to give up (the old file then stays).
+using WriteChunk = std::function<bool(std::string_view)>;
+bool WriteFileAtomically(const std::string& path, const std::function<bool(const WriteChunk& write)>& produce,
+                         std::string* error = nullptr, unsigned newFileMode = 0666);
 
 // Creates a folder and its missing parents; true when it exists afterwards.
 bool CreateFolders(const std::string& path);

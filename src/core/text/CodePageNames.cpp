@@ -85,7 +85,7 @@ constexpr SCodePageInfo kCodePages[] = {
     {54936, "GB18030", "GB18030"},
     {65000, "utf-7", "UTF-7"},
     {65001, "UTF-8", "UTF-8"},
-    {65005, "UTF-32", "UTF-32"},
+    {65005, "UTF-32", "UTF-32LE"},
 };
 
 struct SAlias {

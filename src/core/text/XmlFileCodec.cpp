@@ -181,6 +181,16 @@ void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& res
     std::string encoding;
     bool found = false;
     int utf16 = 0;
+    if (starts(std::string_view("\xFF\xFE\0\0", 4))) {
+        // UTF-32 little-endian, as the program writes it.
+        result.Add("bom", {{"encoding", "UTF-32"}});
+        SConversionStats stats;
+        text = CCodePages::Convert(std::string_view(bytes).substr(4), kCodePageUtf32, system, &stats);
+        result.Add("converted_to", {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
+        if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+        result.Add("read", {{"encoding", "UTF-32"}, {"length", std::to_string(fileLength)}});
+        return;
+    }
     if (starts("\xEF\xBB\xBF")) {
         encoding = "UTF-8";
         bytes.erase(0, 3);
@@ -264,32 +274,58 @@ void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& res
 }
 
 bool CXmlFileCodec::Write(const std::string& path, const std::string& text, CXmlResult& result) {
-    const int system = CCodePages::System();
-    const std::string encoding = DeclaredEncoding(text, false);
-    const int codePage = CCodePages::FromEncodingName(encoding);
-    std::string converted;
-    const std::string* bytes = &text;
-    if (codePage != kCodePageUnknown && codePage != system && CCodePages::IconvName(codePage) &&
-        CCodePages::IconvName(system)) {
-        SConversionStats stats;
-        converted = CCodePages::Convert(text, system, codePage, &stats, EUnmappable::CharacterRef);
-        if (codePage == kCodePageUtf16LE)
-            converted.insert(0, "\xFF\xFE");
-        if (codePage == kCodePageUtf16BE)
-            converted.insert(0, "\xFE\xFF");
-        bytes = &converted;
-        result.Add("converted_from",
-                   {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
-        if (stats.lossCount)
-            result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
-    }
+    return Write(path, text, [](const PieceSink&) { return true; }, result);
+}
 
+bool CXmlFileCodec::Write(const std::string& path, std::string_view head,
+                          const std::function<bool(const PieceSink&)>& rest, CXmlResult& result) {
+    const int system = CCodePages::System();
+    const std::string encoding = DeclaredEncoding(head, false);
+    const int codePage = CCodePages::FromEncodingName(encoding);
+    const bool convert = codePage != kCodePageUnknown && codePage != system && CCodePages::IconvName(codePage) &&
+                         CCodePages::IconvName(system);
+    SConversionStats stats;
+    std::size_t read = 0, written = 0;
     std::string error;
-    if (!WriteFileAtomically(path, *bytes, &error)) {
+    const bool ok = WriteFileAtomically(
+        path,
+        [&](const WriteChunk& write) {
+            if (convert && codePage == kCodePageUtf16LE && !write("\xFF\xFE")) return false;
+            if (convert && codePage == kCodePageUtf16BE && !write("\xFE\xFF")) return false;
+            if (convert && codePage == kCodePageUtf32 && !write(std::string_view("\xFF\xFE\0\0", 4))) return false;
+            // Each piece is converted in parts of at most a megabyte, never splitting a UTF-8
+            // sequence, so that nothing large is ever held twice.
+            auto emit = [&](std::string_view piece) {
+                read += piece.size();
+                if (!convert) {
+                    written += piece.size();
+                    return write(piece);
+                }
+                constexpr std::size_t kPart = 1 << 20;
+                for (std::size_t from = 0; from < piece.size();) {
+                    std::size_t to = std::min(from + kPart, piece.size());
+                    while (to < piece.size() && to > from && (static_cast<unsigned char>(piece[to]) & 0xC0) == 0x80) --to;
+                    if (to == from) to = std::min(from + kPart, piece.size());
+                    const std::string bytes =
+                        CCodePages::Convert(piece.substr(from, to - from), system, codePage, &stats, EUnmappable::CharacterRef);
+                    written += bytes.size();
+                    if (!write(bytes)) return false;
+                    from = to;
+                }
+                return true;
+            };
+            return emit(head) && rest(emit);
+        },
+        &error);
+    if (convert) {
+        result.Add("converted_from", {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(read)}});
+        if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+    }
+    if (!ok) {
         result.Add("file_error", {{"type", "write"}}, error);
         return false;
     }
     result.Add("write", {{"encoding", encoding.empty() ? CCodePages::EncodingName(system) : encoding},
-                         {"length", std::to_string(bytes->size())}});
+                         {"length", std::to_string(written)}});
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ public:
     // Writes text to a file in the encoding named by its XML declaration. The file is replaced
     // atomically: a temporary file in the same folder is renamed over it.
     static bool Write(const std::string& path, const std::string& text, CXmlResult& result);
+
+    // The same for a text given in pieces: `head` (which holds the declaration) and then every
+    // piece `rest` emits, none splitting a character. A large document is then converted and
+    // written a piece at a time instead of being held whole.
+    using PieceSink = std::function<bool(std::string_view piece)>;
+    static bool Write(const std::string& path, std::string_view head, const std::function<bool(const PieceSink&)>& rest,
+                      CXmlResult& result);
 
     // The encoding named by the XML declaration at the very start of text, or by an HTML
     // "Content-Type" meta element inside head; both searched in the first 1024 bytes.
