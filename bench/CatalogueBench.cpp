@@ -3,6 +3,7 @@
 // pugixml-based loader. Each measurement runs in a child process of its own so that its peak
 // resident memory is its own.
 //   catalogue_bench [ITEMS ...]        (default: 1000 10000 100000 1000000)
+//   catalogue_bench --load-only ITEMS  (one load and nothing else, for callgrind)
 #include <iconv.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -180,15 +181,27 @@ SMeasure InChild(Measure measure) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto folder = std::filesystem::temp_directory_path();
+    auto fileFor = [&](int items) {
+        const std::string path = (folder / ("invenario-catalogue-" + std::to_string(items) + ".invx")).string();
+        if (!std::filesystem::exists(path)) GenerateCatalogue(path, items);
+        return path;
+    };
+    if (argc == 3 && std::strcmp(argv[1], "--load-only") == 0) {
+        const std::string path = fileFor(std::atoi(argv[2]));
+        CAppSettings settings;
+        settings.PathPictures = "/tmp/";
+        CSilentUi ui;
+        CInvenarioDoc doc(settings, "€", "bench");
+        return LoadCatalogue(doc, path, ui, CDateTime(2026, 12, 13)).ok ? 0 : 1;
+    }
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty()) sizes = {1000, 10000, 100000, 1000000};
-    const auto folder = std::filesystem::temp_directory_path();
     std::printf("%9s %9s | %9s %9s %9s %7s %7s | %9s %7s | %9s %7s | %6s %s\n", "items", "file MB", "load ms",
                 "save ms", "MB/s", "peak x", "kept x", "pugi ms", "peak x", "loader ms", "peak x", "ratio", "checksums");
     for (int items : sizes) {
-        const std::string path = (folder / ("invenario-catalogue-" + std::to_string(items) + ".invx")).string();
-        if (!std::filesystem::exists(path)) GenerateCatalogue(path, items);
+        const std::string path = fileFor(items);
         const double mb = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
         const double fileKb = mb * 1e6 / 1024;
         const std::string savePath = path + ".saved";
