@@ -39,19 +39,12 @@ struct SMeasure {
     std::uint64_t checksum = 0;
 };
 
-class CSilentUi : public CUiPort {
-public:
-    EAnswer ShowMessage(const SMessage&) override { return EAnswer::No; }
-    void ProgressStart(long long) override {}
-    void ProgressStep() override {}
-    void ProgressEnd() override {}
-};
-
 long CurrentRssKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
     return 0;
 }
 
@@ -61,7 +54,9 @@ long PeakRssKb() {
     return usage.ru_maxrss;
 }
 
-double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double Since(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
 
 // FNV-1a over the texts, so that two loaders can be seen to read the same characters.
 void Mix(std::uint64_t& hash, std::string_view text) {
@@ -69,15 +64,15 @@ void Mix(std::uint64_t& hash, std::string_view text) {
     hash = (hash ^ 0xFF) * 1099511628211ull;
 }
 
-constexpr int kTextFields[] = {kFieldTitle,   kFieldType,    kFieldBrand,    kFieldAuthor,  kFieldCoauthor,
+constexpr int kTextFields[] = {kFieldTitle,   kFieldType,      kFieldBrand,   kFieldAuthor,  kFieldCoauthor,
                                kFieldCountry, kFieldReference, kFieldFormat1, kFieldFormat2, kFieldLendedTo,
-                               kFieldSummary, kFieldCustom1, kFieldPicture};
+                               kFieldSummary, kFieldCustom1,   kFieldPicture};
 
 SMeasure MeasureOurs(const std::string& path, const std::string& savePath) {
     SMeasure m;
     CAppSettings settings;
     settings.PathPictures = "/tmp/";
-    CSilentUi ui;
+    CSilentUiPort ui;
     const long before = CurrentRssKb();
     auto t = Clock::now();
     auto doc = std::make_unique<CInvenarioDoc>(settings, "€", "bench");
@@ -123,10 +118,10 @@ SMeasure MeasurePugixmlLoader(const std::string& path) {
             table[static_cast<std::size_t>(b)] = std::string(out, sizeof out - outLeft);
     }
     iconv_close(cd);
-    static const char* const kNames[] = {"Icon",    "Lend_State", "Title",    "Type",      "Brand",    "Author",
-                                         "coauthor", "Year",      "Country",  "Rating",    "Length",   "Date",
-                                         "Chapters", "Reference", "Format1",  "Format2",   "Value",    "Quantity",
-                                         "Lended_To", "Lended_on", "Return_on", "Summary", "Custom1", "Picture"};
+    static const char* const kNames[] = {
+        "Icon",    "Lend_State", "Title",     "Type",      "Brand",     "Author",    "coauthor", "Year",
+        "Country", "Rating",     "Length",    "Date",      "Chapters",  "Reference", "Format1",  "Format2",
+        "Value",   "Quantity",   "Lended_To", "Lended_on", "Return_on", "Summary",   "Custom1",  "Picture"};
     SMeasure m;
     const long before = CurrentRssKb();
     auto t = Clock::now();
@@ -162,7 +157,8 @@ SMeasure MeasurePugixmlLoader(const std::string& path) {
 template <typename Measure>
 SMeasure InChild(Measure measure) {
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) return {};
+    if (pipe(pipeFds) != 0)
+        return {};
     const pid_t pid = fork();
     if (pid == 0) {
         close(pipeFds[0]);
@@ -183,23 +179,27 @@ SMeasure InChild(Measure measure) {
 int main(int argc, char** argv) {
     const auto folder = std::filesystem::temp_directory_path();
     auto fileFor = [&](int items) {
-        const std::string path = (folder / ("invenario-catalogue-" + std::to_string(items) + ".invx")).string();
-        if (!std::filesystem::exists(path)) GenerateCatalogue(path, items);
+        const std::string path =
+            (folder / ("invenario-catalogue-" + std::to_string(items) + ".invx")).string();
+        if (!std::filesystem::exists(path))
+            GenerateCatalogue(path, items);
         return path;
     };
     if (argc == 3 && std::strcmp(argv[1], "--load-only") == 0) {
         const std::string path = fileFor(std::atoi(argv[2]));
         CAppSettings settings;
         settings.PathPictures = "/tmp/";
-        CSilentUi ui;
+        CSilentUiPort ui;
         CInvenarioDoc doc(settings, "€", "bench");
         return LoadCatalogue(doc, path, ui, CDateTime(2026, 12, 13)).ok ? 0 : 1;
     }
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty()) sizes = {1000, 10000, 100000, 1000000};
+    if (sizes.empty())
+        sizes = {1000, 10000, 100000, 1000000};
     std::printf("%9s %9s | %9s %9s %9s %7s %7s | %9s %7s | %9s %7s | %6s %s\n", "items", "file MB", "load ms",
-                "save ms", "MB/s", "peak x", "kept x", "pugi ms", "peak x", "loader ms", "peak x", "ratio", "checksums");
+                "save ms", "MB/s", "peak x", "kept x", "pugi ms", "peak x", "loader ms", "peak x", "ratio",
+                "checksums");
     for (int items : sizes) {
         const std::string path = fileFor(items);
         const double mb = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
@@ -209,12 +209,14 @@ int main(int argc, char** argv) {
         const SMeasure pugi = InChild([&] { return MeasurePugixmlParse(path); });
         const SMeasure loader = InChild([&] { return MeasurePugixmlLoader(path); });
         std::filesystem::remove(savePath);
-        std::printf("%9d %9.1f | %9.1f %9.1f %9.0f %7.2f %7.2f | %9.1f %7.2f | %9.1f %7.2f | %6.2f %016llx %s\n", items,
-                    mb, ours.seconds * 1e3, ours.saveSeconds * 1e3, mb / ours.seconds, ours.peakKb / fileKb,
-                    ours.keptKb / fileKb, pugi.seconds * 1e3, pugi.peakKb / fileKb, loader.seconds * 1e3,
-                    loader.peakKb / fileKb, ours.seconds / loader.seconds,
-                    static_cast<unsigned long long>(ours.checksum),
-                    ours.checksum == loader.checksum ? "(same as the pugixml loader)" : "(DIFFERENT from the pugixml loader)");
+        std::printf(
+            "%9d %9.1f | %9.1f %9.1f %9.0f %7.2f %7.2f | %9.1f %7.2f | %9.1f %7.2f | %6.2f %016llx %s\n",
+            items, mb, ours.seconds * 1e3, ours.saveSeconds * 1e3, mb / ours.seconds, ours.peakKb / fileKb,
+            ours.keptKb / fileKb, pugi.seconds * 1e3, pugi.peakKb / fileKb, loader.seconds * 1e3,
+            loader.peakKb / fileKb, ours.seconds / loader.seconds,
+            static_cast<unsigned long long>(ours.checksum),
+            ours.checksum == loader.checksum ? "(same as the pugixml loader)"
+                                             : "(DIFFERENT from the pugixml loader)");
     }
     return 0;
 }

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
 
     CMainFrame frame(core);
     frame.show();
-    if (!commandLine.m_strFileName.empty()) frame.OpenDocument(QString::fromLocal8Bit(commandLine.m_strFileName.c_str()));
+    if (!commandLine.m_strFileName.empty())
+        frame.OpenDocument(QString::fromLocal8Bit(commandLine.m_strFileName.c_str()));
     return QApplication::exec();
 }

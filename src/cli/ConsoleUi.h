@@ -12,12 +12,16 @@ public:
 
     EAnswer ShowMessage(const SMessage& message) override {
         std::fprintf(stderr, "invenario-cli: %s\n", message.text.c_str());
-        if (message.icon == EIcon::Warning || message.icon == EIcon::Error) ++warnings;
+        if (message.icon == EIcon::Warning || message.icon == EIcon::Error)
+            ++warnings;
         switch (message.buttons) {
-            case EButtons::Ok: return EAnswer::Ok;
+            case EButtons::Ok:
+                return EAnswer::Ok;
             case EButtons::OkCancel:
-            case EButtons::RetryCancel: return EAnswer::Cancel;
-            default: return EAnswer::No;
+            case EButtons::RetryCancel:
+                return EAnswer::Cancel;
+            default:
+                return EAnswer::No;
         }
     }
     void ProgressStart(long long) override {}

@@ -39,7 +39,8 @@ struct SEnvironment {
         app.StartSettings(CMyCommandLineInfo());
     }
     std::unique_ptr<CInvenarioDoc> NewDocument() {
-        return std::make_unique<CInvenarioDoc>(app.Settings(), app.Runtime().currencySymbol, platform.UserName());
+        return std::make_unique<CInvenarioDoc>(app.Settings(), app.Runtime().currencySymbol,
+                                               platform.UserName());
     }
 };
 
@@ -51,7 +52,8 @@ bool Load(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConso
         return false;
     }
     isCatalogue = result.isCatalogue;
-    if (!isCatalogue) std::fprintf(stderr, "invenario-cli: warning: %s is not an Invenario catalogue\n", path.c_str());
+    if (!isCatalogue)
+        std::fprintf(stderr, "invenario-cli: warning: %s is not an Invenario catalogue\n", path.c_str());
     return true;
 }
 
@@ -60,7 +62,8 @@ int Info(const std::string& path) {
     CConsoleUi ui;
     auto doc = env.NewDocument();
     bool isCatalogue = false;
-    if (!Load(env, *doc, path, ui, isCatalogue)) return kExitFailure;
+    if (!Load(env, *doc, path, ui, isCatalogue))
+        return kExitFailure;
     const SDocumentProperties& p = doc->Properties();
     std::printf("File: %s\n", path.c_str());
     std::printf("Owner: %s\nTitle: %s\nCurrency: %s\nFile version: %d\n", p.owner.c_str(), p.title.c_str(),
@@ -68,7 +71,8 @@ int Info(const std::string& path) {
     std::printf("Items: %zu\nList entries: %zu", doc->Items().size(), doc->ListEntryCount());
     const char* separator = " (";
     for (int list = 0; list < kListCount; ++list) {
-        if (doc->List(list).empty()) continue;
+        if (doc->List(list).empty())
+            continue;
         std::printf("%s%s %zu", separator, CInvenarioDoc::ListName(list), doc->List(list).size());
         separator = ", ";
     }
@@ -78,8 +82,10 @@ int Info(const std::string& path) {
     bool headerLine = false;
     for (int i = 0; i < kFieldCount; ++i) {
         const std::string& header = doc->Headers()[static_cast<std::size_t>(i)];
-        if (header == defaults[static_cast<std::size_t>(i)]) continue;
-        if (!headerLine) std::printf("Headers that differ from \"Default\":\n");
+        if (header == defaults[static_cast<std::size_t>(i)])
+            continue;
+        if (!headerLine)
+            std::printf("Headers that differ from \"Default\":\n");
         headerLine = true;
         std::printf("  %2d %s: %s\n", i, defaults[static_cast<std::size_t>(i)].c_str(), header.c_str());
     }
@@ -91,7 +97,8 @@ int Resave(const std::string& in, const std::string& out) {
     CConsoleUi ui;
     auto doc = env.NewDocument();
     bool isCatalogue = false;
-    if (!Load(env, *doc, in, ui, isCatalogue)) return kExitFailure;
+    if (!Load(env, *doc, in, ui, isCatalogue))
+        return kExitFailure;
     const SCatalogueResult saved =
         SaveCatalogue(*doc, out, ui, {env.app.Runtime().systemVersionText, env.app.Runtime().programFolder});
     if (!saved.ok) {
@@ -118,8 +125,10 @@ int main(int argc, char** argv) {
         std::printf("invenario-cli %s\n", GetProgramVersion().c_str());
         return 0;
     }
-    if (command == "info" && args.size() == 2) return Info(args[1]);
-    if (command == "resave" && args.size() == 3) return Resave(args[1], args[2]);
+    if (command == "info" && args.size() == 2)
+        return Info(args[1]);
+    if (command == "resave" && args.size() == 3)
+        return Resave(args[1], args[2]);
     std::fprintf(stderr, "invenario-cli: unknown command or wrong arguments: %s\n", command.c_str());
     PrintUsage(stderr);
     return kExitUsage;

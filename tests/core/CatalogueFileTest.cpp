@@ -70,15 +70,18 @@ TEST_F(CatalogueFile, SavesEveryElementInOrderAndReadsItBack) {
         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<INVENARIO.DOCUMENT>\r\n<VERSIONINFO>\r\n"
         "<FILEVERSION>700</FILEVERSION>\r\n<OSINFO>6.1.0 Test Linux SP0.0</OSINFO>\r\n"
         "<FOLDER>/opt/invenario/</FOLDER>\r\n</VERSIONINFO>\r\n<PROPERTIES>\r\n<OWNER>Zo\xEB</OWNER>\r\n"
-        "<TITLE>Films &amp; &lt;S\xE9ries&gt;</TITLE>\r\n<CURRENCY>\x80</CURRENCY>\r\n<NBITEMS>1</NBITEMS>\r\n"
+        "<TITLE>Films &amp; "
+        "&lt;S\xE9ries&gt;</TITLE>\r\n<CURRENCY>\x80</CURRENCY>\r\n<NBITEMS>1</NBITEMS>\r\n"
         "<NBLISTS>2</NBLISTS>\r\n<PRINTHEADER>&amp;u&amp;b&amp;w&amp;b&amp;d &amp;t</PRINTHEADER>\r\n";
     EXPECT_EQ(bytes.substr(0, expectedStart.size()), expectedStart);
     for (const char* piece :
-         {"<PICTUREPATH>", "<LENDDELAY>10</LENDDELAY>\r\n<LENDMAXITEMS>0</LENDMAXITEMS>\r\n<LENDWEEKEND>1</LENDWEEKEND>",
+         {"<PICTUREPATH>",
+          "<LENDDELAY>10</LENDDELAY>\r\n<LENDMAXITEMS>0</LENDMAXITEMS>\r\n<LENDWEEKEND>1</LENDWEEKEND>",
           "<REFFORMAT>F-0000</REFFORMAT>\r\n<REFINDEX>12</REFINDEX>\r\n</PROPERTIES>\r\n<HEADERS>\r\n"
           "<header index=\"0\" title=\"Icon\"/>\r\n",
           "<header index=\"23\" title=\"Picture\"/>\r\n</HEADERS>\r\n<ITEMS>\r\n<item Icon=\"5\"",
-          "</ITEMS>\r\n<LISTS>\r\n<list Type=\"type\" Label=\"Drama\"/>\r\n<list Type=\"format2\" Label=\"DTS\"/>\r\n"
+          "</ITEMS>\r\n<LISTS>\r\n<list Type=\"type\" Label=\"Drama\"/>\r\n<list Type=\"format2\" "
+          "Label=\"DTS\"/>\r\n"
           "</LISTS>\r\n</INVENARIO.DOCUMENT>\r\n"})
         EXPECT_NE(bytes.find(piece), std::string::npos) << piece;
 
@@ -105,9 +108,10 @@ TEST_F(CatalogueFile, SavesEveryElementInOrderAndReadsItBack) {
 }
 
 TEST_F(CatalogueFile, OldVersionsAndMissingPartsLoadWithDefaults) {
-    auto doc = Load(Wrap("<VERSIONINFO><FILEVERSION>650</FILEVERSION><EXTRA>x</EXTRA></VERSIONINFO>"
-                         "<PROPERTIES><OWNER>Ann</OWNER><PRINTFOOTER>f</PRINTFOOTER></PROPERTIES>"
-                         "<ITEMS><item Title=\"A\"/></ITEMS>"));
+    auto doc =
+        Load(Wrap("<VERSIONINFO><FILEVERSION>650</FILEVERSION><EXTRA>x</EXTRA></VERSIONINFO>"
+                  "<PROPERTIES><OWNER>Ann</OWNER><PRINTFOOTER>f</PRINTFOOTER></PROPERTIES>"
+                  "<ITEMS><item Title=\"A\"/></ITEMS>"));
     EXPECT_EQ(doc->Properties().fileVersion, 650);
     EXPECT_EQ(doc->Properties().owner, "Ann");
     EXPECT_EQ(doc->printHeader, "");  // no PRINTHEADER: an empty print header
@@ -136,8 +140,9 @@ TEST_F(CatalogueFile, PicturesFolderEqualApartFromCaseIsNotWritten) {
 }
 
 TEST_F(CatalogueFile, HeadersOutsideTheRangeAreIgnored) {
-    auto doc = Load(Wrap("<HEADERS><header index=\"24\" title=\"x\"/><header index=\"-1\" title=\"y\"/>"
-                         "<header index=\"2\" title=\"Film\"/><header index=\"abc\" title=\"Zero\"/></HEADERS>"));
+    auto doc =
+        Load(Wrap("<HEADERS><header index=\"24\" title=\"x\"/><header index=\"-1\" title=\"y\"/>"
+                  "<header index=\"2\" title=\"Film\"/><header index=\"abc\" title=\"Zero\"/></HEADERS>"));
     EXPECT_EQ(doc->Headers()[2], "Film");
     EXPECT_EQ(doc->Headers()[0], "Zero");  // a bad number reads as 0
     EXPECT_EQ(doc->Headers()[3], "Type");  // the other headers keep the defaults
@@ -145,15 +150,17 @@ TEST_F(CatalogueFile, HeadersOutsideTheRangeAreIgnored) {
 }
 
 TEST_F(CatalogueFile, ElementsOutOfOrderAreSkipped) {
-    auto doc = Load(Wrap("<LISTS><list Type=\"type\" Label=\"Drama\"/></LISTS>"
-                         "<ITEMS><item Title=\"A\" Type=\"War\"/></ITEMS>"));
+    auto doc =
+        Load(Wrap("<LISTS><list Type=\"type\" Label=\"Drama\"/></LISTS>"
+                  "<ITEMS><item Title=\"A\" Type=\"War\"/></ITEMS>"));
     EXPECT_EQ(doc->Items().size(), 1u);
     EXPECT_EQ(doc->List(kListType), std::vector<std::string>{"War"});  // from the item only
 }
 
 TEST_F(CatalogueFile, ListTypesIgnoreCaseAndUnknownTypes) {
-    auto doc = Load(Wrap("<LISTS><list Type=\"Brand\" Label=\"Sony\"/><list Type=\"brand\" Label=\"SONY\"/>"
-                         "<list Type=\"country\" Label=\"France\"/><list Type=\"type\" Label=\"\"/></LISTS>"));
+    auto doc =
+        Load(Wrap("<LISTS><list Type=\"Brand\" Label=\"Sony\"/><list Type=\"brand\" Label=\"SONY\"/>"
+                  "<list Type=\"country\" Label=\"France\"/><list Type=\"type\" Label=\"\"/></LISTS>"));
     EXPECT_EQ(doc->List(kListBrand), std::vector<std::string>{"Sony"});
     EXPECT_TRUE(doc->CountryList().empty());
     EXPECT_EQ(doc->ListEntryCount(), 1u);
@@ -216,7 +223,8 @@ TEST_F(CatalogueFile, BadFilesOpenEmpty) {
 
 TEST_F(CatalogueFile, HugeClaimsAndHugeValuesStayBounded) {
     std::string headers;
-    for (int i = 0; i < 10000; ++i) headers += "<header index=\"" + std::to_string(i % 30) + "\" title=\"h\"/>";
+    for (int i = 0; i < 10000; ++i)
+        headers += "<header index=\"" + std::to_string(i % 30) + "\" title=\"h\"/>";
     auto doc = Load(Wrap("<PROPERTIES><NBITEMS>1099511627776</NBITEMS></PROPERTIES><HEADERS>" + headers +
                          "</HEADERS><ITEMS><item Title=\"" + std::string(3 << 20, 'x') + "\"/></ITEMS>"));
     EXPECT_EQ(doc->Items().size(), 1u);
@@ -241,11 +249,11 @@ TEST_F(CatalogueFile, FailedSaveLeavesTheOldFileAndTheModifiedFlag) {
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.File(""))) ++entries;
     EXPECT_EQ(entries, 2);  // Pictures/ and keep.invx/, nothing else
-
 }
 
 TEST_F(CatalogueFile, CountriesComeFromTheItemsOfEachLoad) {
-    auto doc = Load(Wrap("<ITEMS><item Country=\"France\"/><item Country=\"france\"/><item Country=\"Japan\"/></ITEMS>"));
+    auto doc = Load(
+        Wrap("<ITEMS><item Country=\"France\"/><item Country=\"france\"/><item Country=\"Japan\"/></ITEMS>"));
     EXPECT_EQ(doc->CountryList(), (std::vector<std::string>{"France", "Japan"}));
     settings.AutoUpdateTypes = 0;
     auto off = Load(Wrap("<ITEMS><item Country=\"France\"/></ITEMS>"));

@@ -16,7 +16,8 @@ public:
 
     EAnswer ShowMessage(const SMessage& message) override {
         messages.push_back(message);
-        if (answers.empty()) return EAnswer::No;
+        if (answers.empty())
+            return EAnswer::No;
         EAnswer answer = answers.front();
         answers.pop_front();
         return answer;

@@ -12,18 +12,6 @@
 #include "catalog/InvenarioDoc.h"
 #include "text/CodePages.h"
 
-namespace {
-
-class CSilentUi : public CUiPort {
-public:
-    EAnswer ShowMessage(const SMessage&) override { return EAnswer::No; }
-    void ProgressStart(long long) override {}
-    void ProgressStep() override {}
-    void ProgressEnd() override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const CAppSettings settings = [] {
         CAppSettings s;
@@ -32,19 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     const CDateTime today(2026, 12, 13);
     const SWriterInfo writer{"fuzz", "/fuzz/"};
-    CSilentUi ui;
+    CSilentUiPort ui;
 
     auto writeAndRead = [&](std::string bytes, bool& layout) {
         CInvenarioDoc doc(settings, "€", "fuzz");
         LoadCatalogueBytes(doc, std::move(bytes), ui, today);
         layout = !doc.layoutText.empty();
-        return CCodePages::Convert(BuildCatalogueText(doc, ui, writer), CCodePages::System(), kCodePageWindows1252,
-                                   nullptr, EUnmappable::CharacterRef);
+        return CCodePages::Convert(BuildCatalogueText(doc, ui, writer), CCodePages::System(),
+                                   kCodePageWindows1252, nullptr, EUnmappable::CharacterRef);
     };
     bool layout = false;
     const std::string once = writeAndRead(std::string(reinterpret_cast<const char*>(data), size), layout);
     const std::string twice = writeAndRead(once, layout);
     // A layout text is kept as it came; a damaged one may read differently once rewritten.
-    if (!layout && writeAndRead(twice, layout) != twice) std::abort();
+    if (!layout && writeAndRead(twice, layout) != twice)
+        std::abort();
     return 0;
 }

@@ -2,7 +2,7 @@
 
 #include "app/Platform.h"
 #include "app/StringTable.h"
-#include "platform/AtomicFile.h"
+#include "platform/FileIo.h"
 #include "text/TextHelpers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/ProtectedText.h"
 #include "app/SettingsStore.h"
 #include "app/StringTable.h"
-#include "platform/AtomicFile.h"
+#include "platform/FileIo.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -170,7 +170,7 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     ExpHtmlCopyIcons = 1;
     ExpHtmlCopyPics = 1;
     ExpHtmlUseFilename = 1;
-    ExpTxtSeparator = ";";
+    ExpTxtSeparator.assign(1, ';');  // (assigning the literal trips a false -Wrestrict at -O3)
     ExpTxtUseQuotes = 0;
     ExpTxtIncHeaders = 1;
     ExpTxtIncNumbers = 0;

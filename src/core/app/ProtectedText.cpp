@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/AtomicFile.h"
+#include "platform/FileIo.h"
 
 namespace {
 

@@ -1,15 +1,12 @@
 #include "app/SettingsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/AtomicFile.h"
+#include "platform/FileIo.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -80,26 +77,12 @@ bool CSettingsStore::Load() {
     m_sections.clear();
     if (m_path.empty())
         return true;
-    int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT;  // no store yet: an empty one
     std::string text;
-    char buffer[1 << 14];
-    bool ok = true;
-    while (true) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ok = false;
-        if (n <= 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    if (ok)
-        Parse(text);
-    return ok;
+    int error = 0;
+    if (!ReadWholeFile(m_path, text, &error))
+        return error == ENOENT;  // no store yet: an empty one
+    Parse(text);
+    return true;
 }
 
 void CSettingsStore::Parse(std::string_view text) {

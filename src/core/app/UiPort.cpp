@@ -19,12 +19,14 @@ std::string FormatText(const std::string& format, std::initializer_list<std::str
             out += '%';
             ++i;
         } else if (kind == 's' || kind == 'd' || kind == 'u') {
-            if (next < args.size()) out += args[next];
+            if (next < args.size())
+                out += args[next];
             ++next;
             ++i;
         } else if (kind >= '1' && kind <= '9') {
             const std::size_t n = static_cast<std::size_t>(kind - '1');
-            if (n < args.size()) out += args[n];
+            if (n < args.size())
+                out += args[n];
             ++i;
         } else {
             out += c;
@@ -33,6 +35,7 @@ std::string FormatText(const std::string& format, std::initializer_list<std::str
     return out;
 }
 
-CUiPort::EAnswer CUiPort::Message(int id, std::initializer_list<std::string> arguments, EButtons buttons, EIcon icon) {
+CUiPort::EAnswer CUiPort::Message(int id, std::initializer_list<std::string> arguments, EButtons buttons,
+                                  EIcon icon) {
     return ShowMessage({id, FormatText(LoadString(id), arguments), buttons, icon});
 }

@@ -33,6 +33,16 @@ public:
                     EIcon icon = EIcon::Information);
 };
 
+// A user interface nobody watches (benchmarks, fuzzing, batch work): no progress, and every
+// question is answered No.
+class CSilentUiPort : public CUiPort {
+public:
+    EAnswer ShowMessage(const SMessage&) override { return EAnswer::No; }
+    void ProgressStart(long long) override {}
+    void ProgressStep() override {}
+    void ProgressEnd() override {}
+};
+
 // Fills the "%s", "%d", "%u" and "%1".."%9" places of a text with the arguments in order;
 // "%%" is a percent sign.
 std::string FormatText(const std::string& format, std::initializer_list<std::string> arguments);

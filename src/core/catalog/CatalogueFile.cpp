@@ -26,14 +26,16 @@ bool IsFolder(std::string folder) {
 
 // Reads the next child of that name, searching forward from the last child found.
 bool ReadChild(CXmlNavigator& xml, const char* name, std::string& text) {
-    if (!xml.FindNextChild(name)) return false;
+    if (!xml.FindNextChild(name))
+        return false;
     text = xml.GetChildText();
     return true;
 }
 
 void ReadChildInteger(CXmlNavigator& xml, const char* name, int& value) {
     std::string text;
-    if (ReadChild(xml, name, text)) value = ParseLeadingInteger(text);
+    if (ReadChild(xml, name, text))
+        value = ParseLeadingInteger(text);
 }
 
 void ReadProperties(CXmlNavigator& xml, CInvenarioDoc& doc, long long& itemCount, long long& listCount,
@@ -68,7 +70,8 @@ std::string FileErrorText(const std::string& result) {
     const std::size_t open = result.find("<file_error");
     const std::size_t textStart = result.find('>', open);
     const std::size_t textEnd = result.find('<', textStart);
-    if (open == std::string::npos || textStart == std::string::npos || textEnd == std::string::npos) return result;
+    if (open == std::string::npos || textStart == std::string::npos || textEnd == std::string::npos)
+        return result;
     return result.substr(textStart + 1, textEnd - textStart - 1);
 }
 
@@ -99,19 +102,22 @@ void ReadCatalogue(CXmlNavigator& xml, CInvenarioDoc& doc, CUiPort& ui, const CD
         }
         long long itemCount = 0, listCount = 0;
         std::string pattern;
-        if (xml.FindNextElement("PROPERTIES")) ReadProperties(xml, doc, itemCount, listCount, pattern);
+        if (xml.FindNextElement("PROPERTIES"))
+            ReadProperties(xml, doc, itemCount, listCount, pattern);
         // NBITEMS and NBLISTS only size the progress; a file can claim anything.
         ui.ProgressStart(itemCount + listCount + 25);
         if (xml.FindNextElement("HEADERS")) {
             xml.EnterElement();
             while (xml.FindNextElement("header")) {
                 const int index = ParseLeadingInteger(xml.GetAttribute("index"));
-                if (index >= 0 && index < kFieldCount) doc.SetHeader(index, xml.GetAttribute("title"));
+                if (index >= 0 && index < kFieldCount)
+                    doc.SetHeader(index, xml.GetAttribute("title"));
                 ui.ProgressStep();
             }
             xml.LeaveElement();
         }
-        if (xml.FindNextElement("ReportControl")) doc.layoutText = xml.GetElementMarkup();
+        if (xml.FindNextElement("ReportControl"))
+            doc.layoutText = xml.GetElementMarkup();
         if (xml.FindNextElement("ITEMS")) {
             xml.EnterElement();
             doc.ReserveItems(static_cast<std::size_t>(std::min<long long>(itemCount, 1 << 20)));
@@ -127,21 +133,22 @@ void ReadCatalogue(CXmlNavigator& xml, CInvenarioDoc& doc, CUiPort& ui, const CD
             while (xml.FindNextElement("list")) {
                 const std::string type = xml.GetAttribute("Type");
                 const std::string label = xml.GetAttribute("Label");
-                if (!type.empty() && !label.empty()) doc.AddToList(CInvenarioDoc::ListFromName(type), label);
+                if (!type.empty() && !label.empty())
+                    doc.AddToList(CInvenarioDoc::ListFromName(type), label);
                 ui.ProgressStep();
             }
             xml.LeaveElement();
         }
-        if (!pattern.empty()) doc.SetReferencePattern(pattern);
+        if (!pattern.empty())
+            doc.SetReferencePattern(pattern);
         ui.ProgressEnd();
     }
-
 }
 
 void CheckPicturesFolder(CInvenarioDoc& doc, CUiPort& ui) {
     if (!IsFolder(doc.PicturesFolderPath())) {
-        if (ui.Message(220, {doc.Properties().picturesFolder}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Warning) ==
-            CUiPort::EAnswer::Yes)
+        if (ui.Message(220, {doc.Properties().picturesFolder}, CUiPort::EButtons::YesNo,
+                       CUiPort::EIcon::Warning) == CUiPort::EAnswer::Yes)
             doc.Properties().picturesFolder = doc.Settings().PathPictures;
     }
     doc.SetModifiedFlag(false);
@@ -149,7 +156,8 @@ void CheckPicturesFolder(CInvenarioDoc& doc, CUiPort& ui) {
 
 }  // namespace
 
-SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const CDateTime& today) {
+SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
+                               const CDateTime& today) {
     SCatalogueResult result;
     CXmlNavigator xml;
     if (!xml.LoadFile(path)) {
@@ -162,7 +170,8 @@ SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiP
     return result;
 }
 
-SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPort& ui, const CDateTime& today) {
+SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPort& ui,
+                                    const CDateTime& today) {
     SCatalogueResult result;
     CXmlNavigator xml;
     xml.LoadBytes(std::move(bytes));
@@ -221,7 +230,8 @@ SCatalogueFrame BuildCatalogueFrame(const CInvenarioDoc& doc, CUiPort& ui, const
     }
     xml.LeaveElement();
 
-    if (!doc.layoutText.empty()) xml.InsertFragment(doc.layoutText);
+    if (!doc.layoutText.empty())
+        xml.InsertFragment(doc.layoutText);
 
     // One element stands for the items; they take its place, one element a line, which is the
     // text the navigator would make by inserting them one by one.
@@ -248,7 +258,8 @@ SCatalogueFrame BuildCatalogueFrame(const CInvenarioDoc& doc, CUiPort& ui, const
     const std::size_t at = doc.Items().empty() ? text.size() : text.rfind(kItemsPlaceholder);
     SCatalogueFrame frame;
     frame.head = text.substr(0, at);
-    if (at < text.size()) frame.tail = text.substr(at + std::strlen(kItemsPlaceholder));
+    if (at < text.size())
+        frame.tail = text.substr(at + std::strlen(kItemsPlaceholder));
     return frame;
 }
 
@@ -258,12 +269,14 @@ bool EmitItems(const CInvenarioDoc& doc, CUiPort& ui, const std::function<bool(s
     batch.reserve(kBatch + 4096);
     bool first = true;
     for (const auto& item : doc.Items()) {
-        if (!first) batch += "\r\n";
+        if (!first)
+            batch += "\r\n";
         first = false;
         AppendItemXml(batch, *item);
         ui.ProgressStep();
         if (batch.size() >= kBatch) {
-            if (!emit(batch)) return false;
+            if (!emit(batch))
+                return false;
             batch.clear();
         }
     }
@@ -284,13 +297,15 @@ std::string BuildCatalogueText(const CInvenarioDoc& doc, CUiPort& ui, const SWri
     return text;
 }
 
-SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const SWriterInfo& writer) {
+SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
+                               const SWriterInfo& writer) {
     SCatalogueResult result;
     const SCatalogueFrame frame = BuildCatalogueFrame(doc, ui, writer);
     CXmlResult written;
     const bool ok = CXmlFileCodec::Write(
         path, frame.head,
-        [&](const CXmlFileCodec::PieceSink& sink) { return EmitItems(doc, ui, sink) && sink(frame.tail); }, written);
+        [&](const CXmlFileCodec::PieceSink& sink) { return EmitItems(doc, ui, sink) && sink(frame.tail); },
+        written);
     ui.ProgressEnd();
     if (!ok) {
         result.error = FileErrorText(written.Text());

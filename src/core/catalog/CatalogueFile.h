@@ -16,21 +16,24 @@ struct SWriterInfo {
 struct SCatalogueResult {
     bool ok = false;
     bool isCatalogue = false;  // the file's root is INVENARIO.DOCUMENT
-    std::string error;  // the system's reason when the file could not be read or written
+    std::string error;         // the system's reason when the file could not be read or written
 };
 
 // Reads a .invx file into a freshly constructed document, leniently: elements are searched
 // forward in the file's order, missing parts keep the new document's values, bad numbers read
 // as 0. A file that is not a catalogue opens as an empty document. Ends with the pictures-folder
 // check (message 220). Fails only when the file cannot be read.
-SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const CDateTime& today);
+SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
+                               const CDateTime& today);
 
 // The same for the bytes of a file already in memory; the document gets no path.
-SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPort& ui, const CDateTime& today);
+SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPort& ui,
+                                    const CDateTime& today);
 
 // Writes the whole document to a .invx file, replacing the old file only once the new one is
 // complete on disk. Clears the modified flag and sets the path on success.
-SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const SWriterInfo& writer);
+SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
+                               const SWriterInfo& writer);
 
 // The document's text as SaveCatalogue writes it (before the conversion to windows-1252).
 std::string BuildCatalogueText(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer);

@@ -21,7 +21,8 @@ std::string Increment(const std::string& digits) {
         }
         number[static_cast<std::size_t>(i)] = '0';
     }
-    if (i < 0) number.insert(0, 1, '1');
+    if (i < 0)
+        number.insert(0, 1, '1');
     const std::size_t first = number.find_first_not_of('0');
     return first == std::string::npos ? "0" : number.substr(first);
 }
@@ -41,14 +42,17 @@ std::string FillReference(const std::string& format, unsigned counter) {
             continue;
         }
         std::size_t j = i + 1;
-        if (format[j] == '0') ++j;
+        if (format[j] == '0')
+            ++j;
         std::size_t width = 0;
-        while (j < format.size() && format[j] >= '0' && format[j] <= '9') width = width * 10 + static_cast<std::size_t>(format[j++] - '0');
+        while (j < format.size() && format[j] >= '0' && format[j] <= '9')
+            width = width * 10 + static_cast<std::size_t>(format[j++] - '0');
         if (j < format.size() && (format[j] == 'u' || format[j] == 'X')) {
             char buffer[16];
             std::snprintf(buffer, sizeof buffer, format[j] == 'u' ? "%u" : "%X", counter);
             std::string number = buffer;
-            if (number.size() < width) number.insert(0, std::min<std::size_t>(width, 4096) - number.size(), '0');
+            if (number.size() < width)
+                number.insert(0, std::min<std::size_t>(width, 4096) - number.size(), '0');
             out += number;
             i = j;
         } else {
@@ -60,7 +64,8 @@ std::string FillReference(const std::string& format, unsigned counter) {
 
 }  // namespace
 
-CInvenarioDoc::CInvenarioDoc(const CAppSettings& settings, const std::string& currencySymbol, const std::string& userName)
+CInvenarioDoc::CInvenarioDoc(const CAppSettings& settings, const std::string& currencySymbol,
+                             const std::string& userName)
     : m_settings(settings), m_headers(HeaderSet(kTypeDefault)) {
     m_properties.owner = userName.empty() ? LoadString(230) : userName;
     m_properties.currency = currencySymbol;
@@ -75,7 +80,8 @@ CInvenarioDoc::CInvenarioDoc(const CAppSettings& settings, const std::string& cu
 }
 
 void CInvenarioDoc::SetHeader(int field, std::string title) {
-    if (field >= 0 && field < kFieldCount) m_headers[static_cast<std::size_t>(field)] = std::move(title);
+    if (field >= 0 && field < kFieldCount)
+        m_headers[static_cast<std::size_t>(field)] = std::move(title);
 }
 
 CInvenarioRecord& CInvenarioDoc::AddItem(CInvenarioRecord record) {
@@ -84,7 +90,8 @@ CInvenarioRecord& CInvenarioDoc::AddItem(CInvenarioRecord record) {
 }
 
 bool CInvenarioDoc::SList::Add(std::string_view text) {
-    if (text.empty() || !keys.insert(ToLowerAscii(text)).second) return false;
+    if (text.empty() || !keys.insert(ToLowerAscii(text)).second)
+        return false;
     entries.emplace_back(text);
     return true;
 }
@@ -96,16 +103,20 @@ const char* CInvenarioDoc::ListName(int list) {
 
 int CInvenarioDoc::ListFromName(std::string_view name) {
     for (int list = 0; list < kListCount; ++list)
-        if (EqualsNoCase(name, ListName(list))) return list;
+        if (EqualsNoCase(name, ListName(list)))
+            return list;
     return -1;
 }
 
 bool CInvenarioDoc::AddToList(int list, std::string_view text) {
-    if (list < 0 || list >= kListCount) return false;
+    if (list < 0 || list >= kListCount)
+        return false;
     return m_lists[static_cast<std::size_t>(list)].Add(text);
 }
 
-bool CInvenarioDoc::AddToCountryList(std::string_view text) { return m_countries.Add(text); }
+bool CInvenarioDoc::AddToCountryList(std::string_view text) {
+    return m_countries.Add(text);
+}
 
 std::size_t CInvenarioDoc::ListEntryCount() const {
     std::size_t count = 0;
@@ -114,7 +125,8 @@ std::size_t CInvenarioDoc::ListEntryCount() const {
 }
 
 void CInvenarioDoc::UpdateListsFromItem(const CInvenarioRecord& record) {
-    if (!m_settings.AutoUpdateTypes) return;
+    if (!m_settings.AutoUpdateTypes)
+        return;
     AddToList(kListType, record.Text(kFieldType));
     AddToList(kListBrand, record.Text(kFieldBrand));
     AddToList(kListAuthor, record.Text(kFieldAuthor));
@@ -126,7 +138,8 @@ void CInvenarioDoc::UpdateListsFromItem(const CInvenarioRecord& record) {
 void CInvenarioDoc::SetReferencePattern(const std::string& pattern) {
     m_referencePattern = pattern;
     m_referenceFormat.clear();
-    if (pattern.empty()) return;
+    if (pattern.empty())
+        return;
     std::string format = pattern;
     ReplaceAll(format, "%", "%%");
     std::size_t zero = pattern.find('0');
@@ -139,15 +152,18 @@ void CInvenarioDoc::SetReferencePattern(const std::string& pattern) {
         return;
     }
     std::size_t x = pattern.find_first_of("Xx");
-    if (x == std::string::npos) return;
+    if (x == std::string::npos)
+        return;
     std::size_t end = pattern.find_first_not_of("Xx", x);
-    if (end == std::string::npos) end = pattern.size();
+    if (end == std::string::npos)
+        end = pattern.size();
     ReplaceAll(format, pattern.substr(x, end - x), "%0" + std::to_string(end - x) + "X");
     m_referenceFormat = format;
 }
 
 std::string CInvenarioDoc::NextReference() {
-    if (m_referenceFormat.empty()) return {};
+    if (m_referenceFormat.empty())
+        return {};
     const auto counter = static_cast<unsigned>(m_properties.referenceCounter);
     m_properties.referenceCounter = static_cast<int>(counter + 1u);
     return FillReference(m_referenceFormat, counter);
@@ -159,7 +175,8 @@ std::string CInvenarioDoc::MakeUniqueValue(int field, const std::string& text) c
     std::string value = text;
     while (taken.count(ToLowerAscii(value))) {
         std::size_t d = 0;
-        while (d < value.size() && value[value.size() - 1 - d] >= '0' && value[value.size() - 1 - d] <= '9') ++d;
+        while (d < value.size() && value[value.size() - 1 - d] >= '0' && value[value.size() - 1 - d] <= '9')
+            ++d;
         const std::string stem = value.substr(0, value.size() - d);
         const std::string next = d > 0 ? Increment(value.substr(value.size() - d)) : "2";
         const std::size_t width = std::max(d, next.size());
@@ -177,7 +194,8 @@ void CInvenarioDoc::SetPathName(const std::string& path) {
 
 std::string CInvenarioDoc::PicturesFolderPath() const {
     const std::string& folder = m_properties.picturesFolder;
-    if (folder.empty() || folder.front() == '/') return folder;
+    if (folder.empty() || folder.front() == '/')
+        return folder;
     const std::size_t slash = m_path.find_last_of('/');
     return (slash == std::string::npos ? std::string() : m_path.substr(0, slash + 1)) + folder;
 }
@@ -191,7 +209,9 @@ std::array<std::string, kFieldCount> CInvenarioDoc::HeaderSet(int type) {
     return headers;
 }
 
-std::string CInvenarioDoc::TypeName(int type) { return GetField(LoadString(236), type + 1); }
+std::string CInvenarioDoc::TypeName(int type) {
+    return GetField(LoadString(236), type + 1);
+}
 
 void CInvenarioDoc::LoadBuiltInLists(int type) {
     struct {
@@ -199,15 +219,17 @@ void CInvenarioDoc::LoadBuiltInLists(int type) {
         int list;
         int stringId;
     } static const kBuiltIn[] = {
-        {kTypeVideo, kListType, 485},   {kTypeVideo, kListFormat2, 487},       {kTypeVideo, kListFormat1, 488},
-        {kTypeAudio, kListType, 486},   {kTypeCollectible, kListFormat1, 489},
+        {kTypeVideo, kListType, 485}, {kTypeVideo, kListFormat2, 487},       {kTypeVideo, kListFormat1, 488},
+        {kTypeAudio, kListType, 486}, {kTypeCollectible, kListFormat1, 489},
     };
     for (const auto& b : kBuiltIn) {
-        if (b.type != type) continue;
+        if (b.type != type)
+            continue;
         const std::string& values = LoadString(b.stringId);
         for (int n = 1;; ++n) {
             const std::string value = GetField(values, n, "\x01");
-            if (value == "\x01") break;
+            if (value == "\x01")
+                break;
             AddToList(b.list, value);
         }
     }

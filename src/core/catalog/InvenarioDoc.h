@@ -12,7 +12,15 @@
 struct CAppSettings;
 
 // The built-in document types: header sets and category lists.
-enum EDocumentType : int { kTypeDefault = 0, kTypeVideo, kTypeAudio, kTypeSoftware, kTypeBook, kTypeCollectible, kTypeCustom };
+enum EDocumentType : int {
+    kTypeDefault = 0,
+    kTypeVideo,
+    kTypeAudio,
+    kTypeSoftware,
+    kTypeBook,
+    kTypeCollectible,
+    kTypeCustom
+};
 
 // The document's stored value lists, in file order.
 enum EDocumentList : int { kListType = 0, kListBrand, kListAuthor, kListFormat1, kListFormat2, kListCount };
@@ -38,7 +46,8 @@ class CInvenarioDoc {
 public:
     // A new document: owner from the system user ("Unknow" when there is none), currency from
     // the locale, pictures folder and lending values copied from the settings.
-    CInvenarioDoc(const CAppSettings& settings, const std::string& currencySymbol, const std::string& userName);
+    CInvenarioDoc(const CAppSettings& settings, const std::string& currencySymbol,
+                  const std::string& userName);
 
     SDocumentProperties& Properties() { return m_properties; }
     const SDocumentProperties& Properties() const { return m_properties; }
@@ -55,7 +64,9 @@ public:
     // Lists: ordered, distinct without regard to case, no empty texts.
     static const char* ListName(int list);
     static int ListFromName(std::string_view name);  // -1 when it names no stored list
-    const std::vector<std::string>& List(int list) const { return m_lists[static_cast<std::size_t>(list)].entries; }
+    const std::vector<std::string>& List(int list) const {
+        return m_lists[static_cast<std::size_t>(list)].entries;
+    }
     const std::vector<std::string>& CountryList() const { return m_countries.entries; }
     bool AddToList(int list, std::string_view text);
     bool AddToCountryList(std::string_view text);

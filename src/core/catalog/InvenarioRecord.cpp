@@ -175,12 +175,14 @@ std::string_view CInvenarioRecord::TextAt(std::size_t slot) const {
 }
 
 std::string_view CInvenarioRecord::Text(int field) const {
-    if (!InRange(field) || kSlots[field].kind != EFieldKind::Text) return {};
+    if (!InRange(field) || kSlots[field].kind != EFieldKind::Text)
+        return {};
     return TextAt(static_cast<std::size_t>(kSlots[field].slot));
 }
 
 void CInvenarioRecord::SetText(int field, std::string_view text) {
-    if (!InRange(field) || kSlots[field].kind != EFieldKind::Text) return;
+    if (!InRange(field) || kSlots[field].kind != EFieldKind::Text)
+        return;
     std::array<std::string, kTextCount> copies;
     std::array<std::string_view, kTextCount> texts;
     for (std::size_t i = 0; i < kTextCount; ++i) {
@@ -415,11 +417,14 @@ CInvenarioRecord CreateRecordFromAttributes(const CXmlNavigator& xml, const CDat
     std::uint32_t seen = 0;
     int position = 0;
     xml.VisitAttributes([&](std::string_view name, std::string_view value) {
-        int field = position < kFieldCount && names[static_cast<std::size_t>(position)] == name ? position : -1;
+        int field =
+            position < kFieldCount && names[static_cast<std::size_t>(position)] == name ? position : -1;
         for (int f = 0; field < 0 && f < kFieldCount; ++f)
-            if (names[static_cast<std::size_t>(f)] == name) field = f;
+            if (names[static_cast<std::size_t>(f)] == name)
+                field = f;
         ++position;
-        if (field < 0 || (seen & (1u << field))) return;
+        if (field < 0 || (seen & (1u << field)))
+            return;
         seen |= 1u << field;
         if (value.find('&') == std::string_view::npos) {
             raw[static_cast<std::size_t>(field)] = value;

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/AtomicFile.h"
+#include "platform/FileIo.h"
 #include "text/CodePages.h"
 #include "text/TextHelpers.h"
 
@@ -107,42 +107,12 @@ std::size_t RemoveNulBytes(std::string& bytes) {
     return removed;
 }
 
-bool ReadAll(int fd, std::string& bytes) {
-    struct stat st {};
-    if (fstat(fd, &st) != 0)
-        return false;
-    bytes.clear();
-    // Room for the text to grow in place when it is converted to UTF-8 (at most three bytes a
-    // character); pages that are never written cost no memory.
-    if (S_ISREG(st.st_mode) && st.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(st.st_size) * 3 + 16);
-    char buffer[1 << 16];
-    std::size_t total = 0;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) {
-        bytes.resize(static_cast<std::size_t>(st.st_size));
-        while (total < bytes.size()) {
-            ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return false;
-            if (n == 0)
-                break;
-            total += static_cast<std::size_t>(n);
-        }
-        bytes.resize(total);
-    }
-    while (true) {  // files that grew, pipes and special files
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
+// Reports a conversion of the text to the system code page and what it lost.
+void ReportConversion(CXmlResult& result, const std::string& text, const SConversionStats& stats) {
+    result.Add("converted_to", {{"encoding", CCodePages::EncodingName(CCodePages::System())},
+                                {"length", std::to_string(text.size())}});
+    if (stats.lossCount)
+        result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
 }
 
 }  // namespace
@@ -156,16 +126,11 @@ std::string CXmlFileCodec::DeclaredEncoding(std::string_view head, bool allowHtm
 }
 
 bool CXmlFileCodec::Read(const std::string& path, std::string& text, CXmlResult& result) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.Add("file_error", {{"type", "open"}}, ErrorText(errno));
-        return false;
-    }
     std::string bytes;
-    bool ok = ReadAll(fd, bytes);
-    int error = errno;
-    ::close(fd);
-    if (!ok) {
+    int error = 0;
+    // Room for the text to grow in place when it is converted to UTF-8 (at most three bytes a
+    // character).
+    if (!ReadWholeFile(path, bytes, &error, 3)) {
         result.Add("file_error", {{"type", "read"}}, ErrorText(error));
         return false;
     }
@@ -186,8 +151,7 @@ void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& res
         result.Add("bom", {{"encoding", "UTF-32"}});
         SConversionStats stats;
         text = CCodePages::Convert(std::string_view(bytes).substr(4), kCodePageUtf32, system, &stats);
-        result.Add("converted_to", {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
-        if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+        ReportConversion(result, text, stats);
         result.Add("read", {{"encoding", "UTF-32"}, {"length", std::to_string(fileLength)}});
         return;
     }
@@ -237,10 +201,7 @@ void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& res
         SConversionStats stats;
         std::string utf8 = CCodePages::Utf16ToUtf8(units.data(), count, &stats);
         text = CCodePages::Convert(utf8, kCodePageUtf8, system, &stats);
-        result.Add("converted_to",
-                   {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
-        if (stats.lossCount)
-            result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+        ReportConversion(result, text, stats);
         result.Add("read", {{"encoding", encoding}, {"length", std::to_string(fileLength)}});
         return;
     }
@@ -263,10 +224,7 @@ void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& res
         SConversionStats stats;
         CCodePages::ConvertInPlace(bytes, codePage, system, &stats);
         text = std::move(bytes);
-        result.Add("converted_to",
-                   {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(text.size())}});
-        if (stats.lossCount)
-            result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+        ReportConversion(result, text, stats);
     } else {
         text = std::move(bytes);
     }
@@ -274,7 +232,8 @@ void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& res
 }
 
 bool CXmlFileCodec::Write(const std::string& path, const std::string& text, CXmlResult& result) {
-    return Write(path, text, [](const PieceSink&) { return true; }, result);
+    return Write(
+        path, text, [](const PieceSink&) { return true; }, result);
 }
 
 bool CXmlFileCodec::Write(const std::string& path, std::string_view head,
@@ -282,17 +241,20 @@ bool CXmlFileCodec::Write(const std::string& path, std::string_view head,
     const int system = CCodePages::System();
     const std::string encoding = DeclaredEncoding(head, false);
     const int codePage = CCodePages::FromEncodingName(encoding);
-    const bool convert = codePage != kCodePageUnknown && codePage != system && CCodePages::IconvName(codePage) &&
-                         CCodePages::IconvName(system);
+    const bool convert = codePage != kCodePageUnknown && codePage != system &&
+                         CCodePages::IconvName(codePage) && CCodePages::IconvName(system);
     SConversionStats stats;
     std::size_t read = 0, written = 0;
     std::string error;
     const bool ok = WriteFileAtomically(
         path,
         [&](const WriteChunk& write) {
-            if (convert && codePage == kCodePageUtf16LE && !write("\xFF\xFE")) return false;
-            if (convert && codePage == kCodePageUtf16BE && !write("\xFE\xFF")) return false;
-            if (convert && codePage == kCodePageUtf32 && !write(std::string_view("\xFF\xFE\0\0", 4))) return false;
+            if (convert && codePage == kCodePageUtf16LE && !write("\xFF\xFE"))
+                return false;
+            if (convert && codePage == kCodePageUtf16BE && !write("\xFE\xFF"))
+                return false;
+            if (convert && codePage == kCodePageUtf32 && !write(std::string_view("\xFF\xFE\0\0", 4)))
+                return false;
             // Each piece is converted in parts of at most a megabyte, never splitting a UTF-8
             // sequence, so that nothing large is ever held twice.
             auto emit = [&](std::string_view piece) {
@@ -304,12 +266,16 @@ bool CXmlFileCodec::Write(const std::string& path, std::string_view head,
                 constexpr std::size_t kPart = 1 << 20;
                 for (std::size_t from = 0; from < piece.size();) {
                     std::size_t to = std::min(from + kPart, piece.size());
-                    while (to < piece.size() && to > from && (static_cast<unsigned char>(piece[to]) & 0xC0) == 0x80) --to;
-                    if (to == from) to = std::min(from + kPart, piece.size());
-                    const std::string bytes =
-                        CCodePages::Convert(piece.substr(from, to - from), system, codePage, &stats, EUnmappable::CharacterRef);
+                    while (to < piece.size() && to > from &&
+                           (static_cast<unsigned char>(piece[to]) & 0xC0) == 0x80)
+                        --to;
+                    if (to == from)
+                        to = std::min(from + kPart, piece.size());
+                    const std::string bytes = CCodePages::Convert(
+                        piece.substr(from, to - from), system, codePage, &stats, EUnmappable::CharacterRef);
                     written += bytes.size();
-                    if (!write(bytes)) return false;
+                    if (!write(bytes))
+                        return false;
                     from = to;
                 }
                 return true;
@@ -318,8 +284,10 @@ bool CXmlFileCodec::Write(const std::string& path, std::string_view head,
         },
         &error);
     if (convert) {
-        result.Add("converted_from", {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(read)}});
-        if (stats.lossCount) result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
+        result.Add("converted_from",
+                   {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(read)}});
+        if (stats.lossCount)
+            result.Add("conversion_loss", {{"count", std::to_string(stats.lossCount)}});
     }
     if (!ok) {
         result.Add("file_error", {{"type", "write"}}, error);

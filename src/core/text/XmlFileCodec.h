@@ -26,8 +26,8 @@ public:
     // piece `rest` emits, none splitting a character. A large document is then converted and
     // written a piece at a time instead of being held whole.
     using PieceSink = std::function<bool(std::string_view piece)>;
-    static bool Write(const std::string& path, std::string_view head, const std::function<bool(const PieceSink&)>& rest,
-                      CXmlResult& result);
+    static bool Write(const std::string& path, std::string_view head,
+                      const std::function<bool(const PieceSink&)>& rest, CXmlResult& result);
 
     // The encoding named by the XML declaration at the very start of text, or by an HTML
     // "Content-Type" meta element inside head; both searched in the first 1024 bytes.

@@ -46,12 +46,24 @@ void AppendEscaped(std::string& out, std::string_view text) {
     }
     for (char c : text) {
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '&': out += "&amp;"; break;
-            case '>': out += "&gt;"; break;
-            case '\'': out += Attribute ? "&apos;" : "'"; break;
-            case '"': out += Attribute ? "&quot;" : "\""; break;
-            default: out += c; break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '\'':
+                out += Attribute ? "&apos;" : "'";
+                break;
+            case '"':
+                out += Attribute ? "&quot;" : "\"";
+                break;
+            default:
+                out += c;
+                break;
         }
     }
 }

@@ -53,7 +53,8 @@ public:
     std::string GetAttributeName(int n) const;
     // Every attribute of the main element in one pass, in order, with its value as written
     // (references not decoded: see DecodeReferences).
-    void VisitAttributes(const std::function<void(std::string_view name, std::string_view rawValue)>& visit) const;
+    void VisitAttributes(
+        const std::function<void(std::string_view name, std::string_view rawValue)>& visit) const;
     bool SetAttribute(std::string_view name, std::string_view value);
     bool SetAttribute(std::string_view name, int value);
 

@@ -6,7 +6,8 @@
 #include "app/Platform.h"
 #include "catalog/CatalogueFile.h"
 
-CMainFrame::CMainFrame(CInvenarioAppCore& app, QWidget* parent) : QMainWindow(parent), m_app(app), m_ui(this) {
+CMainFrame::CMainFrame(CInvenarioAppCore& app, QWidget* parent)
+    : QMainWindow(parent), m_app(app), m_ui(this) {
     setWindowTitle(QStringLiteral("Invenario"));
     setObjectName(QStringLiteral("MainFrame"));
     resize(1024, 700);
@@ -17,7 +18,8 @@ CMainFrame::~CMainFrame() = default;
 bool CMainFrame::OpenDocument(const QString& path) {
     auto document = std::make_unique<CInvenarioDoc>(m_app.Settings(), m_app.Runtime().currencySymbol,
                                                     m_app.Platform().UserName());
-    const SCatalogueResult result = LoadCatalogue(*document, path.toStdString(), m_ui, m_app.Platform().Today());
+    const SCatalogueResult result =
+        LoadCatalogue(*document, path.toStdString(), m_ui, m_app.Platform().Today());
     if (!result.ok) {
         QMessageBox::critical(this, QStringLiteral("Invenario"),
                               tr("Cannot open %1:\n%2").arg(path, QString::fromStdString(result.error)));

@@ -25,26 +25,47 @@ CUiPort::EAnswer CQtUiPort::ShowMessage(const SMessage& message) {
     box.setWindowTitle(QStringLiteral("Invenario"));
     box.setText(QString::fromStdString(message.text));
     switch (message.icon) {
-        case EIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case EIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case EIcon::Error: box.setIcon(QMessageBox::Critical); break;
-        case EIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case EIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case EIcon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case EIcon::Error:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case EIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
     }
     switch (message.buttons) {
-        case EButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case EButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case EButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case EButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case EButtons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case EButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
         case EButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
-        case EButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+        case EButtons::RetryCancel:
+            box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+            break;
     }
     switch (box.exec()) {
-        case QMessageBox::Ok: return EAnswer::Ok;
-        case QMessageBox::Yes: return EAnswer::Yes;
-        case QMessageBox::No: return EAnswer::No;
-        case QMessageBox::Retry: return EAnswer::Retry;
-        default: return EAnswer::Cancel;
+        case QMessageBox::Ok:
+            return EAnswer::Ok;
+        case QMessageBox::Yes:
+            return EAnswer::Yes;
+        case QMessageBox::No:
+            return EAnswer::No;
+        case QMessageBox::Retry:
+            return EAnswer::Retry;
+        default:
+            return EAnswer::Cancel;
     }
 }
 
@@ -64,4 +85,6 @@ void CQtUiPort::ProgressStep() {
     }
 }
 
-void CQtUiPort::ProgressEnd() { m_progress->hide(); }
+void CQtUiPort::ProgressEnd() {
+    m_progress->hide();
+}

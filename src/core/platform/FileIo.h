@@ -17,5 +17,10 @@ using WriteChunk = std::function<bool(std::string_view)>;
 bool WriteFileAtomically(const std::string& path, const std::function<bool(const WriteChunk& write)>& produce,
                          std::string* error = nullptr, unsigned newFileMode = 0666);
 
+// Reads a whole file, regular or not. `reserve` asks for room beyond the file's size (pages that
+// are never written cost no memory). On failure `error` holds errno.
+bool ReadWholeFile(const std::string& path, std::string& bytes, int* error = nullptr,
+                   std::size_t reserveFactor = 1);
+
 // Creates a folder and its missing parents; true when it exists afterwards.
 bool CreateFolders(const std::string& path);

@@ -1,9 +1,10 @@
-#include "platform/AtomicFile.h"
+#include "platform/FileIo.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -67,6 +68,42 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(const
         if (error)
             *error = std::strerror(code);
     }
+    return ok;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, int* error, std::size_t reserveFactor) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
+        return false;
+    }
+    struct stat st {};
+    const std::size_t size =
+        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    constexpr std::size_t kStep = 1 << 16;
+    bytes.reserve(size * std::max<std::size_t>(reserveFactor, 1) + kStep);
+    bytes.resize(size ? size : kStep);
+    std::size_t total = 0;
+    bool ok = true;
+    while (true) {
+        if (total == bytes.size())
+            bytes.resize(total + kStep);  // a file that grew, a pipe
+        const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            if (error)
+                *error = errno;
+            ok = false;
+        }
+        if (n <= 0)
+            break;
+        total += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(ok ? total : 0);
     return ok;
 }
 
