@@ -79,7 +79,9 @@ TEST_F(CatalogueFile, SavesEveryElementInOrderAndReadsItBack) {
           "<LENDDELAY>10</LENDDELAY>\r\n<LENDMAXITEMS>0</LENDMAXITEMS>\r\n<LENDWEEKEND>1</LENDWEEKEND>",
           "<REFFORMAT>F-0000</REFFORMAT>\r\n<REFINDEX>12</REFINDEX>\r\n</PROPERTIES>\r\n<HEADERS>\r\n"
           "<header index=\"0\" title=\"Icon\"/>\r\n",
-          "<header index=\"23\" title=\"Picture\"/>\r\n</HEADERS>\r\n<ITEMS>\r\n<item Icon=\"5\"",
+          "<header index=\"23\" title=\"Picture\"/>\r\n</HEADERS>\r\n"
+          "<ReportControl CompactMode=\"1\" Schema=\"37\" ShowGroupBox=\"1\" ShowIconView=\"0\">\r\n",
+          "\t<Header AutoColumnSizing=\"0\"/>\r\n</ReportControl>\r\n<ITEMS>\r\n<item Icon=\"5\"",
           "</ITEMS>\r\n<LISTS>\r\n<list Type=\"type\" Label=\"Drama\"/>\r\n<list Type=\"format2\" "
           "Label=\"DTS\"/>\r\n"
           "</LISTS>\r\n</INVENARIO.DOCUMENT>\r\n"})

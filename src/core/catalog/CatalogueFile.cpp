@@ -10,6 +10,9 @@
 #include "app/AppSettings.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
+#include "grid/GridLayout.h"
+#include "grid/ReportGrid.h"
+#include "lending/LendRules.h"
 #include "text/TextHelpers.h"
 #include "text/XmlFileCodec.h"
 #include "text/XmlNavigator.h"
@@ -122,7 +125,9 @@ void ReadCatalogue(CXmlNavigator& xml, CInvenarioDoc& doc, CUiPort& ui, const CD
             xml.EnterElement();
             doc.ReserveItems(static_cast<std::size_t>(std::min<long long>(itemCount, 1 << 20)));
             while (xml.FindNextElement("item")) {
-                const CInvenarioRecord& record = doc.AddItem(CreateRecordFromAttributes(xml, today));
+                // As the grid adds an item: its lend state follows from its dates.
+                CInvenarioRecord& record = doc.AddItem(CreateRecordFromAttributes(xml, today));
+                RefreshLendState(record, today);
                 doc.UpdateListsFromItem(record);
                 ui.ProgressStep();
             }
@@ -230,8 +235,8 @@ SCatalogueFrame BuildCatalogueFrame(const CInvenarioDoc& doc, CUiPort& ui, const
     }
     xml.LeaveElement();
 
-    if (!doc.layoutText.empty())
-        xml.InsertFragment(doc.layoutText);
+    // The layout as loaded, or the layout of a grid nobody has changed.
+    xml.InsertFragment(doc.layoutText.empty() ? WriteGridLayout(SGridLayout::Initial()) : doc.layoutText);
 
     // One element stands for the items; they take its place, one element a line, which is the
     // text the navigator would make by inserting them one by one.

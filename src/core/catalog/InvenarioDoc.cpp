@@ -96,6 +96,16 @@ bool CInvenarioDoc::SList::Add(std::string_view text) {
     return true;
 }
 
+void CInvenarioDoc::RemoveItems(const std::vector<int>& indexes) {
+    std::vector<bool> remove(m_items.size(), false);
+    for (int i : indexes)
+        if (i >= 0 && static_cast<std::size_t>(i) < m_items.size()) remove[static_cast<std::size_t>(i)] = true;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (!remove[i]) m_items[kept++] = std::move(m_items[i]);
+    m_items.resize(kept);
+}
+
 const char* CInvenarioDoc::ListName(int list) {
     static const char* const kNames[kListCount] = {"type", "brand", "author", "format1", "format2"};
     return list >= 0 && list < kListCount ? kNames[list] : "";

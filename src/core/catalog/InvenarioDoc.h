@@ -59,6 +59,8 @@ public:
     // Items, in the order they were added. Pointers stay valid while the item is in the document.
     const std::vector<std::unique_ptr<CInvenarioRecord>>& Items() const { return m_items; }
     CInvenarioRecord& AddItem(CInvenarioRecord record);
+    // Removes the items at these indexes (any order, duplicates allowed).
+    void RemoveItems(const std::vector<int>& indexes);
     void ReserveItems(std::size_t count) { m_items.reserve(count); }
 
     // Lists: ordered, distinct without regard to case, no empty texts.

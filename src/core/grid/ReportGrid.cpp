@@ -1,0 +1,467 @@
+#include "grid/ReportGrid.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "lending/LendRules.h"
+#include "text/TextHelpers.h"
+
+namespace {
+
+struct SColumnSpec {
+    int width;
+    bool autoSize;
+    int headerIcon;
+    bool sortable;
+    bool visible;
+};
+
+// The columns as the view creates them, by field index.
+constexpr SColumnSpec kColumns[kFieldCount] = {
+    {18, false, 0, true, true},     {18, false, 15, true, true},   {120, true, -1, true, true},
+    {100, true, -1, true, true},    {100, true, -1, true, true},   {80, true, -1, true, true},
+    {80, true, -1, true, false},    {50, false, -1, true, true},   {80, true, -1, true, true},
+    {18, false, 19, true, true},    {50, true, 12, true, true},    {60, true, 11, true, true},
+    {30, true, -1, true, true},     {80, true, 10, true, true},    {70, true, -1, true, true},
+    {70, true, -1, true, true},     {40, false, -1, true, true},   {30, true, -1, true, true},
+    {60, true, -1, true, true},     {60, true, -1, true, false},   {60, true, -1, true, false},
+    {60, true, -1, false, false},   {70, true, -1, true, false},   {60, true, 13, false, false},
+};
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Case-insensitive comparison (A-Z folded), then nothing: equal texts keep record order.
+int CompareNoCase(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(Lower(a[i])), y = static_cast<unsigned char>(Lower(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// Whether text holds the lower-case word, comparing without regard to case.
+bool ContainsNoCase(std::string_view text, std::string_view lowerWord) {
+    if (lowerWord.empty()) return true;
+    if (text.size() < lowerWord.size()) return false;
+    const char first = lowerWord[0];
+    for (std::size_t i = 0; i + lowerWord.size() <= text.size(); ++i) {
+        if (Lower(text[i]) != first) continue;
+        std::size_t k = 1;
+        while (k < lowerWord.size() && Lower(text[i + k]) == lowerWord[k]) ++k;
+        if (k == lowerWord.size()) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> SplitWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!word.empty()) words.push_back(ToLowerAscii(word));
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(ToLowerAscii(word));
+    return words;
+}
+
+bool IsIconKind(EFieldKind kind) {
+    return kind == EFieldKind::Icon || kind == EFieldKind::LendState || kind == EFieldKind::Rating;
+}
+
+}  // namespace
+
+SGridLayout SGridLayout::Initial() {
+    SGridLayout layout;
+    const auto defaults = CInvenarioDoc::HeaderSet(kTypeDefault);
+    for (int field = 0; field < kFieldCount; ++field) {
+        const SColumnSpec& spec = kColumns[field];
+        SGridColumn column;
+        column.field = field;
+        column.width = column.autoWidth = spec.width;
+        column.autoSize = spec.autoSize;
+        column.headerIcon = spec.headerIcon;
+        column.sortable = spec.sortable;
+        column.visible = spec.visible;
+        column.internalName = defaults[static_cast<std::size_t>(field)];
+        layout.columns.push_back(column);
+        layout.columnOrder.push_back(field);
+    }
+    return layout;
+}
+
+int SGridLayout::ColumnByInternalName(const std::string& name) const {
+    for (const SGridColumn& c : columns)
+        if (c.internalName == name) return c.field;
+    return -1;
+}
+
+void SGridLayout::MoveColumn(int field, int position) {
+    auto it = std::find(columnOrder.begin(), columnOrder.end(), field);
+    if (it == columnOrder.end()) return;
+    columnOrder.erase(it);
+    position = std::clamp(position, 0, static_cast<int>(columnOrder.size()));
+    columnOrder.insert(columnOrder.begin() + position, field);
+}
+
+CReportGrid::CReportGrid(CInvenarioDoc& doc, const SRecordContext& context)
+    : m_doc(doc), m_context(context), m_layout(SGridLayout::Initial()) {
+    for (SGridColumn& column : m_layout.columns) column.caption = doc.Headers()[static_cast<std::size_t>(column.field)];
+}
+
+void CReportGrid::ApplyDocumentHeaders() {
+    const auto defaults = CInvenarioDoc::HeaderSet(kTypeDefault);
+    for (int field = 0; field < kFieldCount; ++field) {
+        Column(field).caption = m_doc.Headers()[static_cast<std::size_t>(field)];
+        Column(field).internalName = defaults[static_cast<std::size_t>(field)];
+    }
+    Populate();
+}
+
+void CReportGrid::SetGroupOrder(std::vector<int> fields) {
+    m_layout.groupOrder = std::move(fields);
+    m_sortValid = false;
+}
+
+void CReportGrid::SetSortOrder(std::vector<int> fields) {
+    m_layout.sortOrder = std::move(fields);
+    m_sortValid = false;
+}
+
+void CReportGrid::SortBy(int field, bool increasing) {
+    if (field < 0 || field >= kFieldCount || !Column(field).sortable) return;
+    Column(field).sortIncreasing = increasing;
+    SetSortOrder({field});
+}
+
+void CReportGrid::SetFilterText(const std::string& text) { m_filter = text; }
+
+std::string CReportGrid::CellText(int item, int field) const {
+    return m_doc.Items()[static_cast<std::size_t>(item)]->GetDisplayText(field, m_context);
+}
+
+int CReportGrid::CompareItems(int a, int b, int field) const {
+    const CInvenarioRecord& x = *m_doc.Items()[static_cast<std::size_t>(a)];
+    const CInvenarioRecord& y = *m_doc.Items()[static_cast<std::size_t>(b)];
+    switch (FieldKind(field)) {
+        case EFieldKind::Text: return CompareNoCase(x.Text(field), y.Text(field));
+        case EFieldKind::Number:
+        case EFieldKind::Amount: {
+            const double p = x.Number(field), q = y.Number(field);
+            return p < q ? -1 : (q < p ? 1 : 0);
+        }
+        case EFieldKind::Time:
+        case EFieldKind::Date: {
+            const CDateTime& p = x.DateTime(field);
+            const CDateTime& q = y.DateTime(field);
+            if (p.IsValid() != q.IsValid()) return p.IsValid() ? 1 : -1;  // invalid and empty dates first
+            if (!p.IsValid()) return 0;
+            return p.Days() < q.Days() ? -1 : (q.Days() < p.Days() ? 1 : 0);
+        }
+        default: return CInvenarioRecord::CompareIconCells(x, y, field, m_context);
+    }
+}
+
+void CReportGrid::SortItems() {
+    const std::size_t n = m_doc.Items().size();
+    m_sorted.resize(n);
+    for (std::size_t i = 0; i < n; ++i) m_sorted[i] = static_cast<std::uint32_t>(i);
+    std::vector<std::pair<int, bool>> keys;  // field, increasing
+    for (int field : m_layout.groupOrder) keys.emplace_back(field, Column(field).sortIncreasing);
+    for (int field : m_layout.sortOrder) keys.emplace_back(field, Column(field).sortIncreasing);
+    if (!keys.empty()) {
+        // Icon cells sort by caption: computed once per distinct value rather than per comparison.
+        std::unordered_map<long long, std::string> captions;
+        auto iconCaption = [&](const CInvenarioRecord& r, int field) -> const std::string& {
+            const long long key = static_cast<long long>(field) << 32 | static_cast<std::uint32_t>(r.IconCell(field).value);
+            auto it = captions.find(key);
+            if (it == captions.end()) it = captions.emplace(key, r.GetGroupCaption(field, m_context)).first;
+            return it->second;
+        };
+        std::stable_sort(m_sorted.begin(), m_sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
+            for (const auto& [field, increasing] : keys) {
+                int c;
+                if (IsIconKind(FieldKind(field)))
+                    c = iconCaption(*m_doc.Items()[a], field).compare(iconCaption(*m_doc.Items()[b], field));
+                else
+                    c = CompareItems(static_cast<int>(a), static_cast<int>(b), field);
+                if (c != 0) return increasing ? c < 0 : c > 0;
+            }
+            return false;
+        });
+    }
+    m_sortValid = true;
+}
+
+bool CReportGrid::PassesFilter(const CInvenarioRecord& record, const std::vector<std::string>& words) const {
+    for (const std::string& word : words) {
+        bool found = false;
+        for (int field : m_layout.columnOrder) {
+            if (!Column(field).visible) continue;
+            if (FieldKind(field) == EFieldKind::Text) {
+                found = ContainsNoCase(record.Text(field), word);
+            } else {
+                found = ContainsNoCase(record.GetDisplayText(field, m_context), word);
+            }
+            if (found) break;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+void CReportGrid::Populate() {
+    // Selected and focused group rows are kept by their keys across the rebuild.
+    std::vector<std::string> selectedGroups;
+    for (const SGridRow& r : m_selection)
+        if (r.group) selectedGroups.push_back(m_groups[static_cast<std::size_t>(r.index)].key);
+    const std::string focusedGroup = m_hasFocus && m_focus.group ? m_groups[static_cast<std::size_t>(m_focus.index)].key : "";
+
+    if (!m_sortValid || m_sorted.size() != m_doc.Items().size()) SortItems();
+    const std::vector<std::string> words = SplitWords(m_filter);
+    m_rows.clear();
+    m_groups.clear();
+    m_shownItems = 0;
+    const bool grouped = !m_layout.groupOrder.empty() && m_layout.showItemsInGroups;
+    std::vector<std::string> open;         // captions of the open groups, outermost first
+    std::vector<int> openGroups;           // their indexes
+    for (std::uint32_t item : m_sorted) {
+        const CInvenarioRecord& record = *m_doc.Items()[item];
+        if (!words.empty() && !PassesFilter(record, words)) continue;
+        ++m_shownItems;
+        if (grouped) {
+            std::size_t level = 0;
+            std::vector<std::string> captions;
+            captions.reserve(m_layout.groupOrder.size());
+            for (int field : m_layout.groupOrder) captions.push_back(record.GetGroupCaption(field, m_context));
+            while (level < open.size() && open[level] == captions[level]) ++level;
+            open.resize(level);
+            openGroups.resize(level);
+            for (; level < captions.size(); ++level) {
+                SGridGroup group;
+                group.caption = captions[level];
+                group.depth = static_cast<int>(level);
+                group.key = (level ? m_groups[static_cast<std::size_t>(openGroups.back())].key + '\x1f' : std::string()) +
+                            captions[level];
+                group.expanded = m_collapsed.count(group.key) == 0;
+                m_groups.push_back(group);
+                const int index = static_cast<int>(m_groups.size() - 1);
+                m_rows.push_back({true, static_cast<int>(level), index});
+                open.push_back(captions[level]);
+                openGroups.push_back(index);
+            }
+            for (int g : openGroups) ++m_groups[static_cast<std::size_t>(g)].count;
+            m_rows.push_back({false, static_cast<int>(open.size()), static_cast<int>(item)});
+        } else {
+            m_rows.push_back({false, 0, static_cast<int>(item)});
+        }
+    }
+
+    auto remap = [&](SGridRow& row, const std::string& key) {
+        for (std::size_t g = 0; g < m_groups.size(); ++g) {
+            if (m_groups[g].key == key) {
+                row.index = static_cast<int>(g);
+                row.depth = m_groups[g].depth;
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<SGridRow> selection;
+    std::size_t nextGroup = 0;
+    for (SGridRow r : m_selection) {
+        if (r.group ? remap(r, selectedGroups[nextGroup++]) : static_cast<std::size_t>(r.index) < m_doc.Items().size())
+            selection.push_back(r);
+    }
+    m_selection = std::move(selection);
+    if (m_hasFocus && m_focus.group) m_hasFocus = remap(m_focus, focusedGroup);
+    if (m_hasFocus && !m_focus.group && static_cast<std::size_t>(m_focus.index) >= m_doc.Items().size())
+        m_hasFocus = false;
+}
+
+std::vector<SGridRow> CReportGrid::ShownRows() const {
+    std::vector<SGridRow> shown;
+    int hiddenBelow = -1;  // depth of a collapsed group whose rows are hidden, -1 for none
+    for (const SGridRow& row : m_rows) {
+        if (hiddenBelow >= 0 && row.depth > hiddenBelow) continue;
+        hiddenBelow = -1;
+        shown.push_back(row);
+        if (row.group && !m_groups[static_cast<std::size_t>(row.index)].expanded) hiddenBelow = row.depth;
+    }
+    return shown;
+}
+
+std::vector<SViewRow> CReportGrid::ViewRows() const {
+    std::vector<SViewRow> rows;
+    rows.reserve(m_rows.size());
+    int position = 0;
+    for (const SGridRow& row : m_rows) rows.push_back({row, ++position});
+    return rows;
+}
+
+void CReportGrid::SetExpanded(int group, bool expanded) {
+    if (group < 0 || static_cast<std::size_t>(group) >= m_groups.size()) return;
+    SGridGroup& g = m_groups[static_cast<std::size_t>(group)];
+    g.expanded = expanded;
+    if (expanded)
+        m_collapsed.erase(g.key);
+    else
+        m_collapsed.insert(g.key);
+}
+
+void CReportGrid::SetAllExpanded(bool expanded) {
+    for (std::size_t g = 0; g < m_groups.size(); ++g) SetExpanded(static_cast<int>(g), expanded);
+    if (expanded) m_collapsed.clear();
+}
+
+bool CReportGrid::IsRowShown(const SGridRow& row) const {
+    for (const SGridRow& shown : ShownRows())
+        if (shown.group == row.group && shown.index == row.index) return true;
+    return false;
+}
+
+void CReportGrid::Select(const SGridRow& row) {
+    if (!IsSelected(row)) m_selection.push_back(row);
+}
+
+bool CReportGrid::IsSelected(const SGridRow& row) const {
+    return std::any_of(m_selection.begin(), m_selection.end(),
+                       [&](const SGridRow& r) { return r.group == row.group && r.index == row.index; });
+}
+
+void CReportGrid::SetFocusedRow(const SGridRow& row) {
+    m_focus = row;
+    m_hasFocus = true;
+}
+
+void CReportGrid::FocusFirstRow() {
+    m_hasFocus = !m_rows.empty();
+    if (m_hasFocus) m_focus = m_rows.front();
+}
+
+std::vector<int> CReportGrid::SelectedItems() const {
+    std::vector<int> items;
+    for (const SGridRow& r : m_selection)
+        if (!r.group) items.push_back(r.index);
+    return items;
+}
+
+CInvenarioRecord& CReportGrid::AddItemRecord(CInvenarioRecord record, const CDateTime& today) {
+    RefreshLendState(record, today);
+    m_sortValid = false;
+    return m_doc.AddItem(std::move(record));
+}
+
+int CReportGrid::Find(const std::string& text, bool addToSelection) {
+    const std::string needle = ToLowerAscii(text);
+    if (!addToSelection) m_selection.clear();
+    std::vector<bool> shown(m_doc.Items().size(), false);
+    for (const SGridRow& row : ShownRows())
+        if (!row.group) shown[static_cast<std::size_t>(row.index)] = true;
+    int matches = 0;
+    for (std::size_t i = 0; i < m_doc.Items().size(); ++i) {
+        const CInvenarioRecord& record = *m_doc.Items()[i];
+        for (int field = 0; field < kFieldPicture; ++field) {
+            if (ToLowerAscii(record.GetFieldText(field)).find(needle) == std::string::npos) continue;
+            ++matches;
+            if (shown[i]) Select({false, 0, static_cast<int>(i)});
+            m_lastFound = &record;
+            break;
+        }
+    }
+    return matches;
+}
+
+int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
+    const std::vector<SGridRow> selection = m_selection;
+    if (selection.empty()) return 0;
+    if (confirm && selection.size() > 1 &&
+        ui.Message(178, {}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Question) != CUiPort::EAnswer::Yes)
+        return 0;
+
+    // The record of the row that follows each selected row among its siblings (the last found wins).
+    const CInvenarioRecord* follower = nullptr;
+    for (const SGridRow& selected : selection) {
+        auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const SGridRow& r) {
+            return r.group == selected.group && r.index == selected.index;
+        });
+        if (it == m_rows.end()) continue;
+        for (auto next = it + 1; next != m_rows.end() && next->depth >= it->depth; ++next) {
+            if (next->depth == it->depth) {
+                if (!next->group) follower = m_doc.Items()[static_cast<std::size_t>(next->index)].get();
+                break;
+            }
+        }
+    }
+
+    std::vector<int> doomed;
+    const bool askEach = confirm && selection.size() == 1;
+    for (const SGridRow& selected : selection) {
+        if (selected.group) {
+            if (askEach &&
+                ui.Message(177, {}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Question) != CUiPort::EAnswer::Yes)
+                return 0;
+            auto it = std::find_if(m_rows.begin(), m_rows.end(),
+                                   [&](const SGridRow& r) { return r.group && r.index == selected.index; });
+            if (it == m_rows.end()) continue;
+            for (auto child = it + 1; child != m_rows.end() && child->depth > it->depth; ++child)
+                if (!child->group) doomed.push_back(child->index);
+        } else {
+            const CInvenarioRecord& record = *m_doc.Items()[static_cast<std::size_t>(selected.index)];
+            if (askEach && ui.Message(179, {std::string(record.Text(kFieldTitle))}, CUiPort::EButtons::YesNo,
+                                      CUiPort::EIcon::Question) != CUiPort::EAnswer::Yes)
+                return 0;
+            doomed.push_back(selected.index);
+        }
+    }
+    std::sort(doomed.begin(), doomed.end());
+    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    if (doomed.empty()) return 0;
+    for (int index : doomed)
+        if (m_doc.Items()[static_cast<std::size_t>(index)].get() == follower) follower = nullptr;
+    if (m_lastFound) {
+        for (int index : doomed)
+            if (m_doc.Items()[static_cast<std::size_t>(index)].get() == m_lastFound) m_lastFound = nullptr;
+    }
+    m_doc.RemoveItems(doomed);
+    m_selection.clear();
+    m_hasFocus = false;
+    m_sortValid = false;
+    Populate();
+    if (follower) {
+        for (std::size_t i = 0; i < m_doc.Items().size(); ++i) {
+            if (m_doc.Items()[i].get() != follower) continue;
+            const SGridRow row{false, 0, static_cast<int>(i)};
+            for (const SGridRow& shown : ShownRows()) {
+                if (!shown.group && shown.index == row.index) {
+                    Select(shown);
+                    SetFocusedRow(shown);
+                }
+            }
+        }
+    }
+    m_doc.SetModifiedFlag();
+    return static_cast<int>(doomed.size());
+}
+
+void CReportGrid::StepQuantity(int step) {
+    const std::vector<int> items = SelectedItems();
+    for (int i : items) {
+        CInvenarioRecord& record = *m_doc.Items()[static_cast<std::size_t>(i)];
+        record.SetNumber(kFieldQuantity, std::max(0.0, record.Number(kFieldQuantity) + step));
+    }
+    if (!items.empty()) m_doc.SetModifiedFlag();
+}
+
+void CReportGrid::SetRating(int stars) {
+    const std::vector<int> items = SelectedItems();
+    for (int i : items) m_doc.Items()[static_cast<std::size_t>(i)]->SetIconValue(kFieldRating, std::clamp(stars, 0, 5));
+    if (!items.empty()) m_doc.SetModifiedFlag();
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "catalog/InvenarioRecord.h"
+
+class CInvenarioDoc;
+class CUiPort;
+
+// One of the grid's 24 columns.
+struct SGridColumn {
+    enum EAlign : int { kLeft = 0, kCenter = 1, kRight = 2 };
+    enum EIconAlign : int { kIconNone = 0, kIconLeft = 1048576, kIconCenter = 2097152, kIconRight = 4194304 };
+
+    int field = 0;
+    std::string caption;       // the document's header
+    std::string internalName;  // the default header of the field
+    int width = 0;             // drawn width in pixels
+    int autoWidth = 0;         // the width asked for under automatic column sizing
+    bool autoSize = true;      // takes part in proportional resizing
+    int headerIcon = -1;       // index into the image list, -1 for none
+    bool sortable = true;
+    bool visible = true;
+    bool sortIncreasing = true;
+    int textAlign = kLeft;
+    int iconAlign = kIconNone;
+    int headerAlignment = -1;
+    int footerAlignment = -1;
+};
+
+// What the layout text keeps of a grid: the columns (by field index) and their order, the group
+// and sort orders and the switches.
+struct SGridLayout {
+    std::vector<SGridColumn> columns;
+    std::vector<int> columnOrder;
+    std::vector<int> groupOrder;  // field indexes, outermost first
+    std::vector<int> sortOrder;   // field indexes, most significant first
+    bool showGroupBox = true;
+    bool showItemsInGroups = true;
+    bool autoColumnSizing = false;
+
+    // The layout of a grid as the view creates it (captions empty).
+    static SGridLayout Initial();
+    int ColumnByInternalName(const std::string& name) const;  // -1 when none
+    void MoveColumn(int field, int position);
+};
+
+// A row the grid lists: an item row or a group row.
+struct SGridRow {
+    bool group = false;
+    int depth = 0;    // nesting level, 0 outermost
+    int index = 0;    // item: index into the document's items; group: index into Groups()
+};
+
+struct SGridGroup {
+    std::string caption;
+    std::string key;  // the captions of the group and its parents, identifying it across regrouping
+    int depth = 0;
+    int count = 0;    // item rows inside, nested ones included
+    bool expanded = true;
+};
+
+// A row as exports and prints see it: its 1-based position among all rows of the view, group
+// rows counted.
+struct SViewRow {
+    SGridRow row;
+    int position = 0;
+};
+
+// The item grid of one document without its drawing: columns, filter, grouping, sorting,
+// collapsing, selection, and the rows the view lists in view order. The document owns the
+// items; the grid keeps only indexes and its own display state.
+class CReportGrid {
+public:
+    CReportGrid(CInvenarioDoc& doc, const SRecordContext& context);
+
+    CInvenarioDoc& Document() { return m_doc; }
+
+    // The layout; after changing the orders through it, call InvalidateSort().
+    SGridLayout& Layout() { return m_layout; }
+    const SGridLayout& Layout() const { return m_layout; }
+    void InvalidateSort() { m_sortValid = false; }
+
+    // Columns, by field index, and their left-to-right order.
+    SGridColumn& Column(int field) { return m_layout.columns[static_cast<std::size_t>(field)]; }
+    const SGridColumn& Column(int field) const { return m_layout.columns[static_cast<std::size_t>(field)]; }
+    const std::vector<int>& ColumnOrder() const { return m_layout.columnOrder; }
+    // The caption of each column from the document's headers, the internal name from the
+    // "Default" set; the grid is repopulated.
+    void ApplyDocumentHeaders();
+
+    // Group and sort orders (field indexes, outermost or most significant first).
+    const std::vector<int>& GroupOrder() const { return m_layout.groupOrder; }
+    const std::vector<int>& SortOrder() const { return m_layout.sortOrder; }
+    void SetGroupOrder(std::vector<int> fields);
+    void SetSortOrder(std::vector<int> fields);
+    // Sorts by one column alone (the column header menu); nothing when it is not sortable.
+    void SortBy(int field, bool increasing);
+
+    // Switches that the layout does not keep.
+    bool previewMode = false;
+    bool shadeGroupHeadings = true;
+    bool boldGroupRows = false;
+
+    // The filter text of the filter bar.
+    void SetFilterText(const std::string& text);
+    const std::string& FilterText() const { return m_filter; }
+
+    // Rebuilds the rows from the items: filter, sort, group. Collapsed groups stay collapsed.
+    void Populate();
+    const std::vector<SGridRow>& Rows() const { return m_rows; }
+    const std::vector<SGridGroup>& Groups() const { return m_groups; }
+    // The rows currently shown: not inside a collapsed group.
+    std::vector<SGridRow> ShownRows() const;
+    // Every row of the view in view order with its 1-based position (group rows count).
+    std::vector<SViewRow> ViewRows() const;
+    // Item rows that pass the filter (group rows not counted).
+    int ShownItemCount() const { return m_shownItems; }
+
+    void SetExpanded(int group, bool expanded);
+    void SetAllExpanded(bool expanded);
+    bool IsRowShown(const SGridRow& row) const;
+
+    // Selection (several rows, in the order they were selected) and the focused row.
+    const std::vector<SGridRow>& Selection() const { return m_selection; }
+    void ClearSelection() { m_selection.clear(); }
+    void Select(const SGridRow& row);
+    bool IsSelected(const SGridRow& row) const;
+    const SGridRow* FocusedRow() const { return m_hasFocus ? &m_focus : nullptr; }
+    void SetFocusedRow(const SGridRow& row);
+    void FocusFirstRow();
+    // The item rows of the selection, in selection order, group rows skipped.
+    std::vector<int> SelectedItems() const;
+
+    // Operations the view offers.
+    // Adds an item: its lend state is computed again from its dates (0 without a borrower).
+    CInvenarioRecord& AddItemRecord(CInvenarioRecord record, const CDateTime& today);
+    // Selects the shown rows of items whose text (fields 0 to 22) holds `text` in lower case.
+    // Returns how many items matched.
+    int Find(const std::string& text, bool addToSelection);
+    const CInvenarioRecord* LastFound() const { return m_lastFound; }
+    // Deletes the selection, asking through the UI when `confirm` (never for Cut). Returns the
+    // number of items deleted.
+    int DeleteSelection(CUiPort& ui, bool confirm);
+    void StepQuantity(int step);  // +1 or -1 on every selected item, never below 0
+    void SetRating(int stars);    // 0 to 5 on every selected item
+
+    // The record context the captions and displayed texts use.
+    const SRecordContext& Context() const { return m_context; }
+    void SetContext(const SRecordContext& context) { m_context = context; }
+
+    // Compares two items by one column, as the grid sorts them.
+    int CompareItems(int a, int b, int field) const;
+    // The text of an item's cell as the grid shows it.
+    std::string CellText(int item, int field) const;
+
+private:
+    bool PassesFilter(const CInvenarioRecord& record, const std::vector<std::string>& words) const;
+    void SortItems();
+    void RemoveDeletedFromSelection();
+
+    CInvenarioDoc& m_doc;
+    SRecordContext m_context;
+    SGridLayout m_layout;
+    std::string m_filter;
+    std::vector<std::uint32_t> m_sorted;  // item indexes in sort order (all items)
+    bool m_sortValid = false;
+    std::vector<SGridRow> m_rows;
+    std::vector<SGridGroup> m_groups;
+    std::unordered_set<std::string> m_collapsed;  // keys of collapsed groups
+    int m_shownItems = 0;
+    std::vector<SGridRow> m_selection;
+    SGridRow m_focus;
+    bool m_hasFocus = false;
+    const CInvenarioRecord* m_lastFound = nullptr;
+};
