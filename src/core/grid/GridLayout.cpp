@@ -100,6 +100,7 @@ public:
         if (m_compact) {
             while (!m_xml.GetAttributeName(count).empty()) ++count;
         } else {
+            m_xml.ResetChildPosition();
             m_xml.EnterElement();
             while (m_xml.FindNextElement()) ++count;
             m_xml.LeaveElement();
@@ -119,6 +120,7 @@ private:
                 }
             }
         }
+        m_xml.ResetChildPosition();
         m_xml.EnterElement();
         const bool found = m_xml.FindNextElement(name);
         if (found && text) *text = m_xml.GetElementText();
@@ -199,6 +201,7 @@ void ReadGridLayout(SGridLayout& grid, const std::string& text) {
     const bool showGroupBox = root.Int("ShowGroupBox", 0) != 0;
 
     bool stopped = false;
+    xml.ResetChildPosition();
     xml.EnterElement();
     if (xml.FindNextElement("Columns")) {
         xml.EnterElement();

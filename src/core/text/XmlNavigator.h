@@ -44,6 +44,8 @@ public:
     bool LeaveElement();
     // Back to the start of the document, with no position.
     void ResetPosition();
+    // No child position: the next child search starts at the first child again.
+    void ResetChildPosition() { m_child = 0; }
 
     std::string GetElementText() const;
     std::string GetChildText() const;

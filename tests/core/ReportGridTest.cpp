@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "ScriptedUi.h"
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "grid/ReportGrid.h"
+#include "lending/LendRules.h"
+
+namespace {
+
+const CDateTime kToday(2026, 12, 13);
+
+struct GridFixture : ::testing::Test {
+    GridFixture() {
+        // Title, Type, Year, Quantity
+        Add("Alien", "Horror", 1979, 1);
+        Add("Brazil", "Comedy", 1985, 0);
+        Add("Casablanca", "drama", 1942, 2);
+        Add("amelie", "Comedy", 2001, 1);
+        Add("Dune", "Sci-fi", 2021, 1);
+        Add("Eraserhead", "horror", 1977, 1);
+        grid.Populate();
+    }
+    void Add(const char* title, const char* type, int year, int quantity) {
+        CInvenarioRecord r(kToday);
+        r.SetText(kFieldTitle, title);
+        r.SetText(kFieldType, type);
+        r.SetText(kFieldPicture, std::string(title) + ".jpg");
+        r.SetNumber(kFieldYear, year);
+        r.SetNumber(kFieldQuantity, quantity);
+        grid.AddItemRecord(r, kToday);
+    }
+    std::vector<std::string> Titles(const std::vector<SGridRow>& rows) const {
+        std::vector<std::string> titles;
+        for (const SGridRow& row : rows)
+            titles.push_back(row.group ? "[" + grid.Groups()[static_cast<std::size_t>(row.index)].caption + "]"
+                                       : std::string(doc.Items()[static_cast<std::size_t>(row.index)]->Text(kFieldTitle)));
+        return titles;
+    }
+    int GroupRow(const std::string& caption) const {
+        for (std::size_t g = 0; g < grid.Groups().size(); ++g)
+            if (grid.Groups()[g].caption == caption) return static_cast<int>(g);
+        return -1;
+    }
+
+    CAppSettings settings;
+    CInvenarioDoc doc{settings, "€", "tester"};
+    CReportGrid grid{doc, {CDateTime(2026, 12, 13, 12, 0, 0), 2}};
+    CScriptedUi ui;
+};
+
+using V = std::vector<std::string>;
+
+}  // namespace
+
+TEST(LendRules, LateIsTestedFirstAndNotOnTheDueDate) {
+    const CDateTime today(2026, 12, 13);
+    EXPECT_EQ(ComputeLendState(CDateTime(2026, 12, 1), CDateTime(2026, 12, 13), today), 2);  // due today: lent
+    EXPECT_EQ(ComputeLendState(CDateTime(2026, 12, 1), CDateTime(2026, 12, 12), today), 3);
+    EXPECT_EQ(ComputeLendState(CDateTime(2026, 12, 20), CDateTime(2026, 12, 30), today), 1);
+    EXPECT_EQ(ComputeLendState(CDateTime(2026, 12, 20), CDateTime(2026, 12, 10), today), 3);  // late before reserved
+    EXPECT_EQ(ComputeLendState(CDateTime::Invalid(), CDateTime(2026, 12, 30), today), 0);
+}
+
+TEST_F(GridFixture, AddingAnItemComputesItsLendState) {
+    CInvenarioRecord lent(kToday);
+    lent.SetText(kFieldLendedTo, "Ann");
+    lent.SetDateTime(kFieldLendedOn, CDateTime(2026, 11, 1));
+    lent.SetDateTime(kFieldReturnOn, CDateTime(2026, 11, 10));
+    EXPECT_EQ(grid.AddItemRecord(lent, kToday).IconCell(kFieldLendState).value, 3);
+    CInvenarioRecord stale(kToday);
+    stale.SetIconValue(kFieldLendState, 2);  // no borrower
+    EXPECT_EQ(grid.AddItemRecord(stale, kToday).IconCell(kFieldLendState).value, 0);
+}
+
+TEST_F(GridFixture, SortsCaseInsensitivelyAndKeepsRecordOrderForTies) {
+    EXPECT_EQ(Titles(grid.Rows()), (V{"Alien", "Brazil", "Casablanca", "amelie", "Dune", "Eraserhead"}));
+    grid.SortBy(kFieldTitle, true);
+    grid.Populate();
+    EXPECT_EQ(Titles(grid.Rows()), (V{"Alien", "amelie", "Brazil", "Casablanca", "Dune", "Eraserhead"}));
+    grid.SortBy(kFieldType, false);
+    grid.Populate();
+    EXPECT_EQ(Titles(grid.Rows()), (V{"Dune", "Alien", "Eraserhead", "Casablanca", "Brazil", "amelie"}));
+    grid.SortBy(kFieldSummary, true);  // not sortable: nothing changes
+    EXPECT_EQ(grid.SortOrder(), std::vector<int>{kFieldType});
+}
+
+TEST_F(GridFixture, GroupsNestAndCountTheirItems) {
+    grid.SetGroupOrder({kFieldType});
+    grid.SetSortOrder({kFieldYear});
+    grid.Populate();
+    // Types sort without regard to case; each spelling is its own group.
+    EXPECT_EQ(Titles(grid.Rows()), (V{"[Comedy]", "Brazil", "amelie", "[drama]", "Casablanca", "[horror]", "Eraserhead",
+                                      "[Horror]", "Alien", "[Sci-fi]", "Dune"}));
+    EXPECT_EQ(grid.Groups()[0].count, 2);
+    // Positions count the group rows.
+    const std::vector<SViewRow> view = grid.ViewRows();
+    EXPECT_EQ(view[2].position, 3);
+    EXPECT_EQ(view.back().position, 11);
+}
+
+TEST_F(GridFixture, FilterNeedsEveryWordInSomeVisibleColumn) {
+    grid.SetFilterText("  HORROR\t19");
+    grid.Populate();
+    EXPECT_EQ(Titles(grid.Rows()), (V{"Alien", "Eraserhead"}));
+    EXPECT_EQ(grid.ShownItemCount(), 2);
+    grid.SetFilterText("alien.jpg");  // Picture is a hidden column
+    grid.Populate();
+    EXPECT_EQ(grid.ShownItemCount(), 0);
+    grid.Column(kFieldPicture).visible = true;
+    grid.Populate();
+    EXPECT_EQ(grid.ShownItemCount(), 1);
+    grid.SetFilterText("");
+    grid.SetGroupOrder({kFieldType});
+    grid.SetFilterText("comedy");
+    grid.Populate();
+    EXPECT_EQ(Titles(grid.Rows()), (V{"[Comedy]", "Brazil", "amelie"}));
+}
+
+TEST_F(GridFixture, CollapsedGroupsHideTheirRowsAndStayCollapsed) {
+    grid.SetGroupOrder({kFieldType});
+    grid.Populate();
+    grid.SetExpanded(GroupRow("Comedy"), false);
+    EXPECT_EQ(Titles(grid.ShownRows()).front(), "[Comedy]");
+    EXPECT_EQ(Titles(grid.ShownRows())[1], "[drama]");
+    grid.SetSortOrder({kFieldTitle});
+    grid.Populate();
+    EXPECT_FALSE(grid.Groups()[static_cast<std::size_t>(GroupRow("Comedy"))].expanded);
+    grid.SetAllExpanded(false);
+    EXPECT_EQ(grid.ShownRows().size(), grid.Groups().size());
+    grid.SetAllExpanded(true);
+    EXPECT_EQ(grid.ShownRows().size(), grid.Rows().size());
+}
+
+TEST_F(GridFixture, FindSelectsShownRowsOnlyAndIgnoresPictures) {
+    EXPECT_EQ(grid.Find("CASA", false), 1);
+    EXPECT_EQ(grid.SelectedItems(), std::vector<int>{2});
+    EXPECT_EQ(grid.Find("brazil", true), 1);  // added to the selection
+    EXPECT_EQ(grid.SelectedItems(), (std::vector<int>{2, 1}));
+    EXPECT_EQ(grid.Find(".jpg", false), 0);  // the Picture field is not searched
+    EXPECT_TRUE(grid.Selection().empty());
+    grid.SetGroupOrder({kFieldType});
+    grid.Populate();
+    grid.SetExpanded(GroupRow("Sci-fi"), false);
+    EXPECT_EQ(grid.Find("dune", false), 1);  // found, but inside a collapsed group
+    EXPECT_TRUE(grid.Selection().empty());
+    EXPECT_EQ(grid.LastFound(), doc.Items()[4].get());
+}
+
+TEST_F(GridFixture, DeletingAGroupAsksOnceAndSelectsTheFollowingSibling) {
+    settings.ConfirmDeletion = 1;
+    grid.SetGroupOrder({kFieldType});
+    grid.Populate();
+    grid.Select({true, 0, GroupRow("Comedy")});
+    ui.answers = {CUiPort::EAnswer::Yes};
+    EXPECT_EQ(grid.DeleteSelection(ui, true), 2);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].id, 177);
+    EXPECT_EQ(doc.Items().size(), 4u);
+    EXPECT_TRUE(doc.IsModified());
+    // The group's next sibling is a group row, which has no record: nothing is selected.
+    EXPECT_TRUE(grid.Selection().empty());
+}
+
+TEST_F(GridFixture, DeletingTheLastRowOfAGroupSelectsNothing) {
+    grid.SetGroupOrder({kFieldType});
+    grid.Populate();
+    for (const SGridRow& row : grid.Rows())
+        if (!row.group && doc.Items()[static_cast<std::size_t>(row.index)]->Text(kFieldTitle) == "amelie") grid.Select(row);
+    EXPECT_EQ(grid.DeleteSelection(ui, false), 1);
+    EXPECT_TRUE(ui.messages.empty());  // Cut and unconfirmed deletes never ask
+    EXPECT_TRUE(grid.Selection().empty());
+}
+
+TEST_F(GridFixture, DeletingAnItemSelectsTheNextOneAndNoStops) {
+    grid.Select({false, 0, 1});  // Brazil
+    EXPECT_EQ(grid.DeleteSelection(ui, true), 0);  // answered No
+    EXPECT_EQ(ui.messages[0].id, 179);
+    EXPECT_NE(ui.messages[0].text.find("\"Brazil\""), std::string::npos);
+    ui.answers = {CUiPort::EAnswer::Yes};
+    EXPECT_EQ(grid.DeleteSelection(ui, true), 1);
+    ASSERT_EQ(grid.SelectedItems().size(), 1u);
+    EXPECT_EQ(doc.Items()[static_cast<std::size_t>(grid.SelectedItems()[0])]->Text(kFieldTitle), "Casablanca");
+    grid.Select({false, 0, 0});
+    ui.answers = {};
+    EXPECT_EQ(grid.DeleteSelection(ui, true), 0);  // several rows: asks 178 first
+    EXPECT_EQ(ui.messages.back().id, 178);
+}
+
+TEST_F(GridFixture, QuantityNeverGoesBelowZeroAndRatingSkipsGroupRows) {
+    grid.Select({false, 0, 1});  // quantity 0
+    grid.Select({false, 0, 2});  // quantity 2
+    grid.StepQuantity(-1);
+    EXPECT_EQ(doc.Items()[1]->Number(kFieldQuantity), 0);
+    EXPECT_EQ(doc.Items()[2]->Number(kFieldQuantity), 1);
+    grid.SetGroupOrder({kFieldType});
+    grid.Populate();
+    grid.Select({true, 0, 0});
+    grid.SetRating(3);
+    EXPECT_EQ(doc.Items()[1]->IconCell(kFieldRating).value, 3);
+    EXPECT_EQ(doc.Items()[0]->IconCell(kFieldRating).value, 0);
+}
