@@ -104,6 +104,13 @@ TEST_F(GridFixture, FilterNeedsEveryWordInSomeVisibleColumn) {
     grid.Populate();
     EXPECT_EQ(Titles(grid.Rows()), (V{"Alien", "Eraserhead"}));
     EXPECT_EQ(grid.ShownItemCount(), 2);
+    grid.SetFilterText("1985");  // a number column
+    grid.Populate();
+    EXPECT_EQ(Titles(grid.Rows()), V{"Brazil"});
+    doc.Items()[0]->SetDateTime(kFieldDate, CDateTime::Invalid());
+    grid.SetFilterText("invalid");  // an invalid date shows as "Invalid DateTime"
+    grid.Populate();
+    EXPECT_EQ(Titles(grid.Rows()), V{"Alien"});
     grid.SetFilterText("alien.jpg");  // Picture is a hidden column
     grid.Populate();
     EXPECT_EQ(grid.ShownItemCount(), 0);

@@ -159,3 +159,34 @@ std::string CDateTime::Format(const char* format) const {
     }
     return out;
 }
+
+namespace {
+
+void PutDigits(char* out, int value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+}
+
+}  // namespace
+
+std::string CDateTime::DateText() const {
+    if (m_status != EStatus::Valid) return Format("%Y/%m/%d");
+    const SParts p = Split();
+    char text[10] = {0, 0, 0, 0, '/', 0, 0, '/', 0, 0};
+    PutDigits(text, p.year, 4);
+    PutDigits(text + 5, p.month, 2);
+    PutDigits(text + 8, p.day, 2);
+    return std::string(text, sizeof text);
+}
+
+std::string CDateTime::TimeText() const {
+    if (m_status != EStatus::Valid) return Format("%H:%M:%S");
+    const SParts p = Split();
+    char text[8] = {0, 0, ':', 0, 0, ':', 0, 0};
+    PutDigits(text, p.hour, 2);
+    PutDigits(text + 3, p.minute, 2);
+    PutDigits(text + 6, p.second, 2);
+    return std::string(text, sizeof text);
+}

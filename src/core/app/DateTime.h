@@ -35,8 +35,9 @@ public:
     // strftime-like: %Y %m %d %H %M %S %%. An invalid value gives "Invalid DateTime",
     // a null value the empty text.
     std::string Format(const char* format) const;
-    std::string DateText() const { return Format("%Y/%m/%d"); }
-    std::string TimeText() const { return Format("%H:%M:%S"); }
+    // "%Y/%m/%d" and "%H:%M:%S", written directly: grids format them for every row.
+    std::string DateText() const;
+    std::string TimeText() const;
 
     friend bool operator==(const CDateTime& a, const CDateTime& b) {
         return a.m_status == b.m_status && (a.m_status != EStatus::Valid || a.m_days == b.m_days);

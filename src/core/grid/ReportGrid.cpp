@@ -169,30 +169,91 @@ int CReportGrid::CompareItems(int a, int b, int field) const {
     }
 }
 
+namespace {
+
+// The sort key of one column for every item, computed once before sorting: folded text (so
+// that comparing is a plain byte comparison), a number, or an icon cell's caption.
+struct SSortKey {
+    bool increasing = true;
+    bool numeric = false;
+    std::vector<std::string> texts;
+    std::vector<double> numbers;
+
+    int Compare(std::uint32_t a, std::uint32_t b) const {
+        if (numeric) return numbers[a] < numbers[b] ? -1 : (numbers[b] < numbers[a] ? 1 : 0);
+        return texts[a].compare(texts[b]);
+    }
+};
+
+SSortKey MakeSortKey(const std::vector<std::unique_ptr<CInvenarioRecord>>& items, int field, bool increasing,
+                     const SRecordContext& context) {
+    SSortKey key;
+    key.increasing = increasing;
+    const EFieldKind kind = FieldKind(field);
+    const std::size_t n = items.size();
+    switch (kind) {
+        case EFieldKind::Text:
+            key.texts.reserve(n);
+            for (const auto& item : items) key.texts.push_back(ToLowerAscii(item->Text(field)));
+            break;
+        case EFieldKind::Number:
+        case EFieldKind::Amount:
+            key.numeric = true;
+            key.numbers.reserve(n);
+            for (const auto& item : items) key.numbers.push_back(item->Number(field));
+            break;
+        case EFieldKind::Time:
+        case EFieldKind::Date:
+            key.numeric = true;
+            key.numbers.reserve(n);
+            for (const auto& item : items) {
+                const CDateTime& d = item->DateTime(field);
+                key.numbers.push_back(d.IsValid() ? d.Days() : -1e300);  // invalid and empty dates first
+            }
+            break;
+        default: {
+            // Icon cells sort by caption: computed once per distinct value.
+            std::unordered_map<int, std::string> captions;
+            key.texts.reserve(n);
+            for (const auto& item : items) {
+                const int value = item->IconCell(field).value;
+                auto it = captions.find(value);
+                if (it == captions.end()) it = captions.emplace(value, item->GetGroupCaption(field, context)).first;
+                key.texts.push_back(it->second);
+            }
+            break;
+        }
+    }
+    return key;
+}
+
+// Whether two items hold the very same value in a field.
+bool SameValue(const CInvenarioRecord& a, const CInvenarioRecord& b, int field) {
+    switch (FieldKind(field)) {
+        case EFieldKind::Text: return a.Text(field) == b.Text(field);
+        case EFieldKind::Number:
+        case EFieldKind::Amount: return a.Number(field) == b.Number(field);
+        case EFieldKind::Time:
+        case EFieldKind::Date: return a.DateTime(field) == b.DateTime(field);
+        default: return a.IconCell(field).value == b.IconCell(field).value;
+    }
+}
+
+}  // namespace
+
 void CReportGrid::SortItems() {
-    const std::size_t n = m_doc.Items().size();
+    const auto& items = m_doc.Items();
+    const std::size_t n = items.size();
     m_sorted.resize(n);
     for (std::size_t i = 0; i < n; ++i) m_sorted[i] = static_cast<std::uint32_t>(i);
-    std::vector<std::pair<int, bool>> keys;  // field, increasing
-    for (int field : m_layout.groupOrder) keys.emplace_back(field, Column(field).sortIncreasing);
-    for (int field : m_layout.sortOrder) keys.emplace_back(field, Column(field).sortIncreasing);
+    std::vector<SSortKey> keys;
+    for (int field : m_layout.groupOrder) keys.push_back(MakeSortKey(items, field, Column(field).sortIncreasing, m_context));
+    for (int field : m_layout.sortOrder) keys.push_back(MakeSortKey(items, field, Column(field).sortIncreasing, m_context));
     if (!keys.empty()) {
-        // Icon cells sort by caption: computed once per distinct value rather than per comparison.
-        std::unordered_map<long long, std::string> captions;
-        auto iconCaption = [&](const CInvenarioRecord& r, int field) -> const std::string& {
-            const long long key = static_cast<long long>(field) << 32 | static_cast<std::uint32_t>(r.IconCell(field).value);
-            auto it = captions.find(key);
-            if (it == captions.end()) it = captions.emplace(key, r.GetGroupCaption(field, m_context)).first;
-            return it->second;
-        };
         std::stable_sort(m_sorted.begin(), m_sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
-            for (const auto& [field, increasing] : keys) {
-                int c;
-                if (IsIconKind(FieldKind(field)))
-                    c = iconCaption(*m_doc.Items()[a], field).compare(iconCaption(*m_doc.Items()[b], field));
-                else
-                    c = CompareItems(static_cast<int>(a), static_cast<int>(b), field);
-                if (c != 0) return increasing ? c < 0 : c > 0;
+            for (const SSortKey& key : keys) {
+                const int c = key.Compare(a, b);
+                if (c != 0) return key.increasing ? c < 0 : c > 0;
             }
             return false;
         });
@@ -201,16 +262,22 @@ void CReportGrid::SortItems() {
 }
 
 bool CReportGrid::PassesFilter(const CInvenarioRecord& record, const std::vector<std::string>& words) const {
+    // Text columns are looked at first; cells drawn as images (icon, lend state, rating) show no text.
     for (const std::string& word : words) {
         bool found = false;
-        for (int field : m_layout.columnOrder) {
-            if (!Column(field).visible) continue;
-            if (FieldKind(field) == EFieldKind::Text) {
+        for (int field : m_layout.columnOrder)
+            if (!found && Column(field).visible && FieldKind(field) == EFieldKind::Text)
                 found = ContainsNoCase(record.Text(field), word);
-            } else {
-                found = ContainsNoCase(record.GetDisplayText(field, m_context), word);
-            }
+        // Numbers, amounts, dates and times show only digits and separators, except an invalid
+        // date ("Invalid DateTime"): a word with other characters needs no formatting.
+        const bool numericWord = word.find_first_not_of("0123456789.,/:-+ ") == std::string::npos;
+        for (int field : m_layout.columnOrder) {
             if (found) break;
+            const EFieldKind kind = FieldKind(field);
+            if (!Column(field).visible || kind == EFieldKind::Text || IsIconKind(kind)) continue;
+            const bool dated = kind == EFieldKind::Date || kind == EFieldKind::Time;
+            if (numericWord || (dated && record.DateTime(field).Status() == CDateTime::EStatus::Invalid))
+                found = ContainsNoCase(record.GetDisplayText(field, m_context), word);
         }
         if (!found) return false;
     }
@@ -232,33 +299,38 @@ void CReportGrid::Populate() {
     const bool grouped = !m_layout.groupOrder.empty() && m_layout.showItemsInGroups;
     std::vector<std::string> open;         // captions of the open groups, outermost first
     std::vector<int> openGroups;           // their indexes
+    const CInvenarioRecord* previous = nullptr;
     for (std::uint32_t item : m_sorted) {
         const CInvenarioRecord& record = *m_doc.Items()[item];
         if (!words.empty() && !PassesFilter(record, words)) continue;
         ++m_shownItems;
         if (grouped) {
+            // A group level stays open while the value is the same as the previous row's; only
+            // a new value needs its caption (captions of different values may still agree).
             std::size_t level = 0;
-            std::vector<std::string> captions;
-            captions.reserve(m_layout.groupOrder.size());
-            for (int field : m_layout.groupOrder) captions.push_back(record.GetGroupCaption(field, m_context));
-            while (level < open.size() && open[level] == captions[level]) ++level;
+            while (level < open.size() && previous &&
+                   SameValue(*previous, record, m_layout.groupOrder[level]))
+                ++level;
+            for (; level < open.size(); ++level)
+                if (open[level] != record.GetGroupCaption(m_layout.groupOrder[level], m_context)) break;
             open.resize(level);
             openGroups.resize(level);
-            for (; level < captions.size(); ++level) {
+            for (; level < m_layout.groupOrder.size(); ++level) {
                 SGridGroup group;
-                group.caption = captions[level];
+                group.caption = record.GetGroupCaption(m_layout.groupOrder[level], m_context);
                 group.depth = static_cast<int>(level);
                 group.key = (level ? m_groups[static_cast<std::size_t>(openGroups.back())].key + '\x1f' : std::string()) +
-                            captions[level];
+                            group.caption;
                 group.expanded = m_collapsed.count(group.key) == 0;
-                m_groups.push_back(group);
+                open.push_back(group.caption);
+                m_groups.push_back(std::move(group));
                 const int index = static_cast<int>(m_groups.size() - 1);
                 m_rows.push_back({true, static_cast<int>(level), index});
-                open.push_back(captions[level]);
                 openGroups.push_back(index);
             }
             for (int g : openGroups) ++m_groups[static_cast<std::size_t>(g)].count;
             m_rows.push_back({false, static_cast<int>(open.size()), static_cast<int>(item)});
+            previous = &record;
         } else {
             m_rows.push_back({false, 0, static_cast<int>(item)});
         }
