@@ -207,3 +207,39 @@ TEST_F(GridFixture, QuantityNeverGoesBelowZeroAndRatingSkipsGroupRows) {
     EXPECT_EQ(doc.Items()[1]->IconCell(kFieldRating).value, 3);
     EXPECT_EQ(doc.Items()[0]->IconCell(kFieldRating).value, 0);
 }
+
+TEST_F(GridFixture, MultiplePropertiesChangeOnlyEditedFieldsAndNeverTheTitle) {
+    const CInvenarioRecord untouched(kToday);
+    CInvenarioRecord edited(kToday);
+    edited.SetText(kFieldTitle, "Everything");
+    edited.SetText(kFieldBrand, "Criterion");
+    edited.SetNumber(kFieldQuantity, 7);
+    edited.SetIconValue(kFieldLendState, 2);
+    edited.SetDateTime(kFieldLendedOn, CDateTime(2026, 12, 20));  // in the future: reserved
+    edited.SetDateTime(kFieldReturnOn, CDateTime(2026, 12, 30));
+    grid.Select({false, 0, 0});
+    grid.Select({true, 0, 0});  // group rows are skipped
+    grid.Select({false, 0, 3});
+    EXPECT_EQ(grid.ApplyMultipleProperties(edited, untouched, kToday), 2);
+    EXPECT_EQ(doc.Items()[0]->Text(kFieldTitle), "Alien");
+    EXPECT_EQ(doc.Items()[0]->Text(kFieldBrand), "Criterion");
+    EXPECT_EQ(doc.Items()[3]->Number(kFieldQuantity), 7);
+    EXPECT_EQ(doc.Items()[3]->IconCell(kFieldLendState).value, 1);
+    EXPECT_EQ(doc.Items()[3]->Text(kFieldType), "Comedy");  // not edited
+    EXPECT_EQ(doc.Items()[1]->Text(kFieldBrand), "");      // not selected
+}
+
+TEST_F(GridFixture, LoadedLayoutIsAppliedAndStored) {
+    doc.layoutText = "<ReportControl CompactMode=\"1\" Schema=\"37\"><Columns><Column ItemIndex=\"2\" "
+                     "InternalName=\"Title\" SortIncreasing=\"0\"/><SortOrder Count=\"1\" Column0=\"2\" "
+                     "InternalName0=\"Title\"/></Columns></ReportControl>";
+    grid.AttachLoadedDocument();
+    EXPECT_EQ(Titles(grid.Rows()).front(), "Eraserhead");
+    ASSERT_NE(grid.FocusedRow(), nullptr);
+    EXPECT_EQ(grid.FocusedRow()->index, grid.Rows().front().index);
+    grid.StoreLayoutInDocument();
+    EXPECT_NE(doc.layoutText.find("<SortOrder Count=\"1\" Column0=\"2\" InternalName0=\"Title\"/>"), std::string::npos);
+    grid.SetPrintHeaderFooter("", "page &p");
+    EXPECT_EQ(doc.printFooter, "page &p");
+    EXPECT_EQ(doc.printHeader, settings.DefaultPrintHeader);
+}

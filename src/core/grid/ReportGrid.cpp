@@ -6,6 +6,7 @@
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
+#include "grid/GridLayout.h"
 #include "lending/LendRules.h"
 #include "text/TextHelpers.h"
 
@@ -522,6 +523,61 @@ int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
     m_doc.SetModifiedFlag();
     return static_cast<int>(doomed.size());
 }
+
+int CReportGrid::ApplyMultipleProperties(const CInvenarioRecord& edited, const CInvenarioRecord& untouched,
+                                         const CDateTime& today) {
+    const std::vector<int> items = SelectedItems();
+    for (int i : items) {
+        CInvenarioRecord& record = *m_doc.Items()[static_cast<std::size_t>(i)];
+        for (int field = 0; field < kFieldCount; ++field) {
+            if (field == kFieldTitle) continue;
+            switch (FieldKind(field)) {
+                case EFieldKind::Number:
+                case EFieldKind::Amount:
+                    if (edited.Number(field) != untouched.Number(field)) record.SetNumber(field, edited.Number(field));
+                    break;
+                case EFieldKind::Icon:
+                case EFieldKind::Rating:
+                    if (edited.IconCell(field).value != untouched.IconCell(field).value)
+                        record.SetIconValue(field, edited.IconCell(field).value);
+                    break;
+                case EFieldKind::LendState:
+                    if (edited.IconCell(field).value != untouched.IconCell(field).value)
+                        record.SetIconValue(field, ComputeLendState(edited.DateTime(kFieldLendedOn),
+                                                                    edited.DateTime(kFieldReturnOn), today));
+                    break;
+                case EFieldKind::Text:
+                    if (!EqualsNoCase(edited.Text(field), untouched.Text(field))) record.SetText(field, edited.Text(field));
+                    break;
+                case EFieldKind::Time:
+                case EFieldKind::Date:
+                    if (!EqualsNoCase(edited.GetFieldText(field), untouched.GetFieldText(field)))
+                        record.SetDateTime(field, edited.DateTime(field));
+                    break;
+            }
+        }
+    }
+    if (!items.empty()) {
+        m_sortValid = false;
+        m_doc.SetModifiedFlag();
+    }
+    return static_cast<int>(items.size());
+}
+
+void CReportGrid::SetPrintHeaderFooter(const std::string& header, const std::string& footer) {
+    if (!header.empty()) m_doc.printHeader = header;
+    if (!footer.empty()) m_doc.printFooter = footer;
+}
+
+void CReportGrid::AttachLoadedDocument() {
+    ApplyDocumentHeaders();
+    if (!m_doc.layoutText.empty()) ReadGridLayout(m_layout, m_doc.layoutText);
+    m_sortValid = false;
+    Populate();
+    FocusFirstRow();
+}
+
+void CReportGrid::StoreLayoutInDocument() { m_doc.layoutText = WriteGridLayout(m_layout); }
 
 void CReportGrid::StepQuantity(int step) {
     const std::vector<int> items = SelectedItems();

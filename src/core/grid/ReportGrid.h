@@ -145,6 +145,17 @@ public:
     // Deletes the selection, asking through the UI when `confirm` (never for Cut). Returns the
     // number of items deleted.
     int DeleteSelection(CUiPort& ui, bool confirm);
+    // Writes into every selected item each field (but Title) in which `edited` differs from
+    // `untouched` (numbers and codes by value, texts and dates by their text without regard to
+    // case); a changed lend state is recomputed from the edited dates. Returns the items changed.
+    int ApplyMultipleProperties(const CInvenarioRecord& edited, const CInvenarioRecord& untouched,
+                                const CDateTime& today);
+    // Sets the document's print formats; an empty text leaves that format as it is.
+    void SetPrintHeaderFooter(const std::string& header, const std::string& footer);
+    // After a document is loaded: captions from its headers, its layout, rows, the first row focused.
+    void AttachLoadedDocument();
+    // Before a save: the document carries this grid's layout.
+    void StoreLayoutInDocument();
     void StepQuantity(int step);  // +1 or -1 on every selected item, never below 0
     void SetRating(int stars);    // 0 to 5 on every selected item
 
