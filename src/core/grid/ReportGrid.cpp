@@ -44,15 +44,26 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+// A-Z folded to a-z, every other byte as it is.
+struct SFoldTable {
+    unsigned char fold[256];
+    constexpr SFoldTable() : fold() {
+        for (int c = 0; c < 256; ++c) fold[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+};
+constexpr SFoldTable kFold;
+
 // Whether text holds the lower-case word, comparing without regard to case.
 bool ContainsNoCase(std::string_view text, std::string_view lowerWord) {
     if (lowerWord.empty()) return true;
     if (text.size() < lowerWord.size()) return false;
-    const char first = lowerWord[0];
-    for (std::size_t i = 0; i + lowerWord.size() <= text.size(); ++i) {
-        if (Lower(text[i]) != first) continue;
+    const auto* t = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* w = reinterpret_cast<const unsigned char*>(lowerWord.data());
+    const std::size_t last = text.size() - lowerWord.size();
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (kFold.fold[t[i]] != w[0]) continue;
         std::size_t k = 1;
-        while (k < lowerWord.size() && Lower(text[i + k]) == lowerWord[k]) ++k;
+        while (k < lowerWord.size() && kFold.fold[t[i + k]] == w[k]) ++k;
         if (k == lowerWord.size()) return true;
     }
     return false;
@@ -259,6 +270,28 @@ void CReportGrid::SortItems() {
             return false;
         });
     }
+    // The group captions of every row, numbered, in sort order: regrouping after a filter change
+    // then compares numbers and touches no item. A caption is formed only when the value changes.
+    m_captions.clear();
+    m_captionIds.assign(m_layout.groupOrder.size(), std::vector<std::uint32_t>(n));
+    std::unordered_map<std::string, std::uint32_t> ids;
+    for (std::size_t level = 0; level < m_layout.groupOrder.size(); ++level) {
+        const int field = m_layout.groupOrder[level];
+        std::vector<std::uint32_t>& column = m_captionIds[level];
+        for (std::size_t pos = 0; pos < n; ++pos) {
+            const CInvenarioRecord& record = *items[m_sorted[pos]];
+            if (pos > 0 && SameValue(*items[m_sorted[pos - 1]], record, field)) {
+                column[pos] = column[pos - 1];
+                continue;
+            }
+            auto [it, added] = ids.emplace(record.GetGroupCaption(field, m_context), 0);
+            if (added) {
+                it->second = static_cast<std::uint32_t>(m_captions.size());
+                m_captions.push_back(it->first);
+            }
+            column[pos] = it->second;
+        }
+    }
     m_sortValid = true;
 }
 
@@ -266,19 +299,17 @@ bool CReportGrid::PassesFilter(const CInvenarioRecord& record, const std::vector
     // Text columns are looked at first; cells drawn as images (icon, lend state, rating) show no text.
     for (const std::string& word : words) {
         bool found = false;
-        for (int field : m_layout.columnOrder)
-            if (!found && Column(field).visible && FieldKind(field) == EFieldKind::Text)
-                found = ContainsNoCase(record.Text(field), word);
+        for (int field : m_filterTextFields)
+            if ((found = ContainsNoCase(record.Text(field), word))) break;
+        if (found) continue;
         // Numbers, amounts, dates and times show only digits and separators, except an invalid
         // date ("Invalid DateTime"): a word with other characters needs no formatting.
         const bool numericWord = word.find_first_not_of("0123456789.,/:-+ ") == std::string::npos;
-        for (int field : m_layout.columnOrder) {
-            if (found) break;
+        for (int field : m_filterOtherFields) {
             const EFieldKind kind = FieldKind(field);
-            if (!Column(field).visible || kind == EFieldKind::Text || IsIconKind(kind)) continue;
             const bool dated = kind == EFieldKind::Date || kind == EFieldKind::Time;
             if (numericWord || (dated && record.DateTime(field).Status() == CDateTime::EStatus::Invalid))
-                found = ContainsNoCase(record.GetDisplayText(field, m_context), word);
+                if ((found = ContainsNoCase(record.GetDisplayText(field, m_context), word))) break;
         }
         if (!found) return false;
     }
@@ -294,47 +325,54 @@ void CReportGrid::Populate() {
 
     if (!m_sortValid || m_sorted.size() != m_doc.Items().size()) SortItems();
     const std::vector<std::string> words = SplitWords(m_filter);
+    m_filterTextFields.clear();
+    m_filterOtherFields.clear();
+    for (int field : m_layout.columnOrder) {
+        const EFieldKind kind = FieldKind(field);
+        if (!Column(field).visible || IsIconKind(kind)) continue;
+        (kind == EFieldKind::Text ? m_filterTextFields : m_filterOtherFields).push_back(field);
+    }
     m_rows.clear();
     m_groups.clear();
     m_shownItems = 0;
     const bool grouped = !m_layout.groupOrder.empty() && m_layout.showItemsInGroups;
-    std::vector<std::string> open;         // captions of the open groups, outermost first
-    std::vector<int> openGroups;           // their indexes
-    const CInvenarioRecord* previous = nullptr;
-    for (std::uint32_t item : m_sorted) {
-        const CInvenarioRecord& record = *m_doc.Items()[item];
-        if (!words.empty() && !PassesFilter(record, words)) continue;
+    // The filter runs over the items in their stored order (memory read front to back), then the
+    // rows are laid out in sort order.
+    const auto& items = m_doc.Items();
+    std::vector<bool> passes;
+    if (!words.empty()) {
+        passes.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) passes[i] = PassesFilter(*items[i], words);
+    }
+    std::vector<std::uint32_t> openIds;  // caption numbers of the open groups, outermost first
+    std::vector<int> openGroups;         // their indexes
+    for (std::size_t pos = 0; pos < m_sorted.size(); ++pos) {
+        const std::uint32_t item = m_sorted[pos];
+        if (!passes.empty() && !passes[item]) continue;
         ++m_shownItems;
-        if (grouped) {
-            // A group level stays open while the value is the same as the previous row's; only
-            // a new value needs its caption (captions of different values may still agree).
-            std::size_t level = 0;
-            while (level < open.size() && previous &&
-                   SameValue(*previous, record, m_layout.groupOrder[level]))
-                ++level;
-            for (; level < open.size(); ++level)
-                if (open[level] != record.GetGroupCaption(m_layout.groupOrder[level], m_context)) break;
-            open.resize(level);
-            openGroups.resize(level);
-            for (; level < m_layout.groupOrder.size(); ++level) {
-                SGridGroup group;
-                group.caption = record.GetGroupCaption(m_layout.groupOrder[level], m_context);
-                group.depth = static_cast<int>(level);
-                group.key = (level ? m_groups[static_cast<std::size_t>(openGroups.back())].key + '\x1f' : std::string()) +
-                            group.caption;
-                group.expanded = m_collapsed.count(group.key) == 0;
-                open.push_back(group.caption);
-                m_groups.push_back(std::move(group));
-                const int index = static_cast<int>(m_groups.size() - 1);
-                m_rows.push_back({true, static_cast<int>(level), index});
-                openGroups.push_back(index);
-            }
-            for (int g : openGroups) ++m_groups[static_cast<std::size_t>(g)].count;
-            m_rows.push_back({false, static_cast<int>(open.size()), static_cast<int>(item)});
-            previous = &record;
-        } else {
+        if (!grouped) {
             m_rows.push_back({false, 0, static_cast<int>(item)});
+            continue;
         }
+        std::size_t level = 0;
+        while (level < openIds.size() && openIds[level] == m_captionIds[level][pos]) ++level;
+        openIds.resize(level);
+        openGroups.resize(level);
+        for (; level < m_layout.groupOrder.size(); ++level) {
+            SGridGroup group;
+            group.caption = m_captions[m_captionIds[level][pos]];
+            group.depth = static_cast<int>(level);
+            group.key = (level ? m_groups[static_cast<std::size_t>(openGroups.back())].key + '\x1f' : std::string()) +
+                        group.caption;
+            group.expanded = m_collapsed.count(group.key) == 0;
+            m_groups.push_back(std::move(group));
+            const int index = static_cast<int>(m_groups.size() - 1);
+            m_rows.push_back({true, static_cast<int>(level), index});
+            openIds.push_back(m_captionIds[level][pos]);
+            openGroups.push_back(index);
+        }
+        for (int g : openGroups) ++m_groups[static_cast<std::size_t>(g)].count;
+        m_rows.push_back({false, static_cast<int>(openIds.size()), static_cast<int>(item)});
     }
 
     auto remap = [&](SGridRow& row, const std::string& key) {

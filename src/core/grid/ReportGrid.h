@@ -161,7 +161,10 @@ public:
 
     // The record context the captions and displayed texts use.
     const SRecordContext& Context() const { return m_context; }
-    void SetContext(const SRecordContext& context) { m_context = context; }
+    void SetContext(const SRecordContext& context) {
+        m_context = context;
+        m_sortValid = false;  // date captions depend on "now"
+    }
 
     // Compares two items by one column, as the grid sorts them.
     int CompareItems(int a, int b, int field) const;
@@ -177,7 +180,11 @@ private:
     SRecordContext m_context;
     SGridLayout m_layout;
     std::string m_filter;
+    std::vector<int> m_filterTextFields;   // visible text columns, in column order
+    std::vector<int> m_filterOtherFields;  // visible number and date columns
     std::vector<std::uint32_t> m_sorted;  // item indexes in sort order (all items)
+    std::vector<std::vector<std::uint32_t>> m_captionIds;  // per group level, per sorted position
+    std::vector<std::string> m_captions;                   // caption texts by number
     bool m_sortValid = false;
     std::vector<SGridRow> m_rows;
     std::vector<SGridGroup> m_groups;
