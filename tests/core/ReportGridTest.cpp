@@ -243,3 +243,10 @@ TEST_F(GridFixture, LoadedLayoutIsAppliedAndStored) {
     EXPECT_EQ(doc.printFooter, "page &p");
     EXPECT_EQ(doc.printHeader, settings.DefaultPrintHeader);
 }
+
+TEST_F(GridFixture, BestFitTakesTheWidestText) {
+    EXPECT_EQ(grid.WidestText(kFieldTitle), "Eraserhead");
+    grid.BestFit(kFieldTitle, 77);
+    EXPECT_EQ(grid.Column(kFieldTitle).width, 77);
+    EXPECT_EQ(grid.Column(kFieldTitle).autoWidth, 77);
+}

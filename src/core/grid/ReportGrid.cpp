@@ -128,6 +128,21 @@ CReportGrid::CReportGrid(CInvenarioDoc& doc, const SRecordContext& context)
     for (SGridColumn& column : m_layout.columns) column.caption = doc.Headers()[static_cast<std::size_t>(column.field)];
 }
 
+void CReportGrid::BestFit(int field, int contentWidth) {
+    if (field < 0 || field >= kFieldCount) return;
+    Column(field).width = Column(field).autoWidth = std::max(contentWidth, 0);
+}
+
+std::string CReportGrid::WidestText(int field) const {
+    std::string widest = Column(field).caption;
+    for (const SGridRow& row : m_rows) {
+        if (row.group) continue;
+        std::string text = CellText(row.index, field);
+        if (text.size() > widest.size()) widest = std::move(text);
+    }
+    return widest;
+}
+
 void CReportGrid::ApplyDocumentHeaders() {
     const auto defaults = CInvenarioDoc::HeaderSet(kTypeDefault);
     for (int field = 0; field < kFieldCount; ++field) {

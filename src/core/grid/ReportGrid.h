@@ -88,6 +88,11 @@ public:
     SGridColumn& Column(int field) { return m_layout.columns[static_cast<std::size_t>(field)]; }
     const SGridColumn& Column(int field) const { return m_layout.columns[static_cast<std::size_t>(field)]; }
     const std::vector<int>& ColumnOrder() const { return m_layout.columnOrder; }
+    // Best fit: the view measures the widest content of a column and hands the width here.
+    void BestFit(int field, int contentWidth);
+    // The widest text a column shows (header caption included), in characters, for the view
+    // to measure from.
+    std::string WidestText(int field) const;
     // The caption of each column from the document's headers, the internal name from the
     // "Default" set; the grid is repopulated.
     void ApplyDocumentHeaders();
