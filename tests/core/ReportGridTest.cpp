@@ -245,7 +245,7 @@ TEST_F(GridFixture, LoadedLayoutIsAppliedAndStored) {
 }
 
 TEST_F(GridFixture, BestFitTakesTheWidestText) {
-    EXPECT_EQ(grid.WidestText(kFieldTitle), "Eraserhead");
+    EXPECT_EQ(grid.WidestText(kFieldTitle), "Casablanca");  // the first of the longest
     grid.BestFit(kFieldTitle, 77);
     EXPECT_EQ(grid.Column(kFieldTitle).width, 77);
     EXPECT_EQ(grid.Column(kFieldTitle).autoWidth, 77);
