@@ -22,13 +22,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+double Ms(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
 
 long RssKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
     return 0;
 }
 
@@ -36,9 +39,12 @@ bool LessNoCase(const std::string& a, const std::string& b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
     }
     return a.size() < b.size();
 }
@@ -48,13 +54,16 @@ bool LessNoCase(const std::string& a, const std::string& b) {
 int main(int argc, char** argv) {
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty()) sizes = {100000, 1000000};
-    std::printf("%9s | %10s | %10s %7s | %10s %10s %10s | %10s\n", "items", "sort base", "group+sort", "x base",
-                "re-sort", "filter", "collapse", "bytes/item");
+    if (sizes.empty())
+        sizes = {100000, 1000000};
+    std::printf("%9s | %10s | %10s %7s | %10s %10s %10s | %10s\n", "items", "sort base", "group+sort",
+                "x base", "re-sort", "filter", "collapse", "bytes/item");
     for (int items : sizes) {
         const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("invenario-catalogue-" + std::to_string(items) + ".invx")).string();
-        if (!std::filesystem::exists(path)) GenerateCatalogue(path, items);
+                                  ("invenario-catalogue-" + std::to_string(items) + ".invx"))
+                                     .string();
+        if (!std::filesystem::exists(path))
+            GenerateCatalogue(path, items);
         CAppSettings settings;
         settings.PathPictures = "/tmp/";
         CSilentUiPort ui;
@@ -97,9 +106,11 @@ int main(int argc, char** argv) {
         const std::size_t shown = grid.ShownRows().size();
         const double collapse = Ms(t);
 
-        std::printf("%9d | %8.1fms | %8.1fms %7.2f | %8.1fms %8.1fms %8.1fms | %10.1f   (%zu groups, %zu rows shown collapsed)\n",
-                    items, baseline, regroup, regroup / baseline, resort, filter, collapse,
-                    (after - before) * 1024.0 / items, grid.Groups().size(), shown);
+        std::printf(
+            "%9d | %8.1fms | %8.1fms %7.2f | %8.1fms %8.1fms %8.1fms | %10.1f   (%zu groups, %zu rows shown "
+            "collapsed)\n",
+            items, baseline, regroup, regroup / baseline, resort, filter, collapse,
+            (after - before) * 1024.0 / items, grid.Groups().size(), shown);
     }
     return 0;
 }

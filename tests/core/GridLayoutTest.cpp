@@ -7,10 +7,12 @@ namespace {
 
 std::string Attribute(const std::string& text, const std::string& element, const std::string& name) {
     const std::size_t at = text.find("<" + element);
-    if (at == std::string::npos) return "<no element>";
+    if (at == std::string::npos)
+        return "<no element>";
     const std::size_t end = text.find('>', at);
     const std::size_t attribute = text.find(" " + name + "=\"", at);
-    if (attribute == std::string::npos || attribute > end) return "<none>";
+    if (attribute == std::string::npos || attribute > end)
+        return "<none>";
     const std::size_t value = attribute + name.size() + 3;
     return text.substr(value, text.find('"', value) - value);
 }
@@ -41,8 +43,9 @@ TEST(GridLayout, SortDirectionAndGroupsOnTheIconColumn) {
     layout.groupOrder = {0, 3};
     text = WriteGridLayout(layout);
     EXPECT_EQ(Attribute(text, "Column ItemIndex=\"2\"", "SortIncreasing"), "0");
-    EXPECT_NE(text.find("<GroupsOrder Count=\"2\" InternalName0=\"Icon\" Column1=\"3\" InternalName1=\"Type\"/>"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("<GroupsOrder Count=\"2\" InternalName0=\"Icon\" Column1=\"3\" InternalName1=\"Type\"/>"),
+        std::string::npos);
     EXPECT_NE(text.find("<SortOrder Count=\"1\" Column0=\"2\" InternalName0=\"Title\"/>"), std::string::npos);
 
     SGridLayout back = SGridLayout::Initial();
@@ -84,12 +87,13 @@ TEST(GridLayout, RoundTripsEveryColumnSetting) {
 
 TEST(GridLayout, PartialLayoutsPutNamedColumnsFirst) {
     SGridLayout layout = SGridLayout::Initial();
-    ReadGridLayout(layout,
-                   "<ReportControl CompactMode=\"1\" Schema=\"37\"><Columns>"
-                   "<Column ItemIndex=\"9\" InternalName=\"Year\" StaticWidth=\"61\"/>"  // matched by name: field 7
-                   "<Column ItemIndex=\"3\" InternalName=\"Nobody\"/>"                    // skipped
-                   "<Column ItemIndex=\"4\" InternalName=\"\" Visible=\"0\"/>"           // by index
-                   "</Columns></ReportControl>");
+    ReadGridLayout(
+        layout,
+        "<ReportControl CompactMode=\"1\" Schema=\"37\"><Columns>"
+        "<Column ItemIndex=\"9\" InternalName=\"Year\" StaticWidth=\"61\"/>"  // matched by name: field 7
+        "<Column ItemIndex=\"3\" InternalName=\"Nobody\"/>"                   // skipped
+        "<Column ItemIndex=\"4\" InternalName=\"\" Visible=\"0\"/>"           // by index
+        "</Columns></ReportControl>");
     EXPECT_EQ(layout.columnOrder[0], 7);
     EXPECT_EQ(layout.columnOrder[1], 4);
     EXPECT_EQ(layout.columnOrder[2], 0);  // the others keep their order behind
@@ -100,18 +104,21 @@ TEST(GridLayout, PartialLayoutsPutNamedColumnsFirst) {
 
 TEST(GridLayout, OldSchemasMatchByIndexAndValuesMayBeChildElements) {
     SGridLayout layout = SGridLayout::Initial();
-    ReadGridLayout(layout,
-                   "<ReportControl><CompactMode>0</CompactMode><Schema>20</Schema><ShowGroupBox>1</ShowGroupBox><Columns>"
-                   "<Column><ItemIndex>8</ItemIndex><InternalName>Title</InternalName><Visible>0</Visible></Column>"
-                   "</Columns></ReportControl>");
+    ReadGridLayout(
+        layout,
+        "<ReportControl><CompactMode>0</CompactMode><Schema>20</Schema><ShowGroupBox>1</"
+        "ShowGroupBox><Columns>"
+        "<Column><ItemIndex>8</ItemIndex><InternalName>Title</InternalName><Visible>0</Visible></Column>"
+        "</Columns></ReportControl>");
     EXPECT_EQ(layout.columnOrder[0], 8);  // schema 20: matched by index, not by name
     EXPECT_FALSE(layout.columns[8].visible);
     EXPECT_TRUE(layout.columns[2].visible);
     EXPECT_TRUE(layout.showGroupBox);
     // Without a Schema the layout counts as schema 32 and names match.
     SGridLayout named = SGridLayout::Initial();
-    ReadGridLayout(named, "<ReportControl CompactMode=\"1\"><Columns><Column ItemIndex=\"8\" InternalName=\"Title\" "
-                          "Visible=\"0\"/></Columns></ReportControl>");
+    ReadGridLayout(named,
+                   "<ReportControl CompactMode=\"1\"><Columns><Column ItemIndex=\"8\" InternalName=\"Title\" "
+                   "Visible=\"0\"/></Columns></ReportControl>");
     EXPECT_FALSE(named.columns[2].visible);
 }
 
@@ -146,7 +153,8 @@ TEST(GridLayout, BadTextEmptiesTheOrdersAndResetsTheSwitches) {
 
 TEST(GridLayout, HugeCountsAndManyColumnsStayBounded) {
     std::string text = "<ReportControl CompactMode=\"1\" Schema=\"37\"><Columns>";
-    for (int i = 0; i < 500; ++i) text += "<Column ItemIndex=\"" + std::to_string(i % 24) + "\" StaticWidth=\"-5\"/>";
+    for (int i = 0; i < 500; ++i)
+        text += "<Column ItemIndex=\"" + std::to_string(i % 24) + "\" StaticWidth=\"-5\"/>";
     text += "<GroupsOrder Count=\"2147483647\" InternalName0=\"Type\"/></Columns></ReportControl>";
     SGridLayout layout = SGridLayout::Initial();
     ReadGridLayout(layout, text);

@@ -33,13 +33,15 @@ struct GridFixture : ::testing::Test {
     std::vector<std::string> Titles(const std::vector<SGridRow>& rows) const {
         std::vector<std::string> titles;
         for (const SGridRow& row : rows)
-            titles.push_back(row.group ? "[" + grid.Groups()[static_cast<std::size_t>(row.index)].caption + "]"
-                                       : std::string(doc.Items()[static_cast<std::size_t>(row.index)]->Text(kFieldTitle)));
+            titles.push_back(
+                row.group ? "[" + grid.Groups()[static_cast<std::size_t>(row.index)].caption + "]"
+                          : std::string(doc.Items()[static_cast<std::size_t>(row.index)]->Text(kFieldTitle)));
         return titles;
     }
     int GroupRow(const std::string& caption) const {
         for (std::size_t g = 0; g < grid.Groups().size(); ++g)
-            if (grid.Groups()[g].caption == caption) return static_cast<int>(g);
+            if (grid.Groups()[g].caption == caption)
+                return static_cast<int>(g);
         return -1;
     }
 
@@ -55,10 +57,12 @@ using V = std::vector<std::string>;
 
 TEST(LendRules, LateIsTestedFirstAndNotOnTheDueDate) {
     const CDateTime today(2026, 12, 13);
-    EXPECT_EQ(ComputeLendState(CDateTime(2026, 12, 1), CDateTime(2026, 12, 13), today), 2);  // due today: lent
+    EXPECT_EQ(ComputeLendState(CDateTime(2026, 12, 1), CDateTime(2026, 12, 13), today),
+              2);  // due today: lent
     EXPECT_EQ(ComputeLendState(CDateTime(2026, 12, 1), CDateTime(2026, 12, 12), today), 3);
     EXPECT_EQ(ComputeLendState(CDateTime(2026, 12, 20), CDateTime(2026, 12, 30), today), 1);
-    EXPECT_EQ(ComputeLendState(CDateTime(2026, 12, 20), CDateTime(2026, 12, 10), today), 3);  // late before reserved
+    EXPECT_EQ(ComputeLendState(CDateTime(2026, 12, 20), CDateTime(2026, 12, 10), today),
+              3);  // late before reserved
     EXPECT_EQ(ComputeLendState(CDateTime::Invalid(), CDateTime(2026, 12, 30), today), 0);
 }
 
@@ -90,8 +94,8 @@ TEST_F(GridFixture, GroupsNestAndCountTheirItems) {
     grid.SetSortOrder({kFieldYear});
     grid.Populate();
     // Types sort without regard to case; each spelling is its own group.
-    EXPECT_EQ(Titles(grid.Rows()), (V{"[Comedy]", "Brazil", "amelie", "[drama]", "Casablanca", "[horror]", "Eraserhead",
-                                      "[Horror]", "Alien", "[Sci-fi]", "Dune"}));
+    EXPECT_EQ(Titles(grid.Rows()), (V{"[Comedy]", "Brazil", "amelie", "[drama]", "Casablanca", "[horror]",
+                                      "Eraserhead", "[Horror]", "Alien", "[Sci-fi]", "Dune"}));
     EXPECT_EQ(grid.Groups()[0].count, 2);
     // Positions count the group rows.
     const std::vector<SViewRow> view = grid.ViewRows();
@@ -173,21 +177,23 @@ TEST_F(GridFixture, DeletingTheLastRowOfAGroupSelectsNothing) {
     grid.SetGroupOrder({kFieldType});
     grid.Populate();
     for (const SGridRow& row : grid.Rows())
-        if (!row.group && doc.Items()[static_cast<std::size_t>(row.index)]->Text(kFieldTitle) == "amelie") grid.Select(row);
+        if (!row.group && doc.Items()[static_cast<std::size_t>(row.index)]->Text(kFieldTitle) == "amelie")
+            grid.Select(row);
     EXPECT_EQ(grid.DeleteSelection(ui, false), 1);
     EXPECT_TRUE(ui.messages.empty());  // Cut and unconfirmed deletes never ask
     EXPECT_TRUE(grid.Selection().empty());
 }
 
 TEST_F(GridFixture, DeletingAnItemSelectsTheNextOneAndNoStops) {
-    grid.Select({false, 0, 1});  // Brazil
+    grid.Select({false, 0, 1});                    // Brazil
     EXPECT_EQ(grid.DeleteSelection(ui, true), 0);  // answered No
     EXPECT_EQ(ui.messages[0].id, 179);
     EXPECT_NE(ui.messages[0].text.find("\"Brazil\""), std::string::npos);
     ui.answers = {CUiPort::EAnswer::Yes};
     EXPECT_EQ(grid.DeleteSelection(ui, true), 1);
     ASSERT_EQ(grid.SelectedItems().size(), 1u);
-    EXPECT_EQ(doc.Items()[static_cast<std::size_t>(grid.SelectedItems()[0])]->Text(kFieldTitle), "Casablanca");
+    EXPECT_EQ(doc.Items()[static_cast<std::size_t>(grid.SelectedItems()[0])]->Text(kFieldTitle),
+              "Casablanca");
     grid.Select({false, 0, 0});
     ui.answers = {};
     EXPECT_EQ(grid.DeleteSelection(ui, true), 0);  // several rows: asks 178 first
@@ -226,19 +232,21 @@ TEST_F(GridFixture, MultiplePropertiesChangeOnlyEditedFieldsAndNeverTheTitle) {
     EXPECT_EQ(doc.Items()[3]->Number(kFieldQuantity), 7);
     EXPECT_EQ(doc.Items()[3]->IconCell(kFieldLendState).value, 1);
     EXPECT_EQ(doc.Items()[3]->Text(kFieldType), "Comedy");  // not edited
-    EXPECT_EQ(doc.Items()[1]->Text(kFieldBrand), "");      // not selected
+    EXPECT_EQ(doc.Items()[1]->Text(kFieldBrand), "");       // not selected
 }
 
 TEST_F(GridFixture, LoadedLayoutIsAppliedAndStored) {
-    doc.layoutText = "<ReportControl CompactMode=\"1\" Schema=\"37\"><Columns><Column ItemIndex=\"2\" "
-                     "InternalName=\"Title\" SortIncreasing=\"0\"/><SortOrder Count=\"1\" Column0=\"2\" "
-                     "InternalName0=\"Title\"/></Columns></ReportControl>";
+    doc.layoutText =
+        "<ReportControl CompactMode=\"1\" Schema=\"37\"><Columns><Column ItemIndex=\"2\" "
+        "InternalName=\"Title\" SortIncreasing=\"0\"/><SortOrder Count=\"1\" Column0=\"2\" "
+        "InternalName0=\"Title\"/></Columns></ReportControl>";
     grid.AttachLoadedDocument();
     EXPECT_EQ(Titles(grid.Rows()).front(), "Eraserhead");
     ASSERT_NE(grid.FocusedRow(), nullptr);
     EXPECT_EQ(grid.FocusedRow()->index, grid.Rows().front().index);
     grid.StoreLayoutInDocument();
-    EXPECT_NE(doc.layoutText.find("<SortOrder Count=\"1\" Column0=\"2\" InternalName0=\"Title\"/>"), std::string::npos);
+    EXPECT_NE(doc.layoutText.find("<SortOrder Count=\"1\" Column0=\"2\" InternalName0=\"Title\"/>"),
+              std::string::npos);
     grid.SetPrintHeaderFooter("", "page &p");
     EXPECT_EQ(doc.printFooter, "page &p");
     EXPECT_EQ(doc.printHeader, settings.DefaultPrintHeader);

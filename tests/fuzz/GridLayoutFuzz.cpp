@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = WriteGridLayout(layout);
     SGridLayout again = SGridLayout::Initial();
     ReadGridLayout(again, written);
-    if (WriteGridLayout(again) != written) std::abort();
+    if (WriteGridLayout(again) != written)
+        std::abort();
     return 0;
 }

@@ -172,7 +172,8 @@ void PutDigits(char* out, int value, int width) {
 }  // namespace
 
 std::string CDateTime::DateText() const {
-    if (m_status != EStatus::Valid) return Format("%Y/%m/%d");
+    if (m_status != EStatus::Valid)
+        return Format("%Y/%m/%d");
     const SParts p = Split();
     char text[10] = {0, 0, 0, 0, '/', 0, 0, '/', 0, 0};
     PutDigits(text, p.year, 4);
@@ -182,7 +183,8 @@ std::string CDateTime::DateText() const {
 }
 
 std::string CDateTime::TimeText() const {
-    if (m_status != EStatus::Valid) return Format("%H:%M:%S");
+    if (m_status != EStatus::Valid)
+        return Format("%H:%M:%S");
     const SParts p = Split();
     char text[8] = {0, 0, ':', 0, 0, ':', 0, 0};
     PutDigits(text, p.hour, 2);

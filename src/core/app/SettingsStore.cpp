@@ -9,58 +9,7 @@
 #include "platform/FileIo.h"
 #include "text/TextHelpers.h"
 
-namespace {
-
-std::string Escape(std::string_view value) {
-    std::string out;
-    for (char c : value) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
-                break;
-        }
-    }
-    return out;
-}
-
-std::string Unescape(std::string_view value) {
-    std::string out;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (value[i] != '\\' || i + 1 == value.size()) {
-            out += value[i];
-            continue;
-        }
-        switch (value[++i]) {
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            default:
-                out += value[i];
-                break;
-        }
-    }
-    return out;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CSettingsStore::SSection* CSettingsStore::FindSection(std::string_view name) {
     for (SSection& s : m_sections)
@@ -111,7 +60,7 @@ void CSettingsStore::Parse(std::string_view text) {
         if (!current || equals == std::string_view::npos || equals == 0)
             continue;
         const std::string name(line.substr(0, equals));
-        const std::string value = Unescape(line.substr(equals + 1));
+        const std::string value = UnescapeBackslashes(line.substr(equals + 1));
         bool replaced = false;
         for (auto& [key, stored] : current->values) {
             if (EqualsNoCase(key, name)) {
@@ -130,7 +79,7 @@ std::string CSettingsStore::Serialize() const {
         if (!text.empty())
             text += '\n';
         text += '[' + s.name + "]\n";
-        for (const auto& [name, value] : s.values) text += name + '=' + Escape(value) + '\n';
+        for (const auto& [name, value] : s.values) text += name + '=' + EscapeBackslashes(value) + '\n';
     }
     return text;
 }

@@ -5,38 +5,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "text/TextHelpers.h"
+
 extern const unsigned char kStringTableData[];
 extern const std::size_t kStringTableSize;
 
 namespace {
-
-std::string Unescape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\\' && i + 1 < text.size()) {
-            char next = text[++i];
-            switch (next) {
-                case 'n':
-                    out += '\n';
-                    break;
-                case 't':
-                    out += '\t';
-                    break;
-                case 'r':
-                    out += '\r';
-                    break;
-                default:
-                    out += next;
-                    break;
-            }
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 const std::unordered_map<int, std::string>& Table() {
     static const std::unordered_map<int, std::string> table = [] {
@@ -72,7 +46,7 @@ void CStringTable::Parse(std::string_view source, void (*add)(int, std::string, 
         auto [ptr, ec] = std::from_chars(line.data(), line.data() + tab, id);
         if (ec != std::errc() || ptr != line.data() + tab)
             continue;
-        add(id, Unescape(line.substr(tab + 1)), context);
+        add(id, UnescapeBackslashes(line.substr(tab + 1)), context);
     }
 }
 

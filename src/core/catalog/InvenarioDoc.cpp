@@ -99,10 +99,12 @@ bool CInvenarioDoc::SList::Add(std::string_view text) {
 void CInvenarioDoc::RemoveItems(const std::vector<int>& indexes) {
     std::vector<bool> remove(m_items.size(), false);
     for (int i : indexes)
-        if (i >= 0 && static_cast<std::size_t>(i) < m_items.size()) remove[static_cast<std::size_t>(i)] = true;
+        if (i >= 0 && static_cast<std::size_t>(i) < m_items.size())
+            remove[static_cast<std::size_t>(i)] = true;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (!remove[i]) m_items[kept++] = std::move(m_items[i]);
+        if (!remove[i])
+            m_items[kept++] = std::move(m_items[i]);
     m_items.resize(kept);
 }
 

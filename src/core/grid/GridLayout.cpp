@@ -11,38 +11,6 @@ namespace {
 
 constexpr int kSchema = 37;
 
-// Backslash, line feed, carriage return and tab in text values.
-std::string EscapeValue(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c; break;
-        }
-    }
-    return out;
-}
-
-std::string UnescapeValue(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        switch (text[++i]) {
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            default: out += text[i]; break;
-        }
-    }
-    return out;
-}
-
 // Builds one element line: `<name a="1" .../>`, indented by tabs.
 class CElementWriter {
 public:
@@ -52,7 +20,8 @@ public:
         m_out += name;
     }
     void Int(const char* name, long long value, bool always = false, long long defaultValue = 0) {
-        if (always || value != defaultValue) Text(name, std::to_string(value));
+        if (always || value != defaultValue)
+            Text(name, std::to_string(value));
     }
     void Text(const std::string& name, const std::string& value) {
         m_out += ' ';
@@ -68,12 +37,14 @@ private:
 };
 
 void WriteOrder(std::string& out, const char* name, const std::vector<int>& fields, const SGridLayout& grid) {
-    if (fields.empty()) return;
+    if (fields.empty())
+        return;
     CElementWriter e(out, 2, name);
     e.Int("Count", static_cast<long long>(fields.size()));
     for (std::size_t n = 0; n < fields.size(); ++n) {
         e.Int(("Column" + std::to_string(n)).c_str(), fields[n]);
-        e.Text("InternalName" + std::to_string(n), EscapeValue(grid.columns[static_cast<std::size_t>(fields[n])].internalName));
+        e.Text("InternalName" + std::to_string(n),
+               EscapeBackslashes(grid.columns[static_cast<std::size_t>(fields[n])].internalName));
     }
     e.Close(false);
 }
@@ -86,13 +57,14 @@ public:
     bool Has(const std::string& name) { return Value(name, nullptr); }
     long long Int(const std::string& name, long long defaultValue) {
         std::string text;
-        if (!Value(name, &text)) return defaultValue;
+        if (!Value(name, &text))
+            return defaultValue;
         return ParseLeadingInteger(text);
     }
     std::string Text(const std::string& name) {
         std::string text;
         Value(name, &text);
-        return UnescapeValue(text);
+        return UnescapeBackslashes(text);
     }
     // How many values the element holds at most (bounds loops over numbered names).
     int ValueCount() {
@@ -113,9 +85,11 @@ private:
         if (m_compact) {
             for (int n = 0;; ++n) {
                 const std::string attribute = m_xml.GetAttributeName(n);
-                if (attribute.empty()) return false;
+                if (attribute.empty())
+                    return false;
                 if (attribute == name) {
-                    if (text) *text = m_xml.GetAttribute(name);
+                    if (text)
+                        *text = m_xml.GetAttribute(name);
                     return true;
                 }
             }
@@ -123,7 +97,8 @@ private:
         m_xml.ResetChildPosition();
         m_xml.EnterElement();
         const bool found = m_xml.FindNextElement(name);
-        if (found && text) *text = m_xml.GetElementText();
+        if (found && text)
+            *text = m_xml.GetElementText();
         m_xml.LeaveElement();
         return found;
     }
@@ -138,7 +113,8 @@ void ReadOrder(CXmlNavigator& xml, bool compact, std::vector<int>& order, const 
     const long long count = std::min<long long>(reader.Int("Count", 0), reader.ValueCount());
     for (long long n = 0; n < count; ++n) {
         const int field = grid.ColumnByInternalName(reader.Text("InternalName" + std::to_string(n)));
-        if (field >= 0) order.push_back(field);
+        if (field >= 0)
+            order.push_back(field);
     }
 }
 
@@ -159,7 +135,7 @@ std::string WriteGridLayout(const SGridLayout& grid) {
         const SGridColumn& c = grid.columns[static_cast<std::size_t>(field)];
         CElementWriter e(out, 2, "Column");
         e.Int("ItemIndex", c.field, true);
-        e.Text("InternalName", EscapeValue(c.internalName));
+        e.Text("InternalName", EscapeBackslashes(c.internalName));
         e.Int("SortIncreasing", c.sortIncreasing ? 1 : 0, false, 1);
         e.Int("Visible", c.visible ? 1 : 0, false, 1);
         e.Int("Alignment", c.textAlign + c.iconAlign);
@@ -234,13 +210,16 @@ void ReadGridLayout(SGridLayout& grid, const std::string& text) {
             grid.MoveColumn(field, matched++);
         }
         // The orders follow the columns inside the Columns element.
-        if (!stopped && xml.FindNextElement("GroupsOrder")) ReadOrder(xml, compact, groups, grid);
-        if (!stopped && xml.FindNextElement("SortOrder")) ReadOrder(xml, compact, sorts, grid);
+        if (!stopped && xml.FindNextElement("GroupsOrder"))
+            ReadOrder(xml, compact, groups, grid);
+        if (!stopped && xml.FindNextElement("SortOrder"))
+            ReadOrder(xml, compact, sorts, grid);
         xml.LeaveElement();
     }
     grid.groupOrder = groups;
     grid.sortOrder = sorts;
-    if (stopped) return;
+    if (stopped)
+        return;
     grid.showGroupBox = showGroupBox;
     if (xml.FindNextElement("Header")) {
         CLayoutReader header(xml, compact);

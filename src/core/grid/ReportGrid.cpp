@@ -22,24 +22,27 @@ struct SColumnSpec {
 
 // The columns as the view creates them, by field index.
 constexpr SColumnSpec kColumns[kFieldCount] = {
-    {18, false, 0, true, true},     {18, false, 15, true, true},   {120, true, -1, true, true},
-    {100, true, -1, true, true},    {100, true, -1, true, true},   {80, true, -1, true, true},
-    {80, true, -1, true, false},    {50, false, -1, true, true},   {80, true, -1, true, true},
-    {18, false, 19, true, true},    {50, true, 12, true, true},    {60, true, 11, true, true},
-    {30, true, -1, true, true},     {80, true, 10, true, true},    {70, true, -1, true, true},
-    {70, true, -1, true, true},     {40, false, -1, true, true},   {30, true, -1, true, true},
-    {60, true, -1, true, true},     {60, true, -1, true, false},   {60, true, -1, true, false},
-    {60, true, -1, false, false},   {70, true, -1, true, false},   {60, true, 13, false, false},
+    {18, false, 0, true, true},   {18, false, 15, true, true}, {120, true, -1, true, true},
+    {100, true, -1, true, true},  {100, true, -1, true, true}, {80, true, -1, true, true},
+    {80, true, -1, true, false},  {50, false, -1, true, true}, {80, true, -1, true, true},
+    {18, false, 19, true, true},  {50, true, 12, true, true},  {60, true, 11, true, true},
+    {30, true, -1, true, true},   {80, true, 10, true, true},  {70, true, -1, true, true},
+    {70, true, -1, true, true},   {40, false, -1, true, true}, {30, true, -1, true, true},
+    {60, true, -1, true, true},   {60, true, -1, true, false}, {60, true, -1, true, false},
+    {60, true, -1, false, false}, {70, true, -1, true, false}, {60, true, 13, false, false},
 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Case-insensitive comparison (A-Z folded), then nothing: equal texts keep record order.
 int CompareNoCase(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const auto x = static_cast<unsigned char>(Lower(a[i])), y = static_cast<unsigned char>(Lower(b[i]));
-        if (x != y) return x < y ? -1 : 1;
+        if (x != y)
+            return x < y ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
@@ -48,23 +51,28 @@ int CompareNoCase(std::string_view a, std::string_view b) {
 struct SFoldTable {
     unsigned char fold[256];
     constexpr SFoldTable() : fold() {
-        for (int c = 0; c < 256; ++c) fold[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        for (int c = 0; c < 256; ++c)
+            fold[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     }
 };
 constexpr SFoldTable kFold;
 
 // Whether text holds the lower-case word, comparing without regard to case.
 bool ContainsNoCase(std::string_view text, std::string_view lowerWord) {
-    if (lowerWord.empty()) return true;
-    if (text.size() < lowerWord.size()) return false;
+    if (lowerWord.empty())
+        return true;
+    if (text.size() < lowerWord.size())
+        return false;
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
     const auto* w = reinterpret_cast<const unsigned char*>(lowerWord.data());
     const std::size_t last = text.size() - lowerWord.size();
     for (std::size_t i = 0; i <= last; ++i) {
-        if (kFold.fold[t[i]] != w[0]) continue;
+        if (kFold.fold[t[i]] != w[0])
+            continue;
         std::size_t k = 1;
         while (k < lowerWord.size() && kFold.fold[t[i + k]] == w[k]) ++k;
-        if (k == lowerWord.size()) return true;
+        if (k == lowerWord.size())
+            return true;
     }
     return false;
 }
@@ -74,13 +82,15 @@ std::vector<std::string> SplitWords(const std::string& text) {
     std::string word;
     for (char c : text) {
         if (c == ' ' || c == '\t') {
-            if (!word.empty()) words.push_back(ToLowerAscii(word));
+            if (!word.empty())
+                words.push_back(ToLowerAscii(word));
             word.clear();
         } else {
             word += c;
         }
     }
-    if (!word.empty()) words.push_back(ToLowerAscii(word));
+    if (!word.empty())
+        words.push_back(ToLowerAscii(word));
     return words;
 }
 
@@ -111,13 +121,15 @@ SGridLayout SGridLayout::Initial() {
 
 int SGridLayout::ColumnByInternalName(const std::string& name) const {
     for (const SGridColumn& c : columns)
-        if (c.internalName == name) return c.field;
+        if (c.internalName == name)
+            return c.field;
     return -1;
 }
 
 void SGridLayout::MoveColumn(int field, int position) {
     auto it = std::find(columnOrder.begin(), columnOrder.end(), field);
-    if (it == columnOrder.end()) return;
+    if (it == columnOrder.end())
+        return;
     columnOrder.erase(it);
     position = std::clamp(position, 0, static_cast<int>(columnOrder.size()));
     columnOrder.insert(columnOrder.begin() + position, field);
@@ -125,20 +137,24 @@ void SGridLayout::MoveColumn(int field, int position) {
 
 CReportGrid::CReportGrid(CInvenarioDoc& doc, const SRecordContext& context)
     : m_doc(doc), m_context(context), m_layout(SGridLayout::Initial()) {
-    for (SGridColumn& column : m_layout.columns) column.caption = doc.Headers()[static_cast<std::size_t>(column.field)];
+    for (SGridColumn& column : m_layout.columns)
+        column.caption = doc.Headers()[static_cast<std::size_t>(column.field)];
 }
 
 void CReportGrid::BestFit(int field, int contentWidth) {
-    if (field < 0 || field >= kFieldCount) return;
+    if (field < 0 || field >= kFieldCount)
+        return;
     Column(field).width = Column(field).autoWidth = std::max(contentWidth, 0);
 }
 
 std::string CReportGrid::WidestText(int field) const {
     std::string widest = Column(field).caption;
     for (const SGridRow& row : m_rows) {
-        if (row.group) continue;
+        if (row.group)
+            continue;
         std::string text = CellText(row.index, field);
-        if (text.size() > widest.size()) widest = std::move(text);
+        if (text.size() > widest.size())
+            widest = std::move(text);
     }
     return widest;
 }
@@ -163,12 +179,15 @@ void CReportGrid::SetSortOrder(std::vector<int> fields) {
 }
 
 void CReportGrid::SortBy(int field, bool increasing) {
-    if (field < 0 || field >= kFieldCount || !Column(field).sortable) return;
+    if (field < 0 || field >= kFieldCount || !Column(field).sortable)
+        return;
     Column(field).sortIncreasing = increasing;
     SetSortOrder({field});
 }
 
-void CReportGrid::SetFilterText(const std::string& text) { m_filter = text; }
+void CReportGrid::SetFilterText(const std::string& text) {
+    m_filter = text;
+}
 
 std::string CReportGrid::CellText(int item, int field) const {
     return m_doc.Items()[static_cast<std::size_t>(item)]->GetDisplayText(field, m_context);
@@ -178,7 +197,8 @@ int CReportGrid::CompareItems(int a, int b, int field) const {
     const CInvenarioRecord& x = *m_doc.Items()[static_cast<std::size_t>(a)];
     const CInvenarioRecord& y = *m_doc.Items()[static_cast<std::size_t>(b)];
     switch (FieldKind(field)) {
-        case EFieldKind::Text: return CompareNoCase(x.Text(field), y.Text(field));
+        case EFieldKind::Text:
+            return CompareNoCase(x.Text(field), y.Text(field));
         case EFieldKind::Number:
         case EFieldKind::Amount: {
             const double p = x.Number(field), q = y.Number(field);
@@ -188,11 +208,14 @@ int CReportGrid::CompareItems(int a, int b, int field) const {
         case EFieldKind::Date: {
             const CDateTime& p = x.DateTime(field);
             const CDateTime& q = y.DateTime(field);
-            if (p.IsValid() != q.IsValid()) return p.IsValid() ? 1 : -1;  // invalid and empty dates first
-            if (!p.IsValid()) return 0;
+            if (p.IsValid() != q.IsValid())
+                return p.IsValid() ? 1 : -1;  // invalid and empty dates first
+            if (!p.IsValid())
+                return 0;
             return p.Days() < q.Days() ? -1 : (q.Days() < p.Days() ? 1 : 0);
         }
-        default: return CInvenarioRecord::CompareIconCells(x, y, field, m_context);
+        default:
+            return CInvenarioRecord::CompareIconCells(x, y, field, m_context);
     }
 }
 
@@ -207,7 +230,8 @@ struct SSortKey {
     std::vector<double> numbers;
 
     int Compare(std::uint32_t a, std::uint32_t b) const {
-        if (numeric) return numbers[a] < numbers[b] ? -1 : (numbers[b] < numbers[a] ? 1 : 0);
+        if (numeric)
+            return numbers[a] < numbers[b] ? -1 : (numbers[b] < numbers[a] ? 1 : 0);
         return texts[a].compare(texts[b]);
     }
 };
@@ -245,7 +269,8 @@ SSortKey MakeSortKey(const std::vector<std::unique_ptr<CInvenarioRecord>>& items
             for (const auto& item : items) {
                 const int value = item->IconCell(field).value;
                 auto it = captions.find(value);
-                if (it == captions.end()) it = captions.emplace(value, item->GetGroupCaption(field, context)).first;
+                if (it == captions.end())
+                    it = captions.emplace(value, item->GetGroupCaption(field, context)).first;
                 key.texts.push_back(it->second);
             }
             break;
@@ -257,12 +282,16 @@ SSortKey MakeSortKey(const std::vector<std::unique_ptr<CInvenarioRecord>>& items
 // Whether two items hold the very same value in a field.
 bool SameValue(const CInvenarioRecord& a, const CInvenarioRecord& b, int field) {
     switch (FieldKind(field)) {
-        case EFieldKind::Text: return a.Text(field) == b.Text(field);
+        case EFieldKind::Text:
+            return a.Text(field) == b.Text(field);
         case EFieldKind::Number:
-        case EFieldKind::Amount: return a.Number(field) == b.Number(field);
+        case EFieldKind::Amount:
+            return a.Number(field) == b.Number(field);
         case EFieldKind::Time:
-        case EFieldKind::Date: return a.DateTime(field) == b.DateTime(field);
-        default: return a.IconCell(field).value == b.IconCell(field).value;
+        case EFieldKind::Date:
+            return a.DateTime(field) == b.DateTime(field);
+        default:
+            return a.IconCell(field).value == b.IconCell(field).value;
     }
 }
 
@@ -274,13 +303,16 @@ void CReportGrid::SortItems() {
     m_sorted.resize(n);
     for (std::size_t i = 0; i < n; ++i) m_sorted[i] = static_cast<std::uint32_t>(i);
     std::vector<SSortKey> keys;
-    for (int field : m_layout.groupOrder) keys.push_back(MakeSortKey(items, field, Column(field).sortIncreasing, m_context));
-    for (int field : m_layout.sortOrder) keys.push_back(MakeSortKey(items, field, Column(field).sortIncreasing, m_context));
+    for (int field : m_layout.groupOrder)
+        keys.push_back(MakeSortKey(items, field, Column(field).sortIncreasing, m_context));
+    for (int field : m_layout.sortOrder)
+        keys.push_back(MakeSortKey(items, field, Column(field).sortIncreasing, m_context));
     if (!keys.empty()) {
         std::stable_sort(m_sorted.begin(), m_sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
             for (const SSortKey& key : keys) {
                 const int c = key.Compare(a, b);
-                if (c != 0) return key.increasing ? c < 0 : c > 0;
+                if (c != 0)
+                    return key.increasing ? c < 0 : c > 0;
             }
             return false;
         });
@@ -315,8 +347,10 @@ bool CReportGrid::PassesFilter(const CInvenarioRecord& record, const std::vector
     for (const std::string& word : words) {
         bool found = false;
         for (int field : m_filterTextFields)
-            if ((found = ContainsNoCase(record.Text(field), word))) break;
-        if (found) continue;
+            if ((found = ContainsNoCase(record.Text(field), word)))
+                break;
+        if (found)
+            continue;
         // Numbers, amounts, dates and times show only digits and separators, except an invalid
         // date ("Invalid DateTime"): a word with other characters needs no formatting.
         const bool numericWord = word.find_first_not_of("0123456789.,/:-+ ") == std::string::npos;
@@ -324,9 +358,11 @@ bool CReportGrid::PassesFilter(const CInvenarioRecord& record, const std::vector
             const EFieldKind kind = FieldKind(field);
             const bool dated = kind == EFieldKind::Date || kind == EFieldKind::Time;
             if (numericWord || (dated && record.DateTime(field).Status() == CDateTime::EStatus::Invalid))
-                if ((found = ContainsNoCase(record.GetDisplayText(field, m_context), word))) break;
+                if ((found = ContainsNoCase(record.GetDisplayText(field, m_context), word)))
+                    break;
         }
-        if (!found) return false;
+        if (!found)
+            return false;
     }
     return true;
 }
@@ -335,16 +371,20 @@ void CReportGrid::Populate() {
     // Selected and focused group rows are kept by their keys across the rebuild.
     std::vector<std::string> selectedGroups;
     for (const SGridRow& r : m_selection)
-        if (r.group) selectedGroups.push_back(m_groups[static_cast<std::size_t>(r.index)].key);
-    const std::string focusedGroup = m_hasFocus && m_focus.group ? m_groups[static_cast<std::size_t>(m_focus.index)].key : "";
+        if (r.group)
+            selectedGroups.push_back(m_groups[static_cast<std::size_t>(r.index)].key);
+    const std::string focusedGroup =
+        m_hasFocus && m_focus.group ? m_groups[static_cast<std::size_t>(m_focus.index)].key : "";
 
-    if (!m_sortValid || m_sorted.size() != m_doc.Items().size()) SortItems();
+    if (!m_sortValid || m_sorted.size() != m_doc.Items().size())
+        SortItems();
     const std::vector<std::string> words = SplitWords(m_filter);
     m_filterTextFields.clear();
     m_filterOtherFields.clear();
     for (int field : m_layout.columnOrder) {
         const EFieldKind kind = FieldKind(field);
-        if (!Column(field).visible || IsIconKind(kind)) continue;
+        if (!Column(field).visible || IsIconKind(kind))
+            continue;
         (kind == EFieldKind::Text ? m_filterTextFields : m_filterOtherFields).push_back(field);
     }
     m_rows.clear();
@@ -363,7 +403,8 @@ void CReportGrid::Populate() {
     std::vector<int> openGroups;         // their indexes
     for (std::size_t pos = 0; pos < m_sorted.size(); ++pos) {
         const std::uint32_t item = m_sorted[pos];
-        if (!passes.empty() && !passes[item]) continue;
+        if (!passes.empty() && !passes[item])
+            continue;
         ++m_shownItems;
         if (!grouped) {
             m_rows.push_back({false, 0, static_cast<int>(item)});
@@ -377,8 +418,9 @@ void CReportGrid::Populate() {
             SGridGroup group;
             group.caption = m_captions[m_captionIds[level][pos]];
             group.depth = static_cast<int>(level);
-            group.key = (level ? m_groups[static_cast<std::size_t>(openGroups.back())].key + '\x1f' : std::string()) +
-                        group.caption;
+            group.key =
+                (level ? m_groups[static_cast<std::size_t>(openGroups.back())].key + '\x1f' : std::string()) +
+                group.caption;
             group.expanded = m_collapsed.count(group.key) == 0;
             m_groups.push_back(std::move(group));
             const int index = static_cast<int>(m_groups.size() - 1);
@@ -403,11 +445,13 @@ void CReportGrid::Populate() {
     std::vector<SGridRow> selection;
     std::size_t nextGroup = 0;
     for (SGridRow r : m_selection) {
-        if (r.group ? remap(r, selectedGroups[nextGroup++]) : static_cast<std::size_t>(r.index) < m_doc.Items().size())
+        if (r.group ? remap(r, selectedGroups[nextGroup++])
+                    : static_cast<std::size_t>(r.index) < m_doc.Items().size())
             selection.push_back(r);
     }
     m_selection = std::move(selection);
-    if (m_hasFocus && m_focus.group) m_hasFocus = remap(m_focus, focusedGroup);
+    if (m_hasFocus && m_focus.group)
+        m_hasFocus = remap(m_focus, focusedGroup);
     if (m_hasFocus && !m_focus.group && static_cast<std::size_t>(m_focus.index) >= m_doc.Items().size())
         m_hasFocus = false;
 }
@@ -416,10 +460,12 @@ std::vector<SGridRow> CReportGrid::ShownRows() const {
     std::vector<SGridRow> shown;
     int hiddenBelow = -1;  // depth of a collapsed group whose rows are hidden, -1 for none
     for (const SGridRow& row : m_rows) {
-        if (hiddenBelow >= 0 && row.depth > hiddenBelow) continue;
+        if (hiddenBelow >= 0 && row.depth > hiddenBelow)
+            continue;
         hiddenBelow = -1;
         shown.push_back(row);
-        if (row.group && !m_groups[static_cast<std::size_t>(row.index)].expanded) hiddenBelow = row.depth;
+        if (row.group && !m_groups[static_cast<std::size_t>(row.index)].expanded)
+            hiddenBelow = row.depth;
     }
     return shown;
 }
@@ -433,7 +479,8 @@ std::vector<SViewRow> CReportGrid::ViewRows() const {
 }
 
 void CReportGrid::SetExpanded(int group, bool expanded) {
-    if (group < 0 || static_cast<std::size_t>(group) >= m_groups.size()) return;
+    if (group < 0 || static_cast<std::size_t>(group) >= m_groups.size())
+        return;
     SGridGroup& g = m_groups[static_cast<std::size_t>(group)];
     g.expanded = expanded;
     if (expanded)
@@ -444,17 +491,20 @@ void CReportGrid::SetExpanded(int group, bool expanded) {
 
 void CReportGrid::SetAllExpanded(bool expanded) {
     for (std::size_t g = 0; g < m_groups.size(); ++g) SetExpanded(static_cast<int>(g), expanded);
-    if (expanded) m_collapsed.clear();
+    if (expanded)
+        m_collapsed.clear();
 }
 
 bool CReportGrid::IsRowShown(const SGridRow& row) const {
     for (const SGridRow& shown : ShownRows())
-        if (shown.group == row.group && shown.index == row.index) return true;
+        if (shown.group == row.group && shown.index == row.index)
+            return true;
     return false;
 }
 
 void CReportGrid::Select(const SGridRow& row) {
-    if (!IsSelected(row)) m_selection.push_back(row);
+    if (!IsSelected(row))
+        m_selection.push_back(row);
 }
 
 bool CReportGrid::IsSelected(const SGridRow& row) const {
@@ -469,13 +519,15 @@ void CReportGrid::SetFocusedRow(const SGridRow& row) {
 
 void CReportGrid::FocusFirstRow() {
     m_hasFocus = !m_rows.empty();
-    if (m_hasFocus) m_focus = m_rows.front();
+    if (m_hasFocus)
+        m_focus = m_rows.front();
 }
 
 std::vector<int> CReportGrid::SelectedItems() const {
     std::vector<int> items;
     for (const SGridRow& r : m_selection)
-        if (!r.group) items.push_back(r.index);
+        if (!r.group)
+            items.push_back(r.index);
     return items;
 }
 
@@ -487,17 +539,21 @@ CInvenarioRecord& CReportGrid::AddItemRecord(CInvenarioRecord record, const CDat
 
 int CReportGrid::Find(const std::string& text, bool addToSelection) {
     const std::string needle = ToLowerAscii(text);
-    if (!addToSelection) m_selection.clear();
+    if (!addToSelection)
+        m_selection.clear();
     std::vector<bool> shown(m_doc.Items().size(), false);
     for (const SGridRow& row : ShownRows())
-        if (!row.group) shown[static_cast<std::size_t>(row.index)] = true;
+        if (!row.group)
+            shown[static_cast<std::size_t>(row.index)] = true;
     int matches = 0;
     for (std::size_t i = 0; i < m_doc.Items().size(); ++i) {
         const CInvenarioRecord& record = *m_doc.Items()[i];
         for (int field = 0; field < kFieldPicture; ++field) {
-            if (ToLowerAscii(record.GetFieldText(field)).find(needle) == std::string::npos) continue;
+            if (ToLowerAscii(record.GetFieldText(field)).find(needle) == std::string::npos)
+                continue;
             ++matches;
-            if (shown[i]) Select({false, 0, static_cast<int>(i)});
+            if (shown[i])
+                Select({false, 0, static_cast<int>(i)});
             m_lastFound = &record;
             break;
         }
@@ -507,7 +563,8 @@ int CReportGrid::Find(const std::string& text, bool addToSelection) {
 
 int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
     const std::vector<SGridRow> selection = m_selection;
-    if (selection.empty()) return 0;
+    if (selection.empty())
+        return 0;
     if (confirm && selection.size() > 1 &&
         ui.Message(178, {}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Question) != CUiPort::EAnswer::Yes)
         return 0;
@@ -518,10 +575,12 @@ int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
         auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const SGridRow& r) {
             return r.group == selected.group && r.index == selected.index;
         });
-        if (it == m_rows.end()) continue;
+        if (it == m_rows.end())
+            continue;
         for (auto next = it + 1; next != m_rows.end() && next->depth >= it->depth; ++next) {
             if (next->depth == it->depth) {
-                if (!next->group) follower = m_doc.Items()[static_cast<std::size_t>(next->index)].get();
+                if (!next->group)
+                    follower = m_doc.Items()[static_cast<std::size_t>(next->index)].get();
                 break;
             }
         }
@@ -531,14 +590,16 @@ int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
     const bool askEach = confirm && selection.size() == 1;
     for (const SGridRow& selected : selection) {
         if (selected.group) {
-            if (askEach &&
-                ui.Message(177, {}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Question) != CUiPort::EAnswer::Yes)
+            if (askEach && ui.Message(177, {}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Question) !=
+                               CUiPort::EAnswer::Yes)
                 return 0;
             auto it = std::find_if(m_rows.begin(), m_rows.end(),
                                    [&](const SGridRow& r) { return r.group && r.index == selected.index; });
-            if (it == m_rows.end()) continue;
+            if (it == m_rows.end())
+                continue;
             for (auto child = it + 1; child != m_rows.end() && child->depth > it->depth; ++child)
-                if (!child->group) doomed.push_back(child->index);
+                if (!child->group)
+                    doomed.push_back(child->index);
         } else {
             const CInvenarioRecord& record = *m_doc.Items()[static_cast<std::size_t>(selected.index)];
             if (askEach && ui.Message(179, {std::string(record.Text(kFieldTitle))}, CUiPort::EButtons::YesNo,
@@ -549,12 +610,15 @@ int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
     }
     std::sort(doomed.begin(), doomed.end());
     doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
-    if (doomed.empty()) return 0;
+    if (doomed.empty())
+        return 0;
     for (int index : doomed)
-        if (m_doc.Items()[static_cast<std::size_t>(index)].get() == follower) follower = nullptr;
+        if (m_doc.Items()[static_cast<std::size_t>(index)].get() == follower)
+            follower = nullptr;
     if (m_lastFound) {
         for (int index : doomed)
-            if (m_doc.Items()[static_cast<std::size_t>(index)].get() == m_lastFound) m_lastFound = nullptr;
+            if (m_doc.Items()[static_cast<std::size_t>(index)].get() == m_lastFound)
+                m_lastFound = nullptr;
     }
     m_doc.RemoveItems(doomed);
     m_selection.clear();
@@ -563,7 +627,8 @@ int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
     Populate();
     if (follower) {
         for (std::size_t i = 0; i < m_doc.Items().size(); ++i) {
-            if (m_doc.Items()[i].get() != follower) continue;
+            if (m_doc.Items()[i].get() != follower)
+                continue;
             const SGridRow row{false, 0, static_cast<int>(i)};
             for (const SGridRow& shown : ShownRows()) {
                 if (!shown.group && shown.index == row.index) {
@@ -583,11 +648,13 @@ int CReportGrid::ApplyMultipleProperties(const CInvenarioRecord& edited, const C
     for (int i : items) {
         CInvenarioRecord& record = *m_doc.Items()[static_cast<std::size_t>(i)];
         for (int field = 0; field < kFieldCount; ++field) {
-            if (field == kFieldTitle) continue;
+            if (field == kFieldTitle)
+                continue;
             switch (FieldKind(field)) {
                 case EFieldKind::Number:
                 case EFieldKind::Amount:
-                    if (edited.Number(field) != untouched.Number(field)) record.SetNumber(field, edited.Number(field));
+                    if (edited.Number(field) != untouched.Number(field))
+                        record.SetNumber(field, edited.Number(field));
                     break;
                 case EFieldKind::Icon:
                 case EFieldKind::Rating:
@@ -600,7 +667,8 @@ int CReportGrid::ApplyMultipleProperties(const CInvenarioRecord& edited, const C
                                                                     edited.DateTime(kFieldReturnOn), today));
                     break;
                 case EFieldKind::Text:
-                    if (!EqualsNoCase(edited.Text(field), untouched.Text(field))) record.SetText(field, edited.Text(field));
+                    if (!EqualsNoCase(edited.Text(field), untouched.Text(field)))
+                        record.SetText(field, edited.Text(field));
                     break;
                 case EFieldKind::Time:
                 case EFieldKind::Date:
@@ -618,19 +686,24 @@ int CReportGrid::ApplyMultipleProperties(const CInvenarioRecord& edited, const C
 }
 
 void CReportGrid::SetPrintHeaderFooter(const std::string& header, const std::string& footer) {
-    if (!header.empty()) m_doc.printHeader = header;
-    if (!footer.empty()) m_doc.printFooter = footer;
+    if (!header.empty())
+        m_doc.printHeader = header;
+    if (!footer.empty())
+        m_doc.printFooter = footer;
 }
 
 void CReportGrid::AttachLoadedDocument() {
     ApplyDocumentHeaders();
-    if (!m_doc.layoutText.empty()) ReadGridLayout(m_layout, m_doc.layoutText);
+    if (!m_doc.layoutText.empty())
+        ReadGridLayout(m_layout, m_doc.layoutText);
     m_sortValid = false;
     Populate();
     FocusFirstRow();
 }
 
-void CReportGrid::StoreLayoutInDocument() { m_doc.layoutText = WriteGridLayout(m_layout); }
+void CReportGrid::StoreLayoutInDocument() {
+    m_doc.layoutText = WriteGridLayout(m_layout);
+}
 
 void CReportGrid::StepQuantity(int step) {
     const std::vector<int> items = SelectedItems();
@@ -638,11 +711,14 @@ void CReportGrid::StepQuantity(int step) {
         CInvenarioRecord& record = *m_doc.Items()[static_cast<std::size_t>(i)];
         record.SetNumber(kFieldQuantity, std::max(0.0, record.Number(kFieldQuantity) + step));
     }
-    if (!items.empty()) m_doc.SetModifiedFlag();
+    if (!items.empty())
+        m_doc.SetModifiedFlag();
 }
 
 void CReportGrid::SetRating(int stars) {
     const std::vector<int> items = SelectedItems();
-    for (int i : items) m_doc.Items()[static_cast<std::size_t>(i)]->SetIconValue(kFieldRating, std::clamp(stars, 0, 5));
-    if (!items.empty()) m_doc.SetModifiedFlag();
+    for (int i : items)
+        m_doc.Items()[static_cast<std::size_t>(i)]->SetIconValue(kFieldRating, std::clamp(stars, 0, 5));
+    if (!items.empty())
+        m_doc.SetModifiedFlag();
 }

@@ -51,15 +51,15 @@ struct SGridLayout {
 // A row the grid lists: an item row or a group row.
 struct SGridRow {
     bool group = false;
-    int depth = 0;    // nesting level, 0 outermost
-    int index = 0;    // item: index into the document's items; group: index into Groups()
+    int depth = 0;  // nesting level, 0 outermost
+    int index = 0;  // item: index into the document's items; group: index into Groups()
 };
 
 struct SGridGroup {
     std::string caption;
     std::string key;  // the captions of the group and its parents, identifying it across regrouping
     int depth = 0;
-    int count = 0;    // item rows inside, nested ones included
+    int count = 0;  // item rows inside, nested ones included
     bool expanded = true;
 };
 
@@ -185,9 +185,9 @@ private:
     SRecordContext m_context;
     SGridLayout m_layout;
     std::string m_filter;
-    std::vector<int> m_filterTextFields;   // visible text columns, in column order
-    std::vector<int> m_filterOtherFields;  // visible number and date columns
-    std::vector<std::uint32_t> m_sorted;  // item indexes in sort order (all items)
+    std::vector<int> m_filterTextFields;                   // visible text columns, in column order
+    std::vector<int> m_filterOtherFields;                  // visible number and date columns
+    std::vector<std::uint32_t> m_sorted;                   // item indexes in sort order (all items)
     std::vector<std::vector<std::uint32_t>> m_captionIds;  // per group level, per sorted position
     std::vector<std::string> m_captions;                   // caption texts by number
     bool m_sortValid = false;

@@ -27,5 +27,10 @@ int ParseLeadingInteger(std::string_view text);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string ToLowerAscii(std::string_view text);
 
+// Backslash escapes: a backslash is written as two, a line feed as \n, a carriage return as \r,
+// a tab as \t. Unescaping also takes any other escaped character as itself.
+std::string EscapeBackslashes(std::string_view text);
+std::string UnescapeBackslashes(std::string_view text);
+
 // Replaces every occurrence of `what` by `with`; returns the number of replacements.
 std::size_t ReplaceAll(std::string& text, std::string_view what, std::string_view with);
