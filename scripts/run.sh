@@ -6,6 +6,15 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
 cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DINVENARIO_BUILD_TESTS=OFF >/dev/null
 cmake --build build/app --target invenario invenario-cli
+# Let the desktop open .invx files with this build (for this user only; no root needed).
+data="${XDG_DATA_HOME:-${HOME:-}/.local/share}"
+if [ -n "${HOME:-}" ] && mkdir -p "$data/applications" "$data/mime/packages" 2>/dev/null; then
+  cp resources/linux/invenario-mime.xml "$data/mime/packages/invenario.xml"
+  sed "s|@EXEC@|$PWD/build/app/src/app/invenario|" resources/linux/invenario.desktop.in \
+    > "$data/applications/invenario.desktop"
+  command -v update-mime-database >/dev/null && update-mime-database "$data/mime" >/dev/null 2>&1 || true
+  command -v update-desktop-database >/dev/null && update-desktop-database "$data/applications" >/dev/null 2>&1 || true
+fi
 # Without a file the program opens the bundled sample catalogue.
 [ $# -eq 0 ] && set -- "$PWD/resources/samples/Sample.invx"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -37,6 +37,8 @@ private slots:
         QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
         QCOMPARE(frame.windowTitle(), QStringLiteral("Sample collection - Invenario"));
         QVERIFY(frame.Document()->Items().size() > 30);
+        QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));  // shown, not reopened
+        QCOMPARE(frame.DocumentCount(), 1);
     }
 
 private:

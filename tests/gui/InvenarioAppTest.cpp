@@ -1,0 +1,126 @@
+#include <QtTest/QtTest>
+
+#include <fstream>
+
+#include "app/InvenarioApp.h"
+#include "app/SettingsStore.h"
+
+namespace {
+
+// Records the messages the program shows and answers No.
+class CRecordingUi : public CUiPort {
+public:
+    std::vector<SMessage> messages;
+    EAnswer ShowMessage(const SMessage& message) override {
+        messages.push_back(message);
+        return EAnswer::No;
+    }
+    void ProgressStart(long long) override {}
+    void ProgressStep() override {}
+    void ProgressEnd() override {}
+};
+
+}  // namespace
+
+class CInvenarioAppTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QString m_settings;
+
+    QString Catalogue(const QString& name, const QString& title) {
+        const QString path = m_home.filePath(name);
+        std::ofstream(path.toStdString(), std::ios::binary)
+            << "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<INVENARIO.DOCUMENT>\r\n<PROPERTIES>\r\n<TITLE>"
+            << title.toStdString() << "</TITLE>\r\n<PICTUREPATH>" << m_home.path().toStdString()
+            << "</PICTUREPATH>\r\n</PROPERTIES>\r\n<ITEMS>\r\n<item Title=\"x\"/>\r\n</ITEMS>\r\n</INVENARIO.DOCUMENT>\r\n";
+        return path;
+    }
+    CSettingsStore Store() {
+        CSettingsStore store(m_settings.toStdString());
+        store.Load();
+        return store;
+    }
+
+private slots:
+    void init() {
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+        m_settings = m_home.filePath("config/Tallowby/Invenario.ini");
+        QFile::remove(m_settings);
+    }
+
+    void opensTheCommandLineFileThenTheReopenList() {
+        const QString a = Catalogue("a.invx", "A"), b = Catalogue("b.invx", "B"), c = Catalogue("c.invx", "C");
+        {
+            CSettingsStore store(m_settings.toStdString());
+            store.WriteInt("Open File List", "Count", 5);
+            store.WriteString("Open File List", "Open0", a.toStdString());
+            store.WriteString("Open File List", "Open1", "");
+            store.WriteString("Open File List", "Open2", m_home.filePath("missing.invx").toStdString());
+            store.WriteString("Open File List", "Open3", b.toStdString());
+            store.WriteString("Open File List", "Open4", c.toStdString());  // already open
+            QVERIFY(store.Save());
+        }
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({c}));
+        QCOMPARE(app.Frame()->DocumentCount(), 3);
+        QCOMPARE(QString::fromStdString(app.Frame()->Document(0)->Properties().title), QStringLiteral("C"));
+        QCOMPARE(QString::fromStdString(app.Frame()->Document(1)->Properties().title), QStringLiteral("A"));
+        QCOMPARE(QString::fromStdString(app.Frame()->Document(2)->Properties().title), QStringLiteral("B"));
+        QCOMPARE(ui.messages.size(), std::size_t{1});  // the missing file, and the loop went on
+        QVERIFY(QString::fromStdString(ui.messages[0].text).contains(QStringLiteral("missing.invx")));
+        QVERIFY(app.UpdateCheckDue());  // first start
+
+        app.Frame()->close();
+        CSettingsStore store = Store();
+        QCOMPARE(store.GetInt("Open File List", "Count", -1), 3);
+        QCOMPARE(QString::fromStdString(store.GetString("Open File List", "Open0", "")), c);
+        QCOMPARE(QString::fromStdString(store.GetString("Open File List", "Open2", "")), b);
+        QCOMPARE(QString::fromStdString(store.GetString("Settings", "updatedrelease", "")), QStringLiteral("7.1.0"));
+        QCOMPARE(store.GetInt("Settings", "CheckVersion", 0), 10);
+    }
+
+    void noAutoReopensNothingAndPersists() {
+        const QString a = Catalogue("a.invx", "A");
+        {
+            CInvenarioApp first(nullptr, nullptr);
+            QVERIFY(first.InitInstance({a}));
+            first.Frame()->close();
+        }
+        CRecordingUi ui;
+        {
+            CInvenarioApp second(nullptr, &ui);
+            QVERIFY(second.InitInstance({QStringLiteral("-noauto")}));
+            QCOMPARE(second.Frame()->DocumentCount(), 0);
+            QVERIFY(!second.UpdateCheckDue());  // 10 counted down to 9
+            second.Frame()->close();
+        }
+        CSettingsStore store = Store();
+        QCOMPARE(store.GetInt("Settings", "AutoOpenDocs", -1), 0);
+        QCOMPARE(store.GetInt("Open File List", "Count", -1), 0);
+        QCOMPARE(store.GetInt("Settings", "CheckVersion", 0), 9);
+    }
+
+    void aCommandLineFileThatCannotBeReadEndsTheProgram() {
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(!app.InitInstance({m_home.filePath("nowhere.invx")}));
+        QCOMPARE(ui.messages.size(), std::size_t{1});
+        QCOMPARE(app.Frame()->DocumentCount(), 0);
+    }
+
+    void legacyShowsItsMessageAndEnds() {
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(!app.InitInstance({QStringLiteral("-legacy")}));
+        QCOMPARE(ui.messages.size(), std::size_t{1});
+        QCOMPARE(ui.messages[0].id, 169);
+    }
+};
+
+QTEST_MAIN(CInvenarioAppTest)
+#include "InvenarioAppTest.moc"
