@@ -5,8 +5,8 @@
 #include "app/UiPort.h"
 
 // The command-line tool's user interface: messages go to standard error, every question is
-// answered No (or Cancel), and there is no progress bar.
-class CConsoleUi : public CUiPort {
+// answered No (or Cancel), no chooser opens and there is no progress bar.
+class CConsoleUi : public CSilentUiPort {
 public:
     int warnings = 0;
 
@@ -24,7 +24,4 @@ public:
                 return EAnswer::No;
         }
     }
-    void ProgressStart(long long) override {}
-    void ProgressStep() override {}
-    void ProgressEnd() override {}
 };

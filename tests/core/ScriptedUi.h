@@ -5,8 +5,9 @@
 
 #include "app/UiPort.h"
 
-// A user interface that records every message and answers from a script (No when it runs out).
-class CScriptedUi : public CUiPort {
+// A user interface that records every message and answers from a script (No when it runs out);
+// choosers answer from `chosen` (cancelled when it runs out).
+class CScriptedUi : public CSilentUiPort {
 public:
     std::vector<SMessage> messages;
     std::deque<EAnswer> answers;
@@ -29,4 +30,20 @@ public:
     }
     void ProgressStep() override { ++progressSteps; }
     void ProgressEnd() override { progressVisible = false; }
+
+    std::deque<std::optional<std::string>> chosen;
+    std::optional<std::string> Next() {
+        if (chosen.empty()) return std::nullopt;
+        std::optional<std::string> path = chosen.front();
+        chosen.pop_front();
+        return path;
+    }
+    std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
+        return Next();
+    }
+    std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                                const std::string&) override {
+        return Next();
+    }
+    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return Next(); }
 };

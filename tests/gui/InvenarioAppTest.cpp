@@ -8,16 +8,13 @@
 namespace {
 
 // Records the messages the program shows and answers No.
-class CRecordingUi : public CUiPort {
+class CRecordingUi : public CSilentUiPort {
 public:
     std::vector<SMessage> messages;
     EAnswer ShowMessage(const SMessage& message) override {
         messages.push_back(message);
         return EAnswer::No;
     }
-    void ProgressStart(long long) override {}
-    void ProgressStep() override {}
-    void ProgressEnd() override {}
 };
 
 }  // namespace

@@ -41,6 +41,22 @@ private slots:
         QCOMPARE(frame.DocumentCount(), 1);
     }
 
+    void translatesFileFilters() {
+        QCOMPARE(ToQtFileFilter("Invenario Documents (*.invx)|*.invx|All Files (*.*)|*.*||"),
+                 QStringLiteral("Invenario Documents (*.invx);;All Files (*)"));
+        QCOMPARE(ToQtFileFilter("Text files|*.txt;*.csv||"), QStringLiteral("Text files (*.txt *.csv)"));
+        QCOMPARE(ToQtFileFilter("Pictures (JPEG)|*.jpg;*.jpeg"), QStringLiteral("Pictures (*.jpg *.jpeg)"));
+        QCOMPARE(ToQtFileFilter(""), QString());
+    }
+
+    void sharesTheClipboard() {
+        CLinuxPlatform platform;
+        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CMainFrame frame(core);
+        frame.Ui().SetClipboardText("<item Title=\"x\"/>");
+        QCOMPARE(QString::fromStdString(frame.Ui().ClipboardText()), QStringLiteral("<item Title=\"x\"/>"));
+    }
+
 private:
     QTemporaryDir m_home;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 // How the core talks to the user: message boxes with the program's numbered texts and the
@@ -28,6 +29,24 @@ public:
     virtual void ProgressStep() = 0;
     virtual void ProgressEnd() = 0;
 
+    // File and folder choosers. `filter` is in the program's form: pairs of a description and
+    // ";"-separated patterns, all separated by "|" ("Invenario Documents (*.invx)|*.invx||").
+    // Nothing when the user cancels.
+    virtual std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
+                                                        const std::string& folder) = 0;
+    virtual std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
+                                                        const std::string& defaultExtension,
+                                                        const std::string& proposedPath) = 0;
+    virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) = 0;
+
+    // The wait cursor while long work blocks the window.
+    virtual void SetWaitCursor(bool) {}
+    // Opens a file or a web address with the user's default program; false when that failed.
+    virtual bool OpenWithDefaultProgram(const std::string& fileOrUrl) = 0;
+    // The clipboard's plain text.
+    virtual std::string ClipboardText() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+
     // Message `id` of the string table with its "%s"/"%d" places filled in order.
     EAnswer Message(int id, std::initializer_list<std::string> arguments, EButtons buttons = EButtons::Ok,
                     EIcon icon = EIcon::Information);
@@ -41,6 +60,20 @@ public:
     void ProgressStart(long long) override {}
     void ProgressStep() override {}
     void ProgressEnd() override {}
+    std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                                const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+    bool OpenWithDefaultProgram(const std::string&) override { return false; }
+    std::string ClipboardText() override { return m_clipboard; }
+    void SetClipboardText(const std::string& text) override { m_clipboard = text; }
+
+private:
+    std::string m_clipboard;
 };
 
 // Fills the "%s", "%d", "%u" and "%1".."%9" places of a text with the arguments in order;

@@ -1,6 +1,10 @@
 #include "platform/QtUiPort.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -87,4 +91,69 @@ void CQtUiPort::ProgressStep() {
 
 void CQtUiPort::ProgressEnd() {
     m_progress->hide();
+}
+
+QString ToQtFileFilter(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        if (description.isEmpty()) break;  // the closing "||"
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+            if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
+        }
+        // Qt reads the patterns from the last parentheses: a description that shows them
+        // already loses them, and the real list goes there.
+        const int open = description.lastIndexOf(QLatin1Char('('));
+        if (open > 0 && description.endsWith(QLatin1Char(')'))) description = description.left(open).trimmed();
+        filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+std::optional<std::string> CQtUiPort::ChooseFileToOpen(const std::string& title, const std::string& filter,
+                                                       const std::string& folder) {
+    const QString path = QFileDialog::getOpenFileName(m_window, QString::fromStdString(title),
+                                                      QString::fromStdString(folder), ToQtFileFilter(filter));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::optional<std::string> CQtUiPort::ChooseFileToSave(const std::string& title, const std::string& filter,
+                                                       const std::string& defaultExtension,
+                                                       const std::string& proposedPath) {
+    QFileDialog dialog(m_window, QString::fromStdString(title), QString::fromStdString(proposedPath),
+                       ToQtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromStdString(defaultExtension).remove(QLatin1Char('.')));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<std::string> CQtUiPort::ChooseFolder(const std::string& title, const std::string& folder) {
+    const QString path =
+        QFileDialog::getExistingDirectory(m_window, QString::fromStdString(title), QString::fromStdString(folder));
+    if (path.isEmpty()) return std::nullopt;
+    return path.endsWith(QLatin1Char('/')) ? path.toStdString() : path.toStdString() + "/";
+}
+
+void CQtUiPort::SetWaitCursor(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+bool CQtUiPort::OpenWithDefaultProgram(const std::string& fileOrUrl) {
+    const QString target = QString::fromStdString(fileOrUrl);
+    const QUrl url = target.contains(QStringLiteral("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
+    return QDesktopServices::openUrl(url);
+}
+
+std::string CQtUiPort::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+
+void CQtUiPort::SetClipboardText(const std::string& text) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
 }

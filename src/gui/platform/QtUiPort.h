@@ -2,7 +2,13 @@
 
 #include "app/UiPort.h"
 
+#include <QString>
+
 class QMainWindow;
+
+// A file filter of the program's form ("Text (*.txt)|*.txt;*.csv|All Files (*.*)|*.*||") in
+// Qt's form ("Text (*.txt *.csv);;All Files (*)").
+QString ToQtFileFilter(const std::string& filter);
 class QProgressBar;
 
 // The user interface port on Qt: message boxes owned by the main window and the progress bar
@@ -15,6 +21,16 @@ public:
     void ProgressStart(long long range) override;
     void ProgressStep() override;
     void ProgressEnd() override;
+    std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
+                                                const std::string& folder) override;
+    std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
+                                                const std::string& defaultExtension,
+                                                const std::string& proposedPath) override;
+    std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
+    void SetWaitCursor(bool on) override;
+    bool OpenWithDefaultProgram(const std::string& fileOrUrl) override;
+    std::string ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
 
 private:
     QMainWindow* m_window;
