@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     CInvenarioApp app;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    if (!app.InitInstance(arguments)) return 1;
+    if (!app.InitInstance(arguments))
+        return 1;
     return QApplication::exec();
 }

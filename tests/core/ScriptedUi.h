@@ -33,17 +33,21 @@ public:
 
     std::deque<std::optional<std::string>> chosen;
     std::optional<std::string> Next() {
-        if (chosen.empty()) return std::nullopt;
+        if (chosen.empty())
+            return std::nullopt;
         std::optional<std::string> path = chosen.front();
         chosen.pop_front();
         return path;
     }
-    std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&,
+                                                const std::string&) override {
         return Next();
     }
     std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
                                                 const std::string&) override {
         return Next();
     }
-    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return Next(); }
+    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
+        return Next();
+    }
 };

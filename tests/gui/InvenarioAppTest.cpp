@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 
+#include <QAction>
 #include <fstream>
 
 #include "app/InvenarioApp.h"
@@ -11,9 +12,15 @@ namespace {
 class CRecordingUi : public CSilentUiPort {
 public:
     std::vector<SMessage> messages;
+    EAnswer answer = EAnswer::No;
+    std::optional<std::string> saveAs;
     EAnswer ShowMessage(const SMessage& message) override {
         messages.push_back(message);
-        return EAnswer::No;
+        return answer;
+    }
+    std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                                const std::string&) override {
+        return saveAs;
     }
 };
 
@@ -29,9 +36,11 @@ private:
     QString Catalogue(const QString& name, const QString& title) {
         const QString path = m_home.filePath(name);
         std::ofstream(path.toStdString(), std::ios::binary)
-            << "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<INVENARIO.DOCUMENT>\r\n<PROPERTIES>\r\n<TITLE>"
+            << "<?xml version=\"1.0\" "
+               "encoding=\"windows-1252\"?>\r\n<INVENARIO.DOCUMENT>\r\n<PROPERTIES>\r\n<TITLE>"
             << title.toStdString() << "</TITLE>\r\n<PICTUREPATH>" << m_home.path().toStdString()
-            << "</PICTUREPATH>\r\n</PROPERTIES>\r\n<ITEMS>\r\n<item Title=\"x\"/>\r\n</ITEMS>\r\n</INVENARIO.DOCUMENT>\r\n";
+            << "</PICTUREPATH>\r\n</PROPERTIES>\r\n<ITEMS>\r\n<item "
+               "Title=\"x\"/>\r\n</ITEMS>\r\n</INVENARIO.DOCUMENT>\r\n";
         return path;
     }
     CSettingsStore Store() {
@@ -50,7 +59,8 @@ private slots:
     }
 
     void opensTheCommandLineFileThenTheReopenList() {
-        const QString a = Catalogue("a.invx", "A"), b = Catalogue("b.invx", "B"), c = Catalogue("c.invx", "C");
+        const QString a = Catalogue("a.invx", "A"), b = Catalogue("b.invx", "B"),
+                      c = Catalogue("c.invx", "C");
         {
             CSettingsStore store(m_settings.toStdString());
             store.WriteInt("Open File List", "Count", 5);
@@ -77,7 +87,8 @@ private slots:
         QCOMPARE(store.GetInt("Open File List", "Count", -1), 3);
         QCOMPARE(QString::fromStdString(store.GetString("Open File List", "Open0", "")), c);
         QCOMPARE(QString::fromStdString(store.GetString("Open File List", "Open2", "")), b);
-        QCOMPARE(QString::fromStdString(store.GetString("Settings", "updatedrelease", "")), QStringLiteral("7.1.0"));
+        QCOMPARE(QString::fromStdString(store.GetString("Settings", "updatedrelease", "")),
+                 QStringLiteral("7.1.0"));
         QCOMPARE(store.GetInt("Settings", "CheckVersion", 0), 10);
     }
 
@@ -108,6 +119,32 @@ private slots:
         QVERIFY(!app.InitInstance({m_home.filePath("nowhere.invx")}));
         QCOMPARE(ui.messages.size(), std::size_t{1});
         QCOMPARE(app.Frame()->DocumentCount(), 0);
+    }
+
+    void newSaveAndTheSaveQuestion() {
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({}));
+        CMainFrame* frame = app.Frame();
+        QAction* newAction = frame->findChild<QAction*>(QStringLiteral("actionNew"));
+        QVERIFY(newAction);
+        QCOMPARE(newAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        newAction->trigger();
+        QCOMPARE(frame->DocumentCount(), 1);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Invenario1 - Invenario"));
+
+        frame->Document(0)->SetModifiedFlag();
+        ui.answer = CUiPort::EAnswer::Cancel;
+        QVERIFY(!frame->close());  // Cancel keeps the window and the document
+        QCOMPARE(ui.messages.back().id, 60001);
+        QCOMPARE(frame->DocumentCount(), 1);
+
+        ui.answer = CUiPort::EAnswer::Yes;
+        ui.saveAs = m_home.filePath("new.invx").toStdString();
+        QVERIFY(frame->close());  // Yes saves under the chosen name, then the window goes
+        QVERIFY(QFileInfo::exists(m_home.filePath("new.invx")));
+        QCOMPARE(QString::fromStdString(Store().GetString("Open File List", "Open0", "")),
+                 m_home.filePath("new.invx"));
     }
 
     void legacyShowsItsMessageAndEnds() {

@@ -60,14 +60,17 @@ public:
     void ProgressStart(long long) override {}
     void ProgressStep() override {}
     void ProgressEnd() override {}
-    std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
+    std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&,
+                                                const std::string&) override {
         return std::nullopt;
     }
     std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
                                                 const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
     bool OpenWithDefaultProgram(const std::string&) override { return false; }
     std::string ClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }

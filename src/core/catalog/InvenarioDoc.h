@@ -104,6 +104,8 @@ public:
     // After the program opened the document, and after the properties sheet: TITLE, even empty.
     void ShowTitleProperty() { m_windowTitle = m_properties.title; }
     const std::string& WindowTitle() const { return m_windowTitle; }
+    // The title of a new document that has no file yet ("Invenario1", ...).
+    void SetUntitledTitle(const std::string& title) { m_windowTitle = title; }
 
     // The pictures folder as a path to use: a relative folder (a catalogue shipped with its
     // pictures beside it) is taken from the catalogue's own folder.

@@ -36,7 +36,8 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     }
 
     const std::string geometry = m_core->Store().GetString(kFrameSection, kFrameGeometry, "");
-    if (!geometry.empty()) m_frame->restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
+    if (!geometry.empty())
+        m_frame->restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
     m_frame->SetCloseHandler([this] { SaveAtExit(); });
     m_frame->show();
 
@@ -48,6 +49,7 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
 }
 
 void CInvenarioApp::SaveAtExit() {
-    m_core->Store().WriteString(kFrameSection, kFrameGeometry, m_frame->saveGeometry().toBase64().toStdString());
+    m_core->Store().WriteString(kFrameSection, kFrameGeometry,
+                                m_frame->saveGeometry().toBase64().toStdString());
     m_core->SaveAtExit(m_frame->DocumentPaths());
 }

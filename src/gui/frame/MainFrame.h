@@ -23,8 +23,16 @@ public:
 
     // Opens a catalogue in a new tab; false (after telling the user) when it cannot be read.
     bool OpenDocument(const QString& path);
+    // A new document with the initial values and the "Default" headers, titled "Invenario<n>".
+    void NewDocument();
+    // Save and Save As of the current document; false when it was not saved.
+    bool SaveDocument(int index, bool askForName);
+    // Closes a document, asking first when it has unsaved changes; false when the user cancels.
+    bool CloseDocument(int index);
+    int CurrentDocument() const;
     int DocumentCount() const { return static_cast<int>(m_documents.size()); }
     const CInvenarioDoc* Document(int index = 0) const;
+    CInvenarioDoc* Document(int index = 0);
     // The paths of the open documents that have one, in the order they were opened.
     std::vector<std::string> DocumentPaths() const;
 
@@ -37,10 +45,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateCommands();
+    void AddTab(std::unique_ptr<CInvenarioDoc> document, const QString& title);
+    void ShowCurrentDocument();
+    // Asks whether to save a document with unsaved changes; false when the user cancels.
+    bool QuerySave(int index);
+
     CInvenarioAppCore& m_app;
     CQtUiPort m_ui;
     CUiPort* m_activeUi;
     QTabWidget* m_tabs;
     std::vector<std::unique_ptr<CInvenarioDoc>> m_documents;
     std::function<void()> m_closeHandler;
+    int m_untitledCount = 0;
 };

@@ -4,11 +4,11 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QUrl>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QUrl>
 
 namespace {
 
@@ -98,16 +98,19 @@ QString ToQtFileFilter(const std::string& filter) {
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i].trimmed();
-        if (description.isEmpty()) break;  // the closing "||"
+        if (description.isEmpty())
+            break;  // the closing "||"
         QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (QString& pattern : patterns) {
             pattern = pattern.trimmed();
-            if (pattern == QStringLiteral("*.*")) pattern = QStringLiteral("*");
+            if (pattern == QStringLiteral("*.*"))
+                pattern = QStringLiteral("*");
         }
         // Qt reads the patterns from the last parentheses: a description that shows them
         // already loses them, and the real list goes there.
         const int open = description.lastIndexOf(QLatin1Char('('));
-        if (open > 0 && description.endsWith(QLatin1Char(')'))) description = description.left(open).trimmed();
+        if (open > 0 && description.endsWith(QLatin1Char(')')))
+            description = description.left(open).trimmed();
         filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return filters.join(QStringLiteral(";;"));
@@ -117,7 +120,8 @@ std::optional<std::string> CQtUiPort::ChooseFileToOpen(const std::string& title,
                                                        const std::string& folder) {
     const QString path = QFileDialog::getOpenFileName(m_window, QString::fromStdString(title),
                                                       QString::fromStdString(folder), ToQtFileFilter(filter));
-    if (path.isEmpty()) return std::nullopt;
+    if (path.isEmpty())
+        return std::nullopt;
     return path.toStdString();
 }
 
@@ -128,14 +132,16 @@ std::optional<std::string> CQtUiPort::ChooseFileToSave(const std::string& title,
                        ToQtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(defaultExtension).remove(QLatin1Char('.')));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }
 
 std::optional<std::string> CQtUiPort::ChooseFolder(const std::string& title, const std::string& folder) {
-    const QString path =
-        QFileDialog::getExistingDirectory(m_window, QString::fromStdString(title), QString::fromStdString(folder));
-    if (path.isEmpty()) return std::nullopt;
+    const QString path = QFileDialog::getExistingDirectory(m_window, QString::fromStdString(title),
+                                                           QString::fromStdString(folder));
+    if (path.isEmpty())
+        return std::nullopt;
     return path.endsWith(QLatin1Char('/')) ? path.toStdString() : path.toStdString() + "/";
 }
 
@@ -152,7 +158,9 @@ bool CQtUiPort::OpenWithDefaultProgram(const std::string& fileOrUrl) {
     return QDesktopServices::openUrl(url);
 }
 
-std::string CQtUiPort::ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+std::string CQtUiPort::ClipboardText() {
+    return QApplication::clipboard()->text().toStdString();
+}
 
 void CQtUiPort::SetClipboardText(const std::string& text) {
     QApplication::clipboard()->setText(QString::fromStdString(text));
