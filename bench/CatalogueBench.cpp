@@ -39,14 +39,6 @@ struct SMeasure {
     std::uint64_t checksum = 0;
 };
 
-long CurrentRssKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
-}
 
 long PeakRssKb() {
     rusage usage{};

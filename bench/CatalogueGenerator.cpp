@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "text/CodePages.h"
@@ -98,4 +99,12 @@ std::size_t GenerateCatalogue(const std::string& path, int items) {
     std::string bytes = CCodePages::Convert(utf8, kCodePageUtf8, kCodePageWindows1252);
     std::ofstream(path, std::ios::binary) << bytes;
     return bytes.size();
+}
+
+long CurrentRssKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
 }

@@ -6,3 +6,6 @@
 // `items` item elements with the 24 attributes, windows-1252 text with accents, CR LF lines.
 // Returns the number of bytes written.
 std::size_t GenerateCatalogue(const std::string& path, int items);
+
+// The process's resident memory now, in kilobytes (VmRSS).
+long CurrentRssKb();

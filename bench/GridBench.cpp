@@ -26,14 +26,6 @@ double Ms(Clock::time_point t) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-long RssKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return 0;
-}
 
 bool LessNoCase(const std::string& a, const std::string& b) {
     const std::size_t n = std::min(a.size(), b.size());
@@ -80,14 +72,14 @@ int main(int argc, char** argv) {
             baseline = Ms(t);
         }
 
-        const long before = RssKb();
+        const long before = CurrentRssKb();
         CReportGrid grid(doc, {CDateTime(2026, 12, 13, 12, 0, 0), 2});
         auto t = Clock::now();
         grid.SetGroupOrder({kFieldType, kFieldYear});
         grid.SetSortOrder({kFieldTitle});
         grid.Populate();
         const double regroup = Ms(t);
-        const long after = RssKb();
+        const long after = CurrentRssKb();
 
         t = Clock::now();
         grid.SortBy(kFieldTitle, false);
