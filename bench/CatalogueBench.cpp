@@ -39,7 +39,6 @@ struct SMeasure {
     std::uint64_t checksum = 0;
 };
 
-
 long PeakRssKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -1,6 +1,7 @@
 #include <QtTest/QtTest>
 
 #include <QAction>
+#include <QDockWidget>
 #include <fstream>
 
 #include "app/InvenarioApp.h"
@@ -145,6 +146,24 @@ private slots:
         QVERIFY(QFileInfo::exists(m_home.filePath("new.invx")));
         QCOMPARE(QString::fromStdString(Store().GetString("Open File List", "Open0", "")),
                  m_home.filePath("new.invx"));
+    }
+
+    void restoresDefaultsAfterAskingAndHasItsPanes() {
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({}));
+        app.Core().Settings().LendDaysDelay = 30;
+        ui.answer = CUiPort::EAnswer::No;
+        app.Frame()->RestoreDefaultSettings();
+        QCOMPARE(app.Core().Settings().LendDaysDelay, 30);
+        ui.answer = CUiPort::EAnswer::Yes;
+        app.Frame()->RestoreDefaultSettings();
+        QCOMPARE(app.Core().Settings().LendDaysDelay, 10);
+        QCOMPARE(ui.messages.back().id, 261);
+        QVERIFY(app.Frame()->findChild<QWidget*>(QStringLiteral("ApplicationLogoPane")));
+        QCOMPARE(app.Frame()->PreviewPane()->windowTitle(), QStringLiteral("Preview"));
+        QVERIFY(!app.CheckDayChange());  // same day
+        app.Frame()->close();
     }
 
     void legacyShowsItsMessageAndEnds() {

@@ -45,6 +45,16 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     for (const std::string& path : m_core->ReopenList())
         m_frame->OpenDocument(QString::fromStdString(path));  // a failing one says why; the others go on
     m_updateCheckDue = m_core->CountDownUpdateCheck();
+    m_dayTimer = new QTimer(m_frame.get());
+    QObject::connect(m_dayTimer, &QTimer::timeout, m_frame.get(), [this] { CheckDayChange(); });
+    m_dayTimer->start(60 * 1000);
+    return true;
+}
+
+bool CInvenarioApp::CheckDayChange() {
+    if (!m_core->Runtime().RefreshToday(m_platform))
+        return false;
+    m_frame->update();
     return true;
 }
 

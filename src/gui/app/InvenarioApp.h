@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTimer>
 #include <memory>
 
 #include "LinuxPlatform.h"
@@ -25,6 +26,10 @@ public:
     // the network transport.
     bool UpdateCheckDue() const { return m_updateCheckDue; }
 
+    // The day-change check, run while the program idles: true when the date moved on (the late
+    // returns are checked then, once lending is built).
+    bool CheckDayChange();
+
 private:
     void SaveAtExit();
 
@@ -34,4 +39,5 @@ private:
     std::unique_ptr<CInvenarioAppCore> m_core;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_updateCheckDue = false;
+    QTimer* m_dayTimer = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -12,13 +13,19 @@
 #include "catalog/CatalogueFile.h"
 
 CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_ui(this), m_activeUi(ui ? ui : &m_ui), m_tabs(new QTabWidget(this)) {
+    : QMainWindow(parent),
+      m_app(app),
+      m_ui(this),
+      m_activeUi(ui ? ui : &m_ui),
+      m_tabs(new QTabWidget(this)),
+      m_preview(new QDockWidget(QStringLiteral("Preview"), this)) {
     setWindowTitle(QStringLiteral("Invenario"));
     setObjectName(QStringLiteral("MainFrame"));
     resize(1024, 700);
     m_tabs->setDocumentMode(true);
     setCentralWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int) { ShowCurrentDocument(); });
+    CreatePanes();
     CreateCommands();
 }
 
@@ -45,7 +52,28 @@ void CMainFrame::CreateCommands() {
     add("actionClose", QStringLiteral("&Close"), QKeySequence(),
         [this] { CloseDocument(CurrentDocument()); });
     file->addSeparator();
+    add("actionRestoreDefaults", QStringLiteral("Restore &default settings..."), QKeySequence(),
+        [this] { RestoreDefaultSettings(); });
+    file->addSeparator();
     add("actionExit", QStringLiteral("E&xit"), QKeySequence(), [this] { close(); });
+}
+
+void CMainFrame::CreatePanes() {
+    // The status bar's logo pane: the product word in the program's blue.
+    auto* logo = new QLabel(QStringLiteral("<b><span style=\"color:#365f91\">Invenario</span></b>"), this);
+    logo->setObjectName(QStringLiteral("ApplicationLogoPane"));
+    statusBar()->addWidget(logo);
+    // The docking pane that shows the focused item's picture.
+    m_preview->setObjectName(QStringLiteral("Pane4001"));
+    m_preview->setWidget(new QWidget(m_preview));
+    addDockWidget(Qt::LeftDockWidgetArea, m_preview);
+}
+
+void CMainFrame::RestoreDefaultSettings() {
+    if (Ui().Message(260, {}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Error) != CUiPort::EAnswer::Yes)
+        return;
+    m_app.SetDefaultSettings();
+    Ui().Message(261, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
 }
 
 void CMainFrame::ShowCurrentDocument() {

@@ -9,6 +9,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "platform/QtUiPort.h"
 
+class QDockWidget;
 class QTabWidget;
 
 // The program's main window: documents in tabs, the status bar with its progress pane. The
@@ -36,6 +37,10 @@ public:
     // The paths of the open documents that have one, in the order they were opened.
     std::vector<std::string> DocumentPaths() const;
 
+    // "Restore default settings...": asks (260), restores, confirms (261).
+    void RestoreDefaultSettings();
+    QDockWidget* PreviewPane() const { return m_preview; }
+
     // Called once when the window closes, before it goes (the application saves its state there).
     void SetCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
 
@@ -46,6 +51,7 @@ protected:
 
 private:
     void CreateCommands();
+    void CreatePanes();
     void AddTab(std::unique_ptr<CInvenarioDoc> document, const QString& title);
     void ShowCurrentDocument();
     // Asks whether to save a document with unsaved changes; false when the user cancels.
@@ -55,6 +61,7 @@ private:
     CQtUiPort m_ui;
     CUiPort* m_activeUi;
     QTabWidget* m_tabs;
+    QDockWidget* m_preview;
     std::vector<std::unique_ptr<CInvenarioDoc>> m_documents;
     std::function<void()> m_closeHandler;
     int m_untitledCount = 0;

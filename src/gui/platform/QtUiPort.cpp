@@ -18,7 +18,8 @@ constexpr int kProgressScale = 1000;  // the bar counts in thousandths of the ra
 
 CQtUiPort::CQtUiPort(QMainWindow* window) : m_window(window), m_progress(new QProgressBar(window)) {
     m_progress->setRange(0, kProgressScale);
-    m_progress->setMaximumWidth(200);
+    m_progress->setObjectName(QStringLiteral("ProgressBarPane"));
+    m_progress->setFixedWidth(250);
     m_progress->setTextVisible(false);
     m_progress->hide();
     window->statusBar()->addPermanentWidget(m_progress);
