@@ -63,9 +63,15 @@ void CMainFrame::CreatePanes() {
     auto* logo = new QLabel(QStringLiteral("<b><span style=\"color:#365f91\">Invenario</span></b>"), this);
     logo->setObjectName(QStringLiteral("ApplicationLogoPane"));
     statusBar()->addWidget(logo);
+    // The current document's item count; a label of its own so that it never covers the logo.
+    m_itemsLabel = new QLabel(this);
+    m_itemsLabel->setObjectName(QStringLiteral("ItemCountPane"));
+    statusBar()->addWidget(m_itemsLabel, 1);
     // The docking pane that shows the focused item's picture.
     m_preview->setObjectName(QStringLiteral("Pane4001"));
-    m_preview->setWidget(new QWidget(m_preview));
+    auto* previewArea = new QWidget(m_preview);
+    previewArea->setMinimumWidth(200);
+    m_preview->setWidget(previewArea);
     addDockWidget(Qt::LeftDockWidgetArea, m_preview);
 }
 
@@ -80,8 +86,7 @@ void CMainFrame::ShowCurrentDocument() {
     const CInvenarioDoc* doc = Document(CurrentDocument());
     const QString title = doc ? QString::fromStdString(doc->WindowTitle()) : QString();
     setWindowTitle(title.isEmpty() ? QStringLiteral("Invenario") : title + QStringLiteral(" - Invenario"));
-    if (doc)
-        statusBar()->showMessage(tr("%n item(s)", nullptr, static_cast<int>(doc->Items().size())));
+    m_itemsLabel->setText(doc ? tr("%n item(s)", nullptr, static_cast<int>(doc->Items().size())) : QString());
 }
 
 int CMainFrame::CurrentDocument() const {

@@ -10,6 +10,7 @@
 #include "platform/QtUiPort.h"
 
 class QDockWidget;
+class QLabel;
 class QTabWidget;
 
 // The program's main window: documents in tabs, the status bar with its progress pane. The
@@ -62,6 +63,7 @@ private:
     CUiPort* m_activeUi;
     QTabWidget* m_tabs;
     QDockWidget* m_preview;
+    QLabel* m_itemsLabel = nullptr;
     std::vector<std::unique_ptr<CInvenarioDoc>> m_documents;
     std::function<void()> m_closeHandler;
     int m_untitledCount = 0;
