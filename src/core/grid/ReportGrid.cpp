@@ -32,21 +32,6 @@ constexpr SColumnSpec kColumns[kFieldCount] = {
     {60, true, -1, false, false}, {70, true, -1, true, false}, {60, true, 13, false, false},
 };
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Case-insensitive comparison (A-Z folded), then nothing: equal texts keep record order.
-int CompareNoCase(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(Lower(a[i])), y = static_cast<unsigned char>(Lower(b[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
 // A-Z folded to a-z, every other byte as it is.
 struct SFoldTable {
     unsigned char fold[256];
@@ -191,32 +176,6 @@ void CReportGrid::SetFilterText(const std::string& text) {
 
 std::string CReportGrid::CellText(int item, int field) const {
     return m_doc.Items()[static_cast<std::size_t>(item)]->GetDisplayText(field, m_context);
-}
-
-int CReportGrid::CompareItems(int a, int b, int field) const {
-    const CInvenarioRecord& x = *m_doc.Items()[static_cast<std::size_t>(a)];
-    const CInvenarioRecord& y = *m_doc.Items()[static_cast<std::size_t>(b)];
-    switch (FieldKind(field)) {
-        case EFieldKind::Text:
-            return CompareNoCase(x.Text(field), y.Text(field));
-        case EFieldKind::Number:
-        case EFieldKind::Amount: {
-            const double p = x.Number(field), q = y.Number(field);
-            return p < q ? -1 : (q < p ? 1 : 0);
-        }
-        case EFieldKind::Time:
-        case EFieldKind::Date: {
-            const CDateTime& p = x.DateTime(field);
-            const CDateTime& q = y.DateTime(field);
-            if (p.IsValid() != q.IsValid())
-                return p.IsValid() ? 1 : -1;  // invalid and empty dates first
-            if (!p.IsValid())
-                return 0;
-            return p.Days() < q.Days() ? -1 : (q.Days() < p.Days() ? 1 : 0);
-        }
-        default:
-            return CInvenarioRecord::CompareIconCells(x, y, field, m_context);
-    }
 }
 
 namespace {

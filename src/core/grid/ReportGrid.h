@@ -171,8 +171,6 @@ public:
         m_sortValid = false;  // date captions depend on "now"
     }
 
-    // Compares two items by one column, as the grid sorts them.
-    int CompareItems(int a, int b, int field) const;
     // The text of an item's cell as the grid shows it.
     std::string CellText(int item, int field) const;
 

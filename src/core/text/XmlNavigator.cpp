@@ -84,9 +84,7 @@ CXmlNavigator::CXmlNavigator() {
 
 bool CXmlNavigator::SetDocumentText(std::string text) {
     m_result.Clear();
-    m_text = std::move(text);
-    m_index.Build(m_text, m_result);
-    ResetPosition();
+    TakeText(std::move(text), m_result);
     return CheckWellFormed();
 }
 
@@ -100,10 +98,9 @@ bool CXmlNavigator::LoadFile(const std::string& path) {
     m_result.Clear();
     std::string text;
     const bool ok = CXmlFileCodec::Read(path, text, m_result);
-    m_text = std::move(text);
-    CXmlResult indexing;
-    m_index.Build(m_text, ok ? m_result : indexing);
-    ResetPosition();
+    // A file that cannot be read leaves an empty document; its indexing is not reported.
+    CXmlResult unreported;
+    TakeText(std::move(text), ok ? m_result : unreported);
     return ok;
 }
 
@@ -111,8 +108,12 @@ void CXmlNavigator::LoadBytes(std::string bytes) {
     m_result.Clear();
     std::string text;
     CXmlFileCodec::Decode(std::move(bytes), text, m_result);
+    TakeText(std::move(text), m_result);
+}
+
+void CXmlNavigator::TakeText(std::string text, CXmlResult& result) {
     m_text = std::move(text);
-    m_index.Build(m_text, m_result);
+    m_index.Build(m_text, result);
     ResetPosition();
 }
 

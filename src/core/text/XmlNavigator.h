@@ -78,6 +78,8 @@ public:
 private:
     enum class ENode { None, Text, Comment, CData, Instruction };
 
+    // Makes text the document, indexes it (problems go to result) and resets the cursor.
+    void TakeText(std::string text, CXmlResult& result);
     std::string TextOf(int element) const;
     std::string AttributeOf(int element, std::string_view name) const;
     template <typename Visit>
