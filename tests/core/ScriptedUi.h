@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "app/UiPort.h"
@@ -46,6 +47,11 @@ public:
     std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
                                                 const std::string&) override {
         return Next();
+    }
+    std::vector<std::string> chosenFiles;
+    std::vector<std::string> ChooseFilesToOpen(const std::string&, const std::string&,
+                                               const std::string&) override {
+        return std::exchange(chosenFiles, {});
     }
     std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
         return Next();

@@ -14,6 +14,9 @@ constexpr int kSettings = 1, kApplication = 2, kLending = 3, kImport = 5;
 
 // Defaults that are not written in the table of members above.
 constexpr const char* kDefaultSenderMail = "no-reply@invenario.invalid";
+constexpr const char* kDefaultWebSite = "https://invenario.example/";
+constexpr const char* kDefaultHelp = "https://invenario.example/help/";
+constexpr const char* kDefaultUpdates = "https://invenario.example/updates/";
 constexpr const char* kDefaultCddbServer = "gnudb.gnudb.org";
 constexpr const char* kDefaultCddbAddress = "/~cddb/cddb.cgi";
 constexpr const char* kDefaultFolderExtensions = ".exe;.mp3;.jpg;.htm;.dll;.avi;.doc;.xls;.ppt";
@@ -42,6 +45,9 @@ const std::vector<SSettingDefinition>& SettingsTable() {
         {kApplication, "ProxyUsr", K::Text, &S::ProxyUsr},
         {kApplication, "ProxyPwd", K::ProtectedText, &S::ProxyPwd},
         {kApplication, "ProxyPort", K::Number, &S::ProxyPort},
+        {kApplication, "WebSiteAddress", K::Text, &S::WebSiteAddress},
+        {kApplication, "HelpAddress", K::Text, &S::HelpAddress},
+        {kApplication, "UpdateAddress", K::Text, &S::UpdateAddress},
         {kLending, "colorElmtLend", K::Colour, &S::colorElmtLend},
         {kLending, "colorElmtLate", K::Colour, &S::colorElmtLate},
         {kLending, "colorElmtReserv", K::Colour, &S::colorElmtReserv},
@@ -150,6 +156,9 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     ProxyUsr.clear();
     ProxyPwd.clear();
     ProxyPort = 80;
+    WebSiteAddress = kDefaultWebSite;
+    HelpAddress = kDefaultHelp;
+    UpdateAddress = kDefaultUpdates;
 
     ImpCddbCreateAlways = 1;
     ImpCddbServer = kDefaultCddbServer;

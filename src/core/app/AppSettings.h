@@ -36,6 +36,10 @@ struct CAppSettings {
     std::string ProxyUsr;
     std::string ProxyPwd;
     int ProxyPort = 80;
+    // The maker's web addresses: home page, help pages and the folder of the update file.
+    std::string WebSiteAddress;
+    std::string HelpAddress;
+    std::string UpdateAddress;
     // Lending
     Colour colorElmtLend = 0x00A000;
     Colour colorElmtLate = 0x4800C0;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How the core talks to the user: message boxes with the program's numbered texts and the
 // status-bar progress. The desktop program implements it with Qt; the command-line tool prints;
@@ -34,6 +35,9 @@ public:
     // Nothing when the user cancels.
     virtual std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
                                                         const std::string& folder) = 0;
+    // Several existing files at once; empty when the user cancels.
+    virtual std::vector<std::string> ChooseFilesToOpen(const std::string& title, const std::string& filter,
+                                                       const std::string& folder) = 0;
     virtual std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
                                                         const std::string& defaultExtension,
                                                         const std::string& proposedPath) = 0;
@@ -63,6 +67,10 @@ public:
     std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&,
                                                 const std::string&) override {
         return std::nullopt;
+    }
+    std::vector<std::string> ChooseFilesToOpen(const std::string&, const std::string&,
+                                               const std::string&) override {
+        return {};
     }
     std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
                                                 const std::string&) override {

@@ -1,0 +1,310 @@
+#include "commands/CommandTable.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_map>
+
+#include "app/StringTable.h"
+#include "commands/CommandIds.h"
+
+namespace {
+
+using O = ECommandOwner;
+namespace C = CommandId;
+
+std::vector<SCommandInfo> BuildCommandTable() {
+    std::vector<SCommandInfo> table = {
+        // Report view.
+        {C::CollapseAll, "Collapse &All Groups", "go-up", O::View, false},
+        {C::ExpandAll, "E&xpand All Groups", "go-down", O::View, false},
+        {C::TogglePreviewMode, "Toggle Preview mode", "view-fullscreen", O::View, true},
+        {C::DeleteSelected, "&Delete Selected...\tDelete", "edit-delete", O::View, false},
+        {C::EditCopy, "&Copy\tCtrl+C", "edit-copy", O::View, false},
+        {C::EditCut, "Cu&t\tCtrl+X", "edit-cut", O::View, false},
+        {C::EditPaste, "&Paste\tCtrl+V", "edit-paste", O::View, false},
+        {C::EmptyClipboard, "&Empty Clipboard", "edit-clear", O::View, false},
+        {C::Find, "&Find...\tCtrl+F", "edit-find", O::View, false},
+        {C::EditSelected, "Edit Selected...", "accessories-text-editor", O::View, false},
+        {C::Properties, "&Properties...", "document-properties", O::View, false},
+        {C::RatingClear, "&Clear Rating", "rating", O::View, false},
+        {C::RatingClear + 1, "Rating &1", "", O::View, false},
+        {C::RatingClear + 2, "Rating &2", "", O::View, false},
+        {C::RatingClear + 3, "Rating &3", "", O::View, false},
+        {C::RatingClear + 4, "Rating &4", "", O::View, false},
+        {C::RatingFive, "Rating &5", "", O::View, false},
+        {C::AddPicture, "Add Picture", "image-x-generic", O::View, false},
+        {C::OpenLinks, "Open Links", "emblem-symbolic-link", O::View, false},
+        {C::ReassessValues, "Reassess Values...", "accessories-calculator", O::View, false},
+        {C::ReferenceRecalculation, "Reference recalculation", "view-refresh", O::View, false},
+        {C::LendItem, "&Lend Item...\tCtrl+L", "go-next", O::View, false},
+        {C::LendReturn, "Lend &Return\tCtrl+R", "go-previous", O::View, false},
+        {C::QuickLendReport, "Quick Lend Report", "x-office-calendar", O::View, false},
+        {C::FilePrint, "&Print...\tCtrl+P", "document-print", O::View, false},
+        {C::FilePrintDirect, "Print &Direct", "document-print", O::View, false},
+        {C::FilePrintPreview, "Print Pre&view", "document-print-preview", O::View, false},
+        {C::FilePageSetup, "Pa&ge Setup...", "printer", O::View, false},
+        // Child frame.
+        {C::ToggleGroupByBox, "Toggle Group By box", "preferences-system-windows", O::ChildFrame, true},
+        {C::ShadeGroupHeadings, "Shade group headings", "", O::ChildFrame, true},
+        {C::BoldGroupRows, "Bold group rows", "format-text-bold", O::ChildFrame, true},
+        {C::ShowFilterBar, "Show Filter Bar", "edit-find-replace", O::ChildFrame, true},
+        {C::HorizontalScrollbar, "&Horizontal scrollbar", "", O::ChildFrame, true},
+        // Document.
+        {C::FileClose, "&Close", "process-stop", O::Document, false},
+        {C::FileSave, "&Save\tCtrl+S", "document-save", O::Document, false},
+        {C::FileSaveAs, "Save &As...\tF12", "document-save-as", O::Document, false},
+        {C::CustomizeHeaders, "Customi&ze Headers...", "preferences-desktop-font", O::Document, false},
+        {C::DocumentProperties, "&Document Properties...", "x-office-document", O::Document, false},
+        {C::AddNewEntry, "&Add New Entry...\tInsert", "list-add", O::Document, false},
+        {C::ImportLegacy, "Import &Invenario 6.x...", "system-installer", O::Document, false},
+        {C::TypeCleanUp, "Type Clean-up", "edit-clear", O::Document, false},
+        {C::FileSendMail, "Sen&d...", "mail-forward", O::Document, false},
+        {C::SendByMail, "Send by Mail...", "mail-message-new", O::Document, false},
+        {C::LateMailReminder, "Late Mail Reminder...", "mail-reply-sender", O::Document, false},
+        {C::LateItemsMailReminder, "Late Items Mail Reminder...", "mail-reply-all", O::Document, false},
+        {C::ImportTextCsv, "Text/CSV", "x-office-spreadsheet", O::Document, false},
+        {C::ExportTextCsv, "Text/CSV", "x-office-spreadsheet-template", O::Document, false},
+        {C::ExportHtml, "Save As &Web Page...", "text-html", O::Document, false},
+        {C::ImportCddb, "Cddb (Audio CD)", "media-optical", O::Document, false},
+        {C::ImportWebsite, "Website query", "internet-web-browser", O::Document, false},
+        {C::ImportDvdWebsite, "DVD Internet query", "drive-optical", O::Document, false},
+        {C::ImportEbay, "eBay query", "applications-internet", O::Document, false},
+        {C::ImportFolderScan, "Folder File Scan", "folder-open", O::Document, false},
+        {C::ImportLast, "Last\tCtrl+I", "go-last", O::Document, false},
+        {C::ExportLast, "Last\tCtrl+E", "go-first", O::Document, false},
+        {C::StatisticsAndCharts, "Statistics and Charts...\tCtrl+Q", "utilities-system-monitor", O::Document, false},
+        // Main frame.
+        {C::Customize, "&Customize...", "preferences-desktop", O::MainFrame, false},
+        {C::Options, "Opt&ions", "preferences-desktop", O::MainFrame, false},
+        {C::CustomizeQuickAccess, "&Customize Quick Access Toolbar...", "", O::MainFrame, false},
+        {C::CategoriesAndLists, "&Categories and Lists...\tCtrl+T", "format-justify-left", O::MainFrame, false},
+        {C::LinksManagement, "Links management...", "emblem-symbolic-link", O::MainFrame, false},
+        {C::BorrowersManagement, "Borrowers management...", "system-users", O::MainFrame, false},
+        {C::ShowPreviewPane, "Show Preview Pane", "preferences-desktop-wallpaper", O::MainFrame, false},
+        {C::CopyPicture, "Cop&y Picture\tCtrl+Shift+C", "edit-copy", O::MainFrame, false},
+        {C::ViewPicture, "&View Picture", "image-x-generic", O::MainFrame, false},
+        {C::ImportPictures, "I&mport pictures...", "folder-drag-accept", O::MainFrame, false},
+        {C::CheckUpdates, "&Check software updates", "system-software-update", O::MainFrame, false},
+        {C::WindowNew, "&New Window", "window-new", O::MainFrame, false},
+        {C::WindowArrange, "&Arrange Icons", "", O::MainFrame, false},
+        {C::WindowCascade, "&Cascade", "preferences-system-windows", O::MainFrame, false},
+        {C::WindowTile, "&Tile", "video-display", O::MainFrame, false},
+        {C::ViewToolbar, "&Toolbar", "", O::MainFrame, true},
+        {C::ViewStatusBar, "&Status Bar", "", O::MainFrame, true},
+        {C::AppExit, "E&xit", "system-log-out", O::MainFrame, false},
+        {C::NextPane, "Next Pane\tF6", "", O::MainFrame, false},
+        {C::PrevPane, "Previous Pane\tShift+F6", "", O::MainFrame, false},
+        {C::EditUndo, "&Undo\tCtrl+Z", "edit-undo", O::None, false},
+        // Application.
+        {C::FileNew, "&New\tCtrl+N", "document-new", O::Application, false},
+        {C::FileOpen, "&Open...\tCtrl+O", "document-open", O::Application, false},
+        {C::FilePrintSetup, "P&rint Setup...", "printer", O::Application, false},
+        {C::AppAbout, "&About Invenario...", "dialog-information", O::Application, false},
+        {C::WebSite, "Invenario &Website", "internet-web-browser", O::Application, false},
+        {C::OnlineHelp, "&Online help and FAQs", "help-browser", O::Application, false},
+        {C::RestoreDefaults, "Restore &default settings...", "view-refresh", O::Application, false},
+        {C::OpenLendLog, "Open Lend log", "text-x-generic", O::Application, false},
+        {C::Preferences, "Preferences...", "preferences-desktop", O::Application, false},
+    };
+    for (int i = 0; i < C::FileMruCount; ++i)
+        table.push_back({C::FileMruFirst + i, "Recent File", "", O::MainFrame, false});
+    return table;
+}
+
+}  // namespace
+
+const std::vector<SCommandInfo>& CommandTable() {
+    static const std::vector<SCommandInfo> table = BuildCommandTable();
+    return table;
+}
+
+const SCommandInfo* FindCommand(int id) {
+    static const std::unordered_map<int, const SCommandInfo*> byId = [] {
+        std::unordered_map<int, const SCommandInfo*> map;
+        for (const SCommandInfo& command : CommandTable()) map.emplace(command.id, &command);
+        return map;
+    }();
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : found->second;
+}
+
+std::string PlainMenuText(const std::string& text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size() && text[i] != '\t'; ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&')
+                plain += '&';
+            else
+                continue;
+            ++i;
+            continue;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
+
+namespace {
+
+std::string PromptPart(int id, bool caption) {
+    const std::string prompt = LoadString(id);
+    const SCommandInfo* command = FindCommand(id);
+    const std::string fallback = command ? PlainMenuText(command->text) : std::string();
+    if (prompt.empty())
+        return fallback;
+    const std::size_t lineBreak = prompt.find('\n');
+    if (!caption)
+        return prompt.substr(0, lineBreak);
+    return lineBreak == std::string::npos ? fallback : prompt.substr(lineBreak + 1);
+}
+
+}  // namespace
+
+std::string CommandTooltip(int id) {
+    return PromptPart(id, false);
+}
+
+std::string CommandCaption(int id) {
+    return PromptPart(id, true);
+}
+
+const std::vector<SAccelerator>& AcceleratorTable() {
+    // Some keys mean another command without a document (Ctrl+I asks for the properties of the
+    // selection then, as it always did), so each entry says when it is in force.
+    static const std::vector<SAccelerator> table = {
+        {"Ctrl+C", C::EditCopy, true, true},
+        {"Ctrl+Ins", C::EditCopy, true, true},
+        {"Shift+Del", C::EditCut, true, true},
+        {"Ctrl+X", C::EditCut, true, true},
+        {"Ctrl+V", C::EditPaste, true, true},
+        {"Shift+Ins", C::EditPaste, true, true},
+        {"Ctrl+Shift+C", C::CopyPicture, true, false},
+        {"Ctrl+F", C::Find, true, false},
+        {"Alt+Backspace", C::EditUndo, true, true},
+        {"Ctrl+Z", C::EditUndo, true, true},
+        {"Ctrl+E", C::ExportLast, true, false},
+        {"Ctrl+N", C::FileNew, true, true},
+        {"Ctrl+O", C::FileOpen, true, true},
+        {"Ctrl+P", C::FilePrint, true, true},
+        {"Ctrl+S", C::FileSave, true, true},
+        {"F12", C::FileSaveAs, true, false},
+        {"Ctrl+I", C::ImportLast, true, false},
+        {"Ctrl+I", C::Properties, false, true},
+        {"Ctrl+L", C::LendItem, true, false},
+        {"Ctrl+R", C::LendReturn, true, true},
+        {"Ctrl+K", C::OpenLinks, true, false},
+        {"Ctrl+M", C::Properties, true, false},
+        {"F6", C::NextPane, true, true},
+        {"Shift+F6", C::PrevPane, true, true},
+        {"Ctrl+0", C::RatingClear, true, false},
+        {"Ctrl+1", C::RatingClear + 1, true, false},
+        {"Ctrl+2", C::RatingClear + 2, true, false},
+        {"Ctrl+3", C::RatingClear + 3, true, false},
+        {"Ctrl+4", C::RatingClear + 4, true, false},
+        {"Ctrl+5", C::RatingFive, true, false},
+        {"Ctrl+Q", C::StatisticsAndCharts, true, false},
+        {"Ctrl+T", C::CategoriesAndLists, true, true},
+    };
+    return table;
+}
+
+std::vector<SAccelerator> ActiveAccelerators(bool documentOpen) {
+    std::vector<SAccelerator> active;
+    for (const SAccelerator& accelerator : AcceleratorTable())
+        if (documentOpen ? accelerator.withDocument : accelerator.withoutDocument)
+            active.push_back(accelerator);
+    return active;
+}
+
+const std::vector<SRibbonTab>& RibbonTabs() {
+    using K = SRibbonControl::EKind;
+    auto button = [](int id, char keyTip = 0) { return SRibbonControl{K::Button, id, {}, keyTip}; };
+    auto check = [](int id) { return SRibbonControl{K::CheckBox, id, {}, 0}; };
+    auto popup = [](int id, std::vector<int> items) { return SRibbonControl{K::Popup, id, std::move(items), 0}; };
+    static const std::vector<SRibbonTab> tabs = {
+        {190,
+         {{186, {button(C::EditPaste), button(C::EditCut, 'X'), button(C::EditCopy), button(C::CopyPicture)}},
+          {195,
+           {button(C::DocumentProperties), button(C::Find), button(C::EditSelected), button(C::AddPicture),
+            button(C::DeleteSelected), button(C::AddNewEntry)}},
+          {196,
+           {button(C::Properties), button(C::SendByMail), button(C::ViewPicture), button(C::OpenLinks),
+            button(C::LendItem), button(C::LendReturn), button(C::LateMailReminder),
+            popup(C::RatingClear,
+                  {C::RatingClear, C::RatingClear + 1, C::RatingClear + 2, C::RatingClear + 3,
+                   C::RatingClear + 4, C::RatingFive})}},
+          {194, {button(C::StatisticsAndCharts)}},
+          {199, {button(C::EmptyClipboard), button(C::ImportPictures), button(C::OpenLendLog)}}}},
+        {191,
+         {{197,
+           {button(C::ImportCddb), button(C::ImportFolderScan), button(C::ImportWebsite),
+            button(C::ImportDvdWebsite), button(C::ImportEbay), button(C::ImportTextCsv),
+            button(C::ImportLegacy)}},
+          {198, {button(C::ExportHtml), button(C::ExportTextCsv)}},
+          {200, {button(C::CategoriesAndLists), button(C::LinksManagement), button(C::BorrowersManagement)}},
+          {193,
+           {button(C::TypeCleanUp), button(C::ReassessValues), button(C::LateItemsMailReminder),
+            button(C::QuickLendReport), button(C::ReferenceRecalculation)}}}},
+        {189,
+         {{201,
+           {button(C::CustomizeHeaders),
+            popup(C::ToggleGroupByBox, {C::ToggleGroupByBox, C::ShadeGroupHeadings, C::BoldGroupRows}),
+            check(C::HorizontalScrollbar), check(C::TogglePreviewMode)}},
+          {205, {button(C::ShowPreviewPane), check(C::ViewStatusBar), check(C::ShowFilterBar)}},
+          {202, {button(C::WindowCascade), button(C::WindowTile)}},
+          {206, {popup(C::Preferences, {C::Preferences, C::RestoreDefaults})}},
+          {203, {button(C::WebSite), button(C::OnlineHelp), button(C::CheckUpdates)}}}},
+    };
+    return tabs;
+}
+
+const std::vector<int>& SystemMenuCommands() {
+    static const std::vector<int> commands = {
+        C::FileNew,   C::FileOpen,     C::FileSave,  C::FileSaveAs, C::ExportHtml, C::FilePrint,
+        C::FileSendMail, C::FileClose, 0,            C::FileMruFirst, 0,           C::Options,
+        C::AppExit};
+    return commands;
+}
+
+const std::vector<SQuickAccessEntry>& QuickAccessCommands() {
+    static const std::vector<SQuickAccessEntry> entries = {
+        {C::FileNew, false}, {C::FileOpen, false}, {C::FileSave, true}, {C::FilePrint, true}};
+    return entries;
+}
+
+std::vector<std::string> AssignKeyTips(const std::vector<std::string>& captions, const std::vector<char>& fixed) {
+    auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+    auto usable = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    std::vector<std::string> tips(captions.size());
+    std::string taken;
+    // Fixed tips are claimed first so that no caption takes them away.
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        if (i < fixed.size() && fixed[i] != 0) {
+            tips[i] = std::string(1, upper(fixed[i]));
+            taken += tips[i];
+        }
+    }
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        if (!tips[i].empty())
+            continue;
+        const std::string& caption = captions[i];
+        std::string candidates;
+        const std::size_t amp = caption.find('&');
+        if (amp != std::string::npos && amp + 1 < caption.size() && usable(caption[amp + 1]))
+            candidates += upper(caption[amp + 1]);
+        for (char c : caption)
+            if (usable(c))
+                candidates += upper(c);
+        if (candidates.empty())
+            continue;
+        candidates += "123456789";
+        for (char c : candidates) {
+            if (taken.find(c) == std::string::npos) {
+                tips[i] = std::string(1, c);
+                taken += c;
+                break;
+            }
+        }
+    }
+    return tips;
+}
