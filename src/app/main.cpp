@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Tallowby"));
     CCodePages::SetSystem(CLinuxPlatform().SystemCodePage());
 
-    CInvenarioApp app;
+    CInvenarioApp::SOptions options;
+    options.splash = true;
+    CInvenarioApp app(options);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!app.InitInstance(arguments))

@@ -6,6 +6,7 @@
 
 #include "app/InvenarioApp.h"
 #include "app/SettingsStore.h"
+#include "commands/CommandIds.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ public:
     EAnswer ShowMessage(const SMessage& message) override {
         messages.push_back(message);
         return answer;
+    }
+    std::vector<std::string> files;
+    std::vector<std::string> ChooseFilesToOpen(const std::string&, const std::string&, const std::string&) override {
+        return files;
     }
     std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
                                                 const std::string&) override {
@@ -127,11 +132,12 @@ private slots:
         CInvenarioApp app(nullptr, &ui);
         QVERIFY(app.InitInstance({}));
         CMainFrame* frame = app.Frame();
-        QAction* newAction = frame->findChild<QAction*>(QStringLiteral("actionNew"));
-        QVERIFY(newAction);
-        QCOMPARE(newAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-        newAction->trigger();
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QVERIFY(!frame->CommandState(CommandId::FileSave).enabled);  // no document: nothing to save
+        QTest::keyClick(frame, Qt::Key_N, Qt::ControlModifier);  // the accelerator reaches the application
         QCOMPARE(frame->DocumentCount(), 1);
+        QVERIFY(frame->CommandState(CommandId::FileSave).enabled);
         QCOMPARE(frame->windowTitle(), QStringLiteral("Invenario1 - Invenario"));
 
         frame->Document(0)->SetModifiedFlag();
@@ -163,6 +169,24 @@ private slots:
         QVERIFY(app.Frame()->findChild<QWidget*>(QStringLiteral("ApplicationLogoPane")));
         QCOMPARE(app.Frame()->PreviewPane()->windowTitle(), QStringLiteral("Preview"));
         QVERIFY(!app.CheckDayChange());  // same day
+        app.Frame()->close();
+    }
+
+    void importsPicturesIntoTheDocumentsFolder() {
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({Catalogue("a.invx", "A")}));
+        QDir(m_home.path()).mkpath(QStringLiteral("chosen"));
+        for (int i = 0; i < 9; ++i) {
+            const QString path = m_home.filePath(QStringLiteral("chosen/p%1.png").arg(i));
+            std::ofstream(path.toStdString()) << "png";
+            ui.files.push_back(path.toStdString());
+        }
+        QVERIFY(app.Frame()->ExecuteCommand(CommandId::ImportPictures));
+        QVERIFY(QFileInfo::exists(m_home.filePath("p8.png")));
+        QCOMPARE(ui.messages.back().id, 772);
+        QVERIFY(QString::fromStdString(ui.messages.back().text).contains(QStringLiteral("9 files")));
+        QVERIFY(app.Frame()->findChild<QWidget*>(QStringLiteral("ProgressBarPane"))->isHidden());
         app.Frame()->close();
     }
 

@@ -1,7 +1,22 @@
 #include <QtTest/QtTest>
 
 #include "LinuxPlatform.h"
+#include "app/SettingsStore.h"
+#include "commands/CommandActions.h"
+#include "commands/CommandIds.h"
+#include "commands/RibbonBar.h"
 #include "frame/MainFrame.h"
+#include "frame/SplashWindow.h"
+
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 
 class CMainFrameTest : public QObject {
     Q_OBJECT
@@ -55,6 +70,158 @@ private slots:
         CMainFrame frame(core);
         frame.Ui().SetClipboardText("<item Title=\"x\"/>");
         QCOMPARE(QString::fromStdString(frame.Ui().ClipboardText()), QStringLiteral("<item Title=\"x\"/>"));
+    }
+
+    void theRibbonHasItsTabsGroupsAndQuickAccessBar() {
+        CLinuxPlatform platform;
+        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CMainFrame frame(core);
+        QTabBar* tabs = frame.Ribbon().Tabs();
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("&Home"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("&View"));
+        const QList<QWidget*> home = frame.Ribbon().CurrentControls();
+        QCOMPARE(home.first()->objectName(), QStringLiteral("ribbon57637"));  // Paste first
+        auto* paste = qobject_cast<QToolButton*>(home.first());
+        QCOMPARE(paste->text(), QStringLiteral("Paste"));
+        QCOMPARE(paste->toolTip(), QStringLiteral("Insert the items of the Clipboard"));
+        QCOMPARE(home[1]->property("keyTip").toString(), QStringLiteral("X"));  // Cut
+        // Save and Print show on the quick access bar; New and Open wait until the user asks.
+        QToolBar* quick = frame.Ribbon().QuickAccessBar();
+        QVERIFY(quick->widgetForAction(frame.Actions().Action(CommandId::FileNew))->isHidden());
+        QVERIFY(!quick->widgetForAction(frame.Actions().Action(CommandId::FileSave))->isHidden());
+        QStringList menu;
+        for (QAction* action : frame.Ribbon().SystemMenu()->actions())
+            if (!action->isSeparator() && action->isVisible())
+                menu << action->text();
+        QCOMPARE(menu, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...\tF12",
+                                    "Save As &Web Page...", "&Print...\tCtrl+P", "Sen&d...", "&Close", "Opt&ions",
+                                    "E&xit"}));
+    }
+
+    void keyTipsChooseATabThenAControl() {
+        CLinuxPlatform platform;
+        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CMainFrame frame(core);
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        QTest::keyPress(&frame, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(&frame, Qt::Key_Alt);
+        QVERIFY(frame.Ribbon().KeyTipsShown());
+        QTest::keyClick(&frame, Qt::Key_V);  // the View tab
+        QCOMPARE(frame.Ribbon().Tabs()->currentIndex(), 2);
+        QVERIFY(frame.Ribbon().KeyTipsShown());  // now the tips of its controls
+        QTest::keyClick(&frame, Qt::Key_Escape);
+        QVERIFY(!frame.Ribbon().KeyTipsShown());
+    }
+
+    void commandsFollowTheRoutingOfTheCurrentDocument() {
+        CLinuxPlatform platform;
+        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        core.ComputeRuntimeValues();
+        core.StartSettings(CMyCommandLineInfo());
+        CSilentUiPort ui;
+        CMainFrame frame(core, &ui);
+        // Without a document: the document's and the view's commands have no handler.
+        QVERIFY(!frame.CommandState(CommandId::FileSave).enabled);
+        QVERIFY(!frame.CommandState(CommandId::Find).enabled);
+        QVERIFY(!frame.CommandState(CommandId::WindowTile).enabled);
+        QVERIFY(frame.CommandState(CommandId::ImportPictures).enabled);
+        QVERIFY(!frame.Actions().Action(CommandId::FileSave)->isEnabled());
+
+        QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+        frame.NewDocument();
+        QCOMPARE(frame.CurrentDocument(), 1);
+        QVERIFY(frame.Actions().Action(CommandId::FileClose)->isEnabled());
+        QVERIFY(frame.CommandState(CommandId::WindowTile).enabled);
+        QVERIFY(!frame.CommandState(CommandId::Properties).enabled);  // not built yet: disabled
+
+        // Tiling leaves the tabs; maximising a window brings them back.
+        QVERIFY(frame.ExecuteCommand(CommandId::WindowTile));
+        QCOMPARE(frame.DocumentArea().viewMode(), QMdiArea::SubWindowView);
+        frame.DocumentArea().currentSubWindow()->showMaximized();
+        QCOMPARE(frame.DocumentArea().viewMode(), QMdiArea::TabbedView);
+
+        // Close goes to the current document; the other stays and becomes current.
+        QVERIFY(frame.ExecuteCommand(CommandId::FileClose));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCOMPARE(frame.DocumentCount(), 1);
+        QCOMPARE(frame.CurrentDocument(), 0);
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Sample collection - Invenario"));
+
+        // The status bar toggle is checked while the bar shows.
+        QVERIFY(frame.CommandState(CommandId::ViewStatusBar).checked);
+        QVERIFY(frame.ExecuteCommand(CommandId::ViewStatusBar));
+        QVERIFY(frame.statusBar()->isHidden());
+        QVERIFY(!frame.Actions().Action(CommandId::ViewStatusBar)->isChecked());
+    }
+
+    void thePreviewTitleFollowsTheItem() {
+        CLinuxPlatform platform;
+        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CMainFrame frame(core);
+        frame.ShowPreviewPicture("Alien", "alien.jpg", INVENARIO_SAMPLES "/Pictures/", true);
+        QCOMPARE(frame.PreviewPane()->windowTitle(), QStringLiteral("Alien"));
+        QCOMPARE(frame.PreviewPicturePath(), std::string(INVENARIO_SAMPLES "/Pictures/alien.jpg"));
+        frame.ShowPreviewPicture("", "none.jpg", "/nowhere/", false);
+        QCOMPARE(frame.PreviewPane()->windowTitle(), QStringLiteral("Preview"));
+        QVERIFY(!frame.CommandState(CommandId::ViewPicture).enabled);  // the file does not exist
+    }
+
+    void layoutRecentFilesAndBarsSurviveARestart() {
+        CLinuxPlatform platform;
+        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        core.ComputeRuntimeValues();
+        core.StartSettings(CMyCommandLineInfo());
+        CSettingsStore store(m_home.filePath("layout.ini").toStdString());
+        {
+            CMainFrame frame(core);
+            QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+            frame.Ribbon().SetQuickAccessShown({CommandId::FileOpen});
+            frame.statusBar()->hide();
+            frame.SaveLayout(store);
+        }
+        CMainFrame again(core);
+        again.RestoreLayout(store);
+        QCOMPARE(again.Ribbon().QuickAccessShown(), (std::set<int>{CommandId::FileOpen}));
+        QVERIFY(again.statusBar()->isHidden());
+        QAction* recent = again.Actions().Action(CommandId::FileMruFirst);
+        QVERIFY(recent->isVisible());
+        QVERIFY(recent->text().endsWith(QStringLiteral("Sample.invx")));
+        QVERIFY(again.ExecuteCommand(CommandId::FileMruFirst));
+        QCOMPARE(again.DocumentCount(), 1);
+    }
+
+    void theProgressPaneShowsOnlyWhileWorkRuns() {
+        CLinuxPlatform platform;
+        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CMainFrame frame(core);
+        auto* pane = frame.findChild<QProgressBar*>(QStringLiteral("ProgressBarPane"));
+        frame.Ui().ProgressStart(3);
+        QVERIFY(!pane->isHidden());
+        QCOMPARE(pane->width(), 250);
+        frame.Ui().ProgressEnd();
+        QVERIFY(pane->isHidden());
+        QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+        QVERIFY(pane->isHidden());
+    }
+
+    void theAboutSplashClosesAtTheFirstKey() {
+        CLinuxPlatform platform;
+        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CMainFrame frame(core);
+        frame.show();
+        CSplashWindow* splash = CSplashWindow::Show(&frame, CSplashWindow::kAboutMilliseconds);
+        QPointer<CSplashWindow> guard(splash);
+        QCOMPARE(splash->size(), QSize(550, 342));
+        QVERIFY(CSplashWindow::Show(&frame, CSplashWindow::kAboutMilliseconds) == CSplashWindow::Current());  // one at a time
+        QTRY_VERIFY(guard.isNull());
+        QPointer<CSplashWindow> second(CSplashWindow::Current());
+        QVERIFY(!second.isNull());
+        QTest::keyClick(&frame, Qt::Key_A);
+        QTRY_VERIFY(second.isNull());
     }
 
 private:

@@ -16,7 +16,7 @@ class CPlatform;
 // them. The desktop program calls these steps in its start-up order; tests drive them directly.
 class CInvenarioAppCore {
 public:
-    static constexpr const char* kReleaseText = "7.1.0";
+    static constexpr const char* kReleaseText = INVENARIO_VERSION;  // the release written as updatedrelease
 
     // settingsFolder holds Invenario.ini and the key file of protected values.
     CInvenarioAppCore(const CPlatform& platform, const std::string& settingsFolder);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // How the core talks to the user: message boxes with the program's numbered texts and the
@@ -24,6 +25,26 @@ public:
     virtual ~CUiPort() = default;
 
     virtual EAnswer ShowMessage(const SMessage& message) = 0;
+
+    // A richer message: a main instruction, content and footer, an optional check box and
+    // buttons of the caller's own besides OK.
+    struct STaskDialog {
+        std::string title;
+        std::string mainText;
+        std::string content;
+        std::string footer;
+        EIcon icon = EIcon::Information;
+        std::string checkBoxText;  // no check box when empty
+        std::vector<std::pair<int, std::string>> buttons;  // result code and text
+        int width = 0;  // a wish in pixels, 0 for the default
+    };
+    static constexpr int kTaskOk = 1;
+    static constexpr int kTaskCancel = 2;
+    struct STaskResult {
+        int button = kTaskCancel;  // kTaskOk, kTaskCancel or the code of a caller's button
+        bool checked = false;
+    };
+    virtual STaskResult ShowTaskDialog(const STaskDialog& dialog) = 0;
 
     // The status-bar progress: a range, one step at a time, then hidden.
     virtual void ProgressStart(long long range) = 0;
@@ -61,6 +82,7 @@ public:
 class CSilentUiPort : public CUiPort {
 public:
     EAnswer ShowMessage(const SMessage&) override { return EAnswer::No; }
+    STaskResult ShowTaskDialog(const STaskDialog&) override { return {}; }
     void ProgressStart(long long) override {}
     void ProgressStep() override {}
     void ProgressEnd() override {}

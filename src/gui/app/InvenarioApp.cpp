@@ -1,18 +1,19 @@
 #include "app/InvenarioApp.h"
 
-#include <QByteArray>
+#include <QApplication>
+#include <QElapsedTimer>
 
 #include "app/AppSettings.h"
+#include "app/StringTable.h"
+#include "commands/CommandIds.h"
+#include "frame/SplashWindow.h"
 
-namespace {
+namespace C = CommandId;
 
-constexpr const char* kFrameSection = "Workspace";
-constexpr const char* kFrameGeometry = "MainFrameGeometry";
+CInvenarioApp::CInvenarioApp(const CPlatform* platform, CUiPort* ui) : CInvenarioApp(SOptions{platform, ui, false}) {}
 
-}  // namespace
-
-CInvenarioApp::CInvenarioApp(const CPlatform* platform, CUiPort* ui)
-    : m_platform(platform ? *platform : m_linux), m_ui(ui) {}
+CInvenarioApp::CInvenarioApp(const SOptions& options)
+    : m_platform(options.platform ? *options.platform : m_linux), m_ui(options.ui), m_splash(options.splash) {}
 
 CInvenarioApp::~CInvenarioApp() = default;
 
@@ -22,7 +23,17 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     CMyCommandLineInfo commandLine;
     for (const QString& argument : arguments) commandLine.ParseParam(argument.toStdString());
 
+    if (m_splash) {
+        // The splash shows while the window is built; a second of it at least.
+        CSplashWindow::Show(nullptr, CSplashWindow::kStartupMilliseconds);
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < 1000 && CSplashWindow::Current())
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     m_frame = std::make_unique<CMainFrame>(*m_core, m_ui);
+    CreateCommands();
+    m_frame->SetApplicationCommands(&m_commands);
     m_core->PrepareSettings(commandLine);
     // A file named on the command line opens first; when it cannot be opened the program ends.
     if (!commandLine.m_strFileName.empty() &&
@@ -35,11 +46,11 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
         return false;
     }
 
-    const std::string geometry = m_core->Store().GetString(kFrameSection, kFrameGeometry, "");
-    if (!geometry.empty())
-        m_frame->restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry)));
+    m_frame->RestoreLayout(m_core->Store());
     m_frame->SetCloseHandler([this] { SaveAtExit(); });
     m_frame->show();
+    if (CSplashWindow* splash = CSplashWindow::Current())
+        splash->raise();  // the splash stays in front of the window it announced
 
     m_core->WriteUpdatedRelease();
     for (const std::string& path : m_core->ReopenList())
@@ -51,6 +62,21 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     return true;
 }
 
+void CInvenarioApp::CreateCommands() {
+    CMainFrame* frame = m_frame.get();
+    m_commands.Add(C::FileNew, [frame](int) { frame->NewDocument(); });
+    m_commands.Add(C::FileOpen, [this](int) { OpenFileCommand(); });
+    m_commands.Add(C::AppAbout, [frame](int) { CSplashWindow::Show(frame, CSplashWindow::kAboutMilliseconds); });
+    m_commands.Add(C::WebSite, [this](int) { m_frame->Ui().OpenWithDefaultProgram(m_core->Settings().WebSiteAddress); });
+    m_commands.Add(C::OnlineHelp, [this](int) { m_frame->Ui().OpenWithDefaultProgram(m_core->Settings().HelpAddress); });
+    m_commands.Add(C::RestoreDefaults, [frame](int) { frame->RestoreDefaultSettings(); });
+}
+
+void CInvenarioApp::OpenFileCommand() {
+    if (auto path = m_frame->Ui().ChooseFileToOpen("Open", LoadString(60004), m_core->Settings().PathConfigFiles))
+        m_frame->OpenDocument(QString::fromStdString(*path));
+}
+
 bool CInvenarioApp::CheckDayChange() {
     if (!m_core->Runtime().RefreshToday(m_platform))
         return false;
@@ -59,7 +85,6 @@ bool CInvenarioApp::CheckDayChange() {
 }
 
 void CInvenarioApp::SaveAtExit() {
-    m_core->Store().WriteString(kFrameSection, kFrameGeometry,
-                                m_frame->saveGeometry().toBase64().toStdString());
+    m_frame->SaveLayout(m_core->Store());
     m_core->SaveAtExit(m_frame->DocumentPaths());
 }

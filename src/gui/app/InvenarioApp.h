@@ -6,14 +6,21 @@
 
 #include "LinuxPlatform.h"
 #include "app/InvenarioAppCore.h"
+#include "commands/CommandRouter.h"
 #include "frame/MainFrame.h"
 
 // The application: start-up in the program's order, the documents of the last run reopened,
-// and the settings written back when the main window closes.
+// its own commands (new, open, about, web pages, default settings), and the settings written
+// back when the main window closes.
 class CInvenarioApp {
 public:
-    // `platform` and `ui` may be given by tests; the Linux platform and Qt boxes otherwise.
+    struct SOptions {
+        const CPlatform* platform = nullptr;  // the Linux platform when null
+        CUiPort* ui = nullptr;                // the frame's Qt boxes when null
+        bool splash = false;                  // the start-up splash (the desktop program shows it)
+    };
     explicit CInvenarioApp(const CPlatform* platform = nullptr, CUiPort* ui = nullptr);
+    explicit CInvenarioApp(const SOptions& options);
     ~CInvenarioApp();
 
     // Runs start-up with the program's arguments (without the program name); false ends the program.
@@ -21,6 +28,7 @@ public:
 
     CInvenarioAppCore& Core() { return *m_core; }
     CMainFrame* Frame() { return m_frame.get(); }
+    const CCommandMap& Commands() const { return m_commands; }
 
     // The update check runs at the first start and every ninth one; the check itself comes with
     // the network transport.
@@ -31,13 +39,17 @@ public:
     bool CheckDayChange();
 
 private:
+    void CreateCommands();
+    void OpenFileCommand();
     void SaveAtExit();
 
     CLinuxPlatform m_linux;
     const CPlatform& m_platform;
     CUiPort* m_ui;
+    bool m_splash;
     std::unique_ptr<CInvenarioAppCore> m_core;
     std::unique_ptr<CMainFrame> m_frame;
+    CCommandMap m_commands;
     bool m_updateCheckDue = false;
     QTimer* m_dayTimer = nullptr;
 };

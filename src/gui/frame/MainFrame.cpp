@@ -3,119 +3,264 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
-#include <QMenuBar>
+#include <QMdiArea>
+#include <QMimeData>
 #include <QStatusBar>
-#include <QTabWidget>
+#include <QTabBar>
+#include <QToolBar>
+#include <QUrl>
 
 #include "app/Platform.h"
+#include "app/SettingsStore.h"
 #include "app/StringTable.h"
 #include "catalog/CatalogueFile.h"
+#include "commands/CommandActions.h"
+#include "commands/CommandIds.h"
+#include "commands/CustomizeDialog.h"
+#include "commands/PictureImport.h"
+#include "commands/RibbonBar.h"
+#include "frame/ChildFrame.h"
+#include "view/ReportSampleView.h"
+
+namespace {
+
+namespace C = CommandId;
+
+constexpr const char* kWorkspaceSection = "Workspace";
+constexpr const char* kBarsSection = "Bars";
+
+QString StoredBytes(const CSettingsStore& store, const char* section, const char* name) {
+    return QString::fromStdString(store.GetString(section, name, ""));
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
     : QMainWindow(parent),
       m_app(app),
       m_ui(this),
       m_activeUi(ui ? ui : &m_ui),
-      m_tabs(new QTabWidget(this)),
-      m_preview(new QDockWidget(QStringLiteral("Preview"), this)) {
+      m_actions(new CCommandActions(m_router, this)),
+      m_ribbon(new CRibbonBar(*m_actions, this)),
+      m_mdi(new QMdiArea(this)),
+      m_preview(new QDockWidget(QString::fromStdString(LoadString(4001)), this)) {
     setWindowTitle(QStringLiteral("Invenario"));
     setObjectName(QStringLiteral("MainFrame"));
+    setWindowIcon(CommandIcon("package-x-generic"));
+    setAcceptDrops(true);
     resize(1024, 700);
-    m_tabs->setDocumentMode(true);
-    setCentralWidget(m_tabs);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int) { ShowCurrentDocument(); });
+    setMenuWidget(m_ribbon);
+
+    m_mdi->setObjectName(QStringLiteral("DocumentArea"));
+    m_mdi->setViewMode(QMdiArea::TabbedView);
+    m_mdi->setDocumentMode(true);
+    m_mdi->setTabsClosable(true);
+    m_mdi->setTabsMovable(true);
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { OnCurrentChanged(); });
+
     CreatePanes();
-    CreateCommands();
+    CreateFrameCommands();
+    connect(m_actions, &CCommandActions::CommandExecuted, this, [this] { ShowCurrentDocument(); });
+    OnCurrentChanged();
 }
 
-void CMainFrame::CreateCommands() {
-    // The File commands; the command bar takes them over when it is built.
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    auto add = [&](const char* name, const QString& text, const QKeySequence& keys, auto slot) {
-        QAction* action = file->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        if (!keys.isEmpty())
-            action->setShortcut(keys);
-        connect(action, &QAction::triggered, this, slot);
-        return action;
-    };
-    add("actionNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewDocument(); });
-    add("actionOpen", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
-        if (auto path = Ui().ChooseFileToOpen("Open", LoadString(60004), m_app.Settings().PathConfigFiles))
-            OpenDocument(QString::fromStdString(*path));
-    });
-    add("actionSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-        [this] { SaveDocument(CurrentDocument(), false); });
-    add("actionSaveAs", QStringLiteral("Save &As..."), QKeySequence(Qt::Key_F12),
-        [this] { SaveDocument(CurrentDocument(), true); });
-    add("actionClose", QStringLiteral("&Close"), QKeySequence(),
-        [this] { CloseDocument(CurrentDocument()); });
-    file->addSeparator();
-    add("actionRestoreDefaults", QStringLiteral("Restore &default settings..."), QKeySequence(),
-        [this] { RestoreDefaultSettings(); });
-    file->addSeparator();
-    add("actionExit", QStringLiteral("E&xit"), QKeySequence(), [this] { close(); });
-}
+CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::CreatePanes() {
-    // The status bar's logo pane: the product word in the program's blue.
-    auto* logo = new QLabel(QStringLiteral("<b><span style=\"color:#365f91\">Invenario</span></b>"), this);
+    // The status bar's logo pane: the product word in the program's blue, the maker in black.
+    auto* logo = new QLabel(QStringLiteral("<b><span style=\"color:#365f91\">Invenario</span> Tallowby</b>"), this);
     logo->setObjectName(QStringLiteral("ApplicationLogoPane"));
     statusBar()->addWidget(logo);
     // The current document's item count; a label of its own so that it never covers the logo.
     m_itemsLabel = new QLabel(this);
     m_itemsLabel->setObjectName(QStringLiteral("ItemCountPane"));
     statusBar()->addWidget(m_itemsLabel, 1);
-    // The docking pane that shows the focused item's picture.
+    // The docking pane that shows the focused item's picture, 150 x 300 to begin with.
     m_preview->setObjectName(QStringLiteral("Pane4001"));
     auto* previewArea = new QWidget(m_preview);
-    previewArea->setMinimumWidth(200);
+    previewArea->setMinimumSize(150, 300);
     m_preview->setWidget(previewArea);
     addDockWidget(Qt::LeftDockWidgetArea, m_preview);
+    resizeDocks({m_preview}, {200}, Qt::Horizontal);
 }
 
-void CMainFrame::RestoreDefaultSettings() {
-    if (Ui().Message(260, {}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Error) != CUiPort::EAnswer::Yes)
-        return;
-    m_app.SetDefaultSettings();
-    Ui().Message(261, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
+void CMainFrame::CreateFrameCommands() {
+    CCommandMap& map = m_frameCommands;
+    auto hasDocuments = [this] { return !m_children.empty(); };
+    map.Add(C::ShowPreviewPane, [this](int) {
+        m_preview->show();
+        m_preview->raise();
+    });
+    map.Add(
+        C::ViewPicture, [this](int) { Ui().OpenWithDefaultProgram(m_previewPath); },
+        [this] { return !m_previewPicture.empty() && QFileInfo::exists(QString::fromStdString(m_previewPath)); });
+    map.Add(C::ImportPictures, [this](int) { ImportPictures(); });
+    auto customize = [this](int id) {
+        CCustomizeDialog dialog(*m_ribbon, *m_actions,
+                                id == C::CustomizeQuickAccess ? CCustomizeDialog::QuickAccessPage
+                                                              : CCustomizeDialog::KeyboardPage,
+                                this);
+        dialog.exec();
+    };
+    map.Add(C::Customize, customize);
+    map.Add(C::Options, customize);
+    map.Add(C::CustomizeQuickAccess, customize);
+    map.Add(
+        C::WindowCascade,
+        [this](int) {
+            m_mdi->setViewMode(QMdiArea::SubWindowView);
+            m_mdi->cascadeSubWindows();
+        },
+        hasDocuments);
+    map.Add(
+        C::WindowTile,
+        [this](int) {
+            m_mdi->setViewMode(QMdiArea::SubWindowView);
+            m_mdi->tileSubWindows();
+        },
+        hasDocuments);
+    map.Add(
+        C::ViewStatusBar, [this](int) { statusBar()->setVisible(statusBar()->isHidden()); }, nullptr,
+        [this] { return !statusBar()->isHidden(); });
+    map.Add(
+        C::ViewToolbar, [this](int) { m_ribbon->QuickAccessBar()->setVisible(m_ribbon->QuickAccessBar()->isHidden()); },
+        nullptr, [this] { return !m_ribbon->QuickAccessBar()->isHidden(); });
+    map.Add(C::NextPane, [this](int) { FocusNextPane(true); });
+    map.Add(C::PrevPane, [this](int) { FocusNextPane(false); });
+    map.Add(C::AppExit, [this](int) { close(); });
+    for (int i = 0; i < C::FileMruCount; ++i) {
+        map.Add(
+            C::FileMruFirst + i, [this](int id) { OpenRecentFile(id); },
+            [this, i] { return static_cast<std::size_t>(i) < m_recent.Paths().size(); });
+    }
+}
+
+void CMainFrame::AddDocumentCommands(CChildFrame* child) {
+    CCommandMap& map = child->DocumentCommands();
+    map.Add(C::FileSave, [this, child](int) { SaveDocument(IndexOf(child), false); });
+    map.Add(C::FileSaveAs, [this, child](int) { SaveDocument(IndexOf(child), true); });
+    map.Add(C::FileClose, [this, child](int) { CloseDocument(IndexOf(child)); });
+}
+
+void CMainFrame::SetApplicationCommands(const CCommandMap* commands) {
+    m_appCommands = commands;
+    OnCurrentChanged();
+}
+
+bool CMainFrame::ExecuteCommand(int id) {
+    return m_actions->Execute(id);
+}
+
+void CMainFrame::OnCurrentChanged() {
+    CChildFrame* child = CurrentChild();
+    if (child)
+        m_router.SetChain({&child->View().Commands(), &child->DocumentCommands(), &child->FrameCommands(),
+                           &m_frameCommands, m_appCommands});
+    else
+        m_router.SetChain({&m_frameCommands, m_appCommands});
+    m_actions->SetDocumentOpen(child != nullptr);
+    ShowCurrentDocument();
 }
 
 void CMainFrame::ShowCurrentDocument() {
-    const CInvenarioDoc* doc = Document(CurrentDocument());
-    const QString title = doc ? QString::fromStdString(doc->WindowTitle()) : QString();
+    const CChildFrame* child = CurrentChild();
+    const QString title = child ? QString::fromStdString(child->Document().WindowTitle()) : QString();
     setWindowTitle(title.isEmpty() ? QStringLiteral("Invenario") : title + QStringLiteral(" - Invenario"));
-    m_itemsLabel->setText(doc ? tr("%n item(s)", nullptr, static_cast<int>(doc->Items().size())) : QString());
+    m_itemsLabel->setText(child ? tr("%n item(s)", nullptr, static_cast<int>(child->Document().Items().size()))
+                                : QString());
+    m_actions->UpdateStates();
+}
+
+CChildFrame* CMainFrame::CurrentChild() const {
+    // A child that is closing has left the list already, though the area may still show it.
+    auto* child = qobject_cast<CChildFrame*>(m_mdi->currentSubWindow());
+    return IndexOf(child) >= 0 ? child : nullptr;
+}
+
+int CMainFrame::IndexOf(const CChildFrame* child) const {
+    for (std::size_t i = 0; i < m_children.size(); ++i)
+        if (m_children[i] == child)
+            return static_cast<int>(i);
+    return -1;
 }
 
 int CMainFrame::CurrentDocument() const {
-    return m_tabs->currentIndex();
+    return IndexOf(CurrentChild());
 }
 
 CInvenarioDoc* CMainFrame::Document(int index) {
     if (index < 0 || index >= DocumentCount())
         return nullptr;
-    return m_documents[static_cast<std::size_t>(index)].get();
+    return &m_children[static_cast<std::size_t>(index)]->Document();
 }
 
-void CMainFrame::AddTab(std::unique_ptr<CInvenarioDoc> document, const QString& title) {
-    // Until the report view exists a tab shows what the document holds.
-    auto* placeholder = new QLabel(tr("%1\n%n item(s)", nullptr, static_cast<int>(document->Items().size()))
-                                       .arg(QString::fromStdString(document->Properties().title)),
-                                   m_tabs);
-    placeholder->setAlignment(Qt::AlignCenter);
-    m_documents.push_back(std::move(document));
-    m_tabs->setCurrentIndex(m_tabs->addTab(placeholder, title));
-    ShowCurrentDocument();
+const CInvenarioDoc* CMainFrame::Document(int index) const {
+    if (index < 0 || index >= DocumentCount())
+        return nullptr;
+    return &m_children[static_cast<std::size_t>(index)]->Document();
+}
+
+CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
+    auto* child = new CChildFrame(std::move(document));
+    m_children.push_back(child);
+    AddDocumentCommands(child);
+    child->SetCloseQuery([this, child] {
+        if (!QuerySave(child))
+            return false;
+        const int index = IndexOf(child);
+        if (index >= 0)
+            m_children.erase(m_children.begin() + index);
+        // The area picks the next tab once the window is gone; until then there is none.
+        QMetaObject::invokeMethod(this, [this] { OnCurrentChanged(); }, Qt::QueuedConnection);
+        return true;
+    });
+    // Maximising a window of the cascade or the tiles goes back to tabs.
+    connect(child, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
+        if ((now & Qt::WindowMaximized) && m_mdi->viewMode() == QMdiArea::SubWindowView)
+            m_mdi->setViewMode(QMdiArea::TabbedView);
+    });
+    m_mdi->addSubWindow(child);
+    child->showMaximized();
+    m_mdi->setActiveSubWindow(child);
+    OnCurrentChanged();
+    return child;
 }
 
 void CMainFrame::NewDocument() {
     auto document = std::make_unique<CInvenarioDoc>(m_app.Settings(), m_app.Runtime().currencySymbol,
                                                     m_app.Platform().UserName());
-    const QString title = QStringLiteral("Invenario%1").arg(++m_untitledCount);
-    document->SetUntitledTitle(title.toStdString());
-    AddTab(std::move(document), title);
+    document->SetUntitledTitle("Invenario" + std::to_string(++m_untitledCount));
+    AddChild(std::move(document));
+}
+
+bool CMainFrame::OpenDocument(const QString& path) {
+    const std::string file = path.toStdString();
+    // A document that is already open is shown, not opened twice.
+    for (CChildFrame* child : m_children) {
+        if (child->Document().PathName() == file) {
+            m_mdi->setActiveSubWindow(child);
+            OnCurrentChanged();
+            return true;
+        }
+    }
+    auto document = std::make_unique<CInvenarioDoc>(m_app.Settings(), m_app.Runtime().currencySymbol,
+                                                    m_app.Platform().UserName());
+    const SCatalogueResult result = LoadCatalogue(*document, file, Ui(), m_app.Platform().Today());
+    if (!result.ok) {
+        Ui().Message(60002, {file, result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        return false;
+    }
+    document->ShowTitleProperty();
+    if (document->WindowTitle().empty())
+        document->SetUntitledTitle(QFileInfo(path).fileName().toStdString());
+    AddChild(std::move(document));
+    RememberRecentFile(file);
+    return true;
 }
 
 bool CMainFrame::SaveDocument(int index, bool askForName) {
@@ -124,7 +269,7 @@ bool CMainFrame::SaveDocument(int index, bool askForName) {
         return false;
     std::string path = doc->PathName();
     if (askForName || path.empty()) {
-        const std::string proposed = path.empty() ? m_tabs->tabText(index).toStdString() + ".invx" : path;
+        const std::string proposed = path.empty() ? doc->WindowTitle() + ".invx" : path;
         auto chosen = Ui().ChooseFileToSave("Save As", LoadString(60004), ".invx", proposed);
         if (!chosen)
             return false;
@@ -136,17 +281,18 @@ bool CMainFrame::SaveDocument(int index, bool askForName) {
         Ui().Message(60003, {path, result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return false;
     }
-    m_tabs->setTabText(index, QString::fromStdString(doc->WindowTitle()));
+    m_children[static_cast<std::size_t>(index)]->RefreshTitle();
+    RememberRecentFile(path);
     ShowCurrentDocument();
     return true;
 }
 
-bool CMainFrame::QuerySave(int index) {
-    CInvenarioDoc* doc = Document(index);
-    if (!doc || !doc->IsModified())
+bool CMainFrame::QuerySave(CChildFrame* child) {
+    const int index = IndexOf(child);
+    if (index < 0 || !child->Document().IsModified())
         return true;
-    m_tabs->setCurrentIndex(index);
-    switch (Ui().Message(60001, {m_tabs->tabText(index).toStdString()}, CUiPort::EButtons::YesNoCancel,
+    m_mdi->setActiveSubWindow(child);
+    switch (Ui().Message(60001, {child->Document().WindowTitle()}, CUiPort::EButtons::YesNoCancel,
                          CUiPort::EIcon::Warning)) {
         case CUiPort::EAnswer::Yes:
             return SaveDocument(index, false);
@@ -158,60 +304,130 @@ bool CMainFrame::QuerySave(int index) {
 }
 
 bool CMainFrame::CloseDocument(int index) {
-    if (!Document(index) || !QuerySave(index))
-        return false;
-    QWidget* page = m_tabs->widget(index);
-    m_documents.erase(m_documents.begin() + index);
-    m_tabs->removeTab(index);
-    delete page;
-    ShowCurrentDocument();
-    return true;
-}
-
-CMainFrame::~CMainFrame() = default;
-
-const CInvenarioDoc* CMainFrame::Document(int index) const {
     if (index < 0 || index >= DocumentCount())
-        return nullptr;
-    return m_documents[static_cast<std::size_t>(index)].get();
-}
-
-bool CMainFrame::OpenDocument(const QString& path) {
-    // A document that is already open is shown, not opened twice.
-    for (int i = 0; i < DocumentCount(); ++i) {
-        if (m_documents[static_cast<std::size_t>(i)]->PathName() == path.toStdString()) {
-            m_tabs->setCurrentIndex(i);
-            return true;
-        }
-    }
-    auto document = std::make_unique<CInvenarioDoc>(m_app.Settings(), m_app.Runtime().currencySymbol,
-                                                    m_app.Platform().UserName());
-    const SCatalogueResult result =
-        LoadCatalogue(*document, path.toStdString(), Ui(), m_app.Platform().Today());
-    if (!result.ok) {
-        Ui().Message(60002, {path.toStdString(), result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return false;
-    }
-    document->ShowTitleProperty();
-    QString tabTitle = QString::fromStdString(document->WindowTitle());
-    if (tabTitle.isEmpty())
-        tabTitle = path.section(QLatin1Char('/'), -1);
-    AddTab(std::move(document), tabTitle);
+    CChildFrame* child = m_children[static_cast<std::size_t>(index)];
+    child->close();
+    if (IndexOf(child) >= 0)
+        return false;  // the user kept it
+    OnCurrentChanged();
     return true;
 }
 
 std::vector<std::string> CMainFrame::DocumentPaths() const {
     std::vector<std::string> paths;
-    for (const auto& doc : m_documents)
-        if (!doc->PathName().empty())
-            paths.push_back(doc->PathName());
+    for (const CChildFrame* child : m_children)
+        if (!child->Document().PathName().empty())
+            paths.push_back(child->Document().PathName());
     return paths;
+}
+
+void CMainFrame::RestoreDefaultSettings() {
+    if (Ui().Message(260, {}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Error) != CUiPort::EAnswer::Yes)
+        return;
+    m_app.SetDefaultSettings();
+    Ui().Message(261, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
+}
+
+void CMainFrame::ImportPictures() {
+    // The active document's pictures folder, or the default one.
+    const CInvenarioDoc* doc = Document(CurrentDocument());
+    const std::string documentFolder = doc ? doc->PicturesFolderPath() : std::string();
+    SPictureImport import;
+    import.destination = documentFolder.empty() ? m_app.Settings().PathPictures : documentFolder;
+    import.documentFolder = documentFolder;
+    import.showSummary = m_app.Settings().ImportShowSummary != 0;
+    import.files = Ui().ChooseFilesToOpen(LoadString(770), LoadString(771), import.destination);
+    ImportPictureFiles(import, Ui());
+}
+
+void CMainFrame::ShowPreviewPicture(const std::string& title, const std::string& picture, const std::string& folder,
+                                    bool valid) {
+    m_previewPicture = picture;
+    m_previewPath = folder + picture;
+    static_cast<void>(valid);  // the preview pane shows the picture when it is valid
+    m_preview->setWindowTitle(title.empty() ? QString::fromStdString(LoadString(4001))
+                                            : QString::fromStdString(title));
+    m_actions->UpdateStates();
+}
+
+void CMainFrame::RememberRecentFile(const std::string& path) {
+    m_recent.Add(path);
+    QStringList paths;
+    for (const std::string& recent : m_recent.Paths()) paths << QString::fromStdString(recent);
+    m_ribbon->SetRecentFiles(paths);
+}
+
+void CMainFrame::OpenRecentFile(int id) {
+    const std::size_t index = static_cast<std::size_t>(id - C::FileMruFirst);
+    if (index >= m_recent.Paths().size())
+        return;
+    const std::string path = m_recent.Paths()[index];
+    if (!OpenDocument(QString::fromStdString(path))) {
+        // A file that cannot be opened leaves the list.
+        m_recent.Remove(path);
+        RememberRecentFile({});
+    }
+}
+
+void CMainFrame::FocusNextPane(bool forward) {
+    // The panes in order: the current document's view, then the preview dock when it shows.
+    QList<QWidget*> panes;
+    if (CChildFrame* child = CurrentChild())
+        panes << &child->View();
+    if (m_preview->isVisible())
+        panes << m_preview->widget();
+    if (panes.isEmpty())
+        return;
+    int current = -1;
+    for (int i = 0; i < panes.size(); ++i)
+        if (panes[i]->isAncestorOf(focusWidget()) || panes[i] == focusWidget())
+            current = i;
+    const int next = (current + (forward ? 1 : panes.size() - 1)) % panes.size();
+    panes[next < 0 ? 0 : next]->setFocus(Qt::OtherFocusReason);
+}
+
+void CMainFrame::RestoreLayout(const CSettingsStore& store) {
+    const QString geometry = StoredBytes(store, kWorkspaceSection, "MainFrameGeometry");
+    if (!geometry.isEmpty())
+        restoreGeometry(QByteArray::fromBase64(geometry.toLatin1()));
+    const QString layout = StoredBytes(store, kWorkspaceSection, "NormalLayout");
+    if (!layout.isEmpty())
+        restoreState(QByteArray::fromBase64(layout.toLatin1()));
+    if (store.Read(kBarsSection, "QuickAccess")) {
+        std::set<int> shown;
+        for (const QString& id : StoredBytes(store, kBarsSection, "QuickAccess").split(QLatin1Char(','), Qt::SkipEmptyParts))
+            shown.insert(id.toInt());
+        m_ribbon->SetQuickAccessShown(shown);
+    }
+    m_ribbon->QuickAccessBar()->setVisible(store.GetInt(kBarsSection, "QuickAccessVisible", 1) != 0);
+    statusBar()->setVisible(store.GetInt(kBarsSection, "StatusBar", 1) != 0);
+    m_ribbon->Tabs()->setCurrentIndex(store.GetInt(kBarsSection, "Tab", 0));
+
+    // Files opened before the store was read stay newest.
+    const std::vector<std::string> openedNow = m_recent.Paths();
+    m_recent.Load(store);
+    for (auto path = openedNow.rbegin(); path != openedNow.rend(); ++path) m_recent.Add(*path);
+    RememberRecentFile({});
+    m_actions->UpdateStates();
+}
+
+void CMainFrame::SaveLayout(CSettingsStore& store) const {
+    store.WriteString(kWorkspaceSection, "MainFrameGeometry", saveGeometry().toBase64().toStdString());
+    store.WriteString(kWorkspaceSection, "NormalLayout", saveState().toBase64().toStdString());
+    QStringList shown;
+    for (int id : m_ribbon->QuickAccessShown()) shown << QString::number(id);
+    store.WriteString(kBarsSection, "QuickAccess", shown.join(QLatin1Char(',')).toStdString());
+    store.WriteInt(kBarsSection, "QuickAccessVisible", m_ribbon->QuickAccessBar()->isHidden() ? 0 : 1);
+    store.WriteInt(kBarsSection, "StatusBar", statusBar()->isHidden() ? 0 : 1);
+    store.WriteInt(kBarsSection, "Tab", m_ribbon->Tabs()->currentIndex());
+    m_recent.Save(store);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     // Every document with unsaved changes is offered for saving; Cancel keeps the window open.
-    for (int i = 0; i < DocumentCount(); ++i) {
-        if (!QuerySave(i)) {
+    for (CChildFrame* child : m_children) {
+        if (!QuerySave(child)) {
             event->ignore();
             return;
         }
@@ -222,4 +438,17 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         handler();
     }
     event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    // Catalogue files dropped on the window open as documents.
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            OpenDocument(url.toLocalFile());
+    event->acceptProposedAction();
 }

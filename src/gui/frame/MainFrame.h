@@ -7,14 +7,23 @@
 
 #include "app/InvenarioAppCore.h"
 #include "catalog/InvenarioDoc.h"
+#include "commands/CommandRouter.h"
+#include "commands/RecentFileList.h"
 #include "platform/QtUiPort.h"
 
+class CChildFrame;
+class CCommandActions;
+class CRibbonBar;
+class CSettingsStore;
 class QDockWidget;
 class QLabel;
-class QTabWidget;
+class QMdiArea;
+class QMdiSubWindow;
 
-// The program's main window: documents in tabs, the status bar with its progress pane. The
-// command bar and the preview pane join it as they are built.
+// The program's main window: the command bar, documents in tabs (each in a child frame), the
+// status bar with its logo and progress panes, and the "Preview" dock. Commands go to the
+// current document's view, the document, its child frame, this frame and the application, in
+// that order.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -27,12 +36,12 @@ public:
     bool OpenDocument(const QString& path);
     // A new document with the initial values and the "Default" headers, titled "Invenario<n>".
     void NewDocument();
-    // Save and Save As of the current document; false when it was not saved.
+    // Save and Save As of a document; false when it was not saved.
     bool SaveDocument(int index, bool askForName);
-    // Closes a document, asking first when it has unsaved changes; false when the user cancels.
+    // Closes a document, asking first when it has unsaved changes; false when it stays open.
     bool CloseDocument(int index);
     int CurrentDocument() const;
-    int DocumentCount() const { return static_cast<int>(m_documents.size()); }
+    int DocumentCount() const { return static_cast<int>(m_children.size()); }
     const CInvenarioDoc* Document(int index = 0) const;
     CInvenarioDoc* Document(int index = 0);
     // The paths of the open documents that have one, in the order they were opened.
@@ -40,7 +49,28 @@ public:
 
     // "Restore default settings...": asks (260), restores, confirms (261).
     void RestoreDefaultSettings();
+    // "Import pictures...": chosen picture files copied into the pictures folder.
+    void ImportPictures();
+
+    // The picture of the item the view focuses: its name and folder, and whether the preview may
+    // show it. The dock takes the item's title, or "Preview" when it has none.
+    void ShowPreviewPicture(const std::string& title, const std::string& picture, const std::string& folder,
+                            bool valid);
+    const std::string& PreviewPicturePath() const { return m_previewPath; }
     QDockWidget* PreviewPane() const { return m_preview; }
+
+    // The commands: the application's map joins the routing at its end.
+    void SetApplicationCommands(const CCommandMap* commands);
+    CCommandActions& Actions() { return *m_actions; }
+    CRibbonBar& Ribbon() { return *m_ribbon; }
+    QMdiArea& DocumentArea() { return *m_mdi; }
+    bool ExecuteCommand(int id);
+    SCommandState CommandState(int id) const { return m_router.State(id); }
+
+    // Window placement, dock layout, command bar state and recent files, kept in the store.
+    void RestoreLayout(const CSettingsStore& store);
+    void SaveLayout(CSettingsStore& store) const;
+    const CRecentFileList& RecentFiles() const { return m_recent; }
 
     // Called once when the window closes, before it goes (the application saves its state there).
     void SetCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
@@ -49,22 +79,41 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateCommands();
+    void CreateFrameCommands();
     void CreatePanes();
-    void AddTab(std::unique_ptr<CInvenarioDoc> document, const QString& title);
+    CChildFrame* AddChild(std::unique_ptr<CInvenarioDoc> document);
+    void AddDocumentCommands(CChildFrame* child);
+    // Routing, captions, accelerators and command states after the current document changed.
+    void OnCurrentChanged();
     void ShowCurrentDocument();
+    void RememberRecentFile(const std::string& path);
+    void OpenRecentFile(int id);
+    void FocusNextPane(bool forward);
+    CChildFrame* CurrentChild() const;
+    int IndexOf(const CChildFrame* child) const;
     // Asks whether to save a document with unsaved changes; false when the user cancels.
-    bool QuerySave(int index);
+    bool QuerySave(CChildFrame* child);
 
     CInvenarioAppCore& m_app;
     CQtUiPort m_ui;
     CUiPort* m_activeUi;
-    QTabWidget* m_tabs;
+    CCommandRouter m_router;
+    CCommandMap m_frameCommands;
+    const CCommandMap* m_appCommands = nullptr;
+    CCommandActions* m_actions;
+    CRibbonBar* m_ribbon;
+    QMdiArea* m_mdi;
     QDockWidget* m_preview;
     QLabel* m_itemsLabel = nullptr;
-    std::vector<std::unique_ptr<CInvenarioDoc>> m_documents;
+    std::vector<CChildFrame*> m_children;  // in the order the documents were opened
+    CRecentFileList m_recent;
+    std::string m_previewPicture;
+    std::string m_previewPath;
     std::function<void()> m_closeHandler;
     int m_untitledCount = 0;
+    bool m_closing = false;
 };

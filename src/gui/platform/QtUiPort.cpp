@@ -1,11 +1,13 @@
 #include "platform/QtUiPort.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QUrl>
@@ -25,24 +27,29 @@ CQtUiPort::CQtUiPort(QMainWindow* window) : m_window(window), m_progress(new QPr
     window->statusBar()->addPermanentWidget(m_progress);
 }
 
+namespace {
+
+QMessageBox::Icon ToQtIcon(CUiPort::EIcon icon) {
+    switch (icon) {
+        case CUiPort::EIcon::Information:
+            return QMessageBox::Information;
+        case CUiPort::EIcon::Warning:
+            return QMessageBox::Warning;
+        case CUiPort::EIcon::Error:
+            return QMessageBox::Critical;
+        case CUiPort::EIcon::Question:
+            return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
 CUiPort::EAnswer CQtUiPort::ShowMessage(const SMessage& message) {
     QMessageBox box(m_window);
     box.setWindowTitle(QStringLiteral("Invenario"));
     box.setText(QString::fromStdString(message.text));
-    switch (message.icon) {
-        case EIcon::Information:
-            box.setIcon(QMessageBox::Information);
-            break;
-        case EIcon::Warning:
-            box.setIcon(QMessageBox::Warning);
-            break;
-        case EIcon::Error:
-            box.setIcon(QMessageBox::Critical);
-            break;
-        case EIcon::Question:
-            box.setIcon(QMessageBox::Question);
-            break;
-    }
+    box.setIcon(ToQtIcon(message.icon));
     switch (message.buttons) {
         case EButtons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
@@ -72,6 +79,38 @@ CUiPort::EAnswer CQtUiPort::ShowMessage(const SMessage& message) {
         default:
             return EAnswer::Cancel;
     }
+}
+
+CUiPort::STaskResult CQtUiPort::ShowTaskDialog(const STaskDialog& dialog) {
+    QMessageBox box(m_window);
+    box.setWindowTitle(QString::fromStdString(dialog.title.empty() ? std::string("Invenario") : dialog.title));
+    box.setIcon(ToQtIcon(dialog.icon));
+    box.setText(QStringLiteral("<b>%1</b>").arg(QString::fromStdString(dialog.mainText).toHtmlEscaped().replace(
+        QLatin1Char('\n'), QStringLiteral("<br>"))));
+    QString informative = QString::fromStdString(dialog.content);
+    if (!dialog.footer.empty())
+        informative += QStringLiteral("\n\n") + QString::fromStdString(dialog.footer);
+    box.setInformativeText(informative);
+    QCheckBox* check = nullptr;
+    if (!dialog.checkBoxText.empty()) {
+        check = new QCheckBox(QString::fromStdString(dialog.checkBoxText), &box);
+        box.setCheckBox(check);
+    }
+    std::vector<std::pair<QAbstractButton*, int>> codes;
+    for (const auto& [code, text] : dialog.buttons)
+        codes.emplace_back(box.addButton(QString::fromStdString(text), QMessageBox::ActionRole), code);
+    QAbstractButton* ok = box.addButton(QMessageBox::Ok);
+    if (dialog.width > 0)
+        box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(dialog.width - 100));
+    box.exec();
+    STaskResult result;
+    result.checked = check && check->isChecked();
+    if (box.clickedButton() == ok)
+        result.button = kTaskOk;
+    for (const auto& [button, code] : codes)
+        if (box.clickedButton() == button)
+            result.button = code;
+    return result;
 }
 
 void CQtUiPort::ProgressStart(long long range) {
@@ -124,6 +163,15 @@ std::optional<std::string> CQtUiPort::ChooseFileToOpen(const std::string& title,
     if (path.isEmpty())
         return std::nullopt;
     return path.toStdString();
+}
+
+std::vector<std::string> CQtUiPort::ChooseFilesToOpen(const std::string& title, const std::string& filter,
+                                                      const std::string& folder) {
+    std::vector<std::string> files;
+    for (const QString& path : QFileDialog::getOpenFileNames(m_window, QString::fromStdString(title),
+                                                             QString::fromStdString(folder), ToQtFileFilter(filter)))
+        files.push_back(path.toStdString());
+    return files;
 }
 
 std::optional<std::string> CQtUiPort::ChooseFileToSave(const std::string& title, const std::string& filter,

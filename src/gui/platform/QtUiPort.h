@@ -18,11 +18,14 @@ public:
     explicit CQtUiPort(QMainWindow* window);
 
     EAnswer ShowMessage(const SMessage& message) override;
+    STaskResult ShowTaskDialog(const STaskDialog& dialog) override;
     void ProgressStart(long long range) override;
     void ProgressStep() override;
     void ProgressEnd() override;
     std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
                                                 const std::string& folder) override;
+    std::vector<std::string> ChooseFilesToOpen(const std::string& title, const std::string& filter,
+                                               const std::string& folder) override;
     std::optional<std::string> ChooseFileToSave(const std::string& title, const std::string& filter,
                                                 const std::string& defaultExtension,
                                                 const std::string& proposedPath) override;

@@ -1,0 +1,104 @@
+#include "commands/CommandActions.h"
+
+#include <QAction>
+#include <QFile>
+#include <QIcon>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QWidget>
+
+#include "commands/CommandTable.h"
+
+QIcon CommandIcon(const char* name) {
+    QIcon icon;
+    if (!name || !*name)
+        return icon;
+    for (const char* size : {"16", "32"}) {
+        const QString path = QStringLiteral(":/icons/%1/%2.png").arg(QLatin1String(size), QLatin1String(name));
+        if (QFile::exists(path))
+            icon.addFile(path);
+    }
+    return icon;
+}
+
+QIcon ItemIcon(int number) {
+    QIcon icon;
+    for (const char* size : {"16", "32"}) {
+        const QString path = QStringLiteral(":/icons/items%1/%2.png").arg(QLatin1String(size)).arg(number, 2, 10, QLatin1Char('0'));
+        if (QFile::exists(path))
+            icon.addFile(path);
+    }
+    return icon;
+}
+
+CCommandActions::CCommandActions(CCommandRouter& router, QWidget* window)
+    : QObject(window), m_router(router), m_window(window) {
+    for (const SCommandInfo& command : CommandTable()) {
+        const QString text = QString::fromUtf8(command.text);
+        auto* action = new QAction(CommandIcon(command.icon), text, this);
+        action->setObjectName(QStringLiteral("command%1").arg(command.id));
+        action->setToolTip(QString::fromStdString(CommandTooltip(command.id)));
+        action->setStatusTip(action->toolTip());
+        action->setIconText(QString::fromStdString(CommandCaption(command.id)));
+        action->setCheckable(command.checkable);
+        action->setEnabled(false);
+        const int id = command.id;
+        connect(action, &QAction::triggered, this, [this, id, action] {
+            // A checkable action flips itself before it reaches here; the command decides.
+            if (action->isCheckable())
+                action->setChecked(m_router.State(id).checked);
+            Execute(id);
+        });
+        m_actions.emplace(id, action);
+    }
+    InstallAccelerators(false);
+}
+
+QAction* CCommandActions::Action(int id) const {
+    const auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void CCommandActions::UpdateStates() {
+    for (auto& [id, action] : m_actions) {
+        const SCommandState state = m_router.State(id);
+        action->setEnabled(state.enabled);
+        if (action->isCheckable())
+            action->setChecked(state.checked);
+    }
+}
+
+bool CCommandActions::Execute(int id) {
+    const bool ran = m_router.Execute(id);
+    if (ran)
+        emit CommandExecuted(id);
+    UpdateStates();
+    return ran;
+}
+
+void CCommandActions::SetDocumentOpen(bool documentOpen) {
+    if (documentOpen != m_documentOpen || !m_acceleratorsInstalled)
+        InstallAccelerators(documentOpen);
+}
+
+void CCommandActions::InstallAccelerators(bool documentOpen) {
+    qDeleteAll(m_shortcuts);
+    m_shortcuts.clear();
+    for (const SAccelerator& accelerator : ActiveAccelerators(documentOpen)) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(accelerator.keys), QKeySequence::PortableText),
+                                       m_window);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int id = accelerator.id;
+        connect(shortcut, &QShortcut::activated, this, [this, id] { Execute(id); });
+        m_shortcuts.push_back(shortcut);
+    }
+    m_documentOpen = documentOpen;
+    m_acceleratorsInstalled = true;
+}
+
+QString CCommandActions::ShortcutText(int id) const {
+    for (const SAccelerator& accelerator : ActiveAccelerators(m_documentOpen))
+        if (accelerator.id == id)
+            return QString::fromLatin1(accelerator.keys);
+    return {};
+}

@@ -1,0 +1,382 @@
+#include "commands/RibbonBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/StringTable.h"
+#include "commands/CommandActions.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandTable.h"
+
+namespace {
+
+constexpr int kRowsPerColumn = 3;
+
+QString Text(int id) {
+    return QString::fromStdString(LoadString(id));
+}
+
+// A control's caption as the key tips read it: the access key marked with "&".
+std::string KeyTipCaption(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text().toStdString();
+    return {};
+}
+
+}  // namespace
+
+CRibbonBar::CRibbonBar(CCommandActions& actions, QWidget* parent)
+    : QWidget(parent),
+      m_actions(actions),
+      m_fileButton(new QToolButton(this)),
+      m_systemMenu(new QMenu(this)),
+      m_quickAccess(new QToolBar(this)),
+      m_tabs(new QTabBar(this)),
+      m_pages(new QStackedWidget(this)) {
+    setObjectName(QStringLiteral("TheRibbon"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+
+    BuildQuickAccess();
+    layout->addWidget(m_quickAccess);
+
+    auto* tabRow = new QHBoxLayout;
+    BuildSystemMenu();
+    m_fileButton->setObjectName(QStringLiteral("FileButton"));
+    m_fileButton->setText(tr("&File"));
+    m_fileButton->setIcon(CommandIcon("package-x-generic"));
+    m_fileButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_fileButton->setPopupMode(QToolButton::InstantPopup);
+    m_fileButton->setMenu(m_systemMenu);
+    tabRow->addWidget(m_fileButton);
+    m_tabs->setObjectName(QStringLiteral("RibbonTabs"));
+    m_tabs->setDrawBase(false);
+    m_tabs->setExpanding(false);
+    tabRow->addWidget(m_tabs);
+    tabRow->addStretch(1);
+    auto* about = new QToolButton(this);
+    about->setObjectName(QStringLiteral("AboutButton"));
+    about->setDefaultAction(m_actions.Action(CommandId::AppAbout));
+    about->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    about->setAutoRaise(true);
+    tabRow->addWidget(about);
+    layout->addLayout(tabRow);
+
+    const auto& tabs = RibbonTabs();
+    for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+        m_tabs->addTab(Text(tabs[static_cast<std::size_t>(i)].captionId));
+        m_pages->addWidget(BuildPage(i));
+    }
+    layout->addWidget(m_pages);
+    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    qApp->installEventFilter(this);
+}
+
+CRibbonBar::~CRibbonBar() {
+    qApp->removeEventFilter(this);
+}
+
+QWidget* CRibbonBar::BuildPage(int tabIndex) {
+    auto* page = new QWidget(m_pages);
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(6);
+    QList<QWidget*> controls;
+    for (const SRibbonGroup& group : RibbonTabs()[static_cast<std::size_t>(tabIndex)].groups) {
+        auto* box = new QFrame(page);
+        box->setFrameShape(QFrame::StyledPanel);
+        auto* boxLayout = new QVBoxLayout(box);
+        boxLayout->setContentsMargins(3, 3, 3, 1);
+        boxLayout->setSpacing(1);
+        auto* grid = new QGridLayout;
+        grid->setSpacing(1);
+        int index = 0;
+        for (const SRibbonControl& control : group.controls) {
+            QWidget* widget = BuildControl(control, box);
+            grid->addWidget(widget, index % kRowsPerColumn, index / kRowsPerColumn, Qt::AlignLeft);
+            controls.push_back(widget);
+            ++index;
+        }
+        boxLayout->addLayout(grid);
+        boxLayout->addStretch(1);
+        auto* caption = new QLabel(QString(Text(group.captionId)).remove(QLatin1Char('&')), box);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setEnabled(false);  // the muted look of a group caption
+        boxLayout->addWidget(caption);
+        row->addWidget(box);
+    }
+    row->addStretch(1);
+    m_pageControls.push_back(controls);
+    return page;
+}
+
+QWidget* CRibbonBar::BuildControl(const SRibbonControl& control, QWidget* parent) {
+    QAction* action = m_actions.Action(control.id);
+    const QString caption = QString::fromStdString(CommandCaption(control.id));
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+        case SRibbonControl::EKind::CheckBox: {
+            auto* box = new QCheckBox(caption, parent);
+            box->setToolTip(action->toolTip());
+            connect(box, &QCheckBox::clicked, action, [action] { action->trigger(); });
+            auto sync = [box, action] {
+                box->setEnabled(action->isEnabled());
+                box->setChecked(action->isChecked());
+            };
+            connect(action, &QAction::changed, box, sync);
+            sync();
+            widget = box;
+            break;
+        }
+        case SRibbonControl::EKind::Popup: {
+            auto* button = new QToolButton(parent);
+            button->setText(caption);
+            button->setIcon(action->icon());
+            button->setToolTip(action->toolTip());
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            button->setAutoRaise(true);
+            button->setPopupMode(QToolButton::InstantPopup);
+            auto* menu = new QMenu(button);
+            QList<QAction*> items;
+            for (int id : control.items) items.push_back(m_actions.Action(id));
+            menu->addActions(items);
+            button->setMenu(menu);
+            // The popup is usable while any of its entries is.
+            auto sync = [button, items] {
+                button->setEnabled(std::any_of(items.begin(), items.end(), [](QAction* a) { return a->isEnabled(); }));
+            };
+            for (QAction* item : items) connect(item, &QAction::changed, button, sync);
+            sync();
+            widget = button;
+            break;
+        }
+        case SRibbonControl::EKind::Button: {
+            auto* button = new QToolButton(parent);
+            button->setDefaultAction(action);
+            button->setText(caption);
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            button->setAutoRaise(true);
+            // The action's own text comes back whenever it changes; the caption stays.
+            connect(action, &QAction::changed, button, [button, caption] { button->setText(caption); });
+            widget = button;
+            break;
+        }
+    }
+    widget->setObjectName(QStringLiteral("ribbon%1").arg(control.id));
+    widget->setProperty("keyTip", control.keyTip ? QString(QLatin1Char(control.keyTip)) : QString());
+    return widget;
+}
+
+void CRibbonBar::BuildSystemMenu() {
+    m_systemMenu->setObjectName(QStringLiteral("SystemMenu"));
+    for (int id : SystemMenuCommands()) {
+        if (id == 0) {
+            m_systemMenu->addSeparator();
+        } else if (id == CommandId::FileMruFirst) {
+            for (int i = 0; i < CommandId::FileMruCount; ++i) m_systemMenu->addAction(m_actions.Action(id + i));
+        } else if (id == CommandId::FilePrint) {
+            // Print opens the printing commands, with their prompt as the menu's tooltip.
+            QMenu* print = m_systemMenu->addMenu(m_actions.Action(id)->icon(), m_actions.Action(id)->text());
+            print->setToolTipsVisible(true);
+            print->setToolTip(Text(2779).trimmed());
+            for (int item : {CommandId::FilePrint, CommandId::FilePrintSetup, CommandId::FilePageSetup,
+                             CommandId::FilePrintPreview})
+                print->addAction(m_actions.Action(item));
+        } else {
+            m_systemMenu->addAction(m_actions.Action(id));
+        }
+    }
+    SetRecentFiles({});
+}
+
+void CRibbonBar::SetRecentFiles(const QStringList& paths) {
+    for (int i = 0; i < CommandId::FileMruCount; ++i) {
+        QAction* action = m_actions.Action(CommandId::FileMruFirst + i);
+        const bool used = i < paths.size();
+        action->setVisible(used);
+        if (used) {
+            QString shown = paths[i];
+            shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+            action->setData(paths[i]);
+        }
+    }
+}
+
+void CRibbonBar::BuildQuickAccess() {
+    m_quickAccess->setObjectName(QStringLiteral("QuickAccessBar"));
+    m_quickAccess->setIconSize(QSize(16, 16));
+    m_quickAccess->setMovable(false);
+    m_quickAccessMenu = new QMenu(tr("Customize Quick Access Toolbar"), this);
+    for (const SQuickAccessEntry& entry : QuickAccessCommands()) {
+        QAction* action = m_actions.Action(entry.id);
+        m_quickAccess->addAction(action);
+        if (entry.shown)
+            m_quickShown.insert(entry.id);
+        QAction* toggle = m_quickAccessMenu->addAction(QString::fromStdString(CommandCaption(entry.id)));
+        toggle->setCheckable(true);
+        toggle->setObjectName(QStringLiteral("quickAccessToggle%1").arg(entry.id));
+        const int id = entry.id;
+        connect(toggle, &QAction::toggled, this, [this, id](bool on) {
+            std::set<int> shown = m_quickShown;
+            if (on)
+                shown.insert(id);
+            else
+                shown.erase(id);
+            SetQuickAccessShown(shown);
+        });
+    }
+    m_quickAccessMenu->addSeparator();
+    m_quickAccessMenu->addAction(m_actions.Action(CommandId::CustomizeQuickAccess));
+    auto* more = new QToolButton(m_quickAccess);
+    more->setObjectName(QStringLiteral("QuickAccessMenuButton"));
+    more->setArrowType(Qt::DownArrow);
+    more->setAutoRaise(true);
+    more->setToolTip(m_quickAccessMenu->title());
+    more->setPopupMode(QToolButton::InstantPopup);
+    more->setMenu(m_quickAccessMenu);
+    m_quickAccess->addWidget(more);
+    SetQuickAccessShown(m_quickShown);
+}
+
+void CRibbonBar::SetQuickAccessShown(const std::set<int>& ids) {
+    m_quickShown = ids;
+    for (const SQuickAccessEntry& entry : QuickAccessCommands()) {
+        const bool shown = ids.count(entry.id) != 0;
+        if (QAction* action = m_actions.Action(entry.id)) {
+            if (QWidget* widget = m_quickAccess->widgetForAction(action))
+                widget->setVisible(shown);
+        }
+        if (auto* toggle = m_quickAccessMenu->findChild<QAction*>(QStringLiteral("quickAccessToggle%1").arg(entry.id))) {
+            const QSignalBlocker block(toggle);
+            toggle->setChecked(shown);
+        }
+    }
+}
+
+QList<QWidget*> CRibbonBar::CurrentControls() const {
+    const int index = m_tabs->currentIndex();
+    return index >= 0 ? m_pageControls[static_cast<std::size_t>(index)] : QList<QWidget*>();
+}
+
+void CRibbonBar::ShowKeyTips() {
+    HideKeyTips();
+    // The File button and the tabs first; the current tab's controls take the letters left.
+    std::vector<std::string> captions = {m_fileButton->text().toStdString()};
+    std::vector<char> fixed = {'F'};
+    std::vector<QWidget*> targets = {m_fileButton};
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        captions.push_back(m_tabs->tabText(i).toStdString());
+        fixed.push_back(0);
+        targets.push_back(m_tabs);
+    }
+    for (QWidget* control : CurrentControls()) {
+        captions.push_back(KeyTipCaption(control));
+        const QString tip = control->property("keyTip").toString();
+        fixed.push_back(tip.isEmpty() ? 0 : tip.at(0).toLatin1());
+        targets.push_back(control);
+    }
+    const std::vector<std::string> tips = AssignKeyTips(captions, fixed);
+    QWidget* top = window();
+    for (std::size_t i = 0; i < tips.size(); ++i) {
+        QWidget* target = targets[i];
+        if (tips[i].empty() || !target->isVisible() || !target->isEnabled())
+            continue;
+        const QString tip = QString::fromStdString(tips[i]);
+        QRect area = target->rect();
+        if (target == m_tabs)
+            area = m_tabs->tabRect(static_cast<int>(i) - 1);
+        auto* label = new QLabel(tip, top);
+        label->setObjectName(QStringLiteral("keyTip"));
+        label->setStyleSheet(QStringLiteral("background:#ffffe1; border:1px solid #767676; padding:0 2px;"));
+        label->adjustSize();
+        label->move(target->mapTo(top, area.bottomLeft() + QPoint(area.width() / 2 - label->width() / 2, -label->height() / 2)));
+        label->show();
+        label->raise();
+        m_keyTipLabels.push_back(label);
+        if (target == m_tabs)
+            m_keyTips.push_back({tip, nullptr, static_cast<int>(i) - 1});
+        else
+            m_keyTips.push_back({tip, target, -1});
+    }
+}
+
+void CRibbonBar::HideKeyTips() {
+    qDeleteAll(m_keyTipLabels);
+    m_keyTipLabels.clear();
+    m_keyTips.clear();
+}
+
+bool CRibbonBar::TypeKeyTip(const QString& key) {
+    for (const SKeyTip& entry : m_keyTips) {
+        if (entry.tip.compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        const SKeyTip chosen = entry;
+        HideKeyTips();
+        if (chosen.tab >= 0) {
+            m_tabs->setCurrentIndex(chosen.tab);
+            ShowKeyTips();  // then the tips of that tab's controls
+        } else if (auto* button = qobject_cast<QToolButton*>(chosen.control); button && button->menu()) {
+            button->showMenu();
+        } else if (auto* clickable = qobject_cast<QAbstractButton*>(chosen.control)) {
+            clickable->click();
+        }
+        return true;
+    }
+    return false;
+}
+
+bool CRibbonBar::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != window())
+        return false;
+    switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Alt) {
+                m_altAlone = !key->isAutoRepeat();
+                return false;
+            }
+            m_altAlone = false;
+            if (!KeyTipsShown())
+                return false;
+            if (key->key() == Qt::Key_Escape) {
+                HideKeyTips();
+                return true;
+            }
+            if (!key->text().isEmpty() && TypeKeyTip(key->text()))
+                return true;
+            return false;
+        }
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Alt && m_altAlone) {
+                m_altAlone = false;
+                if (KeyTipsShown())
+                    HideKeyTips();
+                else
+                    ShowKeyTips();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::WindowDeactivate:
+            m_altAlone = false;
+            HideKeyTips();
+            return false;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+#include <set>
+
+class CCommandActions;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+class QLabel;
+
+// The command bar: the File button with its menu, the quick access bar, the tabs of command
+// groups and the About button. Every control shows one of the shared command actions, so it
+// follows their enabled and checked states. Pressing and releasing Alt shows the key tips of
+// the tabs and of the current tab's controls; typing a tip carries it out.
+class CRibbonBar : public QWidget {
+    Q_OBJECT
+
+public:
+    CRibbonBar(CCommandActions& actions, QWidget* parent);
+    ~CRibbonBar() override;
+
+    QMenu* SystemMenu() const { return m_systemMenu; }
+    QTabBar* Tabs() const { return m_tabs; }
+    QToolBar* QuickAccessBar() const { return m_quickAccess; }
+    // The controls of the current tab, in order (for the key tips and tests).
+    QList<QWidget*> CurrentControls() const;
+
+    // The commands shown on the quick access bar.
+    std::set<int> QuickAccessShown() const { return m_quickShown; }
+    void SetQuickAccessShown(const std::set<int>& ids);
+    // The recent files of the File menu, newest first.
+    void SetRecentFiles(const QStringList& paths);
+
+    bool KeyTipsShown() const { return !m_keyTipLabels.isEmpty(); }
+    void ShowKeyTips();
+    void HideKeyTips();
+    // A key typed while the tips show; true when it was a tip.
+    bool TypeKeyTip(const QString& key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* BuildPage(int tabIndex);
+    QWidget* BuildControl(const struct SRibbonControl& control, QWidget* parent);
+    void BuildSystemMenu();
+    void BuildQuickAccess();
+
+    CCommandActions& m_actions;
+    QToolButton* m_fileButton;
+    QMenu* m_systemMenu;
+    QToolBar* m_quickAccess;
+    QMenu* m_quickAccessMenu = nullptr;
+    QTabBar* m_tabs;
+    QStackedWidget* m_pages;
+    std::vector<QList<QWidget*>> m_pageControls;
+    std::set<int> m_quickShown;
+    QList<QLabel*> m_keyTipLabels;
+    struct SKeyTip {
+        QString tip;
+        QWidget* control;  // null for a tab
+        int tab;           // the tab's index, -1 for a control
+    };
+    QList<SKeyTip> m_keyTips;
+    bool m_altAlone = false;
+};
