@@ -3,7 +3,10 @@
 #include "ScriptedUi.h"
 #include "app/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
+#include "grid/ItemClipboard.h"
 #include "grid/ReportGrid.h"
+
+#include <set>
 #include "lending/LendRules.h"
 
 namespace {
@@ -257,4 +260,45 @@ TEST_F(GridFixture, BestFitTakesTheWidestText) {
     grid.BestFit(kFieldTitle, 77);
     EXPECT_EQ(grid.Column(kFieldTitle).width, 77);
     EXPECT_EQ(grid.Column(kFieldTitle).autoWidth, 77);
+}
+
+TEST_F(GridFixture, CopyTakesSelectedItemsAndPasteMakesTitlesUnique) {
+    grid.SetGroupOrder({kFieldType});
+    grid.Populate();
+    grid.SetSelection({{false, 1, 3}, {true, 0, 0}, {false, 1, 0}});  // a group row is skipped
+    const std::string text = CopyItems(grid);
+    ASSERT_NE(text.find("Title=\"Alien\""), std::string::npos);
+    EXPECT_LT(text.find("Title=\"amelie\""), text.find("Title=\"Alien\""));  // selection order
+
+    doc.SetModifiedFlag(false);
+    settings.AutoCalcReference = 0;
+    EXPECT_EQ(PasteItems(grid, text, kToday), 2);
+    EXPECT_EQ(PasteItems(grid, "junk <item Title=\"Alien\"/> <other/>\n" + text, kToday), 3);
+    std::vector<std::string> titles;
+    for (const auto& item : doc.Items()) titles.emplace_back(item->Text(kFieldTitle));
+    EXPECT_EQ(std::set<std::string>(titles.begin(), titles.end()).size(), titles.size());  // all distinct
+    EXPECT_EQ(doc.Items().size(), 11u);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(grid.ShownItemCount(), 11);  // repopulated
+    EXPECT_EQ(PasteItems(grid, "no items here", kToday), 0);
+}
+
+TEST_F(GridFixture, PastedItemsTakeTheNextReferenceWhenAsked) {
+    settings.AutoCalcReference = 1;
+    doc.SetReferencePattern("REF-0000");
+    PasteItems(grid, "<item Title=\"New\" Reference=\"old\"/>", kToday);
+    EXPECT_EQ(doc.Items().back()->Text(kFieldReference).substr(0, 4), "REF-");
+}
+
+TEST_F(GridFixture, SelectionKeepsItsOrderAndLooksUpQuickly) {
+    for (int i = 5; i >= 0; --i) grid.Select({false, 0, i});
+    grid.Select({false, 0, 2});  // once only
+    grid.Select({true, 0, 0});   // no such group: nothing
+    grid.Select({false, 0, 99});
+    grid.Deselect({false, 0, 4});
+    EXPECT_EQ(grid.SelectedItems(), (std::vector<int>{5, 3, 2, 1, 0}));
+    EXPECT_FALSE(grid.IsSelected({false, 0, 4}));
+    EXPECT_FALSE(grid.IsSelected({true, 0, 2}));  // a group row with the same number is another row
+    grid.ClearSelection();
+    EXPECT_TRUE(grid.Selection().empty());
 }

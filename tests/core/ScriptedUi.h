@@ -48,6 +48,14 @@ public:
                                                 const std::string&) override {
         return Next();
     }
+    std::deque<std::optional<std::string>> typed;  // answers to AskText, cancelled when it runs out
+    std::optional<std::string> AskText(const std::string&, const std::string&) override {
+        if (typed.empty())
+            return std::nullopt;
+        std::optional<std::string> text = typed.front();
+        typed.pop_front();
+        return text;
+    }
     std::vector<std::string> chosenFiles;
     std::vector<std::string> ChooseFilesToOpen(const std::string&, const std::string&,
                                                const std::string&) override {

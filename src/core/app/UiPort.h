@@ -64,6 +64,9 @@ public:
                                                         const std::string& proposedPath) = 0;
     virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) = 0;
 
+    // A line of text asked for with a prompt; nothing when the user cancels.
+    virtual std::optional<std::string> AskText(const std::string& title, const std::string& prompt) = 0;
+
     // The wait cursor while long work blocks the window.
     virtual void SetWaitCursor(bool) {}
     // Opens a file or a web address with the user's default program; false when that failed.
@@ -101,6 +104,7 @@ public:
     std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
         return std::nullopt;
     }
+    std::optional<std::string> AskText(const std::string&, const std::string&) override { return std::nullopt; }
     bool OpenWithDefaultProgram(const std::string&) override { return false; }
     std::string ClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }

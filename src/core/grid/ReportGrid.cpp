@@ -408,7 +408,7 @@ void CReportGrid::Populate() {
                     : static_cast<std::size_t>(r.index) < m_doc.Items().size())
             selection.push_back(r);
     }
-    m_selection = std::move(selection);
+    SetSelection(std::move(selection));
     if (m_hasFocus && m_focus.group)
         m_hasFocus = remap(m_focus, focusedGroup);
     if (m_hasFocus && !m_focus.group && static_cast<std::size_t>(m_focus.index) >= m_doc.Items().size())
@@ -461,14 +461,38 @@ bool CReportGrid::IsRowShown(const SGridRow& row) const {
     return false;
 }
 
+namespace {
+
+std::uint64_t SelectionKey(const SGridRow& row) {
+    return (static_cast<std::uint64_t>(row.group) << 32) | static_cast<std::uint32_t>(row.index);
+}
+
+}  // namespace
+
 void CReportGrid::Select(const SGridRow& row) {
-    if (!IsSelected(row))
+    const std::size_t limit = row.group ? m_groups.size() : m_doc.Items().size();
+    if (row.index < 0 || static_cast<std::size_t>(row.index) >= limit)
+        return;  // no such row
+    if (m_selectedKeys.insert(SelectionKey(row)).second)
         m_selection.push_back(row);
 }
 
+void CReportGrid::Deselect(const SGridRow& row) {
+    if (m_selectedKeys.erase(SelectionKey(row)) == 0)
+        return;
+    m_selection.erase(std::find_if(m_selection.begin(), m_selection.end(), [&](const SGridRow& r) {
+        return r.group == row.group && r.index == row.index;
+    }));
+}
+
+void CReportGrid::SetSelection(std::vector<SGridRow> rows) {
+    m_selection.clear();
+    m_selectedKeys.clear();
+    for (const SGridRow& row : rows) Select(row);
+}
+
 bool CReportGrid::IsSelected(const SGridRow& row) const {
-    return std::any_of(m_selection.begin(), m_selection.end(),
-                       [&](const SGridRow& r) { return r.group == row.group && r.index == row.index; });
+    return m_selectedKeys.count(SelectionKey(row)) != 0;
 }
 
 void CReportGrid::SetFocusedRow(const SGridRow& row) {
@@ -499,7 +523,7 @@ CInvenarioRecord& CReportGrid::AddItemRecord(CInvenarioRecord record, const CDat
 int CReportGrid::Find(const std::string& text, bool addToSelection) {
     const std::string needle = ToLowerAscii(text);
     if (!addToSelection)
-        m_selection.clear();
+        ClearSelection();
     std::vector<bool> shown(m_doc.Items().size(), false);
     for (const SGridRow& row : ShownRows())
         if (!row.group)
@@ -580,7 +604,7 @@ int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
                 m_lastFound = nullptr;
     }
     m_doc.RemoveItems(doomed);
-    m_selection.clear();
+    ClearSelection();
     m_hasFocus = false;
     m_sortValid = false;
     Populate();

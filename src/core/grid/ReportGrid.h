@@ -78,6 +78,7 @@ public:
     CReportGrid(CInvenarioDoc& doc, const SRecordContext& context);
 
     CInvenarioDoc& Document() { return m_doc; }
+    const CInvenarioDoc& Document() const { return m_doc; }
 
     // The layout; after changing the orders through it, call InvalidateSort().
     SGridLayout& Layout() { return m_layout; }
@@ -131,8 +132,10 @@ public:
 
     // Selection (several rows, in the order they were selected) and the focused row.
     const std::vector<SGridRow>& Selection() const { return m_selection; }
-    void ClearSelection() { m_selection.clear(); }
+    void ClearSelection() { SetSelection({}); }
     void Select(const SGridRow& row);
+    void Deselect(const SGridRow& row);
+    void SetSelection(std::vector<SGridRow> rows);
     bool IsSelected(const SGridRow& row) const;
     const SGridRow* FocusedRow() const { return m_hasFocus ? &m_focus : nullptr; }
     void SetFocusedRow(const SGridRow& row);
@@ -194,6 +197,7 @@ private:
     std::unordered_set<std::string> m_collapsed;  // keys of collapsed groups
     int m_shownItems = 0;
     std::vector<SGridRow> m_selection;
+    std::unordered_set<std::uint64_t> m_selectedKeys;  // the selection again, for quick look-ups
     SGridRow m_focus;
     bool m_hasFocus = false;
     const CInvenarioRecord* m_lastFound = nullptr;

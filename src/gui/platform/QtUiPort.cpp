@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -192,6 +194,15 @@ std::optional<std::string> CQtUiPort::ChooseFolder(const std::string& title, con
     if (path.isEmpty())
         return std::nullopt;
     return path.endsWith(QLatin1Char('/')) ? path.toStdString() : path.toStdString() + "/";
+}
+
+std::optional<std::string> CQtUiPort::AskText(const std::string& title, const std::string& prompt) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_window, QString::fromStdString(title), QString::fromStdString(prompt),
+                                               QLineEdit::Normal, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return text.toStdString();
 }
 
 void CQtUiPort::SetWaitCursor(bool on) {

@@ -1,0 +1,38 @@
+#include "grid/ItemClipboard.h"
+
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "grid/ReportGrid.h"
+#include "text/XmlNavigator.h"
+
+std::string CopyItems(const CReportGrid& grid) {
+    std::string text;
+    const auto& items = grid.Document().Items();
+    for (int item : grid.SelectedItems()) AppendItemXml(text, *items[static_cast<std::size_t>(item)]);
+    return text;
+}
+
+int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today) {
+    CInvenarioDoc& doc = grid.Document();
+    CXmlNavigator navigator;
+    navigator.SetDocumentText(std::string(text));  // problems such as several top elements do not matter
+    int added = 0;
+    while (navigator.FindNextElement("item")) {
+        std::optional<CInvenarioRecord> record = CreateRecordFromItemXml(navigator.GetElementMarkup(), today);
+        if (!record)
+            continue;
+        record->SetText(kFieldTitle, doc.MakeUniqueValue(kFieldTitle, std::string(record->Text(kFieldTitle))));
+        if (doc.Settings().AutoCalcReference) {
+            const std::string reference = doc.NextReference();
+            if (!reference.empty())
+                record->SetText(kFieldReference, reference);
+        }
+        doc.UpdateListsFromItem(grid.AddItemRecord(std::move(*record), today));
+        ++added;
+    }
+    if (added > 0) {
+        doc.SetModifiedFlag();
+        grid.Populate();
+    }
+    return added;
+}
