@@ -1,22 +1,78 @@
 #include "frame/ChildFrame.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
+#include "commands/CommandIds.h"
+#include "view/FilterBar.h"
+#include "view/GridWidget.h"
 #include "view/ReportSampleView.h"
 
-CChildFrame::CChildFrame(std::unique_ptr<CInvenarioDoc> document, QWidget* parent)
-    : QMdiSubWindow(parent), m_document(std::move(document)), m_view(new CReportSampleView(*m_document, this)) {
+namespace C = CommandId;
+
+CChildFrame::CChildFrame(std::unique_ptr<CInvenarioDoc> document, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent)
+    : QMdiSubWindow(parent), m_document(std::move(document)) {
     setObjectName(QStringLiteral("ChildFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWidget(m_view);
+    auto* content = new QWidget(this);
+    m_filterBar = new CFilterBar(content);
+    m_view = new CReportSampleView(*m_document, app, ui, content);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_filterBar);
+    layout->addWidget(m_view, 1);
+    setWidget(content);
+    setFocusProxy(m_view);
+
+    connect(m_filterBar, &CFilterBar::FilterChanged, this, [this](const QString& text) {
+        m_filterBar->ShowResult(text, m_view->SetFilterText(text));
+    });
+    connect(m_filterBar, &CFilterBar::CloseRequested, this, [this] { ShowFilterBar(false); });
+    CreateFrameCommands();
     RefreshTitle();
 }
 
 CChildFrame::~CChildFrame() = default;
 
+void CChildFrame::CreateFrameCommands() {
+    CReportGrid& grid = m_view->Grid();
+    m_frameCommands.Add(
+        C::ToggleGroupByBox, [this, &grid](int) { m_view->ShowGroupByBox(!grid.Layout().showGroupBox); }, nullptr,
+        [&grid] { return grid.Layout().showGroupBox; });
+    m_frameCommands.Add(
+        C::ShadeGroupHeadings,
+        [this, &grid](int) {
+            grid.shadeGroupHeadings = !grid.shadeGroupHeadings;
+            m_view->Refresh();
+        },
+        nullptr, [&grid] { return grid.shadeGroupHeadings; });
+    m_frameCommands.Add(
+        C::BoldGroupRows,
+        [this, &grid](int) {
+            grid.boldGroupRows = !grid.boldGroupRows;
+            m_view->Refresh();
+        },
+        nullptr, [&grid] { return grid.boldGroupRows; });
+    m_frameCommands.Add(
+        C::HorizontalScrollbar, [this, &grid](int) { m_view->SetAutoColumnSizing(!grid.Layout().autoColumnSizing); },
+        nullptr, [&grid] { return !grid.Layout().autoColumnSizing; });
+    m_frameCommands.Add(
+        C::ShowFilterBar, [this](int) { ShowFilterBar(m_filterBar->isHidden()); }, nullptr,
+        [this] { return !m_filterBar->isHidden(); });
+}
+
+void CChildFrame::ShowFilterBar(bool show) {
+    if (!show)
+        m_filterBar->Text()->clear();  // hiding the bar always removes the filter
+    m_filterBar->setVisible(show);
+    if (show)
+        m_filterBar->Text()->setFocus();
+}
+
 void CChildFrame::RefreshTitle() {
     setWindowTitle(QString::fromStdString(m_document->WindowTitle()));
-    m_view->Refresh();
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

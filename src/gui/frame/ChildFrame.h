@@ -7,22 +7,30 @@
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandRouter.h"
 
+class CFilterBar;
+class CInvenarioAppCore;
 class CReportSampleView;
+class CUiPort;
 
-// The window of one document in the main frame: it owns the document and its view, and holds
-// the commands of the document and of the frame itself, which the main frame routes to.
+// The window of one document in the main frame: it owns the document, the filter bar and the
+// view, and holds the commands of the document and of the frame itself (the group-by box, group
+// shading and bold, the horizontal scroll bar, the filter bar), which the main frame routes to.
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    explicit CChildFrame(std::unique_ptr<CInvenarioDoc> document, QWidget* parent = nullptr);
+    CChildFrame(std::unique_ptr<CInvenarioDoc> document, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent = nullptr);
     ~CChildFrame() override;
 
     CInvenarioDoc& Document() { return *m_document; }
     const CInvenarioDoc& Document() const { return *m_document; }
     CReportSampleView& View() { return *m_view; }
+    CFilterBar& FilterBar() { return *m_filterBar; }
     CCommandMap& DocumentCommands() { return m_documentCommands; }
     CCommandMap& FrameCommands() { return m_frameCommands; }
+
+    // Shows or hides the filter bar; hiding it empties the filter, so every row shows again.
+    void ShowFilterBar(bool show);
 
     // Asked before the window closes (for unsaved changes); false keeps it open.
     void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
@@ -33,7 +41,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateFrameCommands();
+
     std::unique_ptr<CInvenarioDoc> m_document;
+    CFilterBar* m_filterBar;
     CReportSampleView* m_view;
     CCommandMap m_documentCommands;
     CCommandMap m_frameCommands;

@@ -6,7 +6,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QStatusBar>
@@ -24,6 +27,7 @@
 #include "commands/PictureImport.h"
 #include "commands/RibbonBar.h"
 #include "frame/ChildFrame.h"
+#include "view/GridWidget.h"
 #include "view/ReportSampleView.h"
 
 namespace {
@@ -66,6 +70,7 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
     CreatePanes();
     CreateFrameCommands();
     connect(m_actions, &CCommandActions::CommandExecuted, this, [this] { ShowCurrentDocument(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, m_actions, &CCommandActions::UpdateStates);
     OnCurrentChanged();
 }
 
@@ -158,6 +163,13 @@ bool CMainFrame::ExecuteCommand(int id) {
 
 void CMainFrame::OnCurrentChanged() {
     CChildFrame* child = CurrentChild();
+    if (child != m_previewSource) {
+        // The preview follows the active view: emptied first, then that view's focused item.
+        m_previewSource = child;
+        ShowPreviewPicture({}, {}, {}, false);
+        if (child)
+            child->View().UpdatePreview();
+    }
     if (child)
         m_router.SetChain({&child->View().Commands(), &child->DocumentCommands(), &child->FrameCommands(),
                            &m_frameCommands, m_appCommands});
@@ -168,11 +180,13 @@ void CMainFrame::OnCurrentChanged() {
 }
 
 void CMainFrame::ShowCurrentDocument() {
-    const CChildFrame* child = CurrentChild();
+    CChildFrame* child = CurrentChild();
     const QString title = child ? QString::fromStdString(child->Document().WindowTitle()) : QString();
     setWindowTitle(title.isEmpty() ? QStringLiteral("Invenario") : title + QStringLiteral(" - Invenario"));
     m_itemsLabel->setText(child ? tr("%n item(s)", nullptr, static_cast<int>(child->Document().Items().size()))
                                 : QString());
+    if (child)
+        child->RefreshTitle();
     m_actions->UpdateStates();
 }
 
@@ -206,9 +220,21 @@ const CInvenarioDoc* CMainFrame::Document(int index) const {
 }
 
 CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
-    auto* child = new CChildFrame(std::move(document));
+    auto* child = new CChildFrame(std::move(document), m_app, Ui());
     m_children.push_back(child);
     AddDocumentCommands(child);
+    CReportSampleView& view = child->View();
+    connect(&view, &CReportSampleView::PreviewChanged, this,
+            [this, child](const QString& title, const QString& picture, const QString& folder, bool valid) {
+                if (child == CurrentChild())
+                    ShowPreviewPicture(title.toStdString(), picture.toStdString(), folder.toStdString(), valid);
+            });
+    connect(&view, &CReportSampleView::RowMenuRequested, this, [this](const QPoint& pos, bool groupRow) {
+        std::unique_ptr<QMenu> menu(BuildRowMenu(groupRow));
+        menu->exec(pos);
+    });
+    connect(&view, &CReportSampleView::ItemsChanged, this, [this] { ShowCurrentDocument(); });
+    connect(&view.GridWidget(), &CGridWidget::SelectionChanged, m_actions, &CCommandActions::UpdateStates);
     child->SetCloseQuery([this, child] {
         if (!QuerySave(child))
             return false;
@@ -275,6 +301,7 @@ bool CMainFrame::SaveDocument(int index, bool askForName) {
             return false;
         path = *chosen;
     }
+    m_children[static_cast<std::size_t>(index)]->View().Grid().StoreLayoutInDocument();
     const SCatalogueResult result =
         SaveCatalogue(*doc, path, Ui(), {m_app.Runtime().systemVersionText, m_app.Runtime().programFolder});
     if (!result.ok) {
@@ -349,6 +376,48 @@ void CMainFrame::ShowPreviewPicture(const std::string& title, const std::string&
     m_preview->setWindowTitle(title.empty() ? QString::fromStdString(LoadString(4001))
                                             : QString::fromStdString(title));
     m_actions->UpdateStates();
+}
+
+QMenu* CMainFrame::BuildRowMenu(bool groupRow) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(groupRow ? QStringLiteral("RowMenu130") : QStringLiteral("RowMenu146"));
+    auto add = [&](int id) { menu->addAction(m_actions->Action(id)); };
+    // A shared command under another text (the group row's wording).
+    auto addRenamed = [&](int id, const QString& text) {
+        QAction* shared = m_actions->Action(id);
+        QAction* entry = menu->addAction(shared->icon(), text);
+        entry->setEnabled(shared->isEnabled());
+        connect(entry, &QAction::triggered, shared, &QAction::trigger);
+    };
+    if (groupRow) {
+        add(C::CollapseAll);
+        add(C::ExpandAll);
+    }
+    add(C::AddNewEntry);
+    if (groupRow)
+        addRenamed(C::LendItem, tr("Lend Group Items..."));
+    else
+        add(C::LendItem);
+    add(C::LendReturn);
+    QMenu* borrowers = menu->addMenu(tr("Lend Top Borrower"));
+    QAction* none = borrowers->addAction(QString::fromStdString(LoadString(32840)));
+    none->setEnabled(false);  // the borrowers list fills this once lending is built
+    menu->addSeparator();
+    add(C::EditCut);
+    add(C::EditCopy);
+    add(C::EditPaste);
+    if (groupRow)
+        addRenamed(C::DeleteSelected, tr("Delete Group..."));
+    else
+        add(C::DeleteSelected);
+    menu->addSeparator();
+    QMenu* rating = menu->addMenu(tr("Set Ratin&g"));
+    for (int id = C::RatingClear + 1; id <= C::RatingFive; ++id) rating->addAction(m_actions->Action(id));
+    rating->addAction(m_actions->Action(C::RatingClear));
+    add(C::AddPicture);
+    add(C::OpenLinks);
+    add(C::Properties);
+    return menu;
 }
 
 void CMainFrame::RememberRecentFile(const std::string& path) {

@@ -19,6 +19,7 @@ class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
+class QMenu;
 
 // The program's main window: the command bar, documents in tabs (each in a child frame), the
 // status bar with its logo and progress panes, and the "Preview" dock. Commands go to the
@@ -65,6 +66,8 @@ public:
     CRibbonBar& Ribbon() { return *m_ribbon; }
     QMdiArea& DocumentArea() { return *m_mdi; }
     bool ExecuteCommand(int id);
+    // The menu of a grid row (menu 130 for a group row, 146 for an item row); the caller owns it.
+    QMenu* BuildRowMenu(bool groupRow);
     SCommandState CommandState(int id) const { return m_router.State(id); }
 
     // Window placement, dock layout, command bar state and recent files, kept in the store.
@@ -111,6 +114,7 @@ private:
     QLabel* m_itemsLabel = nullptr;
     std::vector<CChildFrame*> m_children;  // in the order the documents were opened
     CRecentFileList m_recent;
+    const CChildFrame* m_previewSource = nullptr;  // the child whose view the preview follows
     std::string m_previewPicture;
     std::string m_previewPath;
     std::function<void()> m_closeHandler;

@@ -1,20 +1,320 @@
 #include "view/ReportSampleView.h"
 
-#include <QLabel>
+#include <QActionGroup>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMenu>
 #include <QVBoxLayout>
 
+#include "app/InvenarioAppCore.h"
+#include "app/Platform.h"
+#include "app/StringTable.h"
+#include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
+#include "commands/CommandIds.h"
+#include "grid/ItemClipboard.h"
+#include "view/GridWidget.h"
+#include "view/GroupByBox.h"
 
-CReportSampleView::CReportSampleView(CInvenarioDoc& document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_summary(new QLabel(this)) {
+namespace C = CommandId;
+
+namespace {
+
+QString Text(int id) {
+    return QString::fromStdString(LoadString(id));
+}
+
+}  // namespace
+
+CReportSampleView::CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent)
+    : QWidget(parent),
+      m_document(document),
+      m_app(app),
+      m_ui(ui),
+      m_grid(std::make_unique<CReportGrid>(document, SRecordContext{app.Platform().Now(), app.Platform().CurrencyDigits()})),
+      m_groupBox(new CGroupByBox(*m_grid, this)),
+      m_gridWidget(new CGridWidget(*m_grid, document.Settings(), this)) {
     setObjectName(QStringLiteral("ReportSampleView"));
-    m_summary->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_summary);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_groupBox);
+    layout->addWidget(m_gridWidget, 1);
+    setFocusProxy(m_gridWidget);
+
+    // A loaded document brings its headers, layout and items; the first row takes the focus.
+    m_grid->AttachLoadedDocument();
+    m_groupBox->setVisible(m_grid->Layout().showGroupBox);
+
+    connect(m_groupBox, &CGroupByBox::GroupOrderChanged, this, [this] { Refresh(); });
+    connect(m_gridWidget, &CGridWidget::SelectionChanged, this, [this] { UpdatePreview(); });
+    connect(m_gridWidget, &CGridWidget::RowMenuRequested, this, &CReportSampleView::RowMenuRequested);
+    connect(m_gridWidget, &CGridWidget::HeaderMenuRequested, this, [this](const QPoint& pos, int field) {
+        std::unique_ptr<QMenu> menu(BuildHeaderMenu(field, this));
+        menu->exec(pos);
+    });
+    connect(m_gridWidget, &CGridWidget::DeleteRequested, this,
+            [this] { DeleteSelection(m_document.Settings().ConfirmDeletion != 0); });
+    connect(m_gridWidget, &CGridWidget::QuantityStepRequested, this, &CReportSampleView::StepQuantity);
+    connect(m_gridWidget, &CGridWidget::ItemsDropped, this, [this](const QByteArray& items) {
+        if (PasteItems(*m_grid, items.toStdString(), Today()) > 0)
+            ItemsWereChanged();
+    });
+    CreateCommands();
     Refresh();
 }
 
+CReportSampleView::~CReportSampleView() = default;
+
+CDateTime CReportSampleView::Today() const {
+    return m_app.Platform().Today();
+}
+
+void CReportSampleView::CreateCommands() {
+    CCommandMap& map = m_commands;
+    auto hasSelection = [this] { return !m_grid->Selection().empty(); };
+    auto hasItems = [this] { return !m_grid->SelectedItems().empty(); };
+    map.Add(C::CollapseAll, [this](int) {
+        m_grid->SetAllExpanded(false);
+        Refresh();
+    });
+    map.Add(C::ExpandAll, [this](int) {
+        m_grid->SetAllExpanded(true);
+        Refresh();
+    });
+    map.Add(
+        C::TogglePreviewMode,
+        [this](int) {
+            m_grid->previewMode = !m_grid->previewMode;
+            Repopulate();
+        },
+        nullptr, [this] { return m_grid->previewMode; });
+    map.Add(
+        C::DeleteSelected, [this](int) { DeleteSelection(m_document.Settings().ConfirmDeletion != 0); }, hasSelection);
+    map.Add(C::EditCopy, [this](int) { CopySelection(); }, hasItems);
+    map.Add(C::EditCut, [this](int) { CutSelection(); }, hasItems);
+    map.Add(C::EditPaste, [this](int) { Paste(); }, [this] { return !m_ui.ClipboardText().empty(); });
+    map.Add(
+        C::EmptyClipboard, [this](int) { m_ui.SetClipboardText({}); }, [this] { return !m_ui.ClipboardText().empty(); });
+    map.Add(C::Find, [this](int) { Find(); });
+    map.AddRange(C::RatingClear, C::RatingFive, [this](int id) { SetRating(id - C::RatingClear); }, hasSelection);
+}
+
 void CReportSampleView::Refresh() {
-    m_summary->setText(tr("%1\n%n item(s)", nullptr, static_cast<int>(m_document.Items().size()))
-                           .arg(QString::fromStdString(m_document.Properties().title)));
+    m_groupBox->setVisible(m_grid->Layout().showGroupBox);
+    m_groupBox->updateGeometry();
+    m_groupBox->update();
+    m_gridWidget->Refresh();
+}
+
+void CReportSampleView::Repopulate() {
+    m_grid->Populate();
+    Refresh();
+}
+
+int CReportSampleView::SetFilterText(const QString& text) {
+    m_grid->SetFilterText(text.toStdString());
+    Repopulate();
+    return m_grid->ShownItemCount();
+}
+
+void CReportSampleView::ShowGroupByBox(bool show) {
+    m_grid->Layout().showGroupBox = show;
+    Repopulate();
+}
+
+void CReportSampleView::SetAutoColumnSizing(bool on) {
+    m_grid->Layout().autoColumnSizing = on;
+    Refresh();
+}
+
+void CReportSampleView::ItemsWereChanged() {
+    Refresh();
+    UpdatePreview();
+    emit ItemsChanged();
+}
+
+void CReportSampleView::DeleteSelection(bool confirm) {
+    if (m_grid->Selection().empty())
+        return;
+    if (m_grid->DeleteSelection(m_ui, confirm) > 0)
+        m_document.SetModifiedFlag();
+    ItemsWereChanged();
+}
+
+void CReportSampleView::CopySelection() {
+    const std::string text = CopyItems(*m_grid);
+    if (!text.empty())
+        m_ui.SetClipboardText(text);
+}
+
+void CReportSampleView::CutSelection() {
+    // Cut never asks: the items are on the clipboard.
+    if (m_grid->SelectedItems().empty())
+        return;
+    CopySelection();
+    DeleteSelection(false);
+}
+
+void CReportSampleView::Paste() {
+    if (PasteItems(*m_grid, m_ui.ClipboardText(), Today()) > 0)
+        ItemsWereChanged();
+}
+
+void CReportSampleView::Find() {
+    const std::optional<std::string> text = m_ui.AskText(LoadString(458), LoadString(459));
+    if (!text || text->empty())
+        return;
+    m_grid->Find(*text, false);
+    m_gridWidget->Refresh();
+    UpdatePreview();
+}
+
+void CReportSampleView::SetRating(int stars) {
+    m_grid->SetRating(stars);
+    ItemsWereChanged();
+}
+
+void CReportSampleView::StepQuantity(int step) {
+    m_grid->StepQuantity(step);
+    m_grid->Populate();
+    ItemsWereChanged();
+}
+
+bool CReportSampleView::HasRecords() const {
+    return !m_document.Items().empty();
+}
+
+void CReportSampleView::UpdatePreview() {
+    const SGridRow* focused = m_grid->FocusedRow();
+    if (!focused)
+        return;
+    if (focused->group) {
+        // A focused group selects its whole content.
+        const std::vector<SGridRow>& rows = m_gridWidget->Rows();
+        std::vector<SGridRow> selection;
+        bool inside = false;
+        for (const SGridRow& row : rows) {
+            if (row.group && row.index == focused->index) {
+                inside = true;
+                selection.push_back(row);
+                continue;
+            }
+            if (inside && row.depth <= focused->depth)
+                break;
+            if (inside)
+                selection.push_back(row);
+        }
+        if (!selection.empty())
+            m_grid->SetSelection(std::move(selection));
+        m_gridWidget->viewport()->update();
+        emit PreviewChanged({}, {}, {}, false);
+        return;
+    }
+    const CInvenarioRecord& record = *m_document.Items()[static_cast<std::size_t>(focused->index)];
+    emit PreviewChanged(QString::fromStdString(std::string(record.Text(kFieldTitle))),
+                        QString::fromStdString(std::string(record.Text(kFieldPicture))),
+                        QString::fromStdString(m_document.PicturesFolderPath()), true);
+}
+
+QMenu* CReportSampleView::BuildHeaderMenu(int field, QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("HeaderMenu"));
+    SGridLayout& layout = m_grid->Layout();
+    const SGridColumn& column = m_grid->Column(field);
+
+    QMenu* columns = menu->addMenu(Text(506));
+    for (int f : layout.columnOrder) {
+        QAction* entry = columns->addAction(QString::fromStdString(m_grid->Column(f).caption));
+        entry->setCheckable(true);
+        entry->setChecked(m_grid->Column(f).visible);
+        connect(entry, &QAction::triggered, this, [this, f] {
+            m_grid->Column(f).visible = !m_grid->Column(f).visible;
+            Repopulate();
+        });
+    }
+    QMenu* arrange = menu->addMenu(Text(505));
+    for (int f : layout.columnOrder) {
+        const SGridColumn& c = m_grid->Column(f);
+        if (!c.visible || c.caption.empty())
+            continue;
+        connect(arrange->addAction(QString::fromStdString(c.caption)), &QAction::triggered, this, [this, f] {
+            m_grid->SortBy(f, true);
+            Repopulate();
+        });
+    }
+    arrange->addSeparator();
+    QAction* inGroups = arrange->addAction(Text(512));
+    inGroups->setCheckable(true);
+    inGroups->setChecked(layout.showItemsInGroups);
+    connect(inGroups, &QAction::triggered, this, [this] {
+        m_grid->Layout().showItemsInGroups = !m_grid->Layout().showItemsInGroups;
+        m_grid->InvalidateSort();
+        Repopulate();
+    });
+
+    connect(menu->addAction(Text(515)), &QAction::triggered, this, [this, field] {
+        m_grid->SortBy(field, true);
+        Repopulate();
+    });
+    connect(menu->addAction(Text(516)), &QAction::triggered, this, [this, field] {
+        m_grid->SortBy(field, false);
+        Repopulate();
+    });
+    connect(menu->addAction(Text(524)), &QAction::triggered, this, [this] {
+        m_grid->SetSortOrder({});
+        Repopulate();
+    });
+    menu->addSeparator();
+    QAction* groupBy = menu->addAction(Text(517));
+    // Offered while the column is not grouped yet.
+    groupBy->setEnabled(std::find(layout.groupOrder.begin(), layout.groupOrder.end(), field) == layout.groupOrder.end());
+    connect(groupBy, &QAction::triggered, this, [this, field] {
+        std::vector<int> order = m_grid->GroupOrder();
+        if (std::find(order.begin(), order.end(), field) == order.end())
+            order.push_back(field);
+        m_grid->SetGroupOrder(std::move(order));
+        m_grid->Layout().showGroupBox = true;
+        Repopulate();
+    });
+    QAction* box = menu->addAction(Text(518));
+    box->setCheckable(true);
+    box->setChecked(layout.showGroupBox);
+    connect(box, &QAction::triggered, this, [this] { ShowGroupByBox(!m_grid->Layout().showGroupBox); });
+    menu->addSeparator();
+    connect(menu->addAction(Text(519)), &QAction::triggered, this, [this, field] {
+        m_grid->Column(field).visible = false;
+        Repopulate();
+    });
+    menu->addSeparator();
+    QMenu* alignment = menu->addMenu(Text(510));
+    auto addAlignments = [&](QMenu* sub, bool icon) {
+        const std::pair<int, int> choices[] = {
+            {507, icon ? int{SGridColumn::kIconLeft} : int{SGridColumn::kLeft}},
+            {508, icon ? int{SGridColumn::kIconRight} : int{SGridColumn::kRight}},
+            {509, icon ? int{SGridColumn::kIconCenter} : int{SGridColumn::kCenter}}};
+        for (const auto& [text, value] : choices) {
+            QAction* entry = sub->addAction(Text(text));
+            entry->setCheckable(true);
+            entry->setChecked((icon ? column.iconAlign : column.textAlign) == value);
+            connect(entry, &QAction::triggered, this, [this, field, icon, value = value] {
+                if (icon)
+                    m_grid->Column(field).iconAlign = value;
+                else
+                    m_grid->Column(field).textAlign = value;
+                Refresh();
+            });
+        }
+    };
+    addAlignments(alignment->addMenu(Text(101)), false);
+    addAlignments(alignment->addMenu(Text(102)), true);
+    connect(menu->addAction(Text(521)), &QAction::triggered, this, [this, field] {
+        const QFontMetrics metrics = m_gridWidget->fontMetrics();
+        int width = metrics.horizontalAdvance(QString::fromStdString(m_grid->WidestText(field))) + 12;
+        if (m_grid->Column(field).headerIcon >= 0)
+            width = std::max(width, 22);
+        m_grid->BestFit(field, width);
+        Refresh();
+    });
+    return menu;
 }

@@ -1,27 +1,74 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "commands/CommandRouter.h"
+#include "grid/ReportGrid.h"
 
+class CInvenarioAppCore;
 class CInvenarioDoc;
-class QLabel;
+class CUiPort;
+class CGridWidget;
+class CGroupByBox;
+class QMenu;
 
-// The view of one catalogue inside its child frame. For now it shows the catalogue's title and
-// item count; the item grid takes its place.
+// The view of one catalogue: the group-by box above the item grid. It owns the grid model of
+// its document and carries out the item commands (clipboard, delete, find, rating, groups,
+// preview mode) on it.
 class CReportSampleView : public QWidget {
     Q_OBJECT
 
 public:
-    CReportSampleView(CInvenarioDoc& document, QWidget* parent);
+    CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent);
+    ~CReportSampleView() override;
 
-    // The commands the view handles (none yet: the grid brings them).
     CCommandMap& Commands() { return m_commands; }
-    // Shows the document's current title and item count.
+    CReportGrid& Grid() { return *m_grid; }
+    CGridWidget& GridWidget() { return *m_gridWidget; }
+    CGroupByBox& GroupByBox() { return *m_groupBox; }
+
+    // After the model changed: the rows, header and group-by box again.
     void Refresh();
+    // Repopulates the model (orders, filter or items changed), then refreshes.
+    void Repopulate();
+    // The filter text of the filter bar; returns the item rows shown.
+    int SetFilterText(const QString& text);
+    void ShowGroupByBox(bool show);
+    void SetAutoColumnSizing(bool on);
+
+    // The commands behind the keys and menus.
+    void DeleteSelection(bool confirm);
+    void CopySelection();
+    void CutSelection();
+    void Paste();
+    void Find();
+    void SetRating(int stars);
+    void StepQuantity(int step);
+    // The column header menu of one column, built anew each time (the caller owns it).
+    QMenu* BuildHeaderMenu(int field, QWidget* parent);
+    // Tells the frame which picture goes with the focused row.
+    void UpdatePreview();
+    // "Statistics and Charts..." is possible when the grid holds an item.
+    bool HasRecords() const;
+
+signals:
+    // The picture the preview shows: title, picture file, pictures folder, valid.
+    void PreviewChanged(QString title, QString picture, QString folder, bool valid);
+    void RowMenuRequested(QPoint globalPos, bool groupRow);
+    // Item data changed (the document is modified): the frame's title and counts follow.
+    void ItemsChanged();
 
 private:
+    void CreateCommands();
+    void ItemsWereChanged();
+    CDateTime Today() const;
+
     CInvenarioDoc& m_document;
-    QLabel* m_summary;
+    CInvenarioAppCore& m_app;
+    CUiPort& m_ui;
+    std::unique_ptr<CReportGrid> m_grid;
+    CGroupByBox* m_groupBox;
+    CGridWidget* m_gridWidget;
     CCommandMap m_commands;
 };

@@ -1,0 +1,653 @@
+#include "view/GridWidget.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QDrag>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "grid/ItemClipboard.h"
+#include "view/GridImages.h"
+
+const char* const kItemsMimeType = "application/x-invenario-items";
+const char* const kColumnMimeType = "application/x-invenario-column";
+
+namespace {
+
+constexpr int kIndent = 16;     // per group level
+constexpr int kCellMargin = 3;  // text inside a cell
+
+bool IsIconField(int field) {
+    return field == kFieldIcon || field == kFieldLendState || field == kFieldRating;
+}
+
+Qt::Alignment TextAlignment(int align) {
+    switch (align) {
+        case SGridColumn::kCenter:
+            return Qt::AlignHCenter;
+        case SGridColumn::kRight:
+            return Qt::AlignRight;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
+QColor ToQColor(Colour colour) {
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+}  // namespace
+
+// The header's captions, images and alignments come from the grid's columns.
+class CGridHeaderModel : public QAbstractTableModel {
+public:
+    explicit CGridHeaderModel(CReportGrid& grid, QObject* parent) : QAbstractTableModel(parent), m_grid(grid) {}
+    int rowCount(const QModelIndex&) const override { return 0; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kFieldCount; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= kFieldCount)
+            return {};
+        const SGridColumn& column = m_grid.Column(section);
+        switch (role) {
+            case Qt::DisplayRole:
+                // Image columns show their image alone when they have one.
+                return column.headerIcon >= 0 && IsIconField(section) ? QString()
+                                                                        : QString::fromStdString(column.caption);
+            case Qt::ToolTipRole:
+                return QString::fromStdString(column.caption);
+            case Qt::DecorationRole:
+                return column.headerIcon >= 0 ? QVariant(GridImage(column.headerIcon)) : QVariant();
+            case Qt::TextAlignmentRole:
+                return QVariant::fromValue(TextAlignment(column.textAlign) | Qt::AlignVCenter);
+            default:
+                return {};
+        }
+    }
+    void Changed() { emit headerDataChanged(Qt::Horizontal, 0, kFieldCount - 1); }
+
+private:
+    CReportGrid& m_grid;
+};
+
+CGridWidget::CGridWidget(CReportGrid& grid, const CAppSettings& settings, QWidget* parent)
+    : QAbstractScrollArea(parent),
+      m_grid(grid),
+      m_settings(settings),
+      m_headerModel(new CGridHeaderModel(grid, this)),
+      m_header(new QHeaderView(Qt::Horizontal, this)) {
+    setObjectName(QStringLiteral("ReportGrid"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    m_header->setModel(m_headerModel);
+    m_header->setSectionsMovable(true);
+    m_header->setSectionsClickable(true);
+    m_header->setHighlightSections(false);
+    m_header->setMinimumSectionSize(10);
+    m_header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_header->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_header->viewport()->installEventFilter(this);
+    setViewportMargins(0, m_header->sizeHint().height(), 0, 0);
+
+    connect(m_header, &QHeaderView::sectionMoved, this, [this](int field, int, int to) {
+        if (m_syncing)
+            return;
+        m_grid.Layout().MoveColumn(field, to);
+        viewport()->update();
+    });
+    connect(m_header, &QHeaderView::sectionResized, this, [this](int field, int, int width) {
+        if (m_syncing)
+            return;
+        SGridColumn& column = m_grid.Column(field);
+        column.width = width;
+        if (!m_grid.Layout().autoColumnSizing)
+            column.autoWidth = width;
+        UpdateScrollBars();
+        viewport()->update();
+    });
+    connect(m_header, &QHeaderView::sectionClicked, this, [this](int field) {
+        if (!m_grid.Column(field).sortable)
+            return;
+        // A second click on the sort column turns its direction.
+        const bool same = m_grid.SortOrder().size() == 1 && m_grid.SortOrder()[0] == field;
+        m_grid.SortBy(field, same ? !m_grid.Column(field).sortIncreasing : true);
+        m_grid.Populate();
+        Refresh();
+    });
+    connect(m_header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const int field = m_header->logicalIndexAt(pos);
+        if (field >= 0)
+            emit HeaderMenuRequested(m_header->viewport()->mapToGlobal(pos), field);
+    });
+    Refresh();
+}
+
+CGridWidget::~CGridWidget() = default;
+
+int CGridWidget::RowHeight() const {
+    const int line = fontMetrics().height() + 4;
+    return m_grid.previewMode ? 2 * line : line;
+}
+
+void CGridWidget::Refresh() {
+    m_shown = m_grid.ShownRows();
+    if (m_anchor >= static_cast<int>(m_shown.size()))
+        m_anchor = -1;
+    SyncHeader();
+    FitColumns();
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+void CGridWidget::SyncHeader() {
+    m_syncing = true;
+    m_headerModel->Changed();
+    const SGridLayout& layout = m_grid.Layout();
+    for (int position = 0; position < static_cast<int>(layout.columnOrder.size()); ++position) {
+        const int field = layout.columnOrder[static_cast<std::size_t>(position)];
+        const int visual = m_header->visualIndex(field);
+        if (visual != position)
+            m_header->moveSection(visual, position);
+    }
+    for (int field = 0; field < kFieldCount; ++field) {
+        const SGridColumn& column = m_grid.Column(field);
+        m_header->setSectionHidden(field, !column.visible);
+        if (m_header->sectionSize(field) != column.width && column.width > 0)
+            m_header->resizeSection(field, column.width);
+    }
+    if (m_grid.SortOrder().empty()) {
+        m_header->setSortIndicatorShown(false);
+    } else {
+        const int field = m_grid.SortOrder().front();
+        m_header->setSortIndicatorShown(true);
+        m_header->setSortIndicator(field, m_grid.Column(field).sortIncreasing ? Qt::AscendingOrder
+                                                                             : Qt::DescendingOrder);
+    }
+    m_syncing = false;
+}
+
+void CGridWidget::FitColumns() {
+    if (!m_grid.Layout().autoColumnSizing)
+        return;
+    // Fixed columns keep their width; the others share the rest in proportion to their wish.
+    int fixed = 0, wishes = 0;
+    for (int field = 0; field < kFieldCount; ++field) {
+        const SGridColumn& column = m_grid.Column(field);
+        if (!column.visible)
+            continue;
+        if (column.autoSize)
+            wishes += std::max(1, column.autoWidth);
+        else
+            fixed += column.width;
+    }
+    const int room = std::max(0, viewport()->width() - fixed);
+    m_syncing = true;
+    for (int field = 0; field < kFieldCount && wishes > 0; ++field) {
+        SGridColumn& column = m_grid.Column(field);
+        if (!column.visible || !column.autoSize)
+            continue;
+        column.width = std::max(10, static_cast<int>(static_cast<long long>(room) * std::max(1, column.autoWidth) / wishes));
+        m_header->resizeSection(field, column.width);
+    }
+    m_syncing = false;
+}
+
+void CGridWidget::UpdateScrollBars() {
+    const int rowHeight = RowHeight();
+    const long long total = static_cast<long long>(m_shown.size()) * rowHeight;
+    verticalScrollBar()->setRange(0, static_cast<int>(std::clamp<long long>(total - viewport()->height(), 0, INT_MAX)));
+    verticalScrollBar()->setPageStep(viewport()->height());
+    verticalScrollBar()->setSingleStep(rowHeight);
+    // The horizontal scroll bar shows only without automatic column sizing.
+    const bool autoSizing = m_grid.Layout().autoColumnSizing;
+    setHorizontalScrollBarPolicy(autoSizing ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    const int width = m_header->length();
+    horizontalScrollBar()->setRange(0, autoSizing ? 0 : std::max(0, width - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(20);
+}
+
+void CGridWidget::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    const QRect area = viewport()->geometry();
+    m_header->setGeometry(area.left(), area.top() - m_header->sizeHint().height(), area.width(),
+                          m_header->sizeHint().height());
+    FitColumns();
+    UpdateScrollBars();
+}
+
+void CGridWidget::scrollContentsBy(int dx, int dy) {
+    if (dx != 0)
+        m_header->setOffset(horizontalScrollBar()->value());
+    static_cast<void>(dy);
+    viewport()->update();
+}
+
+int CGridWidget::RowAt(const QPoint& point) const {
+    if (point.y() < 0)
+        return -1;
+    const long long y = static_cast<long long>(point.y()) + verticalScrollBar()->value();
+    const long long row = y / RowHeight();
+    return row < static_cast<long long>(m_shown.size()) ? static_cast<int>(row) : -1;
+}
+
+QRect CGridWidget::ExpanderRect(const QRect& rowRect, int depth) const {
+    const int size = 9;
+    return QRect(rowRect.left() + depth * kIndent + 3, rowRect.top() + (rowRect.height() - size) / 2, size, size);
+}
+
+void CGridWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const int rowHeight = RowHeight();
+    const int scroll = verticalScrollBar()->value();
+    const int first = scroll / rowHeight;
+    const int width = std::max(viewport()->width(), m_header->length() - horizontalScrollBar()->value());
+    const SGridRow* focused = m_grid.FocusedRow();
+    for (int i = first; i < static_cast<int>(m_shown.size()); ++i) {
+        const QRect rect(0, i * rowHeight - scroll, width, rowHeight);
+        if (rect.top() > event->rect().bottom())
+            break;
+        const SGridRow& row = m_shown[static_cast<std::size_t>(i)];
+        const bool selected = m_grid.IsSelected(row);
+        if (row.group)
+            PaintGroupRow(painter, rect, row, selected);
+        else
+            PaintItemRow(painter, rect, row, selected);
+        if (hasFocus() && focused && focused->group == row.group && focused->index == row.index) {
+            painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+void CGridWidget::PaintGroupRow(QPainter& painter, const QRect& rect, const SGridRow& row, bool selected) {
+    const SGridGroup& group = m_grid.Groups()[static_cast<std::size_t>(row.index)];
+    if (selected)
+        painter.fillRect(rect, palette().color(QPalette::Highlight));
+    else if (m_grid.shadeGroupHeadings)
+        painter.fillRect(rect, palette().color(QPalette::AlternateBase).darker(104));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+
+    const QRect expander = ExpanderRect(QRect(rect.topLeft(), QSize(rect.width(), fontMetrics().height() + 4)), row.depth);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRect(expander);
+    painter.drawLine(expander.left() + 2, expander.center().y(), expander.right() - 2, expander.center().y());
+    if (!group.expanded)
+        painter.drawLine(expander.center().x(), expander.top() + 2, expander.center().x(), expander.bottom() - 2);
+
+    QFont font = painter.font();
+    font.setBold(m_grid.boldGroupRows);
+    painter.setFont(font);
+    painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+    const QRect text(expander.right() + 6, rect.top(), rect.width() - expander.right() - 8, fontMetrics().height() + 4);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                     tr("%1 (%n item(s))", nullptr, group.count).arg(QString::fromStdString(group.caption)));
+    font.setBold(false);
+    painter.setFont(font);
+}
+
+void CGridWidget::PaintItemRow(QPainter& painter, const QRect& rect, const SGridRow& row, bool selected) {
+    const CInvenarioRecord& record = *m_grid.Document().Items()[static_cast<std::size_t>(row.index)];
+    const SRowStyle style = record.RowStyle(m_settings);
+    if (selected)
+        painter.fillRect(rect, palette().color(QPalette::Highlight));
+    const QColor textColour = selected ? palette().color(QPalette::HighlightedText)
+                                       : style.coloured ? ToQColor(style.colour) : palette().color(QPalette::Text);
+    QFont font = painter.font();
+    font.setBold(style.bold);
+    painter.setFont(font);
+    painter.setPen(textColour);
+
+    const int lineHeight = fontMetrics().height() + 4;
+    const int indent = row.depth * kIndent;
+    bool firstColumn = true;
+    for (int position = 0; position < kFieldCount; ++position) {
+        const int field = m_header->logicalIndex(position);
+        if (field < 0 || m_header->isSectionHidden(field))
+            continue;
+        const SGridColumn& column = m_grid.Column(field);
+        QRect cell(m_header->sectionViewportPosition(field), rect.top(), m_header->sectionSize(field), lineHeight);
+        if (firstColumn) {
+            cell.setLeft(cell.left() + indent);
+            firstColumn = false;
+        }
+        if (cell.right() < 0 || cell.left() > viewport()->width() || cell.width() <= 0)
+            continue;
+        if (IsIconField(field)) {
+            const QPixmap& image = GridImage(record.IconCell(field).image);
+            if (image.isNull())
+                continue;
+            int x = cell.left() + 1;
+            if (column.iconAlign == SGridColumn::kIconCenter)
+                x = cell.left() + (cell.width() - image.width()) / 2;
+            else if (column.iconAlign == SGridColumn::kIconRight)
+                x = cell.right() - image.width();
+            painter.drawPixmap(QPoint(x, cell.top() + (lineHeight - image.height()) / 2), image);
+            continue;
+        }
+        const QString text = QString::fromStdString(record.GetDisplayText(field, m_grid.Context()));
+        if (text.isEmpty())
+            continue;
+        const QRect inner = cell.adjusted(kCellMargin, 0, -kCellMargin, 0);
+        painter.drawText(inner, TextAlignment(column.textAlign) | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
+    }
+    font.setBold(false);
+    painter.setFont(font);
+    if (m_grid.previewMode) {
+        // The preview line: the item's summary under its row.
+        const QString preview = QString::fromStdString(std::string(record.PreviewText())).simplified();
+        if (!preview.isEmpty()) {
+            painter.setPen(selected ? palette().color(QPalette::HighlightedText) : QColor(0x1f, 0x4e, 0x79));
+            const QRect line(indent + 32, rect.top() + lineHeight, viewport()->width() - indent - 40, lineHeight);
+            painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                             fontMetrics().elidedText(preview, Qt::ElideRight, line.width()));
+        }
+    }
+    painter.setPen(palette().color(QPalette::Midlight));
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+}
+
+int CGridWidget::FocusedIndex() const {
+    const SGridRow* focused = m_grid.FocusedRow();
+    if (!focused)
+        return -1;
+    for (std::size_t i = 0; i < m_shown.size(); ++i)
+        if (m_shown[i].group == focused->group && m_shown[i].index == focused->index)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CGridWidget::FocusRow(int shownIndex, ESelect select) {
+    if (shownIndex < 0 || shownIndex >= static_cast<int>(m_shown.size()))
+        return;
+    const SGridRow row = m_shown[static_cast<std::size_t>(shownIndex)];
+    switch (select) {
+        case ESelect::Only:
+            m_grid.SetSelection({row});
+            m_anchor = shownIndex;
+            break;
+        case ESelect::Toggle:
+            if (m_grid.IsSelected(row))
+                m_grid.Deselect(row);
+            else
+                m_grid.Select(row);
+            m_anchor = shownIndex;
+            break;
+        case ESelect::Extend: {
+            const int from = m_anchor >= 0 ? m_anchor : shownIndex;
+            std::vector<SGridRow> range;
+            for (int i = std::min(from, shownIndex); i <= std::max(from, shownIndex); ++i)
+                range.push_back(m_shown[static_cast<std::size_t>(i)]);
+            m_grid.SetSelection(std::move(range));
+            break;
+        }
+        case ESelect::Keep:
+            break;
+    }
+    m_grid.SetFocusedRow(row);
+    ScrollToRow(shownIndex);
+    viewport()->update();
+    emit SelectionChanged();
+}
+
+void CGridWidget::ScrollToRow(int shownIndex) {
+    const int rowHeight = RowHeight();
+    const int top = shownIndex * rowHeight;
+    QScrollBar* bar = verticalScrollBar();
+    if (top < bar->value())
+        bar->setValue(top);
+    else if (top + rowHeight > bar->value() + viewport()->height())
+        bar->setValue(top + rowHeight - viewport()->height());
+}
+
+void CGridWidget::SelectAll() {
+    m_grid.SetSelection(m_shown);
+    viewport()->update();
+    emit SelectionChanged();
+}
+
+void CGridWidget::ToggleGroup(const SGridRow& row) {
+    if (!row.group)
+        return;
+    m_grid.SetExpanded(row.index, !m_grid.Groups()[static_cast<std::size_t>(row.index)].expanded);
+    Refresh();
+}
+
+void CGridWidget::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    const int index = RowAt(event->position().toPoint());
+    m_pressRow = index;
+    m_pressPos = event->position().toPoint();
+    m_pendingOnlySelect = false;
+    if (index < 0)
+        return;
+    const SGridRow row = m_shown[static_cast<std::size_t>(index)];
+    const QRect rowRect(0, index * RowHeight() - verticalScrollBar()->value(), viewport()->width(),
+                        fontMetrics().height() + 4);
+    if (row.group && event->button() == Qt::LeftButton &&
+        ExpanderRect(rowRect, row.depth).adjusted(-3, -3, 3, 3).contains(m_pressPos)) {
+        ToggleGroup(row);
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->button() == Qt::RightButton && m_grid.IsSelected(row)) {
+        FocusRow(index, ESelect::Keep);
+    } else if (modifiers & Qt::ControlModifier) {
+        FocusRow(index, ESelect::Toggle);
+    } else if (modifiers & Qt::ShiftModifier) {
+        FocusRow(index, ESelect::Extend);
+    } else if (m_grid.IsSelected(row) && m_grid.Selection().size() > 1) {
+        // A press on a selected row may start dragging the whole selection.
+        m_pendingOnlySelect = true;
+        FocusRow(index, ESelect::Keep);
+    } else {
+        FocusRow(index, ESelect::Only);
+    }
+}
+
+void CGridWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || m_pressRow < 0)
+        return;
+    if ((event->position().toPoint() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_pendingOnlySelect = false;
+    StartItemDrag();
+    m_pressRow = -1;
+}
+
+void CGridWidget::mouseReleaseEvent(QMouseEvent*) {
+    if (m_pendingOnlySelect && m_pressRow >= 0)
+        FocusRow(m_pressRow, ESelect::Only);
+    m_pendingOnlySelect = false;
+    m_pressRow = -1;
+}
+
+void CGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    const int index = RowAt(event->position().toPoint());
+    if (index < 0)
+        return;
+    const SGridRow row = m_shown[static_cast<std::size_t>(index)];
+    if (row.group)
+        ToggleGroup(row);
+    else
+        emit RowActivated(row);
+}
+
+void CGridWidget::keyPressEvent(QKeyEvent* event) {
+    const int current = FocusedIndex();
+    const int count = static_cast<int>(m_shown.size());
+    const int page = std::max(1, viewport()->height() / RowHeight());
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const ESelect move = shift ? ESelect::Extend : ESelect::Only;
+    auto go = [&](int target) {
+        if (count > 0)
+            FocusRow(std::clamp(target, 0, count - 1), move);
+    };
+    if ((event->modifiers() & Qt::KeypadModifier) && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
+        if (current >= 0)
+            emit QuantityStepRequested(event->key() == Qt::Key_Plus ? 1 : -1);
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Up:
+            go(current - 1);
+            return;
+        case Qt::Key_Down:
+            go(current + 1);
+            return;
+        case Qt::Key_PageUp:
+            go(current - page);
+            return;
+        case Qt::Key_PageDown:
+            go(current < 0 ? page - 1 : current + page);
+            return;
+        case Qt::Key_Home:
+            go(0);
+            return;
+        case Qt::Key_End:
+            go(count - 1);
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (current >= 0) {
+                const SGridRow row = m_shown[static_cast<std::size_t>(current)];
+                const bool expand = event->key() == Qt::Key_Right;
+                if (row.group && m_grid.Groups()[static_cast<std::size_t>(row.index)].expanded != expand)
+                    ToggleGroup(row);
+            }
+            return;
+        case Qt::Key_Space:
+            if (current >= 0)
+                FocusRow(current, event->modifiers() & Qt::ControlModifier ? ESelect::Toggle : ESelect::Only);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (current >= 0 && !m_shown[static_cast<std::size_t>(current)].group)
+                emit RowActivated(m_shown[static_cast<std::size_t>(current)]);
+            return;
+        case Qt::Key_Delete:
+            emit DeleteRequested();
+            return;
+        case Qt::Key_A:
+            if (event->modifiers() & Qt::ControlModifier) {
+                SelectAll();
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void CGridWidget::contextMenuEvent(QContextMenuEvent* event) {
+    const int index = RowAt(viewport()->mapFrom(this, event->pos()));
+    if (index < 0)
+        return;
+    if (!m_grid.IsSelected(m_shown[static_cast<std::size_t>(index)]))
+        FocusRow(index, ESelect::Only);
+    emit RowMenuRequested(event->globalPos(), m_shown[static_cast<std::size_t>(index)].group);
+}
+
+bool CGridWidget::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // The lend-state images explain themselves.
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int index = RowAt(help->pos());
+        const int field = m_header->logicalIndexAt(help->pos().x());
+        QString hint;
+        if (index >= 0 && field == kFieldLendState && !m_shown[static_cast<std::size_t>(index)].group) {
+            const auto& record = *m_grid.Document().Items()[static_cast<std::size_t>(m_shown[static_cast<std::size_t>(index)].index)];
+            hint = QString::fromStdString(record.IconCell(kFieldLendState).Hint());
+        }
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, viewport());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void CGridWidget::StartItemDrag() {
+    const std::string text = CopyItems(m_grid);
+    if (text.empty())
+        return;
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(kItemsMimeType), QByteArray::fromStdString(text));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction);
+}
+
+void CGridWidget::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasFormat(QString::fromLatin1(kItemsMimeType))) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void CGridWidget::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasFormat(QString::fromLatin1(kItemsMimeType))) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+}
+
+void CGridWidget::dropEvent(QDropEvent* event) {
+    const QByteArray items = event->mimeData()->data(QString::fromLatin1(kItemsMimeType));
+    if (items.isEmpty())
+        return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit ItemsDropped(items);
+}
+
+void CGridWidget::StartColumnDrag(int field) {
+    auto* mime = new QMimeData;
+    mime->setData(QString::fromLatin1(kColumnMimeType), QByteArray::number(field));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    drag->exec(Qt::MoveAction);
+}
+
+bool CGridWidget::eventFilter(QObject* watched, QEvent* event) {
+    // A header dragged up out of the header goes to the group-by box.
+    if (watched == m_header->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            m_headerPressField = mouse->button() == Qt::LeftButton ? m_header->logicalIndexAt(mouse->position().toPoint()) : -1;
+        } else if (event->type() == QEvent::MouseMove && m_headerPressField >= 0 && m_grid.Layout().showGroupBox) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->position().y() < -4) {
+                const int field = m_headerPressField;
+                m_headerPressField = -1;
+                // The header forgets its own move before the drag takes over.
+                QMouseEvent release(QEvent::MouseButtonRelease, mouse->position(), mouse->globalPosition(),
+                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(m_header->viewport(), &release);
+                SyncHeader();
+                StartColumnDrag(field);
+                return true;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_headerPressField = -1;
+        }
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <vector>
+
+#include "grid/ReportGrid.h"
+
+class QHeaderView;
+class CGridHeaderModel;
+struct CAppSettings;
+
+// The MIME types of dragged items (their `item` elements) and of a dragged column (its field).
+extern const char* const kItemsMimeType;
+extern const char* const kColumnMimeType;
+
+// The item grid on screen: a header with the 24 columns and the rows of the core grid model
+// (group rows with their captions and counts, item rows with texts, images and lend colours,
+// the preview line in preview mode). It draws only the rows in sight, so a million items cost
+// no more than a hundred. Selection, focus, keys, drags and menus go to the model or out as
+// signals; the view around it carries out the commands.
+class CGridWidget : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    CGridWidget(CReportGrid& grid, const CAppSettings& settings, QWidget* parent);
+    ~CGridWidget() override;
+
+    // After the model changed (populated, expanded, selection): rows, header and scroll range again.
+    void Refresh();
+    QHeaderView* Header() const { return m_header; }
+    const std::vector<SGridRow>& Rows() const { return m_shown; }
+    // The shown row at a point of the viewport, -1 for none.
+    int RowAt(const QPoint& point) const;
+    int RowHeight() const;
+    // Makes a shown row the focused one: alone selected, or the selection extended or toggled.
+    enum class ESelect { Only, Extend, Toggle, Keep };
+    void FocusRow(int shownIndex, ESelect select);
+    void ScrollToRow(int shownIndex);
+    void SelectAll();
+    // Fits the columns when automatic column sizing is on.
+    void FitColumns();
+
+signals:
+    void SelectionChanged();
+    void RowActivated(SGridRow row);  // double-click or Enter on an item row
+    void RowMenuRequested(QPoint globalPos, bool groupRow);
+    void HeaderMenuRequested(QPoint globalPos, int field);
+    void DeleteRequested();
+    void QuantityStepRequested(int step);
+    void ItemsDropped(QByteArray itemText);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SyncHeader();
+    void UpdateScrollBars();
+    void PaintGroupRow(QPainter& painter, const QRect& rect, const SGridRow& row, bool selected);
+    void PaintItemRow(QPainter& painter, const QRect& rect, const SGridRow& row, bool selected);
+    QRect ExpanderRect(const QRect& rowRect, int depth) const;
+    int FocusedIndex() const;
+    void ToggleGroup(const SGridRow& row);
+    void StartItemDrag();
+    void StartColumnDrag(int field);
+
+    CReportGrid& m_grid;
+    const CAppSettings& m_settings;
+    CGridHeaderModel* m_headerModel;
+    QHeaderView* m_header;
+    std::vector<SGridRow> m_shown;
+    int m_anchor = -1;
+    QPoint m_pressPos;
+    int m_pressRow = -1;
+    bool m_pendingOnlySelect = false;
+    int m_headerPressField = -1;
+    bool m_syncing = false;  // the header follows the model: its signals are not user changes
+};
