@@ -74,7 +74,13 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
     OnCurrentChanged();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The documents go first, while the command maps their windows' signals reach still exist.
+    disconnect(m_mdi, nullptr, this, nullptr);
+    m_router.SetChain({});
+    m_children.clear();
+    delete m_mdi;
+}
 
 void CMainFrame::CreatePanes() {
     // The status bar's logo pane: the product word in the program's blue, the maker in black.
@@ -183,8 +189,7 @@ void CMainFrame::ShowCurrentDocument() {
     CChildFrame* child = CurrentChild();
     const QString title = child ? QString::fromStdString(child->Document().WindowTitle()) : QString();
     setWindowTitle(title.isEmpty() ? QStringLiteral("Invenario") : title + QStringLiteral(" - Invenario"));
-    m_itemsLabel->setText(child ? tr("%n item(s)", nullptr, static_cast<int>(child->Document().Items().size()))
-                                : QString());
+    m_itemsLabel->setText(child ? ItemCountText(static_cast<long long>(child->Document().Items().size())) : QString());
     if (child)
         child->RefreshTitle();
     m_actions->UpdateStates();

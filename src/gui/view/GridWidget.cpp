@@ -19,6 +19,10 @@
 const char* const kItemsMimeType = "application/x-invenario-items";
 const char* const kColumnMimeType = "application/x-invenario-column";
 
+QString ItemCountText(long long count) {
+    return count == 1 ? QObject::tr("1 item") : QObject::tr("%1 items").arg(count);
+}
+
 namespace {
 
 constexpr int kIndent = 16;     // per group level
@@ -295,7 +299,7 @@ void CGridWidget::PaintGroupRow(QPainter& painter, const QRect& rect, const SGri
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QRect text(expander.right() + 6, rect.top(), rect.width() - expander.right() - 8, fontMetrics().height() + 4);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("%1 (%n item(s))", nullptr, group.count).arg(QString::fromStdString(group.caption)));
+                     QStringLiteral("%1 (%2)").arg(QString::fromStdString(group.caption), ItemCountText(group.count)));
     font.setBold(false);
     painter.setFont(font);
 }
@@ -313,18 +317,13 @@ void CGridWidget::PaintItemRow(QPainter& painter, const QRect& rect, const SGrid
     painter.setPen(textColour);
 
     const int lineHeight = fontMetrics().height() + 4;
-    const int indent = row.depth * kIndent;
-    bool firstColumn = true;
+    const int indent = row.depth * kIndent;  // for the preview line; the cells stay under their headers
     for (int position = 0; position < kFieldCount; ++position) {
         const int field = m_header->logicalIndex(position);
         if (field < 0 || m_header->isSectionHidden(field))
             continue;
         const SGridColumn& column = m_grid.Column(field);
-        QRect cell(m_header->sectionViewportPosition(field), rect.top(), m_header->sectionSize(field), lineHeight);
-        if (firstColumn) {
-            cell.setLeft(cell.left() + indent);
-            firstColumn = false;
-        }
+        const QRect cell(m_header->sectionViewportPosition(field), rect.top(), m_header->sectionSize(field), lineHeight);
         if (cell.right() < 0 || cell.left() > viewport()->width() || cell.width() <= 0)
             continue;
         if (IsIconField(field)) {

@@ -13,6 +13,9 @@ struct CAppSettings;
 extern const char* const kItemsMimeType;
 extern const char* const kColumnMimeType;
 
+// "1 item", "2 items": the count the status bar and the group rows show.
+QString ItemCountText(long long count);
+
 // The item grid on screen: a header with the 24 columns and the rows of the core grid model
 // (group rows with their captions and counts, item rows with texts, images and lend colours,
 // the preview line in preview mode). It draws only the rows in sight, so a million items cost
