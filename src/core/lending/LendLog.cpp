@@ -1,0 +1,68 @@
+#include "lending/LendLog.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/AppSettings.h"
+#include "app/StringTable.h"
+#include "catalog/InvenarioRecord.h"
+#include "text/TextHelpers.h"
+
+int DaysLate(const CDateTime& dueDate, const CDateTime& today) {
+    if (!dueDate.IsValid() || !today.IsValid() || today.Days() <= dueDate.Days())
+        return 0;
+    return static_cast<int>(std::floor(today.Days() - dueDate.Days()));
+}
+
+namespace {
+
+bool IsLate(const CDateTime& dueDate, const CDateTime& today) {
+    return dueDate.IsValid() && today.IsValid() && today.Days() > dueDate.Days();
+}
+
+std::string DaysLateText(const CDateTime& dueDate, const CDateTime& today) {
+    return IsLate(dueDate, today) ? std::to_string(DaysLate(dueDate, today)) : LoadString(555);
+}
+
+}  // namespace
+
+std::string BuildLendEventLine(ELendEvent kind, const std::string& owner, const CInvenarioRecord& item,
+                               const CDateTime& lendDate, const CDateTime& dueDate, const std::string& borrower,
+                               const CAppSettings& settings, const CDateTime& today) {
+    std::string line = kind == ELendEvent::Return ? settings.EventLogReturn : settings.EventLogNewLend;
+    ReplaceAll(line, "&n", owner);
+    ReplaceAll(line, "&t", std::string(item.Text(kFieldTitle)));
+    ReplaceAll(line, "&d1", lendDate.DateText());
+    ReplaceAll(line, "&d2", dueDate.DateText());
+    ReplaceAll(line, "&dy", today.DateText());
+    ReplaceAll(line, "&ds", DaysLateText(dueDate, today));
+    ReplaceAll(line, "&p", borrower);
+    ReplaceAll(line, "&r", GetField(LoadString(553), IsLate(dueDate, today) ? 1 : 2));
+    return line;
+}
+
+bool WriteLendEvent(ELendEvent kind, const std::string& owner, const CInvenarioRecord& item, const CDateTime& lendDate,
+                    const CDateTime& dueDate, const std::string& borrower, const SLendContext& context) {
+    bool written = true;
+    const std::string line =
+        BuildLendEventLine(kind, owner, item, lendDate, dueDate, borrower, context.settings, context.today) + "\r\n";
+    if (!context.settings.EventLogFile.empty()) {
+        std::FILE* file = std::fopen(context.settings.EventLogFile.c_str(), "ab");
+        if (file) {
+            written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
+            written = std::fclose(file) == 0 && written;
+        } else {
+            written = false;
+        }
+    }
+    if (kind == ELendEvent::Return && IsLate(dueDate, context.today)) {
+        std::string& pending = context.pendingLateReturns;
+        pending.append(item.Text(kFieldTitle));
+        pending += '|';
+        pending += DaysLateText(dueDate, context.today);
+        pending += '|';
+        pending += dueDate.DateText();
+        pending += "\n!";
+    }
+    return written;
+}

@@ -1,0 +1,148 @@
+#include "lending/Lending.h"
+
+#include "app/AppSettings.h"
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "grid/ReportGrid.h"
+#include "lending/LendRules.h"
+#include "text/TextHelpers.h"
+
+CDateTime ComputeReturnDate(const SDocumentProperties& rules, const CDateTime& lendDate) {
+    if (rules.lendNoRules || !lendDate.IsValid())
+        return lendDate;
+    CDateTime due = lendDate.AddDays(rules.lendDelay);
+    if (rules.lendWeekEnd && due.IsValid()) {
+        const int weekday = due.DayOfWeek();
+        if (weekday == 6)
+            due = due.AddDays(1 + rules.lendWeekDay);
+        else if (weekday == 5)
+            due = due.AddDays(2 + rules.lendWeekDay);
+    }
+    return due;
+}
+
+int CountLentItems(const CInvenarioDoc& doc, std::string_view borrower, bool activeOnly) {
+    int count = 0;
+    for (const auto& item : doc.Items()) {
+        const std::string_view lentTo = item->Text(kFieldLendedTo);
+        if (lentTo.empty() || (!borrower.empty() && !EqualsNoCase(lentTo, borrower)))
+            continue;
+        if (activeOnly && item->IconCell(kFieldLendState).value == 0)
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+bool CheckBorrowerLimit(const CInvenarioDoc& doc, const std::string& borrower, bool ask, CUiPort& ui) {
+    const SDocumentProperties& rules = doc.Properties();
+    if (rules.lendNoRules || borrower.empty() || rules.lendMaxItems == 0)
+        return true;
+    const int lent = CountLentItems(doc, borrower, false);
+    if (lent < rules.lendMaxItems)
+        return true;
+    if (!ask)
+        return false;
+    return ui.Message(334, {std::to_string(rules.lendMaxItems), std::to_string(lent)}, CUiPort::EButtons::YesNo,
+                      CUiPort::EIcon::Question) == CUiPort::EAnswer::Yes;
+}
+
+void LendItem(CInvenarioDoc& doc, CInvenarioRecord& item, std::string borrower, const SLendContext& context) {
+    if (borrower.empty())
+        borrower = LoadString(230);
+    ReturnItem(doc, item, context);
+    const CDateTime lendDate = context.today.DatePart();
+    const CDateTime dueDate = ComputeReturnDate(doc.Properties(), lendDate);
+    item.SetText(kFieldLendedTo, borrower);
+    item.SetDateTime(kFieldLendedOn, lendDate);
+    item.SetDateTime(kFieldReturnOn, dueDate);
+    item.SetIconValue(kFieldLendState, ComputeLendState(lendDate, dueDate, context.today));
+    WriteLendEvent(ELendEvent::NewLend, doc.Properties().owner, item, lendDate, dueDate, borrower, context);
+    doc.SetModifiedFlag();
+}
+
+bool ReturnItem(CInvenarioDoc& doc, CInvenarioRecord& item, const SLendContext& context) {
+    const std::string borrower(item.Text(kFieldLendedTo));
+    if (borrower.empty())
+        return false;
+    WriteLendEvent(ELendEvent::Return, doc.Properties().owner, item, item.DateTime(kFieldLendedOn),
+                   item.DateTime(kFieldReturnOn), borrower, context);
+    item.SetIconValue(kFieldLendState, 0);
+    item.SetText(kFieldLendedTo, {});
+    doc.SetModifiedFlag();
+    return true;
+}
+
+int LendSelection(CReportGrid& grid, const std::string& borrower, CUiPort& ui, const SLendContext& context) {
+    CInvenarioDoc& doc = grid.Document();
+    int lent = 0;
+    for (int index : grid.SelectedItems()) {
+        if (!CheckBorrowerLimit(doc, borrower, true, ui))
+            continue;
+        LendItem(doc, *doc.Items()[static_cast<std::size_t>(index)], borrower, context);
+        ++lent;
+    }
+    grid.Populate();
+    doc.SetModifiedFlag();
+    return lent;
+}
+
+int ReturnSelection(CReportGrid& grid, const SLendContext& context) {
+    CInvenarioDoc& doc = grid.Document();
+    int returned = 0;
+    for (int index : grid.SelectedItems()) {
+        CInvenarioRecord& item = *doc.Items()[static_cast<std::size_t>(index)];
+        if (item.IconCell(kFieldLendState).value != 0 && ReturnItem(doc, item, context))
+            ++returned;
+    }
+    grid.Populate();
+    doc.SetModifiedFlag();
+    return returned;
+}
+
+bool SelectionHasLentItem(const CReportGrid& grid) {
+    for (int index : grid.SelectedItems())
+        if (grid.Document().Items()[static_cast<std::size_t>(index)]->IconCell(kFieldLendState).value != 0)
+            return true;
+    return false;
+}
+
+void RefreshLendStates(CInvenarioDoc& doc, const CDateTime& today, SLendCounters& counters) {
+    const std::string todayText = today.DateText();
+    for (const auto& item : doc.Items()) {
+        RefreshLendState(*item, today);
+        if (item->Text(kFieldLendedTo).empty())
+            continue;
+        switch (item->IconCell(kFieldLendState).value) {
+            case 1:
+                ++counters.reserved;
+                break;
+            case 2:
+                ++counters.lent;
+                break;
+            case 3:
+                ++counters.lent;
+                ++counters.late;
+                break;
+            default:
+                break;
+        }
+        if (EqualsNoCase(item->GetFieldText(kFieldReturnOn), todayText))
+            ++counters.dueToday;
+    }
+}
+
+std::optional<std::string> TakeLateReturnNotice(std::string& pending, bool warnLate) {
+    std::string text = std::exchange(pending, {});
+    int count = 0;
+    for (std::size_t at = text.find("\n!"); at != std::string::npos; at = text.find("\n!", at)) {
+        text.erase(at, 2);
+        ++count;
+    }
+    if (count == 0 || !warnLate)
+        return std::nullopt;
+    if (count == 1)
+        return FormatText(LoadString(333), {GetField(text, 1), GetField(text, 2), GetField(text, 3)});
+    return FormatText(LoadString(336), {std::to_string(count)});
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/DateTime.h"
+#include "lending/LendLog.h"
+
+class CInvenarioDoc;
+class CInvenarioRecord;
+class CReportGrid;
+class CUiPort;
+struct SDocumentProperties;
+
+// The due date of a lend made on `lendDate` under the document's rules: the lend date itself
+// without rules, else LENDDELAY days later; a Sunday moves 1 + LENDWEEKDAY days on, a Saturday
+// 2 + LENDWEEKDAY days, and the result is not tested again.
+CDateTime ComputeReturnDate(const SDocumentProperties& rules, const CDateTime& lendDate);
+
+// Items lent to the borrower (to anyone when the text is empty), names compared without regard
+// to case; `activeOnly` counts only items whose lend state is not 0.
+int CountLentItems(const CInvenarioDoc& doc, std::string_view borrower, bool activeOnly);
+
+// Whether one more item may be lent to the borrower; over the limit, question 334 decides when
+// `ask` is set, else the lend is refused.
+bool CheckBorrowerLimit(const CInvenarioDoc& doc, const std::string& borrower, bool ask, CUiPort& ui);
+
+// Lends the item today (an item already lent is returned first), logs the new lend and marks
+// the document modified. An empty borrower lends to "Unknow".
+void LendItem(CInvenarioDoc& doc, CInvenarioRecord& item, std::string borrower, const SLendContext& context);
+// Returns the item (logging the return); false when it had no borrower.
+bool ReturnItem(CInvenarioDoc& doc, CInvenarioRecord& item, const SLendContext& context);
+
+// The grid's lend and return commands on its selected item rows (group rows skipped): lending
+// asks the limit question for every item over it (No skips that item); returning takes only
+// items whose state is not 0. The grid is repopulated. They return how many items changed.
+int LendSelection(CReportGrid& grid, const std::string& borrower, CUiPort& ui, const SLendContext& context);
+int ReturnSelection(CReportGrid& grid, const SLendContext& context);
+// "Lend Return" is possible when a selected item row holds a lent, reserved or late item.
+bool SelectionHasLentItem(const CReportGrid& grid);
+
+// The lending report's counters over documents.
+struct SLendCounters {
+    int reserved = 0;
+    int lent = 0;  // late items count here too
+    int late = 0;
+    int dueToday = 0;
+};
+// Recomputes every item's lend state from its dates (0 without a borrower) and counts them.
+void RefreshLendStates(CInvenarioDoc& doc, const CDateTime& today, SLendCounters& counters);
+
+// The late-return notice: the message for the pending late returns (string 333 for one, 336 for
+// several), nothing when there are none or `warnLate` is off. The pending text is emptied.
+std::optional<std::string> TakeLateReturnNotice(std::string& pending, bool warnLate);

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "ScriptedUi.h"
+#include "TestSupport.h"
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "grid/ReportGrid.h"
+#include "lending/BorrowersPage.h"
+#include "lending/Lending.h"
+
+namespace {
+
+const CDateTime kWednesday(2026, 12, 16);
+
+struct LendingFixture : ::testing::Test {
+    LendingFixture() {
+        settings.EventLogFile = folder.File("lend_eventlog.txt");
+        settings.EventLogReturn = "\"&t\" lent to &p on &d1 returned on &dy (late:&r)";
+        settings.EventLogNewLend = "\"&t\" lent to &p on &d1 return scheduled on &d2 ";
+        for (const char* title : {"Atlas", "Brazil", "Casablanca", "Dune", "Eraserhead"}) {
+            CInvenarioRecord record(today);
+            record.SetText(kFieldTitle, title);
+            grid.AddItemRecord(record, today);
+        }
+        grid.Populate();
+    }
+    CInvenarioRecord& Item(int i) { return *doc.Items()[static_cast<std::size_t>(i)]; }
+    SLendContext Context() { return {settings, today, pending}; }
+    void Select(std::initializer_list<int> items) {
+        grid.ClearSelection();
+        for (int i : items) grid.Select({false, 0, i});
+    }
+    std::string Log() { return ReadBytes(settings.EventLogFile); }
+
+    CTempFolder folder;
+    CAppSettings settings;
+    CInvenarioDoc doc{settings, "€", "Owner"};
+    CReportGrid grid{doc, {CDateTime(2026, 12, 16, 12, 0, 0), 2}};
+    CScriptedUi ui;
+    CDateTime today = kWednesday;
+    std::string pending;
+};
+
+}  // namespace
+
+TEST(LendRules, DueDatesFollowTheWeekEndRule) {
+    SDocumentProperties rules;
+    rules.lendDelay = 10;
+    rules.lendWeekEnd = 1;
+    rules.lendWeekDay = 0;
+    struct Case {
+        CDateTime lend;
+        int weekDay;
+        int weekEnd;
+        int noRules;
+        CDateTime due;
+    } cases[] = {
+        {CDateTime(2026, 12, 16), 0, 1, 0, CDateTime(2026, 12, 28)},  // Wednesday: Saturday moves to Monday
+        {CDateTime(2026, 12, 17), 0, 1, 0, CDateTime(2026, 12, 28)},  // Thursday: Sunday moves to Monday
+        {CDateTime(2026, 12, 16), 2, 1, 0, CDateTime(2026, 12, 30)},  // to Wednesday
+        {CDateTime(2026, 12, 16), 5, 1, 0, CDateTime(2027, 1, 2)},    // Saturday: 7 days on, not tested again
+        {CDateTime(2026, 12, 16), 0, 0, 0, CDateTime(2026, 12, 26)},  // no week-end rule
+        {CDateTime(2026, 12, 16), 0, 1, 1, CDateTime(2026, 12, 16)},  // no rules: due the same day
+    };
+    for (const Case& c : cases) {
+        rules.lendWeekDay = c.weekDay;
+        rules.lendWeekEnd = c.weekEnd;
+        rules.lendNoRules = c.noRules;
+        EXPECT_EQ(ComputeReturnDate(rules, c.lend).DateText(), c.due.DateText()) << c.lend.DateText();
+    }
+}
+
+TEST_F(LendingFixture, TheLimitIsAskedForEveryItemOverItWithTheGrowingCount) {
+    doc.Properties().lendMaxItems = 2;
+    LendItem(doc, Item(0), "Tom", Context());
+    LendItem(doc, Item(1), "tom", Context());  // names compare without regard to case
+    Select({2, 3, 4});
+    ui.answers = {CUiPort::EAnswer::Yes, CUiPort::EAnswer::No, CUiPort::EAnswer::Yes};
+    EXPECT_EQ(LendSelection(grid, "Tom", ui, Context()), 2);
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_NE(ui.messages[0].text.find("(2 items currently lent)"), std::string::npos);
+    EXPECT_NE(ui.messages[1].text.find("(3 items currently lent)"), std::string::npos);
+    EXPECT_NE(ui.messages[2].text.find("(3 items currently lent)"), std::string::npos);  // No skipped one
+    EXPECT_TRUE(Item(3).Text(kFieldLendedTo).empty());
+    EXPECT_EQ(CountLentItems(doc, "TOM", false), 4);
+    EXPECT_EQ(CountLentItems(doc, "", true), 4);
+}
+
+TEST_F(LendingFixture, RelendingReturnsFirstAndLogsBothLines) {
+    LendItem(doc, Item(0), "Tom", Context());
+    EXPECT_EQ(Item(0).IconCell(kFieldLendState).value, 2);
+    EXPECT_EQ(Item(0).DateTime(kFieldReturnOn).DateText(), "2026/12/28");
+    doc.Properties().lendMaxItems = 1;
+    EXPECT_FALSE(CheckBorrowerLimit(doc, "Tom", false, ui));  // the item still counts before its return
+    LendItem(doc, Item(0), "Tom", Context());
+    EXPECT_EQ(Log(),
+              "\"Atlas\" lent to Tom on 2026/12/16 return scheduled on 2026/12/28 \r\n"
+              "\"Atlas\" lent to Tom on 2026/12/16 returned on 2026/12/16 (late:ontime)\r\n"
+              "\"Atlas\" lent to Tom on 2026/12/16 return scheduled on 2026/12/28 \r\n");
+    EXPECT_TRUE(pending.empty());
+
+    LendItem(doc, Item(1), "", Context());
+    EXPECT_EQ(Item(1).Text(kFieldLendedTo), "Unknow");
+}
+
+TEST_F(LendingFixture, ReturnsReportLateOnesAndKeepTheDates) {
+    for (int i : {0, 1, 2}) LendItem(doc, Item(i), "Tom", Context());
+    Item(0).SetDateTime(kFieldReturnOn, CDateTime(2026, 12, 10));
+    Item(1).SetDateTime(kFieldReturnOn, CDateTime(2026, 12, 14));
+    Item(2).SetDateTime(kFieldReturnOn, kWednesday);  // due today: on time
+    SLendCounters counters;
+    RefreshLendStates(doc, today, counters);
+    EXPECT_EQ(counters.lent, 3);
+    EXPECT_EQ(counters.late, 2);
+    EXPECT_EQ(counters.dueToday, 1);
+    Select({0, 1, 2});
+    EXPECT_TRUE(SelectionHasLentItem(grid));
+    EXPECT_EQ(ReturnSelection(grid, Context()), 3);
+    EXPECT_EQ(Item(0).DateTime(kFieldReturnOn).DateText(), "2026/12/10");  // dates stay
+    EXPECT_NE(Log().find("(late:overdue)"), std::string::npos);
+    EXPECT_EQ(pending, "Atlas|6|2026/12/10\n!Brazil|2|2026/12/14\n!");
+    EXPECT_EQ(TakeLateReturnNotice(pending, true), "2 items were just returned late.");
+    EXPECT_TRUE(pending.empty());
+
+    LendItem(doc, Item(0), "Tom", Context());
+    Item(0).SetDateTime(kFieldReturnOn, CDateTime(2026, 12, 10));
+    ReturnItem(doc, Item(0), Context());
+    EXPECT_EQ(TakeLateReturnNotice(pending, true), "\"Atlas\" returned late of 6 days (initial return 2026/12/10).");
+    LendItem(doc, Item(0), "Tom", Context());
+    Item(0).SetDateTime(kFieldReturnOn, CDateTime(2026, 12, 10));
+    ReturnItem(doc, Item(0), Context());
+    EXPECT_EQ(TakeLateReturnNotice(pending, false), std::nullopt);  // the notice is off: discarded
+    EXPECT_TRUE(pending.empty());
+}
+
+TEST_F(LendingFixture, AnInvalidLendDateIsNotLentButStillCountsForTheLimit) {
+    Item(0).SetText(kFieldLendedTo, "Tom");
+    Item(0).SetDateTime(kFieldLendedOn, CDateTime::Invalid());
+    SLendCounters counters;
+    RefreshLendStates(doc, today, counters);
+    EXPECT_EQ(Item(0).IconCell(kFieldLendState).value, 0);
+    EXPECT_EQ(counters.lent, 0);
+    EXPECT_EQ(CountLentItems(doc, "Tom", false), 1);
+    Select({0});
+    EXPECT_FALSE(SelectionHasLentItem(grid));
+    EXPECT_EQ(ReturnSelection(grid, Context()), 0);
+    EXPECT_EQ(Item(0).Text(kFieldLendedTo), "Tom");
+}
+
+TEST_F(LendingFixture, LogTemplatesAreTextNotFormats) {
+    settings.EventLogNewLend = "lent %s %d %n";
+    Item(0).SetText(kFieldTitle, "Tales of &p");
+    EXPECT_EQ(BuildLendEventLine(ELendEvent::NewLend, "Owner", Item(0), today, today, "Ann", settings, today),
+              "lent %s %d %n");
+    settings.EventLogNewLend = "&t|&n|&ds|&r";
+    EXPECT_EQ(BuildLendEventLine(ELendEvent::NewLend, "Owner", Item(0), today, CDateTime(2026, 12, 13), "Ann",
+                                 settings, today),
+              "Tales of Ann|Owner|3|overdue");
+    // A log that cannot be written loses its line, but the lend happens.
+    settings.EventLogFile = folder.File("no/such/folder/log.txt");
+    LendItem(doc, Item(1), "Ann", Context());
+    EXPECT_EQ(Item(1).Text(kFieldLendedTo), "Ann");
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(Borrowers, LoadSkipsNamelessItemsAndFindsPersonByPerson) {
+    CTempFolder folder;
+    const std::string path = folder.File("People.xml");
+    WriteBytes(path,
+               "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<INVENARIO.PEOPLELIST><VERSIONINFO>"
+               "<FILEVERSION>700</FILEVERSION></VERSIONINFO><PEOPLE>"
+               "<item Name=\"Ann\" Email=\"bob@example.org\"/><item Name=\"\" Email=\"x@example.org\"/>"
+               "<item Name=\"Ren\xe9\"/><item Name=\"Bob\" Email=\"b@example.org\"/><item Name=\"Ann\" Ref1=\"2\"/>"
+               "</PEOPLE></INVENARIO.PEOPLELIST>");
+    CBorrowers borrowers;
+    EXPECT_EQ(borrowers.Load(path), 4);
+    EXPECT_EQ(borrowers.GetField(1, 1), "Ren\xc3\xa9");  // windows-1252 read into UTF-8
+    EXPECT_EQ(borrowers.Find("bob"), 2);
+    EXPECT_EQ(borrowers.Find("BOB@example.org"), 0);  // the first person matching either way
+    EXPECT_EQ(borrowers.Find("ann"), 0);              // duplicates: the first wins
+    EXPECT_EQ(borrowers.GetField(3, 3), "2");
+    EXPECT_EQ(borrowers.GetField(1, 9), "");
+    EXPECT_TRUE(borrowers.SetField("carl@example.org", 2, "carl@example.org"));
+    EXPECT_FALSE(borrowers.SetField("Bob", 5, "Main Street"));
+    ASSERT_TRUE(borrowers.Save(path));
+
+    CBorrowers again;
+    EXPECT_EQ(again.Load(path), 5);
+    EXPECT_EQ(again.GetField(5, 2), "Main Street");
+    EXPECT_NE(ReadBytes(path).find("Ren\xe9"), std::string::npos);
+
+    again.SetPersons({});
+    ASSERT_TRUE(again.Save(path));
+    EXPECT_NE(ReadBytes(path).find("<PEOPLE"), std::string::npos);
+    EXPECT_EQ(again.Load(path), 0);
+}
+
+TEST(Borrowers, DamagedOrMisorderedFilesGiveWhatCanBeRead) {
+    CTempFolder folder;
+    const std::string path = folder.File("People.xml");
+    CBorrowers borrowers;
+    EXPECT_EQ(borrowers.Load(folder.File("missing.xml")), 0);
+    for (const char* text :
+         {"", "\xff\xfe garbage", "<INVENARIO.PEOPLELIST><PEOPLE><item Name=\"A\"/></PEOPLE><VERSIONINFO/>",
+          "<OTHER><PEOPLE><item Name=\"A\"/></PEOPLE></OTHER>"}) {
+        WriteBytes(path, text);
+        EXPECT_LE(borrowers.Load(path), 1) << text;
+    }
+    WriteBytes(path, "<INVENARIO.PEOPLELIST><VERSIONINFO/><PEOPLE><item Name=\"A\"/><item Name=\"B\"");
+    EXPECT_GE(borrowers.Load(path), 1);  // an unended file keeps what came before
+}
+
+TEST(BorrowersPage, EditsKeepPositionsAndTheModesChoose) {
+    CBorrowers borrowers;
+    borrowers.SetField("Ann", 2, "ann@example.org");
+    borrowers.SetField("Bob", 2, "");
+    borrowers.SetField("Cy", 2, "");
+    CBorrowersPage page(borrowers, CBorrowersPage::EMode::Management);
+    EXPECT_EQ(page.MoveUp(0), 0);  // nothing moves at the top, yet the page changed
+    EXPECT_TRUE(page.Modified());
+    EXPECT_EQ(page.MoveDown(0), 1);
+    const int added = page.Add();
+    EXPECT_EQ(page.Rows()[static_cast<std::size_t>(added)].person.Name(), "click to edit");
+    page.SetCell(added, 0, "Dee");
+    CScriptedUi ui;
+    EXPECT_FALSE(page.Remove({0, 2}, ui, true));  // No
+    EXPECT_EQ(ui.messages[0].text, "Do you confirm all 2 entrie(s) will be deleted permanently ? ");
+    ui.answers = {CUiPort::EAnswer::Yes};
+    EXPECT_TRUE(page.Remove({0, 2}, ui, true));
+    std::vector<std::string> names;
+    for (const SPerson& p : page.Persons()) names.push_back(p.Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Dee"}));
+
+    CBorrowersPage choose(borrowers, CBorrowersPage::EMode::SingleChoice);
+    EXPECT_FALSE(choose.Editable());
+    EXPECT_EQ(choose.InstructionId(), 706);
+    EXPECT_EQ(choose.Choose({}), std::nullopt);  // OK without a choice keeps the sheet open
+    EXPECT_EQ(choose.Choose({2, 0}), std::vector<int>{2});
+    CBorrowersPage mail(borrowers, CBorrowersPage::EMode::MultipleChoice);
+    EXPECT_EQ(mail.Choose({}), std::vector<int>{});
+    EXPECT_EQ(mail.Choose({1, 2}), (std::vector<int>{1, 2}));
+}
