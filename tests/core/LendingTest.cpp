@@ -180,10 +180,13 @@ TEST(Borrowers, LoadSkipsNamelessItemsAndFindsPersonByPerson) {
     EXPECT_EQ(borrowers.Find("ann"), 0);              // duplicates: the first wins
     EXPECT_EQ(borrowers.GetField(3, 3), "2");
     EXPECT_EQ(borrowers.GetField(1, 9), "");
+    EXPECT_FALSE(borrowers.IsModified());
     EXPECT_TRUE(borrowers.SetField("carl@example.org", 2, "carl@example.org"));
+    EXPECT_TRUE(borrowers.IsModified());
     EXPECT_FALSE(borrowers.SetField("Bob", 5, "Main Street"));
     ASSERT_TRUE(borrowers.Save(path));
 
+    EXPECT_FALSE(borrowers.IsModified());
     CBorrowers again;
     EXPECT_EQ(again.Load(path), 5);
     EXPECT_EQ(again.GetField(5, 2), "Main Street");

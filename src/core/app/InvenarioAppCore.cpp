@@ -1,5 +1,7 @@
 #include "app/InvenarioAppCore.h"
 
+#include "app/StringTable.h"
+
 #include "app/Platform.h"
 
 CInvenarioAppCore::CInvenarioAppCore(const CPlatform& platform, const std::string& settingsFolder)
@@ -58,4 +60,15 @@ bool CInvenarioAppCore::SaveAtExit(const std::vector<std::string>& openDocumentP
     WriteOpenFileList(m_store, openDocumentPaths, m_settings.AutoOpenDocs != 0);
     m_settings.SaveSettings(m_store, m_protector);
     return m_store.Save();
+}
+
+std::string CInvenarioAppCore::BorrowersPath() const {
+    std::string folder = m_settings.PathConfigFiles;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder + LoadString(329);
+}
+
+SLendContext CInvenarioAppCore::LendContext() {
+    return {m_settings, m_platform.Today(), m_pendingLateReturns};
 }

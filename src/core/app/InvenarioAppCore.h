@@ -8,6 +8,8 @@
 #include "app/CommandLine.h"
 #include "app/ProtectedText.h"
 #include "app/SettingsStore.h"
+#include "lending/Borrowers.h"
+#include "lending/LendLog.h"
 
 class CPlatform;
 
@@ -28,6 +30,13 @@ public:
     const CAppRuntime& Runtime() const { return m_runtime; }
     CSettingsStore& Store() { return m_store; }
     const CMyCommandLineInfo& CommandLine() const { return m_commandLine; }
+    // The borrowers list (People.xml in the configuration folder) and the late returns that the
+    // next late-return notice announces.
+    CBorrowers& Borrowers() { return m_borrowers; }
+    std::string BorrowersPath() const;
+    std::string& PendingLateReturns() { return m_pendingLateReturns; }
+    // What lend and return need: the settings, today, the pending late returns.
+    SLendContext LendContext();
 
     // The run-time values (folders, today, names, locale facts).
     void ComputeRuntimeValues();
@@ -68,4 +77,6 @@ private:
     CAppSettings m_settings;
     CAppRuntime m_runtime;
     CMyCommandLineInfo m_commandLine;
+    CBorrowers m_borrowers;
+    std::string m_pendingLateReturns;
 };

@@ -11,6 +11,7 @@ constexpr const char* kAttributes[SPerson::kFieldCount] = {"Name", "Email", "Ref
 
 int CBorrowers::Load(const std::string& path) {
     m_persons.clear();
+    m_stored.clear();
     CXmlNavigator xml;
     if (!xml.LoadFile(path) || !xml.FindNextElement("INVENARIO.PEOPLELIST") || !xml.EnterElement())
         return 0;
@@ -27,10 +28,11 @@ int CBorrowers::Load(const std::string& path) {
         if (!person.Name().empty())
             m_persons.push_back(std::move(person));
     }
+    m_stored = m_persons;
     return Count();
 }
 
-bool CBorrowers::Save(const std::string& path) const {
+bool CBorrowers::Save(const std::string& path) {
     CXmlNavigator xml;
     xml.SetDocumentText("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n");
     xml.InsertElement("INVENARIO.PEOPLELIST");
@@ -45,7 +47,10 @@ bool CBorrowers::Save(const std::string& path) const {
         xml.InsertElement("item");
         for (int i = 0; i < SPerson::kFieldCount; ++i) xml.SetAttribute(kAttributes[i], person.fields[static_cast<std::size_t>(i)]);
     }
-    return xml.SaveFile(path);
+    if (!xml.SaveFile(path))
+        return false;
+    m_stored = m_persons;
+    return true;
 }
 
 std::string CBorrowers::GetField(int field, int position) const {

@@ -11,6 +11,7 @@ struct SPerson {
 
     const std::string& Name() const { return fields[0]; }
     const std::string& Email() const { return fields[1]; }
+    friend bool operator==(const SPerson&, const SPerson&) = default;
 };
 
 // The application's borrowers list, kept in People.xml in the configuration folder. Positions
@@ -25,7 +26,10 @@ public:
     int Load(const std::string& path);
     // Writes the list (declaration for windows-1252, VERSIONINFO/FILEVERSION 700, PEOPLE with one
     // item per person, every attribute written), replacing the file atomically. False on failure.
-    bool Save(const std::string& path) const;
+    bool Save(const std::string& path);
+    // Whether the list differs from the file as last loaded or saved. Exit writes the file only
+    // then, so a file that could not be read is not replaced by an empty list.
+    bool IsModified() const { return m_persons != m_stored; }
 
     int Count() const { return static_cast<int>(m_persons.size()); }
     const std::vector<SPerson>& Persons() const { return m_persons; }
@@ -41,4 +45,5 @@ public:
 
 private:
     std::vector<SPerson> m_persons;
+    std::vector<SPerson> m_stored;  // the list as the file holds it
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
@@ -40,6 +41,7 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
         !m_frame->OpenDocument(QString::fromStdString(commandLine.m_strFileName)))
         return false;
     m_core->LoadStoredSettings();
+    m_core->Borrowers().Load(m_core->BorrowersPath());
     if (commandLine.m_bLegacy) {
         m_frame->Ui().Message(169, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
         m_frame->close();
@@ -70,6 +72,7 @@ void CInvenarioApp::CreateCommands() {
     m_commands.Add(C::WebSite, [this](int) { m_frame->Ui().OpenWithDefaultProgram(m_core->Settings().WebSiteAddress); });
     m_commands.Add(C::OnlineHelp, [this](int) { m_frame->Ui().OpenWithDefaultProgram(m_core->Settings().HelpAddress); });
     m_commands.Add(C::RestoreDefaults, [frame](int) { frame->RestoreDefaultSettings(); });
+    m_commands.Add(C::OpenLendLog, [this](int) { OpenLendLog(); });
 }
 
 void CInvenarioApp::OpenFileCommand() {
@@ -77,14 +80,24 @@ void CInvenarioApp::OpenFileCommand() {
         m_frame->OpenDocument(QString::fromStdString(*path));
 }
 
+void CInvenarioApp::OpenLendLog() {
+    const std::string& path = m_core->Settings().EventLogFile;
+    if (path.empty() || !QFileInfo::exists(QString::fromStdString(path)) || !m_frame->Ui().OpenWithDefaultProgram(path))
+        m_frame->Ui().Message(331, {path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+}
+
 bool CInvenarioApp::CheckDayChange() {
     if (!m_core->Runtime().RefreshToday(m_platform))
         return false;
+    // A new day: every open document's lend states again, and the report when anything is due.
     m_frame->update();
+    m_frame->ShowLendingReport(true, false);
     return true;
 }
 
 void CInvenarioApp::SaveAtExit() {
+    if (m_core->Borrowers().IsModified())
+        m_core->Borrowers().Save(m_core->BorrowersPath());
     m_frame->SaveLayout(m_core->Store());
     m_core->SaveAtExit(m_frame->DocumentPaths());
 }

@@ -41,6 +41,8 @@ public:
 private:
     void CreateCommands();
     void OpenFileCommand();
+    // "Open Lend log": the log file with the user's program, or message 331.
+    void OpenLendLog();
     void SaveAtExit();
 
     CLinuxPlatform m_linux;

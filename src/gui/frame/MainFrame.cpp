@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMdiArea>
 #include <QMimeData>
@@ -27,6 +29,9 @@
 #include "commands/PictureImport.h"
 #include "commands/RibbonBar.h"
 #include "frame/ChildFrame.h"
+#include "lending/BorrowerDialogs.h"
+#include "lending/Lending.h"
+#include "lending/NotificationPopup.h"
 #include "view/GridWidget.h"
 #include "view/ReportSampleView.h"
 
@@ -36,6 +41,7 @@ namespace C = CommandId;
 
 constexpr const char* kWorkspaceSection = "Workspace";
 constexpr const char* kBarsSection = "Bars";
+constexpr int kTopBorrowers = 30;  // the row menu lists this many borrowers
 
 QString StoredBytes(const CSettingsStore& store, const char* section, const char* name) {
     return QString::fromStdString(store.GetString(section, name, ""));
@@ -111,6 +117,8 @@ void CMainFrame::CreateFrameCommands() {
         C::ViewPicture, [this](int) { Ui().OpenWithDefaultProgram(m_previewPath); },
         [this] { return !m_previewPicture.empty() && QFileInfo::exists(QString::fromStdString(m_previewPath)); });
     map.Add(C::ImportPictures, [this](int) { ImportPictures(); });
+    map.Add(C::QuickLendReport, [this](int) { ShowLendingReport(false, true); });
+    map.Add(C::BorrowersManagement, [this](int) { ManageBorrowers(this, m_app, Ui()); });
     auto customize = [this](int id) {
         CCustomizeDialog dialog(*m_ribbon, *m_actions,
                                 id == C::CustomizeQuickAccess ? CCustomizeDialog::QuickAccessPage
@@ -239,6 +247,7 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
         menu->exec(pos);
     });
     connect(&view, &CReportSampleView::ItemsChanged, this, [this] { ShowCurrentDocument(); });
+    connect(&view, &CReportSampleView::LateReturnsMayWait, this, &CMainFrame::ShowLateReturnNotice);
     connect(&view.GridWidget(), &CGridWidget::SelectionChanged, m_actions, &CCommandActions::UpdateStates);
     child->SetCloseQuery([this, child] {
         if (!QuerySave(child))
@@ -405,8 +414,16 @@ QMenu* CMainFrame::BuildRowMenu(bool groupRow) {
         add(C::LendItem);
     add(C::LendReturn);
     QMenu* borrowers = menu->addMenu(tr("Lend Top Borrower"));
-    QAction* none = borrowers->addAction(QString::fromStdString(LoadString(32840)));
-    none->setEnabled(false);  // the borrowers list fills this once lending is built
+    const int shown = std::min(m_app.Borrowers().Count(), kTopBorrowers);
+    for (int position = 0; position < shown; ++position) {
+        const int id = C::LendTopBorrowerFirst + position;
+        QString name = QString::fromStdString(m_app.Borrowers().GetField(1, position));
+        QAction* entry = borrowers->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        entry->setEnabled(m_router.State(id).enabled);
+        connect(entry, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+    }
+    if (shown == 0)
+        borrowers->addAction(QString::fromStdString(LoadString(32840)))->setEnabled(false);
     menu->addSeparator();
     add(C::EditCut);
     add(C::EditCopy);
@@ -423,6 +440,60 @@ QMenu* CMainFrame::BuildRowMenu(bool groupRow) {
     add(C::OpenLinks);
     add(C::Properties);
     return menu;
+}
+
+void CMainFrame::ShowPopup(CNotificationPopup* popup) {
+    if (m_popup)
+        m_popup->close();  // one notification at a time
+    m_popup = popup;
+    connect(popup, &CNotificationPopup::LinkClicked, this, [this] { ExecuteCommand(C::OpenLendLog); });
+    popup->Popup();
+}
+
+void CMainFrame::ShowLateReturnNotice() {
+    const std::optional<std::string> message =
+        TakeLateReturnNotice(m_app.PendingLateReturns(), m_app.Settings().LendWarnLate != 0);
+    if (!message)
+        return;
+    using P = CNotificationPopup;
+    auto* popup = new P(QSize(329, 74), this);
+    popup->setObjectName(QStringLiteral("LateReturnNotice"));
+    popup->AddText(P::Edges(46, 11, 270, 36), QString::fromStdString(LoadString(337)), {}, true);
+    popup->AddText(P::Edges(46, 24, 300, 62), QString::fromStdString(*message), ToQColor(m_app.Settings().colorElmtLate),
+                   false, true)
+        ->setObjectName(QStringLiteral("PopupMessage"));
+    popup->AddLink(P::Edges(46, 52, 270, 77), QString::fromStdString(LoadString(342)));
+    ShowPopup(popup);
+}
+
+SLendCounters CMainFrame::ShowLendingReport(bool refresh, bool always) {
+    SLendCounters counters;
+    const CDateTime today = m_app.Platform().Today();
+    for (CChildFrame* child : m_children) {
+        RefreshLendStates(child->Document(), today, counters);
+        if (refresh)
+            child->View().Repopulate();
+        else
+            child->View().GridWidget().viewport()->update();
+    }
+    if (counters.lent == 0 && counters.late == 0 && counters.dueToday == 0 && !always)
+        return counters;
+    using P = CNotificationPopup;
+    auto* popup = new P(QSize(329, 100), this);
+    popup->setObjectName(QStringLiteral("LendingReport"));
+    auto count = [](int id, int n) { return QString::fromStdString(FormatText(LoadString(id), {std::to_string(n)})); };
+    const QDate date(today.Year(), today.Month(), today.Day());
+    popup->AddText(P::Edges(46, 11, 270, 36), QString::fromStdString(LoadString(337)), {}, true);
+    popup->AddText(P::Edges(46, 24, 270, 49), QLocale().toString(date, QStringLiteral("dddd, MMMM dd, yyyy")), {}, true);
+    popup->AddText(P::Edges(46, 40, 300, 65), QString::fromStdString(LoadString(341)));
+    popup->AddText(P::Edges(46, 53, 270, 78), count(338, counters.lent), ToQColor(m_app.Settings().colorElmtLend))
+        ->setObjectName(QStringLiteral("ReportLent"));
+    popup->AddText(P::Edges(46, 66, 270, 93), count(339, counters.late), ToQColor(m_app.Settings().colorElmtLate))
+        ->setObjectName(QStringLiteral("ReportLate"));
+    popup->AddText(P::Edges(46, 79, 270, 116), count(340, counters.dueToday), QColor(0, 61, 178), false, true)
+        ->setObjectName(QStringLiteral("ReportDueToday"));
+    ShowPopup(popup);
+    return counters;
 }
 
 void CMainFrame::RememberRecentFile(const std::string& path) {

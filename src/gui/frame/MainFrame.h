@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandRouter.h"
 #include "commands/RecentFileList.h"
+#include "lending/Lending.h"
 #include "platform/QtUiPort.h"
 
 class CChildFrame;
+class CNotificationPopup;
 class CCommandActions;
 class CRibbonBar;
 class CSettingsStore;
@@ -60,6 +63,13 @@ public:
     const std::string& PreviewPicturePath() const { return m_previewPath; }
     QDockWidget* PreviewPane() const { return m_preview; }
 
+    // The late-return notice for the pending late returns (nothing when there are none).
+    void ShowLateReturnNotice();
+    // Recomputes the lend states of every open document and shows the lending report when
+    // something is lent, late or due today, or always when asked. Returns the counters.
+    SLendCounters ShowLendingReport(bool refresh, bool always);
+    QWidget* Notification() const { return m_popup; }
+
     // The commands: the application's map joins the routing at its end.
     void SetApplicationCommands(const CCommandMap* commands);
     CCommandActions& Actions() { return *m_actions; }
@@ -96,6 +106,7 @@ private:
     void RememberRecentFile(const std::string& path);
     void OpenRecentFile(int id);
     void FocusNextPane(bool forward);
+    void ShowPopup(CNotificationPopup* popup);
     CChildFrame* CurrentChild() const;
     int IndexOf(const CChildFrame* child) const;
     // Asks whether to save a document with unsaved changes; false when the user cancels.
@@ -115,6 +126,7 @@ private:
     std::vector<CChildFrame*> m_children;  // in the order the documents were opened
     CRecentFileList m_recent;
     const CChildFrame* m_previewSource = nullptr;  // the child whose view the preview follows
+    QPointer<QWidget> m_popup;  // the notification on screen
     std::string m_previewPicture;
     std::string m_previewPath;
     std::function<void()> m_closeHandler;

@@ -43,12 +43,12 @@ Qt::Alignment TextAlignment(int align) {
     }
 }
 
+}  // namespace
+
 QColor ToQColor(Colour colour) {
     return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                   static_cast<int>((colour >> 16) & 0xFF));
 }
-
-}  // namespace
 
 // The header's captions, images and alignments come from the grid's columns.
 class CGridHeaderModel : public QAbstractTableModel {

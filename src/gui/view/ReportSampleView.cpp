@@ -13,6 +13,8 @@
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandIds.h"
 #include "grid/ItemClipboard.h"
+#include "lending/BorrowerDialogs.h"
+#include "lending/Lending.h"
 #include "view/GridWidget.h"
 #include "view/GroupByBox.h"
 
@@ -98,6 +100,14 @@ void CReportSampleView::CreateCommands() {
         C::EmptyClipboard, [this](int) { m_ui.SetClipboardText({}); }, [this] { return !m_ui.ClipboardText().empty(); });
     map.Add(C::Find, [this](int) { Find(); });
     map.AddRange(C::RatingClear, C::RatingFive, [this](int id) { SetRating(id - C::RatingClear); }, hasSelection);
+    map.Add(C::LendItem, [this](int) { LendToChosenBorrower(); }, hasSelection);
+    for (int id = C::LendTopBorrowerFirst; id <= C::LendTopBorrowerLast; ++id) {
+        const int position = id - C::LendTopBorrowerFirst;
+        map.Add(
+            id, [this, position](int) { LendTo(m_app.Borrowers().GetField(1, position)); },
+            [this, position] { return !m_grid->Selection().empty() && position < m_app.Borrowers().Count(); });
+    }
+    map.Add(C::LendReturn, [this](int) { ReturnSelected(); }, [this] { return SelectionHasLentItem(*m_grid); });
 }
 
 void CReportSampleView::Refresh() {
@@ -179,6 +189,26 @@ void CReportSampleView::StepQuantity(int step) {
     m_grid->StepQuantity(step);
     m_grid->Populate();
     ItemsWereChanged();
+}
+
+void CReportSampleView::LendToChosenBorrower() {
+    if (m_grid->Selection().empty())
+        return;
+    if (const std::optional<int> position = ChooseBorrower(this, m_app, m_ui))
+        LendTo(m_app.Borrowers().GetField(1, *position));
+}
+
+void CReportSampleView::LendTo(const std::string& borrower) {
+    if (borrower.empty())
+        return;
+    LendSelection(*m_grid, borrower, m_ui, m_app.LendContext());
+    ItemsWereChanged();
+}
+
+void CReportSampleView::ReturnSelected() {
+    ReturnSelection(*m_grid, m_app.LendContext());
+    ItemsWereChanged();
+    emit LateReturnsMayWait();
 }
 
 bool CReportSampleView::HasRecords() const {

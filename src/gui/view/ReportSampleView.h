@@ -45,6 +45,11 @@ public:
     void Find();
     void SetRating(int stars);
     void StepQuantity(int step);
+    // Lending: to the borrower chosen in the "Select Borrower" sheet, to a named borrower, and the
+    // return of the selected items.
+    void LendToChosenBorrower();
+    void LendTo(const std::string& borrower);
+    void ReturnSelected();
     // The column header menu of one column, built anew each time (the caller owns it).
     QMenu* BuildHeaderMenu(int field, QWidget* parent);
     // Tells the frame which picture goes with the focused row.
@@ -58,6 +63,8 @@ signals:
     void RowMenuRequested(QPoint globalPos, bool groupRow);
     // Item data changed (the document is modified): the frame's title and counts follow.
     void ItemsChanged();
+    // Items were returned: the late-return notice may have something to say.
+    void LateReturnsMayWait();
 
 private:
     void CreateCommands();

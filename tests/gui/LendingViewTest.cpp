@@ -1,0 +1,221 @@
+#include <QtTest/QtTest>
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <deque>
+#include <fstream>
+#include <functional>
+
+#include "../core/FakePlatform.h"
+#include "app/InvenarioApp.h"
+#include "commands/CommandIds.h"
+#include "frame/ChildFrame.h"
+#include "lending/PeopleEditPage.h"
+#include "view/GridWidget.h"
+#include "view/ReportSampleView.h"
+
+namespace {
+
+class CLendingUi : public CSilentUiPort {
+public:
+    std::vector<int> asked;
+    std::deque<EAnswer> answers;
+    std::vector<std::string> opened;
+    EAnswer ShowMessage(const SMessage& message) override {
+        asked.push_back(message.id);
+        if (answers.empty())
+            return EAnswer::No;
+        const EAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    bool OpenWithDefaultProgram(const std::string& target) override {
+        opened.push_back(target);
+        return true;
+    }
+};
+
+// Runs `drive` on the next modal dialog once it is open.
+void WhenDialogOpens(std::function<void(QDialog*)> drive) {
+    QTimer::singleShot(0, [drive] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        drive(dialog);
+    });
+}
+
+void PressOk(QDialog* dialog) {
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+}
+
+QString PopupText(QWidget* popup, const char* name) {
+    auto* label = popup->findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QString();
+}
+
+}  // namespace
+
+class CLendingViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    CFakePlatform m_platform;
+    CLendingUi m_ui;
+    std::unique_ptr<CInvenarioApp> m_app;
+
+    CMainFrame& Frame() { return *m_app->Frame(); }
+    CReportSampleView& View() { return Frame().findChild<CChildFrame*>()->View(); }
+    CInvenarioRecord& Item(int index) { return *Frame().Document()->Items()[static_cast<std::size_t>(index)]; }
+    std::string Log() {
+        std::ifstream file(m_app->Core().Settings().EventLogFile, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    // Two items that are not lent, selected.
+    std::vector<int> SelectTwoFreeItems() {
+        std::vector<int> free;
+        const auto& rows = View().GridWidget().Rows();
+        View().Grid().ClearSelection();
+        for (std::size_t i = 0; i < rows.size() && free.size() < 2; ++i) {
+            if (!rows[i].group && Item(rows[i].index).Text(kFieldLendedTo).empty()) {
+                View().GridWidget().FocusRow(static_cast<int>(i), CGridWidget::ESelect::Toggle);
+                free.push_back(rows[i].index);
+            }
+        }
+        return free;
+    }
+
+private slots:
+    void init() {
+        m_platform.now = CDateTime(2026, 12, 16, 10, 0, 0);  // a Wednesday
+        m_platform.documentsFolder = m_home.filePath("Documents").toStdString() + "/";
+        m_platform.settingsFolder = m_home.filePath("config").toStdString() + "/";
+        QDir().mkpath(m_home.filePath("Documents"));
+        const QString catalogue = m_home.filePath("Sample.invx");
+        QFile::remove(catalogue);
+        QFile::copy(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx"), catalogue);
+        QFile::setPermissions(catalogue, QFile::ReadOwner | QFile::WriteOwner);
+        QDir(m_home.path()).mkpath(QStringLiteral("Pictures"));
+        m_ui = CLendingUi();
+        m_app = std::make_unique<CInvenarioApp>(CInvenarioApp::SOptions{&m_platform, &m_ui, false});
+        QVERIFY(m_app->InitInstance({catalogue}));
+        m_app->Core().Borrowers().SetField("Ann", 2, "ann@example.org");
+        m_app->Core().Borrowers().SetField("Bob", 2, "bob@example.org");
+    }
+    void cleanup() {
+        for (int i = 0; i < Frame().DocumentCount(); ++i) Frame().Document(i)->SetModifiedFlag(false);
+        Frame().close();
+        m_app.reset();
+    }
+
+    void lendTwoItemsThroughTheSheetThenReturnThemLate() {
+        const std::vector<int> items = SelectTwoFreeItems();
+        QCOMPARE(items.size(), std::size_t{2});
+        QVERIFY(Frame().CommandState(CommandId::LendItem).enabled);
+        QVERIFY(!Frame().CommandState(CommandId::LendReturn).enabled);
+        bool refusedEmpty = false;
+        WhenDialogOpens([&](QDialog* sheet) {
+            QCOMPARE(sheet->windowTitle(), QStringLiteral("Select Borrower"));
+            PressOk(sheet);  // nothing chosen: the sheet stays
+            refusedEmpty = sheet->isVisible();
+            auto* page = sheet->findChild<CPeopleEditPage*>();
+            page->SelectRow(1);  // Bob
+            PressOk(sheet);
+        });
+        QVERIFY(Frame().ExecuteCommand(CommandId::LendItem));
+        QVERIFY(refusedEmpty);
+        for (int item : items) {
+            QCOMPARE(Item(item).Text(kFieldLendedTo), std::string_view("Bob"));
+            QCOMPARE(Item(item).IconCell(kFieldLendState).value, 2);
+            QCOMPARE(Item(item).DateTime(kFieldReturnOn).DateText(), std::string("2026/12/28"));
+        }
+        QVERIFY(Log().find("lent to Bob on 2026/12/16 return scheduled on 2026/12/28 \r\n") != std::string::npos);
+        QVERIFY(Frame().Document()->IsModified());
+
+        // Days later the day-change check finds them late and shows the report.
+        m_platform.now = CDateTime(2027, 1, 4, 9, 0, 0);
+        QVERIFY(m_app->CheckDayChange());
+        QWidget* report = Frame().Notification();
+        QVERIFY(report && report->objectName() == QStringLiteral("LendingReport"));
+        const QString late = PopupText(report, "ReportLate");
+        QVERIFY(late.endsWith(QStringLiteral(" items Late for return")));
+        QVERIFY(late.section(QLatin1Char(' '), 0, 0).toInt() >= 2);  // ours, and the sample's own late items
+        QCOMPARE(Item(items[0]).IconCell(kFieldLendState).value, 3);
+
+        // Returning them both gives the late-return notice with its link to the log.
+        View().Grid().SetSelection({{false, 0, items[0]}, {false, 0, items[1]}});
+        QVERIFY(Frame().CommandState(CommandId::LendReturn).enabled);
+        QVERIFY(Frame().ExecuteCommand(CommandId::LendReturn));
+        QWidget* notice = Frame().Notification();
+        QVERIFY(notice && notice->objectName() == QStringLiteral("LateReturnNotice"));
+        QCOMPARE(PopupText(notice, "PopupMessage"), QStringLiteral("2 items were just returned late."));
+        QVERIFY(Log().find("returned on 2027/01/04 (late:overdue)\r\n") != std::string::npos);
+        QVERIFY(Item(items[0]).Text(kFieldLendedTo).empty());
+        emit notice->findChild<QLabel*>(QStringLiteral("PopupLink"))->linkActivated(QStringLiteral("log"));
+        QCOMPARE(m_ui.opened.back(), m_app->Core().Settings().EventLogFile);
+    }
+
+    void theRowMenuListsTheBorrowersAndLendsToTheOneChosen() {
+        const std::vector<int> items = SelectTwoFreeItems();
+        std::unique_ptr<QMenu> menu(Frame().BuildRowMenu(false));
+        QMenu* borrowers = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->menu() && action->text() == QStringLiteral("Lend Top Borrower"))
+                borrowers = action->menu();
+        QVERIFY(borrowers);
+        QCOMPARE(borrowers->actions().size(), 2);
+        borrowers->actions().at(0)->trigger();
+        QCOMPARE(Item(items[1]).Text(kFieldLendedTo), std::string_view("Ann"));
+        QVERIFY(!Frame().ExecuteCommand(CommandId::LendTopBorrowerFirst + 5));  // beyond the list
+    }
+
+    void theQuickReportShowsEvenWithNothingOpen() {
+        Frame().Document()->SetModifiedFlag(false);
+        QVERIFY(Frame().CloseDocument(0));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(Frame().ExecuteCommand(CommandId::QuickLendReport));
+        QWidget* report = Frame().Notification();
+        QVERIFY(report);
+        QCOMPARE(PopupText(report, "ReportLent"), QStringLiteral("0 items borrowed"));
+        QCOMPARE(PopupText(report, "ReportDueToday"), QStringLiteral("0 items to be returned today"));
+    }
+
+    void theManagementPageEditsAndSavesTheList() {
+        m_app->Core().Settings().ConfirmDeletion = 1;
+        WhenDialogOpens([&](QDialog* sheet) {
+            QCOMPARE(sheet->windowTitle(), QStringLiteral("Associations"));
+            auto* page = sheet->findChild<CPeopleEditPage*>();
+            QTableWidget* table = page->Table();
+            table->sortByColumn(0, Qt::DescendingOrder);  // Bob above Ann on screen only
+            QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Bob"));
+            page->findChild<QToolButton*>(QStringLiteral("AddEntry"))->click();
+            QCOMPARE(page->SelectedRows(), std::vector<int>{2});
+            QTableWidgetItem* added = nullptr;
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (table->item(row, 0)->text() == QStringLiteral("click to edit"))
+                    added = table->item(row, 0);
+            QVERIFY(added);
+            added->setText(QStringLiteral("Cy"));
+            page->SelectRow(0);  // Ann
+            m_ui.answers = {CUiPort::EAnswer::Yes};
+            page->findChild<QToolButton*>(QStringLiteral("RemoveEntries"))->click();
+            QCOMPARE(m_ui.asked.back(), 704);
+            PressOk(sheet);
+        });
+        QVERIFY(Frame().ExecuteCommand(CommandId::BorrowersManagement));
+        const CBorrowers& list = m_app->Core().Borrowers();
+        QCOMPARE(list.Count(), 2);
+        QCOMPARE(list.GetField(1, 0), std::string("Bob"));
+        QCOMPARE(list.GetField(1, 1), std::string("Cy"));
+        CBorrowers saved;
+        QCOMPARE(saved.Load(m_app->Core().BorrowersPath()), 2);
+    }
+};
+
+QTEST_MAIN(CLendingViewTest)
+#include "LendingViewTest.moc"
