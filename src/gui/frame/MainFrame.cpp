@@ -71,7 +71,13 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
     m_mdi->setTabsClosable(true);
     m_mdi->setTabsMovable(true);
     setCentralWidget(m_mdi);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { OnCurrentChanged(); });
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        // The area reports no window while the main window is inactive (a dialog or a popup is
+        // up); the current document stays what it was then.
+        if (auto* child = qobject_cast<CChildFrame*>(window); child && IndexOf(child) >= 0)
+            m_current = child;
+        OnCurrentChanged();
+    });
 
     CreatePanes();
     CreateFrameCommands();
@@ -205,6 +211,8 @@ void CMainFrame::ShowCurrentDocument() {
 
 CChildFrame* CMainFrame::CurrentChild() const {
     // A child that is closing has left the list already, though the area may still show it.
+    if (IndexOf(m_current) >= 0)
+        return m_current;
     auto* child = qobject_cast<CChildFrame*>(m_mdi->currentSubWindow());
     return IndexOf(child) >= 0 ? child : nullptr;
 }
@@ -267,6 +275,7 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
     m_mdi->addSubWindow(child);
     child->showMaximized();
     m_mdi->setActiveSubWindow(child);
+    m_current = child;
     OnCurrentChanged();
     return child;
 }
@@ -284,6 +293,7 @@ bool CMainFrame::OpenDocument(const QString& path) {
     for (CChildFrame* child : m_children) {
         if (child->Document().PathName() == file) {
             m_mdi->setActiveSubWindow(child);
+            m_current = child;
             OnCurrentChanged();
             return true;
         }

@@ -124,6 +124,7 @@ private:
     QDockWidget* m_preview;
     QLabel* m_itemsLabel = nullptr;
     std::vector<CChildFrame*> m_children;  // in the order the documents were opened
+    QPointer<CChildFrame> m_current;        // the document the commands go to
     CRecentFileList m_recent;
     const CChildFrame* m_previewSource = nullptr;  // the child whose view the preview follows
     QPointer<QWidget> m_popup;  // the notification on screen

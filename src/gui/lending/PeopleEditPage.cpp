@@ -76,8 +76,9 @@ CPeopleEditPage::CPeopleEditPage(const CBorrowers& borrowers, CBorrowersPage::EM
     layout->addWidget(m_table, 1);
     layout->addLayout(buttons);
     Fill();
+    // Headers sort on a click; until then the rows stand in list order.
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_table->setSortingEnabled(true);
-    m_table->horizontalHeader()->setSortIndicatorShown(false);
 }
 
 void CPeopleEditPage::Fill() {
