@@ -126,6 +126,18 @@ bool CInvenarioDoc::AddToList(int list, std::string_view text) {
     return m_lists[static_cast<std::size_t>(list)].Add(text);
 }
 
+bool CInvenarioDoc::SList::Remove(std::size_t position) {
+    if (position >= entries.size())
+        return false;
+    keys.erase(ToLowerAscii(entries[position]));
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(position));
+    return true;
+}
+
+bool CInvenarioDoc::RemoveListEntry(int list, std::size_t position) {
+    return list >= 0 && list < kListCount && m_lists[static_cast<std::size_t>(list)].Remove(position);
+}
+
 bool CInvenarioDoc::AddToCountryList(std::string_view text) {
     return m_countries.Add(text);
 }

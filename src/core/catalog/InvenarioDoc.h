@@ -72,6 +72,8 @@ public:
     const std::vector<std::string>& CountryList() const { return m_countries.entries; }
     bool AddToList(int list, std::string_view text);
     bool AddToCountryList(std::string_view text);
+    // Removes the entry at a position of a stored list; false when there is none.
+    bool RemoveListEntry(int list, std::size_t position);
     std::size_t ListEntryCount() const;
     // Feeds the lists from an item when the setting AutoUpdateTypes is on.
     void UpdateListsFromItem(const CInvenarioRecord& record);
@@ -130,6 +132,7 @@ private:
         std::vector<std::string> entries;
         std::unordered_set<std::string> keys;
         bool Add(std::string_view text);
+        bool Remove(std::size_t position);
     };
     std::array<SList, kListCount> m_lists;
     SList m_countries;

@@ -1,0 +1,50 @@
+#include "editing/InputRequest.h"
+
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "text/TextHelpers.h"
+
+SInputTexts InputTexts(const SInputRequest& request) {
+    SInputTexts texts;
+    switch (request.mode) {
+        case SInputRequest::EmailAddress:
+            texts.caption = LoadString(454);
+            texts.prompt = FormatText(LoadString(455), {request.name.empty() ? LoadString(230) : request.name});
+            texts.check1 = LoadString(456);
+            texts.check2 = "Open each email for editing";
+            break;
+        case SInputRequest::ReassessValues:
+            texts.caption = LoadString(452);
+            texts.prompt = LoadString(453);
+            texts.check1 = "Reassess &All items";
+            texts.operations = true;
+            break;
+        case SInputRequest::Find:
+            texts.caption = LoadString(458);
+            texts.prompt = LoadString(459);
+            texts.check1 = GetField(LoadString(460), 1);
+            texts.check2 = GetField(LoadString(460), 2);
+            break;
+        case SInputRequest::Query:
+            texts.caption = request.caption;
+            texts.prompt = request.prompt.empty() ? LoadString(448) : request.prompt;
+            texts.options = true;
+            break;
+        default:
+            texts.caption = LoadString(450);
+            texts.prompt = LoadString(451);
+            break;
+    }
+    return texts;
+}
+
+bool AcceptInputText(const SInputRequest& request, const std::string& text, CUiPort& ui) {
+    if (text.empty())
+        return false;
+    if (request.mode == SInputRequest::EmailAddress &&
+        (text.find('@') == std::string::npos || text.find('.') == std::string::npos)) {
+        ui.Message(457, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+class CInvenarioDoc;
+class CReportGrid;
+class CUiPort;
+
+// "Type Clean-up": removes the entries of the type list that no item uses (compared without
+// regard to case); when any went, the document is marked modified and message 270 tells how
+// many. Returns the count.
+int TypeCleanUp(CInvenarioDoc& doc, CUiPort& ui);
+
+// "Reassess Values...": the amount text (commas read as full stops, no number = 0) added to or
+// multiplied into the Value of every item (all, or the selected item rows), in single
+// precision. The document is marked modified and the grid repopulated.
+void ReassessValues(CReportGrid& grid, const std::string& amount, bool multiply, bool allItems);
+
+// "Reference recalculation": the next automatic reference for every selected item row, in
+// selection order (the counter advances once per item); the document is marked modified.
+void RecalculateReferences(CReportGrid& grid);
