@@ -48,13 +48,15 @@ public:
                                                 const std::string&) override {
         return Next();
     }
-    std::deque<std::optional<std::string>> typed;  // answers to AskText, cancelled when it runs out
-    std::optional<std::string> AskText(const std::string&, const std::string&) override {
-        if (typed.empty())
+    std::deque<std::optional<SInputResult>> inputs;  // answers to AskInput, cancelled when they run out
+    std::vector<SInputRequest> requests;
+    std::optional<SInputResult> AskInput(const SInputRequest& request) override {
+        requests.push_back(request);
+        if (inputs.empty())
             return std::nullopt;
-        std::optional<std::string> text = typed.front();
-        typed.pop_front();
-        return text;
+        std::optional<SInputResult> result = inputs.front();
+        inputs.pop_front();
+        return result;
     }
     std::vector<std::string> chosenFiles;
     std::vector<std::string> ChooseFilesToOpen(const std::string&, const std::string&,

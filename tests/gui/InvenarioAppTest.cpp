@@ -1,9 +1,11 @@
 #include <QtTest/QtTest>
 
 #include <QAction>
+#include <QLineEdit>
 #include <QDockWidget>
 #include <fstream>
 
+#include "DialogDriver.h"
 #include "app/InvenarioApp.h"
 #include "app/SettingsStore.h"
 #include "commands/CommandIds.h"
@@ -135,10 +137,22 @@ private slots:
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
         QVERIFY(!frame->CommandState(CommandId::FileSave).enabled);  // no document: nothing to save
+        WhenDialogOpens([](QDialog* sheet) { sheet->reject(); });
         QTest::keyClick(frame, Qt::Key_N, Qt::ControlModifier);  // the accelerator reaches the application
+        QCOMPARE(frame->DocumentCount(), 0);  // the properties sheet was cancelled: no document
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        WhenDialogOpens([](QDialog* sheet) {
+            QCOMPARE(sheet->windowTitle(), QStringLiteral("New Invenario Document"));
+            sheet->findChild<QLineEdit*>(QStringLiteral("CurrencyEdit"))->setText(QStringLiteral("EUR"));
+            PressOkToClose(sheet);
+        });
+        QTest::keyClick(frame, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(frame->DocumentCount(), 1);
         QVERIFY(frame->CommandState(CommandId::FileSave).enabled);
-        QCOMPARE(frame->windowTitle(), QStringLiteral("Invenario1 - Invenario"));
+        QCOMPARE(frame->windowTitle(),
+                 QString::fromStdString(frame->Document(0)->Properties().title) + QStringLiteral(" - Invenario"));
+        QVERIFY(frame->windowTitle().contains(QStringLiteral("'s Invenario")));
 
         frame->Document(0)->SetModifiedFlag();
         ui.answer = CUiPort::EAnswer::Cancel;

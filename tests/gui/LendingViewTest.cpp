@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "../core/FakePlatform.h"
+#include "DialogDriver.h"
 #include "app/InvenarioApp.h"
 #include "commands/CommandIds.h"
 #include "frame/ChildFrame.h"
@@ -39,19 +40,6 @@ public:
         return true;
     }
 };
-
-// Runs `drive` on the next modal dialog once it is open.
-void WhenDialogOpens(std::function<void(QDialog*)> drive) {
-    QTimer::singleShot(0, [drive] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        drive(dialog);
-    });
-}
-
-void PressOk(QDialog* dialog) {
-    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-}
 
 QString PopupText(QWidget* popup, const char* name) {
     auto* label = popup->findChild<QLabel*>(QLatin1String(name));

@@ -1,5 +1,6 @@
 #include <QtTest/QtTest>
 
+#include "DialogDriver.h"
 #include "LinuxPlatform.h"
 #include "app/SettingsStore.h"
 #include "commands/CommandActions.h"
@@ -9,6 +10,7 @@
 #include "frame/SplashWindow.h"
 
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -131,7 +133,11 @@ private slots:
         QVERIFY(!frame.Actions().Action(CommandId::FileSave)->isEnabled());
 
         QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
-        frame.NewDocument();
+        WhenDialogOpens([](QDialog* sheet) {  // the new document's properties
+            sheet->findChild<QLineEdit*>(QStringLiteral("CurrencyEdit"))->setText(QStringLiteral("EUR"));
+            PressOkToClose(sheet);
+        });
+        QVERIFY(frame.NewDocument());
         QCOMPARE(frame.CurrentDocument(), 1);
         QVERIFY(frame.Actions().Action(CommandId::FileClose)->isEnabled());
         QVERIFY(frame.CommandState(CommandId::WindowTile).enabled);

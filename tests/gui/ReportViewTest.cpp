@@ -29,7 +29,7 @@ public:
     std::vector<int> asked;
     std::deque<EAnswer> answers;
     std::optional<std::string> saveAs;
-    std::optional<std::string> typed;
+    std::optional<SInputResult> typed;
     EAnswer ShowMessage(const SMessage& message) override {
         asked.push_back(message.id);
         if (answers.empty())
@@ -42,7 +42,7 @@ public:
                                                 const std::string&) override {
         return saveAs;
     }
-    std::optional<std::string> AskText(const std::string&, const std::string&) override { return typed; }
+    std::optional<SInputResult> AskInput(const SInputRequest&) override { return typed; }
 };
 
 // Delivers a drop the way a drag ends: the target accepts the drag first.
@@ -239,7 +239,7 @@ private slots:
     }
 
     void findSelectsMatchesThroughThePrompt() {
-        m_ui.typed = "abbey";
+        m_ui.typed = SInputResult{"abbey"};
         QVERIFY(m_frame->ExecuteCommand(CommandId::Find));
         QCOMPARE(Grid().SelectedItems().size(), std::size_t{1});
         QCOMPARE(m_frame->PreviewPane()->windowTitle(), QStringLiteral("Amélie"));  // the focus stays

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "editing/InputRequest.h"
+
 // How the core talks to the user: message boxes with the program's numbered texts and the
 // status-bar progress. The desktop program implements it with Qt; the command-line tool prints;
 // tests answer from a script.
@@ -64,8 +66,8 @@ public:
                                                         const std::string& proposedPath) = 0;
     virtual std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) = 0;
 
-    // A line of text asked for with a prompt; nothing when the user cancels.
-    virtual std::optional<std::string> AskText(const std::string& title, const std::string& prompt) = 0;
+    // The generic input dialog in one of its modes; nothing when the user cancels.
+    virtual std::optional<SInputResult> AskInput(const SInputRequest& request) = 0;
 
     // The wait cursor while long work blocks the window.
     virtual void SetWaitCursor(bool) {}
@@ -104,7 +106,7 @@ public:
     std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::string> AskText(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<SInputResult> AskInput(const SInputRequest&) override { return std::nullopt; }
     bool OpenWithDefaultProgram(const std::string&) override { return false; }
     std::string ClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }

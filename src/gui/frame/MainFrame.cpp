@@ -28,6 +28,8 @@
 #include "commands/CustomizeDialog.h"
 #include "commands/PictureImport.h"
 #include "commands/RibbonBar.h"
+#include "editing/DocumentPropertiesDialog.h"
+#include "editing/Maintenance.h"
 #include "frame/ChildFrame.h"
 #include "lending/BorrowerDialogs.h"
 #include "lending/Lending.h"
@@ -170,6 +172,12 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
     map.Add(C::FileSave, [this, child](int) { SaveDocument(IndexOf(child), false); });
     map.Add(C::FileSaveAs, [this, child](int) { SaveDocument(IndexOf(child), true); });
     map.Add(C::FileClose, [this, child](int) { CloseDocument(IndexOf(child)); });
+    map.Add(C::AddNewEntry, [child](int) { child->View().AddNewEntry(); });
+    map.Add(C::DocumentProperties, [this, child](int) { EditDocumentProperties(child, 0); });
+    map.Add(C::CustomizeHeaders, [this, child](int) { EditDocumentProperties(child, 1); });
+    map.Add(
+        C::TypeCleanUp, [this, child](int) { TypeCleanUp(child->Document(), Ui()); },
+        [child] { return !child->Document().List(kListType).empty(); });
 }
 
 void CMainFrame::SetApplicationCommands(const CCommandMap* commands) {
@@ -280,11 +288,30 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
     return child;
 }
 
-void CMainFrame::NewDocument() {
+bool CMainFrame::NewDocument() {
+    // A new document exists only once its properties are confirmed.
     auto document = std::make_unique<CInvenarioDoc>(m_app.Settings(), m_app.Runtime().currencySymbol,
                                                     m_app.Platform().UserName());
-    document->SetUntitledTitle("Invenario" + std::to_string(++m_untitledCount));
+    CDocumentPropertiesEditor editor(*document, true);
+    CDocumentPropertiesDialog dialog(editor, 0, Ui(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    editor.Apply();
     AddChild(std::move(document));
+    return true;
+}
+
+void CMainFrame::EditDocumentProperties(CChildFrame* child, int startPage) {
+    CDocumentPropertiesEditor editor(child->Document(), false);
+    CDocumentPropertiesDialog dialog(editor, startPage, Ui(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (editor.Apply()) {
+        child->View().Grid().ApplyDocumentHeaders();
+        child->View().Refresh();
+    }
+    child->RefreshTitle();
+    ShowCurrentDocument();
 }
 
 bool CMainFrame::OpenDocument(const QString& path) {

@@ -38,8 +38,11 @@ public:
 
     // Opens a catalogue in a new tab; false (after telling the user) when it cannot be read.
     bool OpenDocument(const QString& path);
-    // A new document with the initial values and the "Default" headers, titled "Invenario<n>".
-    void NewDocument();
+    // A new document through the properties sheet ("New Invenario Document"); nothing when the
+    // user cancels. False then.
+    bool NewDocument();
+    // "&Document Properties..." (page 0) and "Customi&ze Headers..." (page 1).
+    void EditDocumentProperties(CChildFrame* child, int startPage);
     // Save and Save As of a document; false when it was not saved.
     bool SaveDocument(int index, bool askForName);
     // Closes a document, asking first when it has unsaved changes; false when it stays open.
@@ -131,6 +134,5 @@ private:
     std::string m_previewPicture;
     std::string m_previewPath;
     std::function<void()> m_closeHandler;
-    int m_untitledCount = 0;
     bool m_closing = false;
 };

@@ -1,12 +1,12 @@
 #include "platform/QtUiPort.h"
 
+#include "editing/InputDialog.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -196,13 +196,11 @@ std::optional<std::string> CQtUiPort::ChooseFolder(const std::string& title, con
     return path.endsWith(QLatin1Char('/')) ? path.toStdString() : path.toStdString() + "/";
 }
 
-std::optional<std::string> CQtUiPort::AskText(const std::string& title, const std::string& prompt) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(m_window, QString::fromStdString(title), QString::fromStdString(prompt),
-                                               QLineEdit::Normal, QString(), &ok);
-    if (!ok)
+std::optional<SInputResult> CQtUiPort::AskInput(const SInputRequest& request) {
+    CInputDlg dialog(request, *this, m_window);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text.toStdString();
+    return dialog.Result();
 }
 
 void CQtUiPort::SetWaitCursor(bool on) {

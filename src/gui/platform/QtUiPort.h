@@ -30,7 +30,7 @@ public:
                                                 const std::string& defaultExtension,
                                                 const std::string& proposedPath) override;
     std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
-    std::optional<std::string> AskText(const std::string& title, const std::string& prompt) override;
+    std::optional<SInputResult> AskInput(const SInputRequest& request) override;
     void SetWaitCursor(bool on) override;
     bool OpenWithDefaultProgram(const std::string& fileOrUrl) override;
     std::string ClipboardText() override;

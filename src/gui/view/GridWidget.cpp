@@ -542,6 +542,9 @@ void CGridWidget::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Delete:
             emit DeleteRequested();
             return;
+        case Qt::Key_Insert:
+            emit InsertRequested();
+            return;
         case Qt::Key_A:
             if (event->modifiers() & Qt::ControlModifier) {
                 SelectAll();

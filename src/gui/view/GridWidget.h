@@ -52,6 +52,7 @@ signals:
     void RowMenuRequested(QPoint globalPos, bool groupRow);
     void HeaderMenuRequested(QPoint globalPos, int field);
     void DeleteRequested();
+    void InsertRequested();
     void QuantityStepRequested(int step);
     void ItemsDropped(QByteArray itemText);
 

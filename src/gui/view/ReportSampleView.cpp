@@ -12,6 +12,8 @@
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandIds.h"
+#include "editing/ItemDialog.h"
+#include "editing/Maintenance.h"
 #include "grid/ItemClipboard.h"
 #include "lending/BorrowerDialogs.h"
 #include "lending/Lending.h"
@@ -58,6 +60,10 @@ CReportSampleView::CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore&
     connect(m_gridWidget, &CGridWidget::DeleteRequested, this,
             [this] { DeleteSelection(m_document.Settings().ConfirmDeletion != 0); });
     connect(m_gridWidget, &CGridWidget::QuantityStepRequested, this, &CReportSampleView::StepQuantity);
+    connect(m_gridWidget, &CGridWidget::RowActivated, this, [this](const SGridRow& row) {
+        EditItem(m_document.Items()[static_cast<std::size_t>(row.index)].get(), 1);
+    });
+    connect(m_gridWidget, &CGridWidget::InsertRequested, this, &CReportSampleView::AddNewEntry);
     connect(m_gridWidget, &CGridWidget::ItemsDropped, this, [this](const QByteArray& items) {
         if (PasteItems(*m_grid, items.toStdString(), Today()) > 0)
             ItemsWereChanged();
@@ -100,6 +106,10 @@ void CReportSampleView::CreateCommands() {
         C::EmptyClipboard, [this](int) { m_ui.SetClipboardText({}); }, [this] { return !m_ui.ClipboardText().empty(); });
     map.Add(C::Find, [this](int) { Find(); });
     map.AddRange(C::RatingClear, C::RatingFive, [this](int id) { SetRating(id - C::RatingClear); }, hasSelection);
+    map.Add(C::EditSelected, [this](int) { EditSelected(); }, hasItems);
+    map.Add(C::Properties, [this](int) { EditProperties(); }, hasSelection);
+    map.Add(C::ReassessValues, [this](int) { Reassess(); }, hasSelection);
+    map.Add(C::ReferenceRecalculation, [this](int) { RecalculateSelectedReferences(); }, hasSelection);
     map.Add(C::LendItem, [this](int) { LendToChosenBorrower(); }, hasSelection);
     for (int id = C::LendTopBorrowerFirst; id <= C::LendTopBorrowerLast; ++id) {
         const int position = id - C::LendTopBorrowerFirst;
@@ -172,12 +182,16 @@ void CReportSampleView::Paste() {
 }
 
 void CReportSampleView::Find() {
-    const std::optional<std::string> text = m_ui.AskText(LoadString(458), LoadString(459));
-    if (!text || text->empty())
+    SInputRequest request;
+    request.mode = SInputRequest::Find;
+    const std::optional<SInputResult> answer = m_ui.AskInput(request);
+    if (!answer || answer->text.empty())
         return;
-    m_grid->Find(*text, false);
+    m_grid->Find(answer->text, answer->check1);
     m_gridWidget->Refresh();
     UpdatePreview();
+    if (answer->check2)
+        EditSelected();
 }
 
 void CReportSampleView::SetRating(int stars) {
@@ -188,6 +202,64 @@ void CReportSampleView::SetRating(int stars) {
 void CReportSampleView::StepQuantity(int step) {
     m_grid->StepQuantity(step);
     m_grid->Populate();
+    ItemsWereChanged();
+}
+
+bool CReportSampleView::EditItem(CInvenarioRecord* item, int mode) {
+    const auto editMode = static_cast<CItemEditSession::EMode>(mode);
+    CItemEditSession session(*m_grid, editMode, item, m_app.LendContext(), m_app.Runtime().decimalSeparator);
+    CItemDialog dialog(session, m_document, m_app.Borrowers(), m_ui, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (editMode != CItemEditSession::EMode::Multiple) {
+        m_grid->InvalidateSort();
+        m_grid->Populate();
+        ItemsWereChanged();
+    }
+    return true;
+}
+
+void CReportSampleView::AddNewEntry() {
+    EditItem(nullptr, 0);
+}
+
+void CReportSampleView::EditSelected() {
+    for (int index : m_grid->SelectedItems())
+        if (!EditItem(m_document.Items()[static_cast<std::size_t>(index)].get(), 1))
+            break;
+    m_gridWidget->viewport()->update();
+}
+
+void CReportSampleView::EditProperties() {
+    const std::vector<SGridRow>& selection = m_grid->Selection();
+    if (selection.size() == 1) {
+        if (!selection.front().group)
+            EditItem(m_document.Items()[static_cast<std::size_t>(selection.front().index)].get(), 1);
+        return;
+    }
+    // Several rows: a blank template edited in the dialog, compared with an untouched one.
+    CInvenarioRecord edited(Today()), untouched(Today());
+    if (!EditItem(&edited, 2))
+        return;
+    if (m_grid->ApplyMultipleProperties(edited, untouched, Today()) > 0)
+        m_document.SetModifiedFlag();
+    m_grid->InvalidateSort();
+    Repopulate();
+    ItemsWereChanged();
+}
+
+void CReportSampleView::Reassess() {
+    SInputRequest request;
+    request.mode = SInputRequest::ReassessValues;
+    const std::optional<SInputResult> answer = m_ui.AskInput(request);
+    if (!answer)
+        return;
+    ReassessValues(*m_grid, answer->text, answer->operation == 1, answer->check1);
+    ItemsWereChanged();
+}
+
+void CReportSampleView::RecalculateSelectedReferences() {
+    RecalculateReferences(*m_grid);
     ItemsWereChanged();
 }
 

@@ -45,6 +45,14 @@ public:
     void Find();
     void SetRating(int stars);
     void StepQuantity(int step);
+    // The item properties dialog on an item (or a new one, or the multiple-items template); true
+    // when the user confirmed.
+    bool EditItem(CInvenarioRecord* item, int mode);
+    void AddNewEntry();
+    void EditSelected();
+    void EditProperties();
+    void Reassess();
+    void RecalculateSelectedReferences();
     // Lending: to the borrower chosen in the "Select Borrower" sheet, to a named borrower, and the
     // return of the selected items.
     void LendToChosenBorrower();

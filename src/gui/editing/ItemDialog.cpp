@@ -1,0 +1,305 @@
+#include "editing/ItemDialog.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QToolButton>
+
+#include "app/AppSettings.h"
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "commands/CommandActions.h"
+#include "editing/IconButton.h"
+#include "editing/StarControl.h"
+#include "lending/Borrowers.h"
+#include "text/TextHelpers.h"
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QDate ToQDate(const CDateTime& date) {
+    return date.IsValid() ? QDate(date.Year(), date.Month(), date.Day()) : QDate::currentDate();
+}
+
+CDateTime FromQDate(const QDate& date) {
+    return CDateTime(date.year(), date.month(), date.day());
+}
+
+}  // namespace
+
+QRect CItemDialog::FitPicture(const QSize& picture, const QSize& frame) {
+    if (picture.isEmpty() || frame.isEmpty())
+        return {};
+    const QSize fitted = picture.scaled(frame, Qt::KeepAspectRatio);
+    return QRect(QPoint((frame.width() - fitted.width()) / 2, (frame.height() - fitted.height()) / 2), fitted);
+}
+
+QComboBox* CItemDialog::ListBox(const std::vector<std::string>& entries, const std::string& current, const char* name) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(QLatin1String(name));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    QStringList items;
+    for (const std::string& entry : entries) items << Q(entry);
+    items.sort(Qt::CaseInsensitive);  // the boxes sort their entries
+    box->addItems(items);
+    box->setCurrentText(Q(current));
+    box->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    return box;
+}
+
+CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, const CBorrowers& borrowers,
+                         CUiPort& ui, QWidget* parent)
+    : QDialog(parent), m_session(session), m_doc(doc), m_ui(ui) {
+    setObjectName(QStringLiteral("ItemDialog"));
+    setWindowTitle(Q(session.Caption()));
+    const SItemForm& form = session.Form();
+    const auto& headers = doc.Headers();
+    auto label = [&](int field) { return new QLabel(Q(headers[static_cast<std::size_t>(field)]), this); };
+
+    m_icon = new CIconButton(this);
+    std::vector<CIconButton::SEntry> icons;
+    const std::string names = LoadString(6000);
+    for (int i = 0; i < 98; ++i) icons.push_back({ItemIcon(i), Q(GetField(names, i + 1))});
+    m_icon->SetEntries(std::move(icons));
+    m_icon->SetColumns(10);
+    m_icon->SetSelected(form.icon);
+
+    m_title = new QLineEdit(Q(form.title), this);
+    m_title->setObjectName(QStringLiteral("TitleEdit"));
+    m_title->setReadOnly(session.Mode() == CItemEditSession::EMode::Multiple);
+    m_type = ListBox(doc.List(kListType), form.type, "TypeBox");
+    m_brand = ListBox(doc.List(kListBrand), form.brand, "BrandBox");
+    m_author = ListBox(doc.List(kListAuthor), form.author, "AuthorBox");
+    m_country = ListBox(doc.CountryList(), form.country, "CountryBox");
+    m_format1 = ListBox(doc.List(kListFormat1), form.format1, "Format1Box");
+    m_format2 = ListBox(doc.List(kListFormat2), form.format2, "Format2Box");
+    std::vector<std::string> names2;
+    for (const SPerson& person : borrowers.Persons()) names2.push_back(person.Name());
+    if (!form.borrower.empty() && borrowers.Find(form.borrower) < 0)
+        names2.push_back(form.borrower);
+    m_borrower = ListBox(names2, form.borrower, "BorrowerBox");
+    m_coauthor = new QPlainTextEdit(Q(form.coauthor), this);
+    m_coauthor->setMaximumHeight(48);
+    auto spin = [&](int value, int low, int high, const char* name) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(low, high);
+        box->setValue(value);
+        return box;
+    };
+    m_year = spin(form.year, -9999, 9999, "YearSpin");
+    m_chapters = spin(form.chapters, 0, 999999, "ChaptersSpin");
+    m_quantity = spin(form.quantity, 0, 99999, "QuantitySpin");
+    m_rating = new CIEStarControl(this);
+    m_rating->SetValue(form.rating);
+    m_rating->setToolTip(Q(LoadString(651)));
+    m_length = new QTimeEdit(QTime(form.length.Hour(), form.length.Minute(), form.length.Second()), this);
+    m_length->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    auto dateEdit = [&](const CDateTime& date, const char* name) {
+        auto* edit = new QDateEdit(ToQDate(date), this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+        return edit;
+    };
+    m_date = dateEdit(form.date, "DateEdit");
+    m_lendDate = dateEdit(form.lendDate, "LendDateEdit");
+    m_dueDate = dateEdit(form.dueDate, "DueDateEdit");
+    m_lendDate->installEventFilter(this);
+    m_reference = new QLineEdit(Q(form.reference), this);
+    m_value = new QLineEdit(Q(form.valueText), this);
+    m_value->setObjectName(QStringLiteral("ValueEdit"));
+    m_custom1 = new QLineEdit(Q(form.custom1), this);
+    m_summary = new QPlainTextEdit(Q(form.summary), this);
+    m_lend = new QToolButton(this);
+    m_lend->setObjectName(QStringLiteral("LendButton"));
+    m_lend->setCheckable(true);
+    m_lend->setText(tr("Lend"));
+    m_lend->setIcon(CommandIcon("go-next"));
+    m_lend->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_lend->setToolTip(Q(GetField(LoadString(652), 1)));
+    connect(m_lend, &QToolButton::clicked, this, [this] { ToggleLend(); });
+
+    m_pictureFrame = new QLabel(this);
+    m_pictureFrame->setObjectName(QStringLiteral("PictureFrame"));
+    m_pictureFrame->setFixedSize(160, 120);
+    m_pictureFrame->setFrameShape(QFrame::Box);
+    auto* pictureButton = new QToolButton(this);
+    pictureButton->setIcon(CommandIcon("image-x-generic"));
+    pictureButton->setToolTip(Q(GetField(LoadString(650), 1)));
+    connect(pictureButton, &QToolButton::clicked, this, [this] { ChoosePicture(); });
+    // The links buttons wait for the links feature.
+    auto linkButton = [&](const char* icon, int tip) {
+        auto* button = new QToolButton(this);
+        button->setIcon(CommandIcon(icon));
+        button->setToolTip(Q(GetField(LoadString(650), tip)));
+        button->setEnabled(false);
+        return button;
+    };
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    grid->addWidget(m_icon, row, 0, 2, 1);
+    grid->addWidget(label(kFieldTitle), row, 1);
+    grid->addWidget(m_title, row, 2, 1, 3);
+    grid->addWidget(label(kFieldRating), ++row, 1);
+    grid->addWidget(m_rating, row, 2);
+    auto pair = [&](int field, QWidget* left, int otherField, QWidget* right) {
+        ++row;
+        grid->addWidget(label(field), row, 1);
+        grid->addWidget(left, row, 2);
+        if (right) {
+            grid->addWidget(label(otherField), row, 3);
+            grid->addWidget(right, row, 4);
+        }
+    };
+    pair(kFieldType, m_type, kFieldYear, m_year);
+    pair(kFieldBrand, m_brand, kFieldCountry, m_country);
+    pair(kFieldAuthor, m_author, kFieldCoauthor, m_coauthor);
+    pair(kFieldLength, m_length, kFieldDate, m_date);
+    pair(kFieldChapters, m_chapters, kFieldReference, m_reference);
+    pair(kFieldFormat1, m_format1, kFieldFormat2, m_format2);
+    auto* currency = new QLabel(Q(doc.Properties().currency), this);
+    auto* valueRow = new QHBoxLayout;
+    valueRow->addWidget(m_value);
+    valueRow->addWidget(currency);
+    ++row;
+    grid->addWidget(label(kFieldValue), row, 1);
+    grid->addLayout(valueRow, row, 2);
+    grid->addWidget(label(kFieldQuantity), row, 3);
+    grid->addWidget(m_quantity, row, 4);
+    ++row;
+    grid->addWidget(m_lend, row, 0);
+    grid->addWidget(label(kFieldLendedTo), row, 1);
+    grid->addWidget(m_borrower, row, 2);
+    pair(kFieldLendedOn, m_lendDate, kFieldReturnOn, m_dueDate);
+    pair(kFieldCustom1, m_custom1, kFieldSummary, m_summary);
+    auto* pictureColumn = new QVBoxLayout;
+    pictureColumn->addWidget(m_pictureFrame);
+    auto* pictureButtons = new QHBoxLayout;
+    pictureButtons->addWidget(pictureButton);
+    pictureButtons->addWidget(linkButton("internet-web-browser", 2));
+    pictureButtons->addWidget(linkButton("emblem-symbolic-link", 3));
+    pictureButtons->addWidget(linkButton("text-x-generic", 4));
+    pictureColumn->addLayout(pictureButtons);
+    pictureColumn->addStretch(1);
+    grid->addLayout(pictureColumn, 0, 5, row + 1, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CItemDialog::TryAccept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+
+    m_lend->setChecked(form.lendPressed);
+    ShowLendState();
+    ShowPicture();
+    if (form.title.empty())
+        m_title->setFocus();
+}
+
+void CItemDialog::ShowLendState() {
+    const bool pressed = m_session.Form().lendPressed;
+    m_lend->setChecked(pressed);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_lendDate, m_dueDate, m_borrower}) control->setEnabled(pressed);
+}
+
+void CItemDialog::ToggleLend() {
+    m_session.ToggleLend();
+    if (!m_session.Form().lendPressed)
+        m_borrower->setCurrentText(QString());
+    ShowLendState();
+}
+
+bool CItemDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The due date follows the lend date when that control loses the focus.
+    if (watched == m_lendDate && event->type() == QEvent::FocusOut) {
+        m_session.Form().lendDate = FromQDate(m_lendDate->date());
+        m_session.LendDateLeft();
+        m_dueDate->setDate(ToQDate(m_session.Form().dueDate));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CItemDialog::ShowPicture() {
+    const std::string& picture = m_session.Form().picture;
+    QPixmap canvas(m_pictureFrame->size());
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    QImageReader reader(Q(m_doc.PicturesFolderPath() + picture));
+    const QSize size = reader.size();
+    QImage image;
+    if (!picture.empty() && size.isValid() && size.width() < 20000 && size.height() < 20000) {
+        // Decoded at the size it is shown, so a huge picture costs little.
+        const QRect fitted = FitPicture(size, canvas.size());
+        reader.setScaledSize(fitted.size());
+        if (reader.read(&image))
+            painter.drawImage(fitted, image);
+    }
+    if (image.isNull())
+        painter.drawPixmap(QRect(48, 28, 64, 64), CommandIcon("image-x-generic").pixmap(64, 64));
+    m_pictureFrame->setPixmap(canvas);
+}
+
+void CItemDialog::ChoosePicture() {
+    // The picture browser comes with the preview pane; a file chooser on the pictures folder until then.
+    const std::string folder = m_doc.PicturesFolderPath();
+    if (auto chosen = m_ui.ChooseFileToOpen(GetField(LoadString(650), 1), LoadString(771), folder)) {
+        m_session.Form().picture = QFileInfo(Q(*chosen)).fileName().toStdString();
+        ShowPicture();
+    }
+}
+
+void CItemDialog::Collect() {
+    SItemForm& form = m_session.Form();
+    form.icon = m_icon->Selected();
+    if (m_session.Mode() != CItemEditSession::EMode::Multiple)
+        form.title = m_title->text().toStdString();
+    form.type = m_type->currentText().toStdString();
+    form.brand = m_brand->currentText().toStdString();
+    form.author = m_author->currentText().toStdString();
+    form.coauthor = m_coauthor->toPlainText().toStdString();
+    form.year = m_year->value();
+    form.country = m_country->currentText().toStdString();
+    form.rating = m_rating->Value();
+    const QTime length = m_length->time();
+    const CDateTime day = form.length.IsValid() ? form.length.DatePart() : CDateTime(1899, 12, 30);
+    form.length = CDateTime(day.Year(), day.Month(), day.Day(), length.hour(), length.minute(), length.second());
+    form.date = FromQDate(m_date->date());
+    form.chapters = m_chapters->value();
+    form.reference = m_reference->text().toStdString();
+    form.format1 = m_format1->currentText().toStdString();
+    form.format2 = m_format2->currentText().toStdString();
+    form.valueText = m_value->text().toStdString();
+    form.quantity = m_quantity->value();
+    form.borrower = m_borrower->currentText().toStdString();
+    form.lendDate = FromQDate(m_lendDate->date());
+    form.dueDate = FromQDate(m_dueDate->date());
+    form.lendPressed = m_lend->isChecked();
+    form.summary = m_summary->toPlainText().toStdString();
+    form.custom1 = m_custom1->text().toStdString();
+}
+
+void CItemDialog::TryAccept() {
+    Collect();
+    if (m_session.Accept(m_ui))
+        accept();
+}

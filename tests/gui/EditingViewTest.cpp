@@ -1,0 +1,175 @@
+#include <QtTest/QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "DialogDriver.h"
+#include "LinuxPlatform.h"
+#include "commands/CommandIds.h"
+#include "editing/DocumentPropertiesDialog.h"
+#include "editing/IconButton.h"
+#include "editing/InputDialog.h"
+#include "editing/ItemDialog.h"
+#include "editing/StarControl.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "view/GridWidget.h"
+#include "view/ReportSampleView.h"
+
+class CEditingViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<CLinuxPlatform> m_platform;
+    std::unique_ptr<CInvenarioAppCore> m_core;
+    std::unique_ptr<CMainFrame> m_frame;
+
+    CReportSampleView& View() { return m_frame->findChild<CChildFrame*>()->View(); }
+    CInvenarioRecord& Item(int index) { return *m_frame->Document()->Items()[static_cast<std::size_t>(index)]; }
+
+private slots:
+    void init() {
+        qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+        qputenv("HOME", m_home.path().toUtf8());
+        m_platform = std::make_unique<CLinuxPlatform>();
+        m_core = std::make_unique<CInvenarioAppCore>(*m_platform, m_platform->SettingsFolder());
+        m_core->ComputeRuntimeValues();
+        m_core->StartSettings(CMyCommandLineInfo());
+        m_frame = std::make_unique<CMainFrame>(*m_core, &m_silent);
+        const QString path = m_home.filePath("Sample.invx");
+        QFile::remove(path);
+        QFile::copy(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx"), path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QDir(m_home.path()).mkpath(QStringLiteral("Pictures"));
+        QVERIFY(m_frame->OpenDocument(path));
+    }
+    void cleanup() {
+        for (int i = 0; i < m_frame->DocumentCount(); ++i) m_frame->Document(i)->SetModifiedFlag(false);
+        m_frame.reset();
+    }
+
+    void editingAnItemChangesItsRow() {
+        View().Grid().SortBy(kFieldTitle, true);
+        View().Repopulate();
+        CGridWidget& grid = View().GridWidget();
+        grid.FocusRow(0, CGridWidget::ESelect::Only);
+        const int item = grid.Rows()[0].index;
+        WhenDialogOpens([](QDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Media / Item Properties"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("TitleEdit"))->setText(QStringLiteral("Zardoz"));
+            dialog->findChild<QComboBox*>(QStringLiteral("TypeBox"))->setCurrentText(QStringLiteral("Cult"));
+            dialog->findChild<QSpinBox*>(QStringLiteral("QuantitySpin"))->setValue(7);
+            dialog->findChild<QLineEdit*>(QStringLiteral("ValueEdit"))->setText(QStringLiteral("12.5"));
+            PressOkToClose(dialog);
+        });
+        QTest::keyClick(&grid, Qt::Key_Return);  // Enter edits the focused item
+        QCOMPARE(Item(item).Text(kFieldTitle), std::string_view("Zardoz"));
+        QCOMPARE(Item(item).Text(kFieldType), std::string_view("Cult"));
+        QCOMPARE(Item(item).Number(kFieldQuantity), 7.0);
+        QCOMPARE(Item(item).Number(kFieldValue), 12.5);
+        QVERIFY(m_frame->Document()->IsModified());
+        // Sorted by title, the row moved to its new place.
+        QCOMPARE(grid.Rows().back().index, item);
+        QCOMPARE(m_frame->PreviewPane()->windowTitle(), QStringLiteral("Zardoz"));
+    }
+
+    void aNewEntryNeedsATitleAndJoinsTheGrid() {
+        const std::size_t before = m_frame->Document()->Items().size();
+        WhenDialogOpens([](QDialog* dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Add a new Media / Item"));
+            PressOk(dialog);  // no title: message 243 and the dialog stays
+            QVERIFY(dialog->isVisible());
+            dialog->findChild<QLineEdit*>(QStringLiteral("TitleEdit"))->setText(QStringLiteral("Metropolis"));
+            PressOkToClose(dialog);
+        });
+        QVERIFY(m_frame->ExecuteCommand(CommandId::AddNewEntry));
+        QCOMPARE(m_frame->Document()->Items().size(), before + 1);
+        QCOMPARE(m_frame->Document()->Items().back()->Text(kFieldTitle), std::string_view("Metropolis"));
+    }
+
+    void theIconPopupWorksByKeyboard() {
+        CIconButton button(nullptr);
+        std::vector<CIconButton::SEntry> entries(7);
+        button.SetEntries(entries);
+        button.SetColumns(3);
+        button.SetSelected(1);
+        QSignalSpy confirmed(&button, &CIconButton::Confirmed);
+        QSignalSpy highlighted(&button, &CIconButton::HighlightChanged);
+        CIconPopup* popup = button.OpenPopup();
+        QCOMPARE(popup->size(), QSize(10 + 3 * 26, 10 + 3 * 26));
+        QTest::keyClick(popup, Qt::Key_Down);   // 4
+        QTest::keyClick(popup, Qt::Key_Right);  // 5
+        QTest::keyClick(popup, Qt::Key_Down);   // no cell below 5: stays
+        QCOMPARE(highlighted.count(), 3);
+        QCOMPARE(popup->Highlighted(), 5);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(confirmed.count(), 1);
+        QCOMPARE(button.Selected(), 5);
+
+        CIconPopup* again = button.OpenPopup();
+        QSignalSpy cancelled(&button, &CIconButton::Cancelled);
+        QTest::keyClick(again, Qt::Key_Left);
+        QTest::keyClick(again, Qt::Key_Escape);
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(button.Selected(), 5);
+    }
+
+    void starsFollowTheMouse() {
+        CIEStarControl stars(nullptr);
+        stars.resize(stars.sizeHint());
+        QMouseEvent move(QEvent::MouseMove, QPointF(40, 8), stars.mapToGlobal(QPointF(40, 8)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&stars, &move);
+        QCOMPARE(stars.HoverValue(), 2);
+        QTest::mouseClick(&stars, Qt::LeftButton, Qt::NoModifier, QPoint(40, 8));
+        QCOMPARE(stars.Value(), 2);
+        QTest::mouseClick(&stars, Qt::LeftButton, Qt::NoModifier, QPoint(41, 8));
+        QCOMPARE(stars.Value(), 3);
+        QTest::mouseClick(&stars, Qt::RightButton, Qt::NoModifier, QPoint(70, 8));
+        QCOMPARE(stars.Value(), 0);
+    }
+
+    void customizingHeadersReachesTheGrid() {
+        WhenDialogOpens([](QDialog* dialog) {
+            auto* sheet = qobject_cast<CDocumentPropertiesDialog*>(dialog);
+            QVERIFY(sheet);
+            QCOMPARE(sheet->windowTitle(), QStringLiteral("Edit Document Properties"));
+            QCOMPARE(sheet->TypeButton()->text(), QStringLiteral("Custom"));
+            sheet->HeaderEdit(kFieldBrand)->setText(QStringLiteral("Studio"));
+            PressOkToClose(sheet);
+        });
+        QVERIFY(m_frame->ExecuteCommand(CommandId::CustomizeHeaders));
+        QCOMPARE(View().Grid().Column(kFieldBrand).caption, std::string("Studio"));
+        QVERIFY(m_frame->Document()->IsModified());
+    }
+
+    void findThroughTheInputDialogAddsToTheSelection() {
+        CQtUiPort ui(m_frame.get());
+        SInputRequest request;
+        request.mode = SInputRequest::Find;
+        CInputDlg dialog(request, ui, m_frame.get());
+        QVERIFY(dialog.Check(1)->isVisibleTo(&dialog));
+        QVERIFY(!dialog.MultiplyButton()->isVisibleTo(&dialog));
+        dialog.TryAccept();  // empty: stays
+        QCOMPARE(dialog.result(), 0);
+        dialog.Text()->setText(QStringLiteral("rock"));
+        dialog.Check(1)->setChecked(true);
+        dialog.TryAccept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Result().text, std::string("rock"));
+        QVERIFY(dialog.Result().check1);
+    }
+
+private:
+    CSilentUiPort m_silent;
+};
+
+QTEST_MAIN(CEditingViewTest)
+#include "EditingViewTest.moc"
