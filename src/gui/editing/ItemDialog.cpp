@@ -5,9 +5,7 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -24,6 +22,8 @@
 #include "editing/IconButton.h"
 #include "editing/StarControl.h"
 #include "lending/Borrowers.h"
+#include "pictures/BrowsePicDlg.h"
+#include "pictures/PictureLoader.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -41,13 +41,6 @@ CDateTime FromQDate(const QDate& date) {
 }
 
 }  // namespace
-
-QRect CItemDialog::FitPicture(const QSize& picture, const QSize& frame) {
-    if (picture.isEmpty() || frame.isEmpty())
-        return {};
-    const QSize fitted = picture.scaled(frame, Qt::KeepAspectRatio);
-    return QRect(QPoint((frame.width() - fitted.width()) / 2, (frame.height() - fitted.height()) / 2), fitted);
-}
 
 QComboBox* CItemDialog::ListBox(const std::vector<std::string>& entries, const std::string& current, const char* name) {
     auto* box = new QComboBox(this);
@@ -244,28 +237,19 @@ void CItemDialog::ShowPicture() {
     QPixmap canvas(m_pictureFrame->size());
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
-    QImageReader reader(Q(m_doc.PicturesFolderPath() + picture));
-    const QSize size = reader.size();
-    QImage image;
-    if (!picture.empty() && size.isValid() && size.width() < 20000 && size.height() < 20000) {
-        // Decoded at the size it is shown, so a huge picture costs little.
-        const QRect fitted = FitPicture(size, canvas.size());
-        reader.setScaledSize(fitted.size());
-        if (reader.read(&image))
-            painter.drawImage(fitted, image);
-    }
-    if (image.isNull())
+    const QImage image = picture.empty() ? QImage() : LoadPicture(Q(m_doc.PicturesFolderPath() + picture), 1024);
+    if (image.isNull()) {
         painter.drawPixmap(QRect(48, 28, 64, 64), CommandIcon("image-x-generic").pixmap(64, 64));
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(FittedRect(image.size(), canvas.size()), image);
+    }
     m_pictureFrame->setPixmap(canvas);
 }
 
 void CItemDialog::ChoosePicture() {
-    // The picture browser comes with the preview pane; a file chooser on the pictures folder until then.
-    const std::string folder = m_doc.PicturesFolderPath();
-    if (auto chosen = m_ui.ChooseFileToOpen(GetField(LoadString(650), 1), LoadString(771), folder)) {
-        m_session.Form().picture = QFileInfo(Q(*chosen)).fileName().toStdString();
-        ShowPicture();
-    }
+    m_session.Form().picture = CBrowsePicDlg::ChoosePicture(this, m_doc.PicturesFolderPath(), m_session.Form().picture);
+    ShowPicture();
 }
 
 void CItemDialog::Collect() {

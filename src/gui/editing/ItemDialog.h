@@ -32,8 +32,6 @@ public:
     void TryAccept();
     // The lend button as a click would toggle it.
     void ToggleLend();
-    // Fits a picture of w x h into a frame of W x H, centred, proportions kept.
-    static QRect FitPicture(const QSize& picture, const QSize& frame);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -31,6 +31,7 @@
 #include "editing/DocumentPropertiesDialog.h"
 #include "editing/Maintenance.h"
 #include "frame/ChildFrame.h"
+#include "pictures/PreviewPane.h"
 #include "lending/BorrowerDialogs.h"
 #include "lending/Lending.h"
 #include "lending/NotificationPopup.h"
@@ -105,11 +106,14 @@ void CMainFrame::CreatePanes() {
     m_itemsLabel = new QLabel(this);
     m_itemsLabel->setObjectName(QStringLiteral("ItemCountPane"));
     statusBar()->addWidget(m_itemsLabel, 1);
-    // The docking pane that shows the focused item's picture, 150 x 300 to begin with.
+    // The docking pane that shows the focused item's picture; its content is made the first time
+    // it shows, and until then no picture is loaded.
     m_preview->setObjectName(QStringLiteral("Pane4001"));
-    auto* previewArea = new QWidget(m_preview);
-    previewArea->setMinimumSize(150, 300);
-    m_preview->setWidget(previewArea);
+    m_preview->setMinimumWidth(150);
+    connect(m_preview, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            PreviewPicturePane();
+    });
     addDockWidget(Qt::LeftDockWidgetArea, m_preview);
     resizeDocks({m_preview}, {200}, Qt::Horizontal);
 }
@@ -118,9 +122,13 @@ void CMainFrame::CreateFrameCommands() {
     CCommandMap& map = m_frameCommands;
     auto hasDocuments = [this] { return !m_children.empty(); };
     map.Add(C::ShowPreviewPane, [this](int) {
+        PreviewPicturePane();
         m_preview->show();
         m_preview->raise();
     });
+    map.Add(
+        C::CopyPicture, [this](int) { QGuiApplication::clipboard()->setImage(m_previewPane->Picture()); },
+        [this] { return m_previewPane && m_previewPane->HasPicture(); });
     map.Add(
         C::ViewPicture, [this](int) { Ui().OpenWithDefaultProgram(m_previewPath); },
         [this] { return !m_previewPicture.empty() && QFileInfo::exists(QString::fromStdString(m_previewPath)); });
@@ -422,8 +430,9 @@ void CMainFrame::ImportPictures() {
 void CMainFrame::ShowPreviewPicture(const std::string& title, const std::string& picture, const std::string& folder,
                                     bool valid) {
     m_previewPicture = picture;
-    m_previewPath = folder + picture;
-    static_cast<void>(valid);  // the preview pane shows the picture when it is valid
+    m_previewPath = picture.empty() ? std::string() : folder + picture;
+    if (m_previewPane)
+        m_previewPane->Refresh(QString::fromStdString(picture), QString::fromStdString(m_previewPath), valid);
     m_preview->setWindowTitle(title.empty() ? QString::fromStdString(LoadString(4001))
                                             : QString::fromStdString(title));
     m_actions->UpdateStates();
@@ -531,6 +540,16 @@ SLendCounters CMainFrame::ShowLendingReport(bool refresh, bool always) {
         ->setObjectName(QStringLiteral("ReportDueToday"));
     ShowPopup(popup);
     return counters;
+}
+
+CPreviewPane* CMainFrame::PreviewPicturePane() {
+    if (!m_previewPane) {
+        m_previewPane = new CPreviewPane(m_preview);
+        m_preview->setWidget(m_previewPane);
+        resizeDocks({m_preview}, {300}, Qt::Horizontal);
+        m_previewPane->Refresh(QString::fromStdString(m_previewPicture), QString::fromStdString(m_previewPath), true);
+    }
+    return m_previewPane;
 }
 
 void CMainFrame::RememberRecentFile(const std::string& path) {

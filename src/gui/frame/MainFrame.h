@@ -15,6 +15,7 @@
 
 class CChildFrame;
 class CNotificationPopup;
+class CPreviewPane;
 class CCommandActions;
 class CRibbonBar;
 class CSettingsStore;
@@ -65,6 +66,8 @@ public:
                             bool valid);
     const std::string& PreviewPicturePath() const { return m_previewPath; }
     QDockWidget* PreviewPane() const { return m_preview; }
+    // The dock's picture pane, made when the dock first shows (nothing is loaded before).
+    CPreviewPane* PreviewPicturePane();
 
     // The late-return notice for the pending late returns (nothing when there are none).
     void ShowLateReturnNotice();
@@ -131,6 +134,7 @@ private:
     CRecentFileList m_recent;
     const CChildFrame* m_previewSource = nullptr;  // the child whose view the preview follows
     QPointer<QWidget> m_popup;  // the notification on screen
+    CPreviewPane* m_previewPane = nullptr;
     std::string m_previewPicture;
     std::string m_previewPath;
     std::function<void()> m_closeHandler;

@@ -15,6 +15,7 @@
 #include "editing/ItemDialog.h"
 #include "editing/Maintenance.h"
 #include "grid/ItemClipboard.h"
+#include "pictures/BrowsePicDlg.h"
 #include "lending/BorrowerDialogs.h"
 #include "lending/Lending.h"
 #include "view/GridWidget.h"
@@ -107,6 +108,7 @@ void CReportSampleView::CreateCommands() {
     map.Add(C::Find, [this](int) { Find(); });
     map.AddRange(C::RatingClear, C::RatingFive, [this](int id) { SetRating(id - C::RatingClear); }, hasSelection);
     map.Add(C::EditSelected, [this](int) { EditSelected(); }, hasItems);
+    map.Add(C::AddPicture, [this](int) { AddPicture(); }, hasSelection);
     map.Add(C::Properties, [this](int) { EditProperties(); }, hasSelection);
     map.Add(C::ReassessValues, [this](int) { Reassess(); }, hasSelection);
     map.Add(C::ReferenceRecalculation, [this](int) { RecalculateSelectedReferences(); }, hasSelection);
@@ -245,6 +247,20 @@ void CReportSampleView::EditProperties() {
         m_document.SetModifiedFlag();
     m_grid->InvalidateSort();
     Repopulate();
+    ItemsWereChanged();
+}
+
+void CReportSampleView::AddPicture() {
+    const std::vector<int> items = m_grid->SelectedItems();
+    const std::string current =
+        items.size() == 1 && m_grid->Selection().size() == 1
+            ? std::string(m_document.Items()[static_cast<std::size_t>(items.front())]->Text(kFieldPicture))
+            : std::string();
+    const std::string chosen = CBrowsePicDlg::ChoosePicture(this, m_document.PicturesFolderPath(), current);
+    if (chosen.empty())
+        return;  // ".<no image>" changes nothing
+    for (int index : items) m_document.Items()[static_cast<std::size_t>(index)]->SetText(kFieldPicture, chosen);
+    m_document.SetModifiedFlag();
     ItemsWereChanged();
 }
 

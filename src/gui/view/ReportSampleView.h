@@ -52,6 +52,8 @@ public:
     void EditSelected();
     void EditProperties();
     void Reassess();
+    // "Add Picture": a picture for every selected item from the picture browser.
+    void AddPicture();
     void RecalculateSelectedReferences();
     // Lending: to the borrower chosen in the "Select Borrower" sheet, to a named borrower, and the
     // return of the selected items.

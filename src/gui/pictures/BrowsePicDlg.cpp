@@ -1,0 +1,93 @@
+#include "pictures/BrowsePicDlg.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QToolButton>
+
+#include "app/StringTable.h"
+#include "commands/CommandActions.h"
+#include "pictures/PictureLoader.h"
+#include "text/TextHelpers.h"
+
+CBrowsePicDlg::CBrowsePicDlg(const std::string& folder, const std::string& current, const std::string& patterns,
+                             QWidget* parent)
+    : QDialog(parent),
+      m_browser(folder, patterns, current),
+      m_list(new QListWidget(this)),
+      m_frame(new QLabel(this)),
+      m_delete(new QToolButton(this)) {
+    setObjectName(QStringLiteral("ImageSelection"));
+    setWindowTitle(tr("Image selection"));
+    auto* folderLabel = new QLabel(QString::fromStdString(m_browser.Folder()), this);
+    folderLabel->setObjectName(QStringLiteral("FolderLabel"));
+    m_list->setObjectName(QStringLiteral("PictureList"));
+    m_frame->setObjectName(QStringLiteral("PictureFrame"));
+    m_frame->setFixedSize(196, 196);
+    m_frame->installEventFilter(this);
+    m_delete->setObjectName(QStringLiteral("DeletePicture"));
+    m_delete->setIcon(CommandIcon("edit-delete"));
+    m_delete->setToolTip(QString::fromStdString(GetField(LoadString(650), 6)));
+    connect(m_delete, &QToolButton::clicked, this, &CBrowsePicDlg::DeleteSelected);
+    connect(m_list, &QListWidget::currentRowChanged, this, &CBrowsePicDlg::Preview);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(folderLabel, 0, 0, 1, 3);
+    layout->addWidget(m_list, 1, 0, 2, 1);
+    layout->addWidget(m_frame, 1, 1);
+    layout->addWidget(m_delete, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(buttons, 3, 0, 1, 3);
+    Fill(m_browser.InitialSelection());
+}
+
+std::string CBrowsePicDlg::ChoosePicture(QWidget* parent, const std::string& folder, const std::string& current) {
+    CBrowsePicDlg dialog(folder, current, LoadString(462), parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.Result() : current;
+}
+
+void CBrowsePicDlg::Fill(int select) {
+    const QSignalBlocker block(m_list);
+    m_list->clear();
+    for (const std::string& entry : m_browser.Entries()) m_list->addItem(QString::fromStdString(entry));
+    m_previewed = -1;
+    m_list->setCurrentRow(select);
+    Preview(select);
+}
+
+void CBrowsePicDlg::Preview(int row) {
+    if (row == m_previewed) {
+        m_result = m_browser.NameOf(row);
+        return;
+    }
+    m_previewed = row;
+    m_image = LoadPicture(QString::fromStdString(m_browser.PathOf(row)), 2048);
+    // A file that is not a picture gives no name.
+    m_result = m_image.isNull() ? std::string() : m_browser.NameOf(row);
+    m_frame->update();
+}
+
+void CBrowsePicDlg::DeleteSelected() {
+    if (m_browser.Delete(m_list->currentRow()))
+        Fill(0);
+}
+
+bool CBrowsePicDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_frame && event->type() == QEvent::Paint) {
+        QPainter painter(m_frame);
+        painter.fillRect(m_frame->rect(), Qt::white);
+        if (m_image.isNull()) {
+            painter.drawPixmap(QRect(66, 66, 64, 64), CommandIcon("image-x-generic").pixmap(64, 64));
+        } else {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(FittedRect(m_image.size(), m_frame->size()), m_image);
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+// Reads a picture file whatever its extension says, decoding a very large picture scaled down
+// (to at most `maxSide` pixels a side) so that it never holds the window for seconds or takes
+// gigabytes. A null image when the file is not a picture Qt can read.
+QImage LoadPicture(const QString& path, int maxSide = 4096);
+
+// The rectangle a picture takes in a frame (the program's fit rule).
+QRect FittedRect(const QSize& picture, const QSize& frame);

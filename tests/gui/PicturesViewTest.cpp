@@ -1,0 +1,175 @@
+#include <QtTest/QtTest>
+
+#include <QClipboard>
+#include <QDockWidget>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+#include <fstream>
+
+#include "DialogDriver.h"
+#include "LinuxPlatform.h"
+#include "commands/CommandIds.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "pictures/BrowsePicDlg.h"
+#include "pictures/PictureLoader.h"
+#include "pictures/PreviewPane.h"
+#include "view/GridWidget.h"
+#include "view/ReportSampleView.h"
+
+namespace {
+
+quint32 Crc32(const QByteArray& data) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : data) {
+        crc ^= static_cast<quint8>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray Chunk(const char* type, const QByteArray& data) {
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    out << static_cast<quint32>(data.size());
+    const QByteArray body = QByteArray(type) + data;
+    out.writeRawData(body.constData(), static_cast<int>(body.size()));
+    out << Crc32(body);
+    return chunk;
+}
+
+// A PNG that claims to be 30,000 x 30,000 pixels with hardly any data behind it.
+QByteArray HugePng() {
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << quint32(30000) << quint32(30000) << quint8(8) << quint8(6) << quint8(0) << quint8(0) << quint8(0);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("IDAT", QByteArray(64, 'x')) +
+           Chunk("IEND", {});
+}
+
+}  // namespace
+
+class CPicturesViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QString Pictures() { return m_home.filePath(QStringLiteral("pics")); }
+    void Picture(const QString& name, const QSize& size, const char* format) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(Pictures() + QLatin1Char('/') + name, format));
+    }
+
+private slots:
+    void initTestCase() {
+        QDir(m_home.path()).mkpath(QStringLiteral("pics"));
+        Picture(QStringLiteral("alpha.png"), {40, 20}, "PNG");
+        Picture(QStringLiteral("alphabet.jpg"), {30, 60}, "JPEG");
+        Picture(QStringLiteral("png-named.jpg"), {10, 10}, "PNG");  // not what its name says
+        Picture(QStringLiteral("cut.jpg"), {200, 200}, "JPEG");
+        QFile cut(Pictures() + QStringLiteral("/cut.jpg"));
+        QVERIFY(cut.open(QIODevice::ReadWrite));
+        cut.resize(cut.size() / 3);  // a truncated JPEG
+        std::ofstream(QString(Pictures() + QStringLiteral("/text.png")).toStdString()) << "not a picture";
+        std::ofstream(QString(Pictures() + QStringLiteral("/huge.png")).toStdString(), std::ios::binary)
+            << HugePng().toStdString();
+    }
+
+    void picturesThatAreNotWhatTheyClaimLoadWhatTheyCanQuickly() {
+        QVERIFY(!LoadPicture(Pictures() + QStringLiteral("/png-named.jpg")).isNull());
+        QVERIFY(LoadPicture(Pictures() + QStringLiteral("/text.png")).isNull());
+        LoadPicture(Pictures() + QStringLiteral("/cut.jpg"));  // whatever decodes, without a crash
+        QVERIFY(LoadPicture(Pictures() + QStringLiteral("/huge.png")).isNull());
+        QVERIFY(LoadPicture(Pictures() + QStringLiteral("/missing.png")).isNull());
+        QCOMPARE(FittedRect({400, 100}, {200, 200}), QRect(0, 75, 200, 50));
+    }
+
+    void theBrowserListsSelectsByPrefixAndDeletes() {
+        CBrowsePicDlg dialog(Pictures().toStdString(), "alp", "*.jpg|*.jpeg|*.gif|*.bmp|*.png", nullptr);
+        QListWidget* list = dialog.List();
+        QCOMPARE(list->item(0)->text(), QStringLiteral(".<no image>"));
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("alpha.png"));  // the first the name begins
+        QVERIFY(dialog.PreviewLoaded());
+        QCOMPARE(dialog.Result(), std::string("alpha.png"));
+        list->setCurrentRow(0);
+        QCOMPARE(dialog.Result(), std::string());  // no image
+        QVERIFY(!dialog.PreviewLoaded());
+        QCOMPARE(dialog.DeleteButton()->toolTip(), QStringLiteral("DELETE image file from disk"));
+        const int before = list->count();
+        list->setCurrentRow(1);  // alpha.png
+        dialog.DeleteButton()->click();
+        QVERIFY(!QFile::exists(Pictures() + QStringLiteral("/alpha.png")));
+        QCOMPARE(list->count(), before - 1);
+        Picture(QStringLiteral("alpha.png"), {40, 20}, "PNG");
+
+        // Cancel keeps the current name; double-click chooses.
+        WhenDialogOpens([](QDialog* browser) { browser->reject(); });
+        QCOMPARE(CBrowsePicDlg::ChoosePicture(nullptr, Pictures().toStdString(), "old.jpg"), std::string("old.jpg"));
+    }
+
+    void thePreviewFollowsTheFocusedRowAndCopies() {
+        qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+        qputenv("HOME", m_home.path().toUtf8());
+        CLinuxPlatform platform;
+        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        core.ComputeRuntimeValues();
+        core.StartSettings(CMyCommandLineInfo());
+        CSilentUiPort ui;
+        CMainFrame frame(core, &ui);
+        QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+        CReportSampleView& view = frame.findChild<CChildFrame*>()->View();
+        QVERIFY(!frame.CommandState(CommandId::CopyPicture).enabled);  // the pane was never shown
+        CPreviewPane* pane = frame.PreviewPicturePane();
+        // Find an item whose picture the sample ships.
+        int withPicture = -1;
+        const auto& rows = view.GridWidget().Rows();
+        for (std::size_t i = 0; i < rows.size() && withPicture < 0; ++i) {
+            const auto& item = *frame.Document()->Items()[static_cast<std::size_t>(rows[i].index)];
+            if (!item.Text(kFieldPicture).empty() &&
+                QFile::exists(QString::fromStdString(frame.Document()->PicturesFolderPath() +
+                                                     std::string(item.Text(kFieldPicture)))))
+                withPicture = static_cast<int>(i);
+        }
+        QVERIFY(withPicture >= 0);
+        view.GridWidget().FocusRow(withPicture, CGridWidget::ESelect::Only);
+        QVERIFY(pane->HasPicture());
+        QVERIFY(!pane->FileLabel()->text().isEmpty());
+        QVERIFY(frame.ExecuteCommand(CommandId::CopyPicture));
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), pane->Picture().size());
+
+        // Add Picture: the browser's choice goes to every selected item; ".<no image>" changes nothing.
+        view.GridWidget().FocusRow(0, CGridWidget::ESelect::Only);
+        view.GridWidget().FocusRow(1, CGridWidget::ESelect::Toggle);
+        std::string chosen;
+        WhenDialogOpens([&chosen](QDialog* dialog) {
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("PictureList"));
+            list->setCurrentRow(1);
+            chosen = list->currentItem()->text().toStdString();
+            PressOkToClose(dialog);
+        });
+        QVERIFY(frame.ExecuteCommand(CommandId::AddPicture));
+        for (int item : view.Grid().SelectedItems())
+            QCOMPARE(std::string(frame.Document()->Items()[static_cast<std::size_t>(item)]->Text(kFieldPicture)), chosen);
+        WhenDialogOpens([](QDialog* dialog) {
+            dialog->findChild<QListWidget*>(QStringLiteral("PictureList"))->setCurrentRow(0);
+            PressOkToClose(dialog);
+        });
+        QVERIFY(frame.ExecuteCommand(CommandId::AddPicture));
+        for (int item : view.Grid().SelectedItems())
+            QCOMPARE(std::string(frame.Document()->Items()[static_cast<std::size_t>(item)]->Text(kFieldPicture)), chosen);
+        frame.Document()->SetModifiedFlag(false);
+
+        // A group row empties the pane.
+        view.Grid().SetGroupOrder({kFieldType});
+        view.Repopulate();
+        view.GridWidget().FocusRow(0, CGridWidget::ESelect::Only);
+        QVERIFY(!pane->HasPicture());
+        QCOMPARE(frame.PreviewPane()->windowTitle(), QStringLiteral("Preview"));
+    }
+};
+
+QTEST_MAIN(CPicturesViewTest)
+#include "PicturesViewTest.moc"
