@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "DialogDriver.h"
-#include "LinuxPlatform.h"
+#include "GuiTestSupport.h"
 #include "commands/CommandIds.h"
 #include "editing/DocumentPropertiesDialog.h"
 #include "editing/IconButton.h"
@@ -27,8 +27,7 @@ class CEditingViewTest : public QObject {
 
 private:
     QTemporaryDir m_home;
-    std::unique_ptr<CLinuxPlatform> m_platform;
-    std::unique_ptr<CInvenarioAppCore> m_core;
+    std::unique_ptr<CTestCore> m_core;
     std::unique_ptr<CMainFrame> m_frame;
 
     CReportSampleView& View() { return m_frame->findChild<CChildFrame*>()->View(); }
@@ -36,19 +35,9 @@ private:
 
 private slots:
     void init() {
-        qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
-        qputenv("HOME", m_home.path().toUtf8());
-        m_platform = std::make_unique<CLinuxPlatform>();
-        m_core = std::make_unique<CInvenarioAppCore>(*m_platform, m_platform->SettingsFolder());
-        m_core->ComputeRuntimeValues();
-        m_core->StartSettings(CMyCommandLineInfo());
-        m_frame = std::make_unique<CMainFrame>(*m_core, &m_silent);
-        const QString path = m_home.filePath("Sample.invx");
-        QFile::remove(path);
-        QFile::copy(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx"), path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        QDir(m_home.path()).mkpath(QStringLiteral("Pictures"));
-        QVERIFY(m_frame->OpenDocument(path));
+        m_core = std::make_unique<CTestCore>(m_home);
+        m_frame = std::make_unique<CMainFrame>(m_core->core, &m_silent);
+        QVERIFY(m_frame->OpenDocument(CopySample(m_home, QStringLiteral("Sample.invx"))));
     }
     void cleanup() {
         for (int i = 0; i < m_frame->DocumentCount(); ++i) m_frame->Document(i)->SetModifiedFlag(false);
@@ -151,7 +140,7 @@ private slots:
     }
 
     void findThroughTheInputDialogAddsToTheSelection() {
-        CQtUiPort ui(m_frame.get());
+        CQtUiPort ui(m_frame.get());  // the real dialog's own messages
         SInputRequest request;
         request.mode = SInputRequest::Find;
         CInputDlg dialog(request, ui, m_frame.get());

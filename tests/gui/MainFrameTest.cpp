@@ -1,7 +1,7 @@
 #include <QtTest/QtTest>
 
 #include "DialogDriver.h"
-#include "LinuxPlatform.h"
+#include "GuiTestSupport.h"
 #include "app/SettingsStore.h"
 #include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
@@ -31,10 +31,8 @@ private slots:
     }
 
     void opensWithTheProgramTitleAndClosesCleanly() {
-        CLinuxPlatform platform;
-        CInvenarioAppCore core(platform, platform.SettingsFolder());
-        core.ComputeRuntimeValues();
-        core.StartSettings(CMyCommandLineInfo());
+        CTestCore test(m_home);
+        CInvenarioAppCore& core = test.core;
         auto* frame = new CMainFrame(core);
         frame->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<CMainFrame> guard(frame);
@@ -46,10 +44,8 @@ private slots:
     }
 
     void opensTheSampleCatalogue() {
-        CLinuxPlatform platform;
-        CInvenarioAppCore core(platform, platform.SettingsFolder());
-        core.ComputeRuntimeValues();
-        core.StartSettings(CMyCommandLineInfo());
+        CTestCore test(m_home);
+        CInvenarioAppCore& core = test.core;
         CMainFrame frame(core);
         QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
         QCOMPARE(frame.windowTitle(), QStringLiteral("Sample collection - Invenario"));
@@ -67,16 +63,16 @@ private slots:
     }
 
     void sharesTheClipboard() {
-        CLinuxPlatform platform;
-        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CTestCore test(m_home);
+        CInvenarioAppCore& core = test.core;
         CMainFrame frame(core);
         frame.Ui().SetClipboardText("<item Title=\"x\"/>");
         QCOMPARE(QString::fromStdString(frame.Ui().ClipboardText()), QStringLiteral("<item Title=\"x\"/>"));
     }
 
     void theRibbonHasItsTabsGroupsAndQuickAccessBar() {
-        CLinuxPlatform platform;
-        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CTestCore test(m_home);
+        CInvenarioAppCore& core = test.core;
         CMainFrame frame(core);
         QTabBar* tabs = frame.Ribbon().Tabs();
         QCOMPARE(tabs->count(), 3);
@@ -102,8 +98,8 @@ private slots:
     }
 
     void keyTipsChooseATabThenAControl() {
-        CLinuxPlatform platform;
-        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CTestCore test(m_home);
+        CInvenarioAppCore& core = test.core;
         CMainFrame frame(core);
         frame.show();
         frame.activateWindow();
@@ -119,10 +115,8 @@ private slots:
     }
 
     void commandsFollowTheRoutingOfTheCurrentDocument() {
-        CLinuxPlatform platform;
-        CInvenarioAppCore core(platform, platform.SettingsFolder());
-        core.ComputeRuntimeValues();
-        core.StartSettings(CMyCommandLineInfo());
+        CTestCore test(m_home);
+        CInvenarioAppCore& core = test.core;
         CSilentUiPort ui;
         CMainFrame frame(core, &ui);
         // Without a document: the document's and the view's commands have no handler.
@@ -165,8 +159,8 @@ private slots:
     }
 
     void thePreviewTitleFollowsTheItem() {
-        CLinuxPlatform platform;
-        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CTestCore test(m_home);
+        CInvenarioAppCore& core = test.core;
         CMainFrame frame(core);
         frame.ShowPreviewPicture("Alien", "alien.jpg", INVENARIO_SAMPLES "/Pictures/", true);
         QCOMPARE(frame.PreviewPane()->windowTitle(), QStringLiteral("Alien"));
@@ -177,10 +171,8 @@ private slots:
     }
 
     void layoutRecentFilesAndBarsSurviveARestart() {
-        CLinuxPlatform platform;
-        CInvenarioAppCore core(platform, platform.SettingsFolder());
-        core.ComputeRuntimeValues();
-        core.StartSettings(CMyCommandLineInfo());
+        CTestCore test(m_home);
+        CInvenarioAppCore& core = test.core;
         CSettingsStore store(m_home.filePath("layout.ini").toStdString());
         {
             CMainFrame frame(core);
@@ -201,8 +193,8 @@ private slots:
     }
 
     void theProgressPaneShowsOnlyWhileWorkRuns() {
-        CLinuxPlatform platform;
-        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CTestCore test(m_home);
+        CInvenarioAppCore& core = test.core;
         CMainFrame frame(core);
         auto* pane = frame.findChild<QProgressBar*>(QStringLiteral("ProgressBarPane"));
         frame.Ui().ProgressStart(3);
@@ -215,8 +207,8 @@ private slots:
     }
 
     void theAboutSplashClosesAtTheFirstKey() {
-        CLinuxPlatform platform;
-        CInvenarioAppCore core(platform, platform.SettingsFolder());
+        CTestCore test(m_home);
+        CInvenarioAppCore& core = test.core;
         CMainFrame frame(core);
         frame.show();
         CSplashWindow* splash = CSplashWindow::Show(&frame, CSplashWindow::kAboutMilliseconds);

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "DialogDriver.h"
-#include "LinuxPlatform.h"
+#include "GuiTestSupport.h"
 #include "commands/CommandIds.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
@@ -111,12 +111,8 @@ private slots:
     }
 
     void thePreviewFollowsTheFocusedRowAndCopies() {
-        qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
-        qputenv("HOME", m_home.path().toUtf8());
-        CLinuxPlatform platform;
-        CInvenarioAppCore core(platform, platform.SettingsFolder());
-        core.ComputeRuntimeValues();
-        core.StartSettings(CMyCommandLineInfo());
+        CTestCore test(m_home);
+        CInvenarioAppCore& core = test.core;
         CSilentUiPort ui;
         CMainFrame frame(core, &ui);
         QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));

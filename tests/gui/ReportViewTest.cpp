@@ -10,7 +10,7 @@
 #include <deque>
 #include <set>
 
-#include "LinuxPlatform.h"
+#include "GuiTestSupport.h"
 #include "app/StringTable.h"
 #include "commands/CommandIds.h"
 #include "frame/ChildFrame.h"
@@ -72,8 +72,7 @@ class CReportViewTest : public QObject {
 
 private:
     QTemporaryDir m_home;
-    std::unique_ptr<CLinuxPlatform> m_platform;
-    std::unique_ptr<CInvenarioAppCore> m_core;
+    std::unique_ptr<CTestCore> m_core;
     CScriptUi m_ui;
     std::unique_ptr<CMainFrame> m_frame;
 
@@ -82,27 +81,15 @@ private:
     }
     CReportSampleView& View(int index = 0) { return Child(index).View(); }
     CReportGrid& Grid(int index = 0) { return View(index).Grid(); }
-    QString SampleCopy(const QString& name) {
-        const QString path = m_home.filePath(name);
-        QFile::remove(path);
-        QFile::copy(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx"), path);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        return path;
-    }
+    QString SampleCopy(const QString& name) { return CopySample(m_home, name); }
     int ItemCount(int index = 0) { return static_cast<int>(m_frame->Document(index)->Items().size()); }
 
 private slots:
     void init() {
-        qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
-        qputenv("HOME", m_home.path().toUtf8());
-        m_platform = std::make_unique<CLinuxPlatform>();
-        m_core = std::make_unique<CInvenarioAppCore>(*m_platform, m_platform->SettingsFolder());
-        m_core->ComputeRuntimeValues();
-        m_core->StartSettings(CMyCommandLineInfo());
+        m_core = std::make_unique<CTestCore>(m_home);
         m_ui = CScriptUi();
-        m_frame = std::make_unique<CMainFrame>(*m_core, &m_ui);
+        m_frame = std::make_unique<CMainFrame>(m_core->core, &m_ui);
         m_frame->resize(1000, 700);
-        QDir(m_home.path()).mkpath(QStringLiteral("Pictures"));  // the sample's pictures folder
         QVERIFY(m_frame->OpenDocument(SampleCopy(QStringLiteral("a.invx"))));
         QVERIFY(m_ui.asked.empty());
     }
@@ -171,7 +158,7 @@ private slots:
         CGridWidget& grid = View().GridWidget();
         const int before = ItemCount();
         grid.FocusRow(0, CGridWidget::ESelect::Only);
-        m_core->Settings().ConfirmDeletion = 1;
+        m_core->core.Settings().ConfirmDeletion = 1;
         m_ui.answers = {CUiPort::EAnswer::No};
         QTest::keyClick(&grid, Qt::Key_Delete);
         QCOMPARE(m_ui.asked, std::vector<int>{179});
@@ -181,7 +168,7 @@ private slots:
         QCOMPARE(ItemCount(), before - 1);
         QVERIFY(m_frame->Document()->IsModified());
 
-        m_core->Settings().ConfirmDeletion = 0;
+        m_core->core.Settings().ConfirmDeletion = 0;
         m_ui.asked.clear();
         grid.FocusRow(0, CGridWidget::ESelect::Only);
         QTest::keyClick(&grid, Qt::Key_Delete);
@@ -190,7 +177,7 @@ private slots:
     }
 
     void cutNeverAsksAndPastingTwiceGivesDistinctTitles() {
-        m_core->Settings().ConfirmDeletion = 1;
+        m_core->core.Settings().ConfirmDeletion = 1;
         CGridWidget& grid = View().GridWidget();
         grid.FocusRow(0, CGridWidget::ESelect::Only);
         grid.FocusRow(2, CGridWidget::ESelect::Toggle);

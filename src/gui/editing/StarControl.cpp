@@ -2,10 +2,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <cmath>
 
 #include "editing/PickerGeometry.h"
+#include "view/GridImages.h"
 
 namespace {
 
@@ -17,14 +16,7 @@ QPixmap StarImage(EStar kind) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double radius = i % 2 == 0 ? 7.5 : 3.2;
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const QPointF point(8 + radius * std::cos(angle), 8.5 + radius * std::sin(angle));
-        i == 0 ? star.moveTo(point) : star.lineTo(point);
-    }
-    star.closeSubpath();
+    const QPainterPath star = StarShape(7.5, 3.2);
     QColor fill, line;
     switch (kind) {
         case EStar::Full:

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -26,17 +27,7 @@ QPixmap RatingImage(int stars) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath star;
-    for (int i = 0; i < 10; ++i) {
-        const double radius = i % 2 == 0 ? 7.5 : 3.4;
-        const double angle = -M_PI / 2 + i * M_PI / 5;
-        const QPointF point(8 + radius * std::cos(angle), 8.5 + radius * std::sin(angle));
-        if (i == 0)
-            star.moveTo(point);
-        else
-            star.lineTo(point);
-    }
-    star.closeSubpath();
+    const QPainterPath star = StarShape(7.5, 3.4);
     painter.setPen(QPen(QColor(0xc4, 0xa0, 0x00), 1));
     painter.setBrush(QColor(0xfc, 0xe9, 0x4f));
     painter.drawPath(star);
@@ -74,4 +65,19 @@ const QPixmap& GridImage(int index) {
     if (index < 0 || index >= kImageCount)
         return none;
     return images[static_cast<std::size_t>(index)];
+}
+
+QPainterPath StarShape(double outer, double inner) {
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double radius = i % 2 == 0 ? outer : inner;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point(8 + radius * std::cos(angle), 8.5 + radius * std::sin(angle));
+        if (i == 0)
+            star.moveTo(point);
+        else
+            star.lineTo(point);
+    }
+    star.closeSubpath();
+    return star;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPixmap>
 
 // The grid's 16 x 16 images by their index in the item image list: column header images,
@@ -9,3 +10,6 @@ const QPixmap& GridImage(int index);
 
 // The first image of the item icons in the list.
 constexpr int kFirstItemImage = 27;
+
+// A five-pointed star for a 16 x 16 image, its points `outer` pixels from the centre.
+QPainterPath StarShape(double outer, double inner);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "LinuxPlatform.h"
+#include "app/InvenarioAppCore.h"
+
+// Points the home and configuration folders into a test's own folder.
+struct CTestHome {
+    explicit CTestHome(const QTemporaryDir& home) {
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("HOME", home.path().toUtf8());
+    }
+};
+
+// The program's settings and run-time values as a start without arguments leaves them, for a
+// user whose home and configuration folders are inside `home`.
+struct CTestCore : private CTestHome {
+    explicit CTestCore(const QTemporaryDir& home) : CTestHome(home), core(platform, platform.SettingsFolder()) {
+        core.ComputeRuntimeValues();
+        core.StartSettings(CMyCommandLineInfo());
+    }
+    CLinuxPlatform platform;
+    CInvenarioAppCore core;
+};
+
+// A writable copy of the bundled sample catalogue in `home`, with a pictures folder beside it.
+inline QString CopySample(const QTemporaryDir& home, const QString& name) {
+    const QString path = home.filePath(name);
+    QFile::remove(path);
+    QFile::copy(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx"), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QDir(home.path()).mkpath(QStringLiteral("Pictures"));
+    return path;
+}
