@@ -3,9 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "LinuxPlatform.h"
 #include "app/InvenarioAppCore.h"
+#include "app/UiPort.h"
 
 // Points the home and configuration folders into a test's own folder.
 struct CTestHome {
@@ -35,3 +40,32 @@ inline QString CopySample(const QTemporaryDir& home, const QString& name) {
     QDir(home.path()).mkpath(QStringLiteral("Pictures"));
     return path;
 }
+
+// Answers questions from a script (No when it runs out), keeps its own clipboard, and records
+// the messages shown and the files and addresses opened.
+class CScriptUi : public CSilentUiPort {
+public:
+    std::vector<int> asked;
+    std::deque<EAnswer> answers;
+    std::optional<std::string> saveAs;
+    std::optional<SInputResult> typed;
+    std::vector<std::string> opened;
+
+    EAnswer ShowMessage(const SMessage& message) override {
+        asked.push_back(message.id);
+        if (answers.empty())
+            return EAnswer::No;
+        const EAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+                                                const std::string&) override {
+        return saveAs;
+    }
+    std::optional<SInputResult> AskInput(const SInputRequest&) override { return typed; }
+    bool OpenWithDefaultProgram(const std::string& target) override {
+        opened.push_back(target);
+        return true;
+    }
+};

@@ -13,6 +13,7 @@
 
 #include "../core/FakePlatform.h"
 #include "DialogDriver.h"
+#include "GuiTestSupport.h"
 #include "app/InvenarioApp.h"
 #include "commands/CommandIds.h"
 #include "frame/ChildFrame.h"
@@ -22,24 +23,6 @@
 
 namespace {
 
-class CLendingUi : public CSilentUiPort {
-public:
-    std::vector<int> asked;
-    std::deque<EAnswer> answers;
-    std::vector<std::string> opened;
-    EAnswer ShowMessage(const SMessage& message) override {
-        asked.push_back(message.id);
-        if (answers.empty())
-            return EAnswer::No;
-        const EAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    bool OpenWithDefaultProgram(const std::string& target) override {
-        opened.push_back(target);
-        return true;
-    }
-};
 
 QString PopupText(QWidget* popup, const char* name) {
     auto* label = popup->findChild<QLabel*>(QLatin1String(name));
@@ -54,7 +37,7 @@ class CLendingViewTest : public QObject {
 private:
     QTemporaryDir m_home;
     CFakePlatform m_platform;
-    CLendingUi m_ui;
+    CScriptUi m_ui;
     std::unique_ptr<CInvenarioApp> m_app;
 
     CMainFrame& Frame() { return *m_app->Frame(); }
@@ -89,7 +72,7 @@ private slots:
         QFile::copy(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx"), catalogue);
         QFile::setPermissions(catalogue, QFile::ReadOwner | QFile::WriteOwner);
         QDir(m_home.path()).mkpath(QStringLiteral("Pictures"));
-        m_ui = CLendingUi();
+        m_ui = CScriptUi();
         m_app = std::make_unique<CInvenarioApp>(CInvenarioApp::SOptions{&m_platform, &m_ui, false});
         QVERIFY(m_app->InitInstance({catalogue}));
         m_app->Core().Borrowers().SetField("Ann", 2, "ann@example.org");

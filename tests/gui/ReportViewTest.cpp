@@ -23,28 +23,6 @@
 
 namespace {
 
-// Answers questions from a script (No when it runs out) and keeps its own clipboard.
-class CScriptUi : public CSilentUiPort {
-public:
-    std::vector<int> asked;
-    std::deque<EAnswer> answers;
-    std::optional<std::string> saveAs;
-    std::optional<SInputResult> typed;
-    EAnswer ShowMessage(const SMessage& message) override {
-        asked.push_back(message.id);
-        if (answers.empty())
-            return EAnswer::No;
-        const EAnswer answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
-                                                const std::string&) override {
-        return saveAs;
-    }
-    std::optional<SInputResult> AskInput(const SInputRequest&) override { return typed; }
-};
-
 // Delivers a drop the way a drag ends: the target accepts the drag first.
 void Drop(QWidget* target, const QMimeData& mime, Qt::DropAction action) {
     QDragEnterEvent enter(QPoint(20, 20), action, &mime, Qt::LeftButton, Qt::NoModifier);
