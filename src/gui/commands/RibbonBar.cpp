@@ -282,6 +282,8 @@ void CRibbonBar::ShowKeyTips() {
         targets.push_back(m_tabs);
     }
     for (QWidget* control : CurrentControls()) {
+        if (!control->isEnabled())
+            continue;  // a disabled control takes no letter from the others
         captions.push_back(KeyTipCaption(control));
         const QString tip = control->property("keyTip").toString();
         fixed.push_back(tip.isEmpty() ? 0 : tip.at(0).toLatin1());
