@@ -73,8 +73,10 @@ public:
     virtual void SetWaitCursor(bool) {}
     // Opens a file or a web address with the user's default program; false when that failed.
     virtual bool OpenWithDefaultProgram(const std::string& fileOrUrl) = 0;
-    // The clipboard's plain text.
+    // The clipboard's plain text, and whether it holds any (without copying it: after a large
+    // copy it can be hundreds of megabytes, and command states ask often).
     virtual std::string ClipboardText() = 0;
+    virtual bool HasClipboardText() { return !ClipboardText().empty(); }
     virtual void SetClipboardText(const std::string& text) = 0;
 
     // Message `id` of the string table with its "%s"/"%d" places filled in order.

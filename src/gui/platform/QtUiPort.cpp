@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -218,6 +219,11 @@ bool CQtUiPort::OpenWithDefaultProgram(const std::string& fileOrUrl) {
 
 std::string CQtUiPort::ClipboardText() {
     return QApplication::clipboard()->text().toStdString();
+}
+
+bool CQtUiPort::HasClipboardText() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText() && !data->text().isEmpty();
 }
 
 void CQtUiPort::SetClipboardText(const std::string& text) {

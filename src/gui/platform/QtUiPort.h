@@ -34,6 +34,7 @@ public:
     void SetWaitCursor(bool on) override;
     bool OpenWithDefaultProgram(const std::string& fileOrUrl) override;
     std::string ClipboardText() override;
+    bool HasClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 
 private:

@@ -102,9 +102,9 @@ void CReportSampleView::CreateCommands() {
         C::DeleteSelected, [this](int) { DeleteSelection(m_document.Settings().ConfirmDeletion != 0); }, hasSelection);
     map.Add(C::EditCopy, [this](int) { CopySelection(); }, hasItems);
     map.Add(C::EditCut, [this](int) { CutSelection(); }, hasItems);
-    map.Add(C::EditPaste, [this](int) { Paste(); }, [this] { return !m_ui.ClipboardText().empty(); });
+    map.Add(C::EditPaste, [this](int) { Paste(); }, [this] { return m_ui.HasClipboardText(); });
     map.Add(
-        C::EmptyClipboard, [this](int) { m_ui.SetClipboardText({}); }, [this] { return !m_ui.ClipboardText().empty(); });
+        C::EmptyClipboard, [this](int) { m_ui.SetClipboardText({}); }, [this] { return m_ui.HasClipboardText(); });
     map.Add(C::Find, [this](int) { Find(); });
     map.AddRange(C::RatingClear, C::RatingFive, [this](int id) { SetRating(id - C::RatingClear); }, hasSelection);
     map.Add(C::EditSelected, [this](int) { EditSelected(); }, hasItems);
