@@ -8,9 +8,7 @@
 #include <QFileInfo>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QDate>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMdiArea>
 #include <QMimeData>
@@ -33,8 +31,6 @@
 #include "frame/ChildFrame.h"
 #include "pictures/PreviewPane.h"
 #include "lending/BorrowerDialogs.h"
-#include "lending/Lending.h"
-#include "lending/NotificationPopup.h"
 #include "view/GridWidget.h"
 #include "view/ReportSampleView.h"
 
@@ -44,7 +40,6 @@ namespace C = CommandId;
 
 constexpr const char* kWorkspaceSection = "Workspace";
 constexpr const char* kBarsSection = "Bars";
-constexpr int kTopBorrowers = 30;  // the row menu lists this many borrowers
 
 QString StoredBytes(const CSettingsStore& store, const char* section, const char* name) {
     return QString::fromStdString(store.GetString(section, name, ""));
@@ -436,110 +431,6 @@ void CMainFrame::ShowPreviewPicture(const std::string& title, const std::string&
     m_preview->setWindowTitle(title.empty() ? QString::fromStdString(LoadString(4001))
                                             : QString::fromStdString(title));
     m_actions->UpdateStates();
-}
-
-QMenu* CMainFrame::BuildRowMenu(bool groupRow) {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(groupRow ? QStringLiteral("RowMenu130") : QStringLiteral("RowMenu146"));
-    auto add = [&](int id) { menu->addAction(m_actions->Action(id)); };
-    // A shared command under another text (the group row's wording).
-    auto addRenamed = [&](int id, const QString& text) {
-        QAction* shared = m_actions->Action(id);
-        QAction* entry = menu->addAction(shared->icon(), text);
-        entry->setEnabled(shared->isEnabled());
-        connect(entry, &QAction::triggered, shared, &QAction::trigger);
-    };
-    if (groupRow) {
-        add(C::CollapseAll);
-        add(C::ExpandAll);
-    }
-    add(C::AddNewEntry);
-    if (groupRow)
-        addRenamed(C::LendItem, tr("Lend Group Items..."));
-    else
-        add(C::LendItem);
-    add(C::LendReturn);
-    QMenu* borrowers = menu->addMenu(tr("Lend Top Borrower"));
-    const int shown = std::min(m_app.Borrowers().Count(), kTopBorrowers);
-    for (int position = 0; position < shown; ++position) {
-        const int id = C::LendTopBorrowerFirst + position;
-        QString name = QString::fromStdString(m_app.Borrowers().GetField(1, position));
-        QAction* entry = borrowers->addAction(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
-        entry->setEnabled(m_router.State(id).enabled);
-        connect(entry, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
-    }
-    if (shown == 0)
-        borrowers->addAction(QString::fromStdString(LoadString(32840)))->setEnabled(false);
-    menu->addSeparator();
-    add(C::EditCut);
-    add(C::EditCopy);
-    add(C::EditPaste);
-    if (groupRow)
-        addRenamed(C::DeleteSelected, tr("Delete Group..."));
-    else
-        add(C::DeleteSelected);
-    menu->addSeparator();
-    QMenu* rating = menu->addMenu(tr("Set Ratin&g"));
-    for (int id = C::RatingClear + 1; id <= C::RatingFive; ++id) rating->addAction(m_actions->Action(id));
-    rating->addAction(m_actions->Action(C::RatingClear));
-    add(C::AddPicture);
-    add(C::OpenLinks);
-    add(C::Properties);
-    return menu;
-}
-
-void CMainFrame::ShowPopup(CNotificationPopup* popup) {
-    if (m_popup)
-        m_popup->close();  // one notification at a time
-    m_popup = popup;
-    connect(popup, &CNotificationPopup::LinkClicked, this, [this] { ExecuteCommand(C::OpenLendLog); });
-    popup->Popup();
-}
-
-void CMainFrame::ShowLateReturnNotice() {
-    const std::optional<std::string> message =
-        TakeLateReturnNotice(m_app.PendingLateReturns(), m_app.Settings().LendWarnLate != 0);
-    if (!message)
-        return;
-    using P = CNotificationPopup;
-    auto* popup = new P(QSize(329, 74), this);
-    popup->setObjectName(QStringLiteral("LateReturnNotice"));
-    popup->AddText(P::Edges(46, 11, 270, 36), QString::fromStdString(LoadString(337)), {}, true);
-    popup->AddText(P::Edges(46, 24, 300, 62), QString::fromStdString(*message), ToQColor(m_app.Settings().colorElmtLate),
-                   false, true)
-        ->setObjectName(QStringLiteral("PopupMessage"));
-    popup->AddLink(P::Edges(46, 52, 270, 77), QString::fromStdString(LoadString(342)));
-    ShowPopup(popup);
-}
-
-SLendCounters CMainFrame::ShowLendingReport(bool refresh, bool always) {
-    SLendCounters counters;
-    const CDateTime today = m_app.Platform().Today();
-    for (CChildFrame* child : m_children) {
-        RefreshLendStates(child->Document(), today, counters);
-        if (refresh)
-            child->View().Repopulate();
-        else
-            child->View().GridWidget().viewport()->update();
-    }
-    if (counters.lent == 0 && counters.late == 0 && counters.dueToday == 0 && !always)
-        return counters;
-    using P = CNotificationPopup;
-    auto* popup = new P(QSize(329, 100), this);
-    popup->setObjectName(QStringLiteral("LendingReport"));
-    auto count = [](int id, int n) { return QString::fromStdString(FormatText(LoadString(id), {std::to_string(n)})); };
-    const QDate date(today.Year(), today.Month(), today.Day());
-    popup->AddText(P::Edges(46, 11, 270, 36), QString::fromStdString(LoadString(337)), {}, true);
-    popup->AddText(P::Edges(46, 24, 270, 49), QLocale().toString(date, QStringLiteral("dddd, MMMM dd, yyyy")), {}, true);
-    popup->AddText(P::Edges(46, 40, 300, 65), QString::fromStdString(LoadString(341)));
-    popup->AddText(P::Edges(46, 53, 270, 78), count(338, counters.lent), ToQColor(m_app.Settings().colorElmtLend))
-        ->setObjectName(QStringLiteral("ReportLent"));
-    popup->AddText(P::Edges(46, 66, 270, 93), count(339, counters.late), ToQColor(m_app.Settings().colorElmtLate))
-        ->setObjectName(QStringLiteral("ReportLate"));
-    popup->AddText(P::Edges(46, 79, 270, 116), count(340, counters.dueToday), QColor(0, 61, 178), false, true)
-        ->setObjectName(QStringLiteral("ReportDueToday"));
-    ShowPopup(popup);
-    return counters;
 }
 
 CPreviewPane* CMainFrame::PreviewPicturePane() {

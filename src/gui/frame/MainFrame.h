@@ -138,5 +138,4 @@ private:
     std::string m_previewPicture;
     std::string m_previewPath;
     std::function<void()> m_closeHandler;
-    bool m_closing = false;
 };

@@ -1,0 +1,72 @@
+// The main frame's lending notifications: the late-return notice and the lending report.
+#include <QDate>
+#include <QLocale>
+
+#include "app/AppSettings.h"
+#include "app/InvenarioAppCore.h"
+#include "app/Platform.h"
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "commands/CommandIds.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "lending/NotificationPopup.h"
+#include "view/GridWidget.h"
+#include "view/ReportSampleView.h"
+
+namespace C = CommandId;
+
+void CMainFrame::ShowPopup(CNotificationPopup* popup) {
+    if (m_popup)
+        m_popup->close();  // one notification at a time
+    m_popup = popup;
+    connect(popup, &CNotificationPopup::LinkClicked, this, [this] { ExecuteCommand(C::OpenLendLog); });
+    popup->Popup();
+}
+
+void CMainFrame::ShowLateReturnNotice() {
+    const std::optional<std::string> message =
+        TakeLateReturnNotice(m_app.PendingLateReturns(), m_app.Settings().LendWarnLate != 0);
+    if (!message)
+        return;
+    using P = CNotificationPopup;
+    auto* popup = new P(QSize(329, 74), this);
+    popup->setObjectName(QStringLiteral("LateReturnNotice"));
+    popup->AddText(P::Edges(46, 11, 270, 36), QString::fromStdString(LoadString(337)), {}, true);
+    popup->AddText(P::Edges(46, 24, 300, 62), QString::fromStdString(*message), ToQColor(m_app.Settings().colorElmtLate),
+                   false, true)
+        ->setObjectName(QStringLiteral("PopupMessage"));
+    popup->AddLink(P::Edges(46, 52, 270, 77), QString::fromStdString(LoadString(342)));
+    ShowPopup(popup);
+}
+
+SLendCounters CMainFrame::ShowLendingReport(bool refresh, bool always) {
+    SLendCounters counters;
+    const CDateTime today = m_app.Platform().Today();
+    for (CChildFrame* child : m_children) {
+        RefreshLendStates(child->Document(), today, counters);
+        if (refresh)
+            child->View().Repopulate();
+        else
+            child->View().GridWidget().viewport()->update();
+    }
+    if (counters.lent == 0 && counters.late == 0 && counters.dueToday == 0 && !always)
+        return counters;
+    using P = CNotificationPopup;
+    auto* popup = new P(QSize(329, 100), this);
+    popup->setObjectName(QStringLiteral("LendingReport"));
+    auto count = [](int id, int n) { return QString::fromStdString(FormatText(LoadString(id), {std::to_string(n)})); };
+    const QDate date(today.Year(), today.Month(), today.Day());
+    popup->AddText(P::Edges(46, 11, 270, 36), QString::fromStdString(LoadString(337)), {}, true);
+    popup->AddText(P::Edges(46, 24, 270, 49), QLocale().toString(date, QStringLiteral("dddd, MMMM dd, yyyy")), {}, true);
+    popup->AddText(P::Edges(46, 40, 300, 65), QString::fromStdString(LoadString(341)));
+    popup->AddText(P::Edges(46, 53, 270, 78), count(338, counters.lent), ToQColor(m_app.Settings().colorElmtLend))
+        ->setObjectName(QStringLiteral("ReportLent"));
+    popup->AddText(P::Edges(46, 66, 270, 93), count(339, counters.late), ToQColor(m_app.Settings().colorElmtLate))
+        ->setObjectName(QStringLiteral("ReportLate"));
+    popup->AddText(P::Edges(46, 79, 270, 116), count(340, counters.dueToday), QColor(0, 61, 178), false, true)
+        ->setObjectName(QStringLiteral("ReportDueToday"));
+    ShowPopup(popup);
+    return counters;
+}
+
