@@ -1,6 +1,5 @@
 #include "view/GridWidget.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
@@ -14,6 +13,7 @@
 #include "app/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ItemClipboard.h"
+#include "view/GridHeaderModel.h"
 #include "view/GridImages.h"
 
 const char* const kItemsMimeType = "application/x-invenario-items";
@@ -28,59 +28,12 @@ namespace {
 constexpr int kIndent = 16;     // per group level
 constexpr int kCellMargin = 3;  // text inside a cell
 
-bool IsIconField(int field) {
-    return field == kFieldIcon || field == kFieldLendState || field == kFieldRating;
-}
-
-Qt::Alignment TextAlignment(int align) {
-    switch (align) {
-        case SGridColumn::kCenter:
-            return Qt::AlignHCenter;
-        case SGridColumn::kRight:
-            return Qt::AlignRight;
-        default:
-            return Qt::AlignLeft;
-    }
-}
-
 }  // namespace
 
 QColor ToQColor(Colour colour) {
     return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
                   static_cast<int>((colour >> 16) & 0xFF));
 }
-
-// The header's captions, images and alignments come from the grid's columns.
-class CGridHeaderModel : public QAbstractTableModel {
-public:
-    explicit CGridHeaderModel(CReportGrid& grid, QObject* parent) : QAbstractTableModel(parent), m_grid(grid) {}
-    int rowCount(const QModelIndex&) const override { return 0; }
-    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : kFieldCount; }
-    QVariant data(const QModelIndex&, int) const override { return {}; }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || section < 0 || section >= kFieldCount)
-            return {};
-        const SGridColumn& column = m_grid.Column(section);
-        switch (role) {
-            case Qt::DisplayRole:
-                // Image columns show their image alone when they have one.
-                return column.headerIcon >= 0 && IsIconField(section) ? QString()
-                                                                        : QString::fromStdString(column.caption);
-            case Qt::ToolTipRole:
-                return QString::fromStdString(column.caption);
-            case Qt::DecorationRole:
-                return column.headerIcon >= 0 ? QVariant(GridImage(column.headerIcon)) : QVariant();
-            case Qt::TextAlignmentRole:
-                return QVariant::fromValue(TextAlignment(column.textAlign) | Qt::AlignVCenter);
-            default:
-                return {};
-        }
-    }
-    void Changed() { emit headerDataChanged(Qt::Horizontal, 0, kFieldCount - 1); }
-
-private:
-    CReportGrid& m_grid;
-};
 
 CGridWidget::CGridWidget(CReportGrid& grid, const CAppSettings& settings, QWidget* parent)
     : QAbstractScrollArea(parent),
