@@ -110,6 +110,9 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
         edit->setObjectName(QLatin1String(name));
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+        // An invalid date shows as today; it stays invalid unless the user sets one.
+        edit->setProperty("keepInvalid", !date.IsValid());
+        connect(edit, &QDateEdit::dateChanged, edit, [edit] { edit->setProperty("keepInvalid", false); });
         return edit;
     };
     m_date = dateEdit(form.date, "DateEdit");
@@ -267,7 +270,11 @@ void CItemDialog::Collect() {
     const QTime length = m_length->time();
     const CDateTime day = form.length.IsValid() ? form.length.DatePart() : CDateTime(1899, 12, 30);
     form.length = CDateTime(day.Year(), day.Month(), day.Day(), length.hour(), length.minute(), length.second());
-    form.date = FromQDate(m_date->date());
+    auto readDate = [](const QDateEdit* edit, CDateTime& date) {
+        if (!edit->property("keepInvalid").toBool())
+            date = FromQDate(edit->date());
+    };
+    readDate(m_date, form.date);
     form.chapters = m_chapters->value();
     form.reference = m_reference->text().toStdString();
     form.format1 = m_format1->currentText().toStdString();
@@ -275,8 +282,8 @@ void CItemDialog::Collect() {
     form.valueText = m_value->text().toStdString();
     form.quantity = m_quantity->value();
     form.borrower = m_borrower->currentText().toStdString();
-    form.lendDate = FromQDate(m_lendDate->date());
-    form.dueDate = FromQDate(m_dueDate->date());
+    readDate(m_lendDate, form.lendDate);
+    readDate(m_dueDate, form.dueDate);
     form.lendPressed = m_lend->isChecked();
     form.summary = m_summary->toPlainText().toStdString();
     form.custom1 = m_custom1->text().toStdString();
