@@ -10,10 +10,21 @@ constexpr const char* kAttributes[SPerson::kFieldCount] = {"Name", "Email", "Ref
 }  // namespace
 
 int CBorrowers::Load(const std::string& path) {
+    CXmlNavigator xml;
+    const bool loaded = xml.LoadFile(path);
+    return Read(xml, loaded);
+}
+
+int CBorrowers::LoadBytes(std::string bytes) {
+    CXmlNavigator xml;
+    xml.LoadBytes(std::move(bytes));
+    return Read(xml, true);
+}
+
+int CBorrowers::Read(CXmlNavigator& xml, bool loaded) {
     m_persons.clear();
     m_stored.clear();
-    CXmlNavigator xml;
-    if (!xml.LoadFile(path) || !xml.FindNextElement("INVENARIO.PEOPLELIST") || !xml.EnterElement())
+    if (!loaded || !xml.FindNextElement("INVENARIO.PEOPLELIST") || !xml.EnterElement())
         return 0;
     if (xml.FindNextElement("VERSIONINFO")) {
         xml.EnterElement();
@@ -24,7 +35,8 @@ int CBorrowers::Load(const std::string& path) {
         return 0;
     while (xml.FindNextElement("item")) {
         SPerson person;
-        for (int i = 0; i < SPerson::kFieldCount; ++i) person.fields[static_cast<std::size_t>(i)] = xml.GetAttribute(kAttributes[i]);
+        for (int i = 0; i < SPerson::kFieldCount; ++i)
+            person.fields[static_cast<std::size_t>(i)] = xml.GetAttribute(kAttributes[i]);
         if (!person.Name().empty())
             m_persons.push_back(std::move(person));
     }
@@ -32,8 +44,7 @@ int CBorrowers::Load(const std::string& path) {
     return Count();
 }
 
-bool CBorrowers::Save(const std::string& path) {
-    CXmlNavigator xml;
+void CBorrowers::BuildInto(CXmlNavigator& xml) const {
     xml.SetDocumentText("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n");
     xml.InsertElement("INVENARIO.PEOPLELIST");
     xml.EnterElement();
@@ -45,8 +56,20 @@ bool CBorrowers::Save(const std::string& path) {
     xml.EnterElement();
     for (const SPerson& person : m_persons) {
         xml.InsertElement("item");
-        for (int i = 0; i < SPerson::kFieldCount; ++i) xml.SetAttribute(kAttributes[i], person.fields[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < SPerson::kFieldCount; ++i)
+            xml.SetAttribute(kAttributes[i], person.fields[static_cast<std::size_t>(i)]);
     }
+}
+
+std::string CBorrowers::BuildText() const {
+    CXmlNavigator xml;
+    BuildInto(xml);
+    return xml.GetDocumentText();
+}
+
+bool CBorrowers::Save(const std::string& path) {
+    CXmlNavigator xml;
+    BuildInto(xml);
     if (!xml.SaveFile(path))
         return false;
     m_stored = m_persons;

@@ -24,9 +24,13 @@ public:
     // Replaces the list with the file's persons (an item without a Name is skipped). A missing,
     // unreadable or damaged file leaves the list empty or with what could be read.
     int Load(const std::string& path);
+    // The same for the bytes of such a file already in memory.
+    int LoadBytes(std::string bytes);
     // Writes the list (declaration for windows-1252, VERSIONINFO/FILEVERSION 700, PEOPLE with one
     // item per person, every attribute written), replacing the file atomically. False on failure.
     bool Save(const std::string& path);
+    // The file's text as Save writes it, before its conversion to windows-1252.
+    std::string BuildText() const;
     // Whether the list differs from the file as last loaded or saved. Exit writes the file only
     // then, so a file that could not be read is not replaced by an empty list.
     bool IsModified() const { return m_persons != m_stored; }
@@ -44,6 +48,9 @@ public:
     bool SetField(const std::string& key, int field, const std::string& value);
 
 private:
+    int Read(class CXmlNavigator& xml, bool loaded);
+    void BuildInto(CXmlNavigator& xml) const;
+
     std::vector<SPerson> m_persons;
     std::vector<SPerson> m_stored;  // the list as the file holds it
 };
