@@ -3,15 +3,9 @@
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
+#include "text/TextHelpers.h"
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
 
 bool SameContent(const SDocumentForm& a, const SDocumentForm& b) {
     return a.owner == b.owner && a.currency == b.currency && a.title == b.title &&
@@ -66,9 +60,9 @@ void CDocumentPropertiesEditor::ChooseType(int type) {
 }
 
 bool CDocumentPropertiesEditor::Validate(CUiPort& ui) {
-    m_form.owner = Trim(m_form.owner);
-    m_form.currency = Trim(m_form.currency);
-    m_form.title = Trim(m_form.title);
+    m_form.owner = TrimBlanks(m_form.owner);
+    m_form.currency = TrimBlanks(m_form.currency);
+    m_form.title = TrimBlanks(m_form.title);
     if (!m_form.picturesFolder.empty() && m_form.picturesFolder.back() != '/')
         m_form.picturesFolder += '/';
     if (m_form.owner.empty() || m_form.currency.empty() || m_form.title.empty()) {
@@ -76,7 +70,7 @@ bool CDocumentPropertiesEditor::Validate(CUiPort& ui) {
         return false;
     }
     for (std::string& header : m_form.headers) {
-        header = Trim(header);
+        header = TrimBlanks(header);
         if (header.empty()) {
             ui.Message(182, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
             return false;

@@ -12,25 +12,6 @@
 #include "lending/Lending.h"
 #include "text/TextHelpers.h"
 
-namespace {
-
-std::string Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-std::string ToUpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-}  // namespace
-
 void CopyPropertiesFromSelection(CInvenarioRecord& item, const CReportGrid& grid) {
     if (!grid.Document().Settings().CopyPropsNewItem)
         return;
@@ -130,7 +111,7 @@ bool CItemEditSession::Validate(CUiPort& ui) {
     m_value = std::strtod(amount.c_str(), nullptr);
     for (std::string* text : {&m_form.title, &m_form.type, &m_form.brand, &m_form.author, &m_form.country,
                               &m_form.reference, &m_form.format1, &m_form.format2, &m_form.borrower})
-        *text = Trim(*text);
+        *text = TrimBlanks(*text);
     if (m_form.title.empty()) {
         ui.Message(243, {ToUpperAscii(m_grid.Document().Headers()[kFieldTitle])}, CUiPort::EButtons::Ok,
                    CUiPort::EIcon::Warning);

@@ -8,20 +8,17 @@
 #include "catalog/InvenarioRecord.h"
 #include "text/TextHelpers.h"
 
-int DaysLate(const CDateTime& dueDate, const CDateTime& today) {
-    if (!dueDate.IsValid() || !today.IsValid() || today.Days() <= dueDate.Days())
-        return 0;
-    return static_cast<int>(std::floor(today.Days() - dueDate.Days()));
-}
-
 namespace {
 
 bool IsLate(const CDateTime& dueDate, const CDateTime& today) {
     return dueDate.IsValid() && today.IsValid() && today.Days() > dueDate.Days();
 }
 
+// Whole days by which today is after the due date, or "n/a" when it is not after it.
 std::string DaysLateText(const CDateTime& dueDate, const CDateTime& today) {
-    return IsLate(dueDate, today) ? std::to_string(DaysLate(dueDate, today)) : LoadString(555);
+    if (!IsLate(dueDate, today))
+        return LoadString(555);
+    return std::to_string(static_cast<int>(std::floor(today.Days() - dueDate.Days())));
 }
 
 }  // namespace

@@ -30,6 +30,3 @@ std::string BuildLendEventLine(ELendEvent kind, const std::string& owner, const 
 // is lost, nothing is shown); true when it was written or there was no file to write.
 bool WriteLendEvent(ELendEvent kind, const std::string& owner, const CInvenarioRecord& item, const CDateTime& lendDate,
                     const CDateTime& dueDate, const std::string& borrower, const SLendContext& context);
-
-// Whole days by which today is after the due date; 0 when it is not after it.
-int DaysLate(const CDateTime& dueDate, const CDateTime& today);

@@ -26,6 +26,9 @@ int ParseLeadingInteger(std::string_view text);
 // Letter-case-insensitive equality and lower-casing (A-Z only; other bytes compare as they are).
 bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string ToLowerAscii(std::string_view text);
+std::string ToUpperAscii(std::string_view text);
+// The text without the blanks (spaces, tabs, line breaks) at its start and end.
+std::string TrimBlanks(std::string_view text);
 
 // Backslash escapes: a backslash is written as two, a line feed as \n, a carriage return as \r,
 // a tab as \t. Unescaping also takes any other escaped character as itself.
