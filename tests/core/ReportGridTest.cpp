@@ -302,3 +302,22 @@ TEST_F(GridFixture, SelectionKeepsItsOrderAndLooksUpQuickly) {
     grid.ClearSelection();
     EXPECT_TRUE(grid.Selection().empty());
 }
+
+TEST_F(GridFixture, ChangedValuesSortAgainAtTheNextPopulate) {
+    grid.SortBy(kFieldQuantity, true);
+    grid.Populate();
+    const int first = grid.Rows().front().index;
+    ASSERT_EQ(doc.Items()[static_cast<std::size_t>(first)]->Number(kFieldQuantity), 0);  // Brazil
+    grid.SetSelection({{false, 0, first}});
+    grid.StepQuantity(5);
+    grid.Populate();
+    EXPECT_NE(grid.Rows().front().index, first);
+    EXPECT_EQ(grid.Rows().back().index, first);
+
+    grid.SortBy(kFieldRating, false);
+    grid.Populate();
+    grid.SetSelection({{false, 0, 4}});
+    grid.SetRating(5);
+    grid.Populate();
+    EXPECT_EQ(grid.Rows().front().index, 4);
+}

@@ -661,10 +661,8 @@ int CReportGrid::ApplyMultipleProperties(const CInvenarioRecord& edited, const C
             }
         }
     }
-    if (!items.empty()) {
-        m_sortValid = false;
-        m_doc.SetModifiedFlag();
-    }
+    if (!items.empty())
+        ItemValuesChanged();
     return static_cast<int>(items.size());
 }
 
@@ -695,7 +693,7 @@ void CReportGrid::StepQuantity(int step) {
         record.SetNumber(kFieldQuantity, std::max(0.0, record.Number(kFieldQuantity) + step));
     }
     if (!items.empty())
-        m_doc.SetModifiedFlag();
+        ItemValuesChanged();
 }
 
 void CReportGrid::SetRating(int stars) {
@@ -703,5 +701,10 @@ void CReportGrid::SetRating(int stars) {
     for (int i : items)
         m_doc.Items()[static_cast<std::size_t>(i)]->SetIconValue(kFieldRating, std::clamp(stars, 0, 5));
     if (!items.empty())
-        m_doc.SetModifiedFlag();
+        ItemValuesChanged();
+}
+
+void CReportGrid::ItemValuesChanged() {
+    m_doc.SetModifiedFlag();
+    m_sortValid = false;  // the sort keys came from the old values
 }

@@ -80,7 +80,8 @@ public:
     CInvenarioDoc& Document() { return m_doc; }
     const CInvenarioDoc& Document() const { return m_doc; }
 
-    // The layout; after changing the orders through it, call InvalidateSort().
+    // The layout; after changing the orders through it, or item values from outside the grid,
+    // call InvalidateSort().
     SGridLayout& Layout() { return m_layout; }
     const SGridLayout& Layout() const { return m_layout; }
     void InvalidateSort() { m_sortValid = false; }
@@ -181,6 +182,8 @@ private:
     bool PassesFilter(const CInvenarioRecord& record, const std::vector<std::string>& words) const;
     void SortItems();
     void RemoveDeletedFromSelection();
+    // Item values changed through the grid: the document is modified and the sort keys are stale.
+    void ItemValuesChanged();
 
     CInvenarioDoc& m_doc;
     SRecordContext m_context;

@@ -83,6 +83,7 @@ int LendSelection(CReportGrid& grid, const std::string& borrower, CUiPort& ui, c
         LendItem(doc, *doc.Items()[static_cast<std::size_t>(index)], borrower, context);
         ++lent;
     }
+    grid.InvalidateSort();  // lend states and borrowers changed
     grid.Populate();
     doc.SetModifiedFlag();
     return lent;
@@ -96,6 +97,7 @@ int ReturnSelection(CReportGrid& grid, const SLendContext& context) {
         if (item.IconCell(kFieldLendState).value != 0 && ReturnItem(doc, item, context))
             ++returned;
     }
+    grid.InvalidateSort();  // lend states and borrowers changed
     grid.Populate();
     doc.SetModifiedFlag();
     return returned;

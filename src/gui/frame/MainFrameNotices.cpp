@@ -45,6 +45,7 @@ SLendCounters CMainFrame::ShowLendingReport(bool refresh, bool always) {
     const CDateTime today = m_app.Platform().Today();
     for (CChildFrame* child : m_children) {
         RefreshLendStates(child->Document(), today, counters);
+        child->View().Grid().InvalidateSort();  // the lend states may have changed
         if (refresh)
             child->View().Repopulate();
         else

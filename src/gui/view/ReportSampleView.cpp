@@ -232,9 +232,7 @@ void CReportSampleView::EditProperties() {
     CInvenarioRecord edited(Today()), untouched(Today());
     if (!EditItem(&edited, 2))
         return;
-    if (m_grid->ApplyMultipleProperties(edited, untouched, Today()) > 0)
-        m_document.SetModifiedFlag();
-    m_grid->InvalidateSort();
+    m_grid->ApplyMultipleProperties(edited, untouched, Today());
     Repopulate();
     ItemsWereChanged();
 }
@@ -249,6 +247,7 @@ void CReportSampleView::AddPicture() {
     if (chosen.empty())
         return;  // ".<no image>" changes nothing
     for (int index : items) m_document.Items()[static_cast<std::size_t>(index)]->SetText(kFieldPicture, chosen);
+    m_grid->InvalidateSort();  // groups by picture follow at the next repopulate
     m_document.SetModifiedFlag();
     ItemsWereChanged();
 }
