@@ -238,15 +238,10 @@ bool CItemDialog::eventFilter(QObject* watched, QEvent* event) {
 void CItemDialog::ShowPicture() {
     const std::string& picture = m_session.Form().picture;
     QPixmap canvas(m_pictureFrame->size());
-    canvas.fill(Qt::white);
     QPainter painter(&canvas);
     const QImage image = picture.empty() ? QImage() : LoadPicture(Q(m_doc.PicturesFolderPath() + picture), 1024);
-    if (image.isNull()) {
-        painter.drawPixmap(QRect(48, 28, 64, 64), CommandIcon("image-x-generic").pixmap(64, 64));
-    } else {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(FittedRect(image.size(), canvas.size()), image);
-    }
+    PaintPictureFrame(painter, canvas.rect(), image, EEmptyFrame::Placeholder);
+    painter.end();
     m_pictureFrame->setPixmap(canvas);
 }
 

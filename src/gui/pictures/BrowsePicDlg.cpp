@@ -80,13 +80,7 @@ void CBrowsePicDlg::DeleteSelected() {
 bool CBrowsePicDlg::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_frame && event->type() == QEvent::Paint) {
         QPainter painter(m_frame);
-        painter.fillRect(m_frame->rect(), Qt::white);
-        if (m_image.isNull()) {
-            painter.drawPixmap(QRect(66, 66, 64, 64), CommandIcon("image-x-generic").pixmap(64, 64));
-        } else {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(FittedRect(m_image.size(), m_frame->size()), m_image);
-        }
+        PaintPictureFrame(painter, m_frame->rect(), m_image, EEmptyFrame::Placeholder);
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -26,9 +26,5 @@ void CPreviewPane::resizeEvent(QResizeEvent*) {
 
 void CPreviewPane::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    if (m_image.isNull())
-        return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(FittedRect(m_image.size(), size()), m_image);
+    PaintPictureFrame(painter, rect(), m_image, EEmptyFrame::White);
 }
