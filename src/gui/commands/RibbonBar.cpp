@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/StringTable.h"
+#include "platform/QtText.h"
 #include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
@@ -21,10 +22,6 @@
 namespace {
 
 constexpr int kRowsPerColumn = 3;
-
-QString Text(int id) {
-    return QString::fromStdString(LoadString(id));
-}
 
 // A control's caption as the key tips read it: the access key marked with "&".
 std::string KeyTipCaption(const QWidget* control) {
@@ -75,7 +72,7 @@ CRibbonBar::CRibbonBar(CCommandActions& actions, QWidget* parent)
 
     const auto& tabs = RibbonTabs();
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
-        m_tabs->addTab(Text(tabs[static_cast<std::size_t>(i)].captionId));
+        m_tabs->addTab(LoadQString(tabs[static_cast<std::size_t>(i)].captionId));
         m_pages->addWidget(BuildPage(i));
     }
     layout->addWidget(m_pages);
@@ -110,7 +107,7 @@ QWidget* CRibbonBar::BuildPage(int tabIndex) {
         }
         boxLayout->addLayout(grid);
         boxLayout->addStretch(1);
-        auto* caption = new QLabel(QString(Text(group.captionId)).remove(QLatin1Char('&')), box);
+        auto* caption = new QLabel(LoadQString(group.captionId).remove(QLatin1Char('&')), box);
         caption->setAlignment(Qt::AlignCenter);
         caption->setEnabled(false);  // the muted look of a group caption
         boxLayout->addWidget(caption);
@@ -189,7 +186,7 @@ void CRibbonBar::BuildSystemMenu() {
             // Print opens the printing commands, with their prompt as the menu's tooltip.
             QMenu* print = m_systemMenu->addMenu(m_actions.Action(id)->icon(), m_actions.Action(id)->text());
             print->setToolTipsVisible(true);
-            print->setToolTip(Text(2779).trimmed());
+            print->setToolTip(LoadQString(2779).trimmed());
             for (int item : {CommandId::FilePrint, CommandId::FilePrintSetup, CommandId::FilePageSetup,
                              CommandId::FilePrintPreview})
                 print->addAction(m_actions.Action(item));

@@ -20,6 +20,7 @@
 #include "app/Platform.h"
 #include "app/SettingsStore.h"
 #include "app/StringTable.h"
+#include "platform/QtText.h"
 #include "catalog/CatalogueFile.h"
 #include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
@@ -55,7 +56,7 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
       m_actions(new CCommandActions(m_router, this)),
       m_ribbon(new CRibbonBar(*m_actions, this)),
       m_mdi(new QMdiArea(this)),
-      m_preview(new QDockWidget(QString::fromStdString(LoadString(4001)), this)) {
+      m_preview(new QDockWidget(LoadQString(4001), this)) {
     setWindowTitle(QStringLiteral("Invenario"));
     setObjectName(QStringLiteral("MainFrame"));
     setWindowIcon(CommandIcon("package-x-generic"));
@@ -428,7 +429,7 @@ void CMainFrame::ShowPreviewPicture(const std::string& title, const std::string&
     m_previewPath = picture.empty() ? std::string() : folder + picture;
     if (m_previewPane)
         m_previewPane->Refresh(QString::fromStdString(picture), QString::fromStdString(m_previewPath), valid);
-    m_preview->setWindowTitle(title.empty() ? QString::fromStdString(LoadString(4001))
+    m_preview->setWindowTitle(title.empty() ? LoadQString(4001)
                                             : QString::fromStdString(title));
     m_actions->UpdateStates();
 }

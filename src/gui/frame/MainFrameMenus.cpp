@@ -4,6 +4,7 @@
 
 #include "app/InvenarioAppCore.h"
 #include "app/StringTable.h"
+#include "platform/QtText.h"
 #include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
@@ -47,7 +48,7 @@ QMenu* CMainFrame::BuildRowMenu(bool groupRow) {
         connect(entry, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
     }
     if (shown == 0)
-        borrowers->addAction(QString::fromStdString(LoadString(32840)))->setEnabled(false);
+        borrowers->addAction(LoadQString(32840))->setEnabled(false);
     menu->addSeparator();
     add(C::EditCut);
     add(C::EditCopy);

@@ -6,6 +6,7 @@
 #include "app/InvenarioAppCore.h"
 #include "app/Platform.h"
 #include "app/StringTable.h"
+#include "platform/QtText.h"
 #include "app/UiPort.h"
 #include "commands/CommandIds.h"
 #include "frame/ChildFrame.h"
@@ -32,11 +33,11 @@ void CMainFrame::ShowLateReturnNotice() {
     using P = CNotificationPopup;
     auto* popup = new P(QSize(329, 74), this);
     popup->setObjectName(QStringLiteral("LateReturnNotice"));
-    popup->AddText(P::Edges(46, 11, 270, 36), QString::fromStdString(LoadString(337)), {}, true);
+    popup->AddText(P::Edges(46, 11, 270, 36), LoadQString(337), {}, true);
     popup->AddText(P::Edges(46, 24, 300, 62), QString::fromStdString(*message), ToQColor(m_app.Settings().colorElmtLate),
                    false, true)
         ->setObjectName(QStringLiteral("PopupMessage"));
-    popup->AddLink(P::Edges(46, 52, 270, 77), QString::fromStdString(LoadString(342)));
+    popup->AddLink(P::Edges(46, 52, 270, 77), LoadQString(342));
     ShowPopup(popup);
 }
 
@@ -58,9 +59,9 @@ SLendCounters CMainFrame::ShowLendingReport(bool refresh, bool always) {
     popup->setObjectName(QStringLiteral("LendingReport"));
     auto count = [](int id, int n) { return QString::fromStdString(FormatText(LoadString(id), {std::to_string(n)})); };
     const QDate date(today.Year(), today.Month(), today.Day());
-    popup->AddText(P::Edges(46, 11, 270, 36), QString::fromStdString(LoadString(337)), {}, true);
+    popup->AddText(P::Edges(46, 11, 270, 36), LoadQString(337), {}, true);
     popup->AddText(P::Edges(46, 24, 270, 49), QLocale().toString(date, QStringLiteral("dddd, MMMM dd, yyyy")), {}, true);
-    popup->AddText(P::Edges(46, 40, 300, 65), QString::fromStdString(LoadString(341)));
+    popup->AddText(P::Edges(46, 40, 300, 65), LoadQString(341));
     popup->AddText(P::Edges(46, 53, 270, 78), count(338, counters.lent), ToQColor(m_app.Settings().colorElmtLend))
         ->setObjectName(QStringLiteral("ReportLent"));
     popup->AddText(P::Edges(46, 66, 270, 93), count(339, counters.late), ToQColor(m_app.Settings().colorElmtLate))

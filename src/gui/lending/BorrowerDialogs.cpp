@@ -7,6 +7,7 @@
 
 #include "app/InvenarioAppCore.h"
 #include "app/StringTable.h"
+#include "platform/QtText.h"
 #include "lending/PeopleEditPage.h"
 
 namespace {
@@ -26,7 +27,7 @@ QDialogButtonBox* AddButtons(QDialog& dialog, QWidget* content) {
 std::optional<int> ChooseBorrower(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("SelectBorrowerSheet"));
-    dialog.setWindowTitle(QString::fromStdString(LoadString(705)));
+    dialog.setWindowTitle(LoadQString(705));
     auto* page = new CPeopleEditPage(app.Borrowers(), CBorrowersPage::EMode::SingleChoice, ui, false, &dialog);
     std::optional<int> chosen;
     QObject::connect(AddButtons(dialog, page), &QDialogButtonBox::accepted, &dialog, [&] {
@@ -44,7 +45,7 @@ std::optional<int> ChooseBorrower(QWidget* parent, CInvenarioAppCore& app, CUiPo
 void ManageBorrowers(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("AssociationsSheet"));
-    dialog.setWindowTitle(QString::fromStdString(LoadString(701)));
+    dialog.setWindowTitle(LoadQString(701));
     auto* tabs = new QTabWidget(&dialog);
     auto* page = new CPeopleEditPage(app.Borrowers(), CBorrowersPage::EMode::Management, ui,
                                      app.Settings().ConfirmDeletion != 0, tabs);

@@ -9,6 +9,7 @@
 
 #include "app/StringTable.h"
 #include "commands/CommandActions.h"
+#include "platform/QtText.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -29,7 +30,7 @@ CPeopleEditPage::CPeopleEditPage(const CBorrowers& borrowers, CBorrowersPage::EM
     setWindowTitle(tr("People Management"));
     m_instruction->setWordWrap(true);
     if (m_page.InstructionId() != 0)
-        m_instruction->setText(QString::fromStdString(LoadString(m_page.InstructionId())));
+        m_instruction->setText(LoadQString(m_page.InstructionId()));
     m_instruction->setVisible(m_page.InstructionId() != 0);
 
     QStringList headers;

@@ -5,16 +5,9 @@
 #include <algorithm>
 
 #include "app/StringTable.h"
+#include "platform/QtText.h"
 #include "view/GridWidget.h"
 #include "view/ReportSampleView.h"
-
-namespace {
-
-QString Text(int id) {
-    return QString::fromStdString(LoadString(id));
-}
-
-}  // namespace
 
 QMenu* CReportSampleView::BuildHeaderMenu(int field, QWidget* parent) {
     auto* menu = new QMenu(parent);
@@ -22,7 +15,7 @@ QMenu* CReportSampleView::BuildHeaderMenu(int field, QWidget* parent) {
     SGridLayout& layout = m_grid->Layout();
     const SGridColumn& column = m_grid->Column(field);
 
-    QMenu* columns = menu->addMenu(Text(506));
+    QMenu* columns = menu->addMenu(LoadQString(506));
     for (int f : layout.columnOrder) {
         QAction* entry = columns->addAction(QString::fromStdString(m_grid->Column(f).caption));
         entry->setCheckable(true);
@@ -32,7 +25,7 @@ QMenu* CReportSampleView::BuildHeaderMenu(int field, QWidget* parent) {
             Repopulate();
         });
     }
-    QMenu* arrange = menu->addMenu(Text(505));
+    QMenu* arrange = menu->addMenu(LoadQString(505));
     for (int f : layout.columnOrder) {
         const SGridColumn& c = m_grid->Column(f);
         if (!c.visible || c.caption.empty())
@@ -43,7 +36,7 @@ QMenu* CReportSampleView::BuildHeaderMenu(int field, QWidget* parent) {
         });
     }
     arrange->addSeparator();
-    QAction* inGroups = arrange->addAction(Text(512));
+    QAction* inGroups = arrange->addAction(LoadQString(512));
     inGroups->setCheckable(true);
     inGroups->setChecked(layout.showItemsInGroups);
     connect(inGroups, &QAction::triggered, this, [this] {
@@ -52,20 +45,20 @@ QMenu* CReportSampleView::BuildHeaderMenu(int field, QWidget* parent) {
         Repopulate();
     });
 
-    connect(menu->addAction(Text(515)), &QAction::triggered, this, [this, field] {
+    connect(menu->addAction(LoadQString(515)), &QAction::triggered, this, [this, field] {
         m_grid->SortBy(field, true);
         Repopulate();
     });
-    connect(menu->addAction(Text(516)), &QAction::triggered, this, [this, field] {
+    connect(menu->addAction(LoadQString(516)), &QAction::triggered, this, [this, field] {
         m_grid->SortBy(field, false);
         Repopulate();
     });
-    connect(menu->addAction(Text(524)), &QAction::triggered, this, [this] {
+    connect(menu->addAction(LoadQString(524)), &QAction::triggered, this, [this] {
         m_grid->SetSortOrder({});
         Repopulate();
     });
     menu->addSeparator();
-    QAction* groupBy = menu->addAction(Text(517));
+    QAction* groupBy = menu->addAction(LoadQString(517));
     // Offered while the column is not grouped yet.
     groupBy->setEnabled(std::find(layout.groupOrder.begin(), layout.groupOrder.end(), field) == layout.groupOrder.end());
     connect(groupBy, &QAction::triggered, this, [this, field] {
@@ -76,24 +69,24 @@ QMenu* CReportSampleView::BuildHeaderMenu(int field, QWidget* parent) {
         m_grid->Layout().showGroupBox = true;
         Repopulate();
     });
-    QAction* box = menu->addAction(Text(518));
+    QAction* box = menu->addAction(LoadQString(518));
     box->setCheckable(true);
     box->setChecked(layout.showGroupBox);
     connect(box, &QAction::triggered, this, [this] { ShowGroupByBox(!m_grid->Layout().showGroupBox); });
     menu->addSeparator();
-    connect(menu->addAction(Text(519)), &QAction::triggered, this, [this, field] {
+    connect(menu->addAction(LoadQString(519)), &QAction::triggered, this, [this, field] {
         m_grid->Column(field).visible = false;
         Repopulate();
     });
     menu->addSeparator();
-    QMenu* alignment = menu->addMenu(Text(510));
+    QMenu* alignment = menu->addMenu(LoadQString(510));
     auto addAlignments = [&](QMenu* sub, bool icon) {
         const std::pair<int, int> choices[] = {
             {507, icon ? int{SGridColumn::kIconLeft} : int{SGridColumn::kLeft}},
             {508, icon ? int{SGridColumn::kIconRight} : int{SGridColumn::kRight}},
             {509, icon ? int{SGridColumn::kIconCenter} : int{SGridColumn::kCenter}}};
         for (const auto& [text, value] : choices) {
-            QAction* entry = sub->addAction(Text(text));
+            QAction* entry = sub->addAction(LoadQString(text));
             entry->setCheckable(true);
             entry->setChecked((icon ? column.iconAlign : column.textAlign) == value);
             connect(entry, &QAction::triggered, this, [this, field, icon, value = value] {
@@ -105,9 +98,9 @@ QMenu* CReportSampleView::BuildHeaderMenu(int field, QWidget* parent) {
             });
         }
     };
-    addAlignments(alignment->addMenu(Text(101)), false);
-    addAlignments(alignment->addMenu(Text(102)), true);
-    connect(menu->addAction(Text(521)), &QAction::triggered, this, [this, field] {
+    addAlignments(alignment->addMenu(LoadQString(101)), false);
+    addAlignments(alignment->addMenu(LoadQString(102)), true);
+    connect(menu->addAction(LoadQString(521)), &QAction::triggered, this, [this, field] {
         const QFontMetrics metrics = m_gridWidget->fontMetrics();
         int width = metrics.horizontalAdvance(QString::fromStdString(m_grid->WidestText(field))) + 12;
         if (m_grid->Column(field).headerIcon >= 0)

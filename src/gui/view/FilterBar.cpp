@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/StringTable.h"
+#include "platform/QtText.h"
 #include "app/UiPort.h"
 
 namespace {
@@ -37,7 +38,7 @@ void CFilterBar::ShowResult(const QString& text, int count) {
         m_result->clear();
         return;
     }
-    m_result->setText(count == 0 ? QString::fromStdString(LoadString(466))
+    m_result->setText(count == 0 ? LoadQString(466)
                                  : QString::fromStdString(FormatText(LoadString(465), {std::to_string(count)})));
     m_result->setStyleSheet(count == 0 ? QStringLiteral("color: #ff0000;") : QString());
 }
