@@ -61,8 +61,6 @@ public:
     // document modified. False keeps the dialog open.
     bool Accept(CUiPort& ui);
     ELendAction LendAction() const { return m_lendAction; }
-    // The item the page edits (the new one until it is added, then the document's).
-    CInvenarioRecord& Item() { return *m_item; }
 
 private:
     void Load(const CInvenarioRecord& item);

@@ -95,10 +95,3 @@ void CCommandActions::InstallAccelerators(bool documentOpen) {
     m_documentOpen = documentOpen;
     m_acceleratorsInstalled = true;
 }
-
-QString CCommandActions::ShortcutText(int id) const {
-    for (const SAccelerator& accelerator : ActiveAccelerators(m_documentOpen))
-        if (accelerator.id == id)
-            return QString::fromLatin1(accelerator.keys);
-    return {};
-}

@@ -28,8 +28,6 @@ public:
     void SetDocumentOpen(bool documentOpen);
     // Carries out a command if its handler enables it; the states are refreshed afterwards.
     bool Execute(int id);
-    // The shortcut text of a command as the accelerators give it ("Ctrl+S"), empty for none.
-    QString ShortcutText(int id) const;
 
 signals:
     // Emitted after each command that ran, once its work is done.

@@ -287,10 +287,6 @@ void CReportSampleView::ReturnSelected() {
     emit LateReturnsMayWait();
 }
 
-bool CReportSampleView::HasRecords() const {
-    return !m_document.Items().empty();
-}
-
 void CReportSampleView::UpdatePreview() {
     const SGridRow* focused = m_grid->FocusedRow();
     if (!focused)

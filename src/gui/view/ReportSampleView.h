@@ -64,8 +64,6 @@ public:
     QMenu* BuildHeaderMenu(int field, QWidget* parent);
     // Tells the frame which picture goes with the focused row.
     void UpdatePreview();
-    // "Statistics and Charts..." is possible when the grid holds an item.
-    bool HasRecords() const;
 
 signals:
     // The picture the preview shows: title, picture file, pictures folder, valid.
