@@ -321,3 +321,52 @@ TEST_F(GridFixture, ChangedValuesSortAgainAtTheNextPopulate) {
     grid.Populate();
     EXPECT_EQ(grid.Rows().front().index, 4);
 }
+
+TEST_F(GridFixture, HeaderClicksSortByOneColumnAndShiftClicksAddColumns) {
+    grid.ClickSort(kFieldType, false);
+    EXPECT_EQ(grid.SortOrder(), std::vector<int>{kFieldType});
+    grid.ClickSort(kFieldType, false);  // again: the direction turns
+    EXPECT_FALSE(grid.Column(kFieldType).sortIncreasing);
+    grid.ClickSort(kFieldYear, true);
+    EXPECT_EQ(grid.SortOrder(), (std::vector<int>{kFieldType, kFieldYear}));
+    EXPECT_TRUE(grid.Column(kFieldYear).sortIncreasing);
+    grid.ClickSort(kFieldYear, true);  // in the order already: only its direction turns
+    EXPECT_EQ(grid.SortOrder(), (std::vector<int>{kFieldType, kFieldYear}));
+    EXPECT_FALSE(grid.Column(kFieldYear).sortIncreasing);
+    grid.ClickSort(kFieldSummary, true);  // not sortable
+    EXPECT_EQ(grid.SortOrder().size(), 2u);
+    grid.Populate();
+    EXPECT_EQ(Titles(grid.Rows()), (V{"Dune", "Alien", "Eraserhead", "Casablanca", "amelie", "Brazil"}));
+    grid.ClickSort(kFieldTitle, false);  // a plain click starts again
+    EXPECT_EQ(grid.SortOrder(), std::vector<int>{kFieldTitle});
+}
+
+TEST_F(GridFixture, TurningAutomaticSizingOffGivesTheWidthsBack) {
+    grid.Column(kFieldTitle).width = grid.Column(kFieldTitle).autoWidth = 240;
+    grid.SetAutoColumnSizing(true);
+    grid.Column(kFieldTitle).width = 31;  // what sizing squeezed it to
+    grid.Column(kFieldIcon).width = 18;
+    grid.SetAutoColumnSizing(false);
+    EXPECT_FALSE(grid.Layout().autoColumnSizing);
+    EXPECT_EQ(grid.Column(kFieldTitle).width, 240);
+    EXPECT_EQ(grid.Column(kFieldIcon).width, 18);  // a fixed column kept its own width
+}
+
+TEST_F(GridFixture, ItemsDroppedFromAnotherCatalogueArriveUnlent) {
+    CInvenarioRecord lent(kToday);
+    lent.SetText(kFieldTitle, "Lent");
+    lent.SetText(kFieldLendedTo, "Ann");
+    lent.SetDateTime(kFieldLendedOn, CDateTime(2026, 12, 1));
+    lent.SetDateTime(kFieldReturnOn, CDateTime(2026, 12, 5));
+    std::string text;
+    AppendItemXml(text, lent);
+    ASSERT_EQ(PasteItems(grid, text, kToday), 1);  // a paste keeps the lend (a cut item moves)
+    EXPECT_EQ(doc.Items().back()->Text(kFieldLendedTo), "Ann");
+    ASSERT_EQ(PasteItems(grid, text, kToday, true), 1);
+    const CInvenarioRecord& copy = *doc.Items().back();
+    const CInvenarioRecord blank(kToday);
+    EXPECT_EQ(copy.Text(kFieldLendedTo), "");
+    EXPECT_EQ(copy.GetFieldText(kFieldLendedOn), blank.GetFieldText(kFieldLendedOn));
+    EXPECT_EQ(copy.GetFieldText(kFieldReturnOn), blank.GetFieldText(kFieldReturnOn));
+    EXPECT_EQ(copy.IconCell(kFieldLendState).value, 0);
+}

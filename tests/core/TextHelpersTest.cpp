@@ -33,6 +33,16 @@ TEST(MakeFileName, RemovesCharactersFileNamesCannotHold) {
     EXPECT_EQ(MakeFileName("Star Wars: Episode IV"), "Star Wars Episode IV");
 }
 
+TEST(ProposedFileName, FitsTheLongestNameAndNeverSplitsACharacter) {
+    EXPECT_EQ(ProposedFileName("Films: 2026", ".invx"), "Films 2026.invx");
+    const std::string longAscii(300, 'a');
+    EXPECT_EQ(ProposedFileName(longAscii, ".invx"), std::string(250, 'a') + ".invx");
+    std::string euros;
+    for (int i = 0; i < 100; ++i) euros += "\xe2\x82\xac";  // €, three bytes each
+    // 250 bytes would end inside the 84th character: 83 whole ones are kept.
+    EXPECT_EQ(ProposedFileName(euros, ".invx"), euros.substr(0, 249) + ".invx");
+}
+
 TEST(HtmlToText, DropsTagsAndDecodesEntities) {
     struct {
         const char* html;

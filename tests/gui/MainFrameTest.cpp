@@ -86,8 +86,8 @@ private slots:
         QCOMPARE(home[1]->property("keyTip").toString(), QStringLiteral("X"));  // Cut
         // Save and Print show on the quick access bar; New and Open wait until the user asks.
         QToolBar* quick = frame.Ribbon().QuickAccessBar();
-        QVERIFY(quick->widgetForAction(frame.Actions().Action(CommandId::FileNew))->isHidden());
-        QVERIFY(!quick->widgetForAction(frame.Actions().Action(CommandId::FileSave))->isHidden());
+        QVERIFY(!quick->actions().contains(frame.Actions().Action(CommandId::FileNew)));
+        QVERIFY(quick->actions().contains(frame.Actions().Action(CommandId::FileSave)));
         QStringList menu;
         for (QAction* action : frame.Ribbon().SystemMenu()->actions())
             if (!action->isSeparator() && action->isVisible())
@@ -95,6 +95,29 @@ private slots:
         QCOMPARE(menu, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...\tF12",
                                     "Save As &Web Page...", "&Print...\tCtrl+P", "Sen&d...", "&Close", "Opt&ions",
                                     "E&xit"}));
+    }
+
+    void theQuickAccessBarShowsWhatItsMenuTicks() {
+        CTestCore test(m_home);
+        CMainFrame frame(test.core);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QToolBar* quick = frame.Ribbon().QuickAccessBar();
+        auto* more = quick->findChild<QToolButton*>(QStringLiteral("QuickAccessMenuButton"));
+        auto toggle = [&](int id) {
+            WhenMenuOpens([id](QMenu* menu) {
+                ClickEntry(menu, menu->findChild<QAction*>(QStringLiteral("quickAccessToggle%1").arg(id)));
+            });
+            QTest::mouseClick(more, Qt::LeftButton);
+        };
+        QAction* fileNew = frame.Actions().Action(CommandId::FileNew);
+        QAction* save = frame.Actions().Action(CommandId::FileSave);
+        toggle(CommandId::FileNew);
+        QVERIFY(quick->actions().contains(fileNew));
+        QTRY_VERIFY(quick->widgetForAction(fileNew)->isVisible());
+        toggle(CommandId::FileSave);
+        QVERIFY(!quick->actions().contains(save));
+        QCOMPARE(frame.Ribbon().QuickAccessShown(), (std::set<int>{CommandId::FileNew, CommandId::FilePrint}));
     }
 
     void keyTipsChooseATabThenAControl() {
@@ -106,10 +129,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&frame));
         QTest::keyPress(&frame, Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(&frame, Qt::Key_Alt);
-        QVERIFY(frame.Ribbon().KeyTipsShown());
+        QCOMPARE(frame.Ribbon().KeyTipTexts(), (QStringList{"F", "H", "T", "V"}));  // the tabs first
         QTest::keyClick(&frame, Qt::Key_V);  // the View tab
         QCOMPARE(frame.Ribbon().Tabs()->currentIndex(), 2);
-        QVERIFY(frame.Ribbon().KeyTipsShown());  // now the tips of its controls
+        int usable = 0;  // now the tips of its controls, and only those
+        for (QWidget* control : frame.Ribbon().CurrentControls()) usable += control->isEnabled() ? 1 : 0;
+        QCOMPARE(frame.Ribbon().KeyTipTexts().size(), usable);
         QTest::keyClick(&frame, Qt::Key_Escape);
         QVERIFY(!frame.Ribbon().KeyTipsShown());
     }

@@ -7,11 +7,22 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QMdiArea>
 #include <deque>
 #include <set>
 
+#include "DialogDriver.h"
 #include "GuiTestSupport.h"
 #include "app/StringTable.h"
+#include "commands/CommandActions.h"
+#include "platform/QtText.h"
 #include "commands/CommandIds.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
@@ -29,6 +40,25 @@ void Drop(QWidget* target, const QMimeData& mime, Qt::DropAction action) {
     QApplication::sendEvent(target, &enter);
     QDropEvent drop(QPointF(20, 20), action, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
+}
+
+// The middle of a shown row, in the viewport's coordinates.
+QPoint RowPoint(CGridWidget& grid, int shownIndex) {
+    return QPoint(grid.viewport()->width() / 3,
+                  shownIndex * grid.RowHeight() - grid.verticalScrollBar()->value() + grid.RowHeight() / 2);
+}
+
+// A right-click as the window system delivers it to the grid: the press, then the menu event at
+// the same point of the viewport, then the release.
+void RightClick(QWidget* target, QPoint at) {
+    QTest::mousePress(target, Qt::RightButton, {}, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &menu);
+    QTest::mouseRelease(target, Qt::RightButton, {}, at);
+}
+
+bool SameRow(const SGridRow* a, const SGridRow& b) {
+    return a && a->group == b.group && a->index == b.index;
 }
 
 QAction* FindAction(QMenu* menu, int textId) {
@@ -68,6 +98,8 @@ private slots:
         m_ui = CScriptUi();
         m_frame = std::make_unique<CMainFrame>(m_core->core, &m_ui);
         m_frame->resize(1000, 700);
+        m_frame->show();  // positions and sizes as a user sees them
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
         QVERIFY(m_frame->OpenDocument(SampleCopy(QStringLiteral("a.invx"))));
         QVERIFY(m_ui.asked.empty());
     }
@@ -82,7 +114,6 @@ private slots:
         FindAction(menu.get(), 516)->trigger();  // Sort Descending
         QCOMPARE(Grid().SortOrder(), std::vector<int>{kFieldType});
         QVERIFY(!Grid().Column(kFieldType).sortIncreasing);
-        QCOMPARE(view.GridWidget().Header()->sortIndicatorSection(), kFieldType);
 
         menu.reset(view.BuildHeaderMenu(kFieldType, &view));
         FindAction(menu.get(), 517)->trigger();  // Group by this field
@@ -174,17 +205,30 @@ private slots:
         QVERIFY(!m_frame->CommandState(CommandId::EditPaste).enabled);
     }
 
-    void itemsDraggedToAnotherDocumentArrive() {
+    void rowsDroppedOnTheirOwnGridChangeNothingAndCopiesElsewhereAreNotLent() {
         QVERIFY(m_frame->OpenDocument(SampleCopy(QStringLiteral("b.invx"))));
         CGridWidget& source = View(0).GridWidget();
-        source.FocusRow(0, CGridWidget::ESelect::Only);
-        source.FocusRow(1, CGridWidget::ESelect::Extend);
-        QMimeData mime;
-        mime.setData(QString::fromLatin1(kItemsMimeType), QByteArray::fromStdString(CopyItems(Grid(0))));
+        int lent = -1;
+        for (std::size_t i = 0; i < source.Rows().size() && lent < 0; ++i)
+            if (!Grid(0).Document().Items()[static_cast<std::size_t>(source.Rows()[i].index)]->Text(kFieldLendedTo).empty())
+                lent = static_cast<int>(i);
+        QVERIFY(lent >= 0);
+        source.FocusRow(lent, CGridWidget::ESelect::Only);
+        std::unique_ptr<QMimeData> mime(source.CreateDragData());
+        QVERIFY(mime);
+
+        const int sourceCount = ItemCount(0);
+        Drop(source.viewport(), *mime, Qt::CopyAction);
+        QCOMPARE(ItemCount(0), sourceCount);
+        QVERIFY(!m_frame->Document(0)->IsModified());
+
         CGridWidget& target = View(1).GridWidget();
         const int before = ItemCount(1);
-        Drop(target.viewport(), mime, Qt::CopyAction);
-        QCOMPARE(ItemCount(1), before + 2);
+        Drop(target.viewport(), *mime, Qt::CopyAction);
+        QCOMPARE(ItemCount(1), before + 1);
+        const CInvenarioRecord& copy = *m_frame->Document(1)->Items().back();
+        QCOMPARE(std::string(copy.Text(kFieldLendedTo)), std::string());
+        QCOMPARE(copy.IconCell(kFieldLendState).value, 0);
         QVERIFY(m_frame->Document(1)->IsModified());
         QVERIFY(!m_frame->Document(0)->IsModified());
     }
@@ -203,11 +247,20 @@ private slots:
         QVERIFY(m_frame->Document()->IsModified());
     }
 
-    void findSelectsMatchesThroughThePrompt() {
-        m_ui.typed = SInputResult{"abbey"};
+    void findScrollsToTheFirstMatchAndFocusesIt() {
+        m_frame->resize(800, 400);  // the last rows are out of sight
+        QCoreApplication::processEvents();
+        CGridWidget& grid = View().GridWidget();
+        const SGridRow last = grid.Rows().back();
+        const std::string title(m_frame->Document()->Items()[static_cast<std::size_t>(last.index)]->Text(kFieldTitle));
+        QCOMPARE(grid.verticalScrollBar()->value(), 0);
+        m_ui.typed = SInputResult{title};
         QVERIFY(m_frame->ExecuteCommand(CommandId::Find));
-        QCOMPARE(Grid().SelectedItems().size(), std::size_t{1});
-        QCOMPARE(m_frame->PreviewPane()->windowTitle(), QStringLiteral("Amélie"));  // the focus stays
+        QCOMPARE(Grid().SelectedItems(), std::vector<int>{last.index});
+        QVERIFY(SameRow(Grid().FocusedRow(), last));
+        QVERIFY(grid.verticalScrollBar()->value() > 0);
+        QVERIFY(grid.viewport()->rect().contains(RowPoint(grid, static_cast<int>(grid.Rows().size()) - 1)));
+        QCOMPARE(m_frame->PreviewPane()->windowTitle(), QString::fromStdString(title));
     }
 
     void theLayoutComesBackAfterSaveAndReopen() {
@@ -231,6 +284,230 @@ private slots:
         QCOMPARE(again.SortOrder(), std::vector<int>{kFieldYear});
         QVERIFY(!again.Column(kFieldYear).sortIncreasing);
         QCOMPARE(View().GridWidget().Header()->visualIndex(kFieldYear), 2);
+    }
+
+    void theRightClickOpensTheMenuOfTheRowUnderThePointer() {
+        Grid().SetGroupOrder({kFieldType});
+        View().Repopulate();
+        CGridWidget& grid = View().GridWidget();
+        const int lastInSight = grid.viewport()->height() / grid.RowHeight() - 1;
+        QVERIFY(lastInSight > 2 && lastInSight < static_cast<int>(grid.Rows().size()));
+        for (int row : {0, 1, 2, lastInSight}) {
+            const SGridRow clicked = grid.Rows()[static_cast<std::size_t>(row)];
+            QString menuName, firstEntry;
+            WhenMenuOpens([&](QMenu* menu) {
+                menuName = menu->objectName();
+                firstEntry = menu->actions().value(clicked.group ? 2 : 0)->text();
+            });
+            RightClick(grid.viewport(), RowPoint(grid, row));
+            QCOMPARE(menuName, clicked.group ? QStringLiteral("RowMenu130") : QStringLiteral("RowMenu146"));
+            QCOMPARE(firstEntry, QStringLiteral("Add Entry..."));
+            QVERIFY(SameRow(Grid().FocusedRow(), clicked));
+            QVERIFY(Grid().IsSelected(clicked));
+        }
+
+        // The menu's command acts on the row that was clicked.
+        m_core->core.Settings().ConfirmDeletion = 0;
+        const SGridRow item = grid.Rows()[1];
+        QVERIFY(!item.group);
+        const std::string title(m_frame->Document()->Items()[static_cast<std::size_t>(item.index)]->Text(kFieldTitle));
+        const int before = ItemCount();
+        WhenMenuOpens([&](QMenu* menu) { ClickEntry(menu, m_frame->Actions().Action(CommandId::DeleteSelected)); });
+        RightClick(grid.viewport(), RowPoint(grid, 1));
+        QCOMPARE(ItemCount(), before - 1);
+        for (const auto& left : m_frame->Document()->Items()) QVERIFY(std::string(left->Text(kFieldTitle)) != title);
+    }
+
+    void theMenuKeyAndShiftF10OpenTheFocusedRowsMenuAndKeepTheSelection() {
+        CGridWidget& grid = View().GridWidget();
+        grid.setFocus();
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowPoint(grid, 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, RowPoint(grid, 4));
+        const SGridRow focused = grid.Rows()[4];
+        const std::function<void()> openers[] = {
+            [&] { QTest::keyClick(&grid, Qt::Key_Menu); },
+            [&] { QTest::keyClick(&grid, Qt::Key_F10, Qt::ShiftModifier); },
+            [&] {  // what the window system sends for the Menu key: the middle of the widget
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, grid.rect().center(), grid.mapToGlobal(grid.rect().center()));
+                QApplication::sendEvent(&grid, &event);
+            }};
+        for (const auto& open : openers) {
+            bool opened = false;
+            int menuTop = -1;
+            WhenMenuOpens([&](QMenu* menu) {
+                opened = true;
+                menuTop = menu->pos().y();
+            });
+            open();
+            QVERIFY(opened);
+            QCOMPARE(Grid().SelectedItems().size(), std::size_t{2});
+            QVERIFY(SameRow(Grid().FocusedRow(), focused));
+            const int rowBottom = grid.viewport()->mapToGlobal(RowPoint(grid, 4)).y() + grid.RowHeight() / 2;
+            QVERIFY2(std::abs(menuTop - rowBottom) <= grid.RowHeight(), qPrintable(QString::number(menuTop - rowBottom)));
+        }
+    }
+
+    void automaticSizingOnAndOffGivesTheWidthsBackAfterASave() {
+        std::vector<int> before;
+        for (int field = 0; field < kFieldCount; ++field) before.push_back(Grid().Column(field).width);
+        QVERIFY(m_frame->ExecuteCommand(CommandId::HorizontalScrollbar));  // sizing on
+        QVERIFY(Grid().Layout().autoColumnSizing);
+        QVERIFY(Grid().Column(kFieldTitle).width < before[kFieldTitle]);
+        QCOMPARE(View().GridWidget().horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        const std::string path = m_frame->Document()->PathName();
+        QVERIFY(m_frame->SaveDocument(0, false));
+        QVERIFY(m_frame->CloseDocument(0));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_frame->OpenDocument(QString::fromStdString(path)));
+        QVERIFY(Grid().Layout().autoColumnSizing);
+        QVERIFY(m_frame->ExecuteCommand(CommandId::HorizontalScrollbar));  // sizing off
+        for (int field = 0; field < kFieldCount; ++field) QCOMPARE(Grid().Column(field).width, before[static_cast<std::size_t>(field)]);
+        QCOMPARE(View().GridWidget().Header()->sectionSize(kFieldTitle), before[kFieldTitle]);
+        QCOMPARE(View().GridWidget().horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QVERIFY(View().GridWidget().horizontalScrollBar()->maximum() > 0);
+    }
+
+    void theLastVisibleColumnStaysAndTheGroupByBoxBringsColumnsBack() {
+        for (int field = 0; field < kFieldCount; ++field) Grid().Column(field).visible = field == kFieldTitle;
+        View().Repopulate();
+        QHeaderView* header = View().GridWidget().Header();
+        const QPoint onTitle(header->sectionViewportPosition(kFieldTitle) + 10, header->height() / 2);
+        bool removeEnabled = true, titleToggleEnabled = true;
+        WhenMenuOpens([&](QMenu* menu) {
+            removeEnabled = FindAction(menu, 519)->isEnabled();
+            QMenu* columns = menu->findChild<QMenu*>(QStringLiteral("ColumnsMenu"));
+            titleToggleEnabled = EntryNamed(columns, QStringLiteral("Title"))->isEnabled();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, onTitle, header->viewport()->mapToGlobal(onTitle));
+        QApplication::sendEvent(header->viewport(), &event);
+        QVERIFY(!removeEnabled);
+        QVERIFY(!titleToggleEnabled);
+
+        // The group-by box offers the column chooser.
+        CGroupByBox& box = View().GroupByBox();
+        WhenMenuOpens([&](QMenu* menu) {
+            QCOMPARE(menu->objectName(), QStringLiteral("ColumnsChooser"));
+            ClickEntry(menu, EntryNamed(menu, QStringLiteral("Author")));
+        });
+        RightClick(&box, QPoint(box.width() / 2, box.height() / 2));
+        QVERIFY(Grid().Column(kFieldAuthor).visible);
+        QVERIFY(!header->isSectionHidden(kFieldAuthor));
+    }
+
+    void shiftClickOnAHeaderAddsItToTheSortOrder() {
+        QHeaderView* header = View().GridWidget().Header();
+        auto click = [&](int field, Qt::KeyboardModifiers modifiers) {
+            const QPoint at(header->sectionViewportPosition(field) + header->sectionSize(field) / 2, header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, modifiers, at);
+        };
+        click(kFieldYear, {});
+        click(kFieldTitle, Qt::ShiftModifier);
+        QCOMPARE(Grid().SortOrder(), (std::vector<int>{kFieldYear, kFieldTitle}));
+        click(kFieldTitle, Qt::ShiftModifier);
+        QVERIFY(!Grid().Column(kFieldTitle).sortIncreasing);
+        click(kFieldType, {});
+        QCOMPARE(Grid().SortOrder(), std::vector<int>{kFieldType});
+    }
+
+    void aFileThatIsNotACatalogueIsNotOpened() {
+        const QString path = m_home.filePath(QStringLiteral("notes.invx"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Shopping list\nmilk\n");
+        file.close();
+        QVERIFY(!m_frame->OpenDocument(path));
+        QCOMPARE(m_ui.asked, std::vector<int>{60005});
+        QCOMPARE(m_frame->DocumentCount(), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("Shopping list\nmilk\n"));
+    }
+
+    void theFilterBoxCountAndPreviewFollowWhatHappened() {
+        CChildFrame& child = Child();
+        CFilterBar& bar = child.FilterBar();
+        auto* box = m_frame->findChild<QCheckBox*>(QStringLiteral("ribbon%1").arg(CommandId::ShowFilterBar));
+        QVERIFY(box && box->isChecked());
+        bar.Text()->setText(QStringLiteral("rock"));
+        const int shown = Grid().ShownItemCount();
+        CGridWidget& grid = View().GridWidget();
+        m_core->core.Settings().ConfirmDeletion = 0;
+        grid.FocusRow(0, CGridWidget::ESelect::Only);
+        QTest::keyClick(&grid, Qt::Key_Delete);
+        QCOMPARE(bar.Result()->text(), QStringLiteral("%1 results found").arg(shown - 1));
+        QTest::mouseClick(bar.CloseButton(), Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+
+        // Cutting the focused last row leaves nothing focused: the preview empties.
+        grid.FocusRow(static_cast<int>(grid.Rows().size()) - 1, CGridWidget::ESelect::Only);
+        QVERIFY(m_frame->PreviewPane()->windowTitle() != QStringLiteral("Preview"));
+        QVERIFY(m_frame->ExecuteCommand(CommandId::EditCut));
+        QCOMPARE(m_frame->PreviewPane()->windowTitle(), QStringLiteral("Preview"));
+        QVERIFY(m_frame->PreviewPicturePath().empty());
+    }
+
+    void defaultWidthsAndLabelsFitTheirText() {
+        // The sample has no stored layout: dates, lengths, values and captions fit.
+        const QFontMetrics metrics = View().GridWidget().fontMetrics();
+        QVERIFY(Grid().Column(kFieldDate).width > metrics.horizontalAdvance(QStringLiteral("0000/00/00")));
+        QVERIFY(Grid().Column(kFieldLength).width > metrics.horizontalAdvance(QStringLiteral("00:00:00")));
+        QVERIFY(Grid().Column(kFieldLendedTo).width > metrics.horizontalAdvance(QStringLiteral("Lent To")));
+
+        CFilterBar& bar = Child().FilterBar();
+        QFont big = bar.Result()->font();
+        big.setPointSize(big.pointSize() * 2);
+        bar.Result()->setFont(big);
+        bar.Text()->setText(QStringLiteral("o"));
+        QVERIFY(bar.Result()->width() >= bar.Result()->sizeHint().width());
+        QVERIFY(bar.Result()->geometry().right() < bar.CloseButton()->x());
+
+        m_frame->ShowLendingReport(false, true);
+        QWidget* report = m_frame->Notification();
+        QVERIFY(report);
+        for (QLabel* label : report->findChildren<QLabel*>()) {
+            if (label->text() != LoadQString(341))
+                continue;
+            QVERIFY(label->width() >= label->sizeHint().width());
+            QVERIFY(label->geometry().right() < report->width());
+        }
+        report->close();
+    }
+
+    void tabsTellDocumentsApartAndCutLongTitles() {
+        QVERIFY(m_frame->OpenDocument(SampleCopy(QStringLiteral("b.invx"))));
+        auto* tabs = m_frame->DocumentArea().findChild<QTabBar*>();
+        QVERIFY(tabs);
+        QCOMPARE(tabs->tabText(0), tabs->tabText(1));  // the same title
+        QVERIFY(tabs->tabToolTip(0).endsWith(QStringLiteral("a.invx")));
+        QVERIFY(tabs->tabToolTip(1).endsWith(QStringLiteral("b.invx")));
+
+        m_frame->Document(1)->Properties().title = std::string(300, 'T');
+        m_frame->Document(1)->ShowTitleProperty();
+        QVERIFY(m_frame->ExecuteCommand(CommandId::ExpandAll));
+        QVERIFY(tabs->tabText(1).size() < 100);
+        QVERIFY(tabs->tabToolTip(1).startsWith(QString(300, QLatin1Char('T'))));
+
+        // Cascaded windows carry the program's icon.
+        QVERIFY(m_frame->ExecuteCommand(CommandId::WindowCascade));
+        QVERIFY(!Child(0).windowIcon().isNull());
+        QCOMPARE(Child(0).windowIcon().pixmap(16).toImage(), m_frame->windowIcon().pixmap(16).toImage());
+    }
+
+    void statusTipsLeaveTheLogoAndCountInSight() {
+        QStatusTipEvent tip(QStringLiteral("Insert the items of the Clipboard"));
+        QApplication::sendEvent(m_frame.get(), &tip);
+        QVERIFY(m_frame->findChild<QLabel*>(QStringLiteral("ApplicationLogoPane"))->isVisible());
+        QVERIFY(m_frame->findChild<QLabel*>(QStringLiteral("ItemCountPane"))->isVisible());
+        QCOMPARE(m_frame->findChild<QLabel*>(QStringLiteral("MessagePane"))->text(), tip.tip());
+    }
+
+    void optionsOpenOnTheFirstPage() {
+        int page = -1;
+        WhenDialogOpens([&](QDialog* dialog) {
+            page = dialog->findChild<QTabWidget*>()->currentIndex();
+            dialog->reject();
+        });
+        QVERIFY(m_frame->ExecuteCommand(CommandId::Options));
+        QCOMPARE(page, 0);
     }
 };
 

@@ -150,8 +150,9 @@ void ReadCatalogue(CXmlNavigator& xml, CInvenarioDoc& doc, CUiPort& ui, const CD
     }
 }
 
-void CheckPicturesFolder(CInvenarioDoc& doc, CUiPort& ui) {
-    if (!IsFolder(doc.PicturesFolderPath())) {
+void CheckPicturesFolder(CInvenarioDoc& doc, CUiPort& ui, bool isCatalogue) {
+    // A file that is not a catalogue has no pictures folder of its own to ask about.
+    if (isCatalogue && !IsFolder(doc.PicturesFolderPath())) {
         if (ui.Message(220, {doc.Properties().picturesFolder}, CUiPort::EButtons::YesNo,
                        CUiPort::EIcon::Warning) == CUiPort::EAnswer::Yes)
             doc.Properties().picturesFolder = doc.Settings().PathPictures;
@@ -171,7 +172,7 @@ SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiP
     }
     ReadCatalogue(xml, doc, ui, today, result);
     doc.SetPathName(path);
-    CheckPicturesFolder(doc, ui);
+    CheckPicturesFolder(doc, ui, result.isCatalogue);
     return result;
 }
 
@@ -181,7 +182,7 @@ SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPo
     CXmlNavigator xml;
     xml.LoadBytes(std::move(bytes));
     ReadCatalogue(xml, doc, ui, today, result);
-    CheckPicturesFolder(doc, ui);
+    CheckPicturesFolder(doc, ui, result.isCatalogue);
     return result;
 }
 

@@ -21,8 +21,9 @@ struct SCatalogueResult {
 
 // Reads a .invx file into a freshly constructed document, leniently: elements are searched
 // forward in the file's order, missing parts keep the new document's values, bad numbers read
-// as 0. A file that is not a catalogue opens as an empty document. Ends with the pictures-folder
-// check (message 220). Fails only when the file cannot be read.
+// as 0. A file that is not a catalogue gives an empty document and `isCatalogue` false (callers
+// refuse to take it for one). A catalogue ends with the pictures-folder check (message 220).
+// Fails only when the file cannot be read.
 SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
                                const CDateTime& today);
 

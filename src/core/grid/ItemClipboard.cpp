@@ -12,8 +12,9 @@ std::string CopyItems(const CReportGrid& grid) {
     return text;
 }
 
-int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today) {
+int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today, bool asNewItems) {
     CInvenarioDoc& doc = grid.Document();
+    const CInvenarioRecord blank(today);
     CXmlNavigator navigator;
     navigator.SetDocumentText(std::string(text));  // problems such as several top elements do not matter
     int added = 0;
@@ -21,6 +22,12 @@ int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today)
         std::optional<CInvenarioRecord> record = CreateRecordFromItemXml(navigator.GetElementMarkup(), today);
         if (!record)
             continue;
+        if (asNewItems) {
+            // A copy in another catalogue is a new item there: the lend belongs to the original.
+            record->SetText(kFieldLendedTo, {});
+            record->SetDateTime(kFieldLendedOn, blank.DateTime(kFieldLendedOn));
+            record->SetDateTime(kFieldReturnOn, blank.DateTime(kFieldReturnOn));
+        }
         record->SetText(kFieldTitle, doc.MakeUniqueValue(kFieldTitle, std::string(record->Text(kFieldTitle))));
         if (doc.Settings().AutoCalcReference) {
             const std::string reference = doc.NextReference();

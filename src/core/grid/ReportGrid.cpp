@@ -170,6 +170,35 @@ void CReportGrid::SortBy(int field, bool increasing) {
     SetSortOrder({field});
 }
 
+void CReportGrid::ClickSort(int field, bool extend) {
+    if (field < 0 || field >= kFieldCount || !Column(field).sortable)
+        return;
+    std::vector<int> order = m_layout.sortOrder;
+    const bool sorted = std::find(order.begin(), order.end(), field) != order.end();
+    if (!extend) {
+        // A second click on the only sort column turns its direction.
+        const bool same = order.size() == 1 && sorted;
+        SortBy(field, same ? !Column(field).sortIncreasing : true);
+        return;
+    }
+    if (sorted) {
+        Column(field).sortIncreasing = !Column(field).sortIncreasing;
+    } else {
+        Column(field).sortIncreasing = true;
+        order.push_back(field);
+    }
+    SetSortOrder(std::move(order));
+}
+
+void CReportGrid::SetAutoColumnSizing(bool on) {
+    m_layout.autoColumnSizing = on;
+    if (on)
+        return;
+    for (SGridColumn& column : m_layout.columns)
+        if (column.autoSize && column.autoWidth > 0)
+            column.width = column.autoWidth;
+}
+
 void CReportGrid::SetFilterText(const std::string& text) {
     m_filter = text;
 }
@@ -529,14 +558,17 @@ int CReportGrid::Find(const std::string& text, bool addToSelection) {
         if (!row.group)
             shown[static_cast<std::size_t>(row.index)] = true;
     int matches = 0;
+    m_foundShown.clear();
     for (std::size_t i = 0; i < m_doc.Items().size(); ++i) {
         const CInvenarioRecord& record = *m_doc.Items()[i];
         for (int field = 0; field < kFieldPicture; ++field) {
             if (ToLowerAscii(record.GetFieldText(field)).find(needle) == std::string::npos)
                 continue;
             ++matches;
-            if (shown[i])
+            if (shown[i]) {
                 Select({false, 0, static_cast<int>(i)});
+                m_foundShown.insert(static_cast<int>(i));
+            }
             m_lastFound = &record;
             break;
         }
@@ -604,6 +636,7 @@ int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
                 m_lastFound = nullptr;
     }
     m_doc.RemoveItems(doomed);
+    m_foundShown.clear();
     ClearSelection();
     m_hasFocus = false;
     m_sortValid = false;

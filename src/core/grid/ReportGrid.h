@@ -106,6 +106,13 @@ public:
     void SetSortOrder(std::vector<int> fields);
     // Sorts by one column alone (the column header menu); nothing when it is not sortable.
     void SortBy(int field, bool increasing);
+    // A click on a column header: alone, the column becomes the only sort column (a second click
+    // on it turns its direction); with `extend` (Shift held) it joins the end of the sort order,
+    // or turns its direction when it is in the order already. Nothing for an unsortable column.
+    void ClickSort(int field, bool extend);
+    // Automatic column sizing on or off; off gives every resizable column back the width it had
+    // before sizing squeezed it (its asked-for width).
+    void SetAutoColumnSizing(bool on);
 
     // Switches that the layout does not keep.
     bool previewMode = false;
@@ -151,6 +158,8 @@ public:
     // Returns how many items matched.
     int Find(const std::string& text, bool addToSelection);
     const CInvenarioRecord* LastFound() const { return m_lastFound; }
+    // The items the last Find selected (shown ones only).
+    bool WasFound(int item) const { return m_foundShown.count(item) != 0; }
     // Deletes the selection, asking through the UI when `confirm` (never for Cut). Returns the
     // number of items deleted.
     int DeleteSelection(CUiPort& ui, bool confirm);
@@ -204,4 +213,5 @@ private:
     SGridRow m_focus;
     bool m_hasFocus = false;
     const CInvenarioRecord* m_lastFound = nullptr;
+    std::unordered_set<int> m_foundShown;
 };

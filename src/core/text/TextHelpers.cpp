@@ -141,6 +141,17 @@ std::string MakeFileName(std::string_view text) {
     return out;
 }
 
+std::string ProposedFileName(std::string_view title, std::string_view extension, std::size_t maxBytes) {
+    std::string name = MakeFileName(title);
+    const std::size_t room = maxBytes > extension.size() ? maxBytes - extension.size() : 0;
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // a continuation byte
+        name.resize(cut);
+    }
+    return name + std::string(extension);
+}
+
 int ParseLeadingInteger(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;

@@ -19,6 +19,11 @@ std::string FixCase(std::string_view text);
 // Removes the characters \ / : * ? > < | and the double quote so that text can be a file name.
 std::string MakeFileName(std::string_view text);
 
+// A file name to propose for a document title: MakeFileName of the title plus `extension`, the
+// title cut (never inside a UTF-8 character) so that the whole name fits in `maxBytes`, the
+// longest name Linux file systems take.
+std::string ProposedFileName(std::string_view title, std::string_view extension, std::size_t maxBytes = 255);
+
 // Leading decimal digits after blanks and a sign, as C's atoi reads them (clamped to the int
 // range); 0 when there are none.
 int ParseLeadingInteger(std::string_view text);

@@ -170,6 +170,8 @@ QWidget* CRibbonBar::BuildControl(const SRibbonControl& control, QWidget* parent
             break;
         }
     }
+    // A caption is never cut short: the bar keeps the room the control asks for.
+    widget->setMinimumWidth(widget->sizeHint().width());
     widget->setObjectName(QStringLiteral("ribbon%1").arg(control.id));
     widget->setProperty("keyTip", control.keyTip ? QString(QLatin1Char(control.keyTip)) : QString());
     return widget;
@@ -217,8 +219,6 @@ void CRibbonBar::BuildQuickAccess() {
     m_quickAccess->setMovable(false);
     m_quickAccessMenu = new QMenu(tr("Customize Quick Access Toolbar"), this);
     for (const SQuickAccessEntry& entry : QuickAccessCommands()) {
-        QAction* action = m_actions.Action(entry.id);
-        m_quickAccess->addAction(action);
         if (entry.shown)
             m_quickShown.insert(entry.id);
         QAction* toggle = m_quickAccessMenu->addAction(QString::fromStdString(CommandCaption(entry.id)));
@@ -243,18 +243,22 @@ void CRibbonBar::BuildQuickAccess() {
     more->setToolTip(m_quickAccessMenu->title());
     more->setPopupMode(QToolButton::InstantPopup);
     more->setMenu(m_quickAccessMenu);
-    m_quickAccess->addWidget(more);
+    m_quickAccessMore = m_quickAccess->addWidget(more);
     SetQuickAccessShown(m_quickShown);
 }
 
 void CRibbonBar::SetQuickAccessShown(const std::set<int>& ids) {
     m_quickShown = ids;
+    // The bar holds the shown commands alone, in the table's order, before its menu button (the
+    // actions are shared with the menus, so they are taken off the bar rather than hidden).
+    for (const SQuickAccessEntry& entry : QuickAccessCommands()) {
+        QAction* action = m_actions.Action(entry.id);
+        m_quickAccess->removeAction(action);
+        if (ids.count(entry.id) != 0)
+            m_quickAccess->insertAction(m_quickAccessMore, action);
+    }
     for (const SQuickAccessEntry& entry : QuickAccessCommands()) {
         const bool shown = ids.count(entry.id) != 0;
-        if (QAction* action = m_actions.Action(entry.id)) {
-            if (QWidget* widget = m_quickAccess->widgetForAction(action))
-                widget->setVisible(shown);
-        }
         if (auto* toggle = m_quickAccessMenu->findChild<QAction*>(QStringLiteral("quickAccessToggle%1").arg(entry.id))) {
             const QSignalBlocker block(toggle);
             toggle->setChecked(shown);
@@ -268,16 +272,24 @@ QList<QWidget*> CRibbonBar::CurrentControls() const {
 }
 
 void CRibbonBar::ShowKeyTips() {
-    HideKeyTips();
-    // The File button and the tabs first; the current tab's controls take the letters left.
+    // First the File button and the tabs; the controls of a tab show theirs once it is chosen.
     std::vector<std::string> captions = {m_fileButton->text().toStdString()};
     std::vector<char> fixed = {'F'};
     std::vector<QWidget*> targets = {m_fileButton};
+    std::vector<int> tabs = {-1};
     for (int i = 0; i < m_tabs->count(); ++i) {
         captions.push_back(m_tabs->tabText(i).toStdString());
         fixed.push_back(0);
         targets.push_back(m_tabs);
+        tabs.push_back(i);
     }
+    PlaceKeyTips(captions, fixed, targets, tabs);
+}
+
+void CRibbonBar::ShowControlKeyTips() {
+    std::vector<std::string> captions;
+    std::vector<char> fixed;
+    std::vector<QWidget*> targets;
     for (QWidget* control : CurrentControls()) {
         if (!control->isEnabled())
             continue;  // a disabled control takes no letter from the others
@@ -286,6 +298,12 @@ void CRibbonBar::ShowKeyTips() {
         fixed.push_back(tip.isEmpty() ? 0 : tip.at(0).toLatin1());
         targets.push_back(control);
     }
+    PlaceKeyTips(captions, fixed, targets, std::vector<int>(targets.size(), -1));
+}
+
+void CRibbonBar::PlaceKeyTips(const std::vector<std::string>& captions, const std::vector<char>& fixed,
+                              const std::vector<QWidget*>& targets, const std::vector<int>& tabs) {
+    HideKeyTips();
     const std::vector<std::string> tips = AssignKeyTips(captions, fixed);
     QWidget* top = window();
     for (std::size_t i = 0; i < tips.size(); ++i) {
@@ -293,9 +311,7 @@ void CRibbonBar::ShowKeyTips() {
         if (tips[i].empty() || !target->isVisible() || !target->isEnabled())
             continue;
         const QString tip = QString::fromStdString(tips[i]);
-        QRect area = target->rect();
-        if (target == m_tabs)
-            area = m_tabs->tabRect(static_cast<int>(i) - 1);
+        const QRect area = tabs[i] >= 0 ? m_tabs->tabRect(tabs[i]) : target->rect();
         auto* label = new QLabel(tip, top);
         label->setObjectName(QStringLiteral("keyTip"));
         label->setStyleSheet(QStringLiteral("background:#ffffe1; border:1px solid #767676; padding:0 2px;"));
@@ -304,10 +320,7 @@ void CRibbonBar::ShowKeyTips() {
         label->show();
         label->raise();
         m_keyTipLabels.push_back(label);
-        if (target == m_tabs)
-            m_keyTips.push_back({tip, nullptr, static_cast<int>(i) - 1});
-        else
-            m_keyTips.push_back({tip, target, -1});
+        m_keyTips.push_back({tip, tabs[i] >= 0 ? nullptr : target, tabs[i]});
     }
 }
 
@@ -325,7 +338,7 @@ bool CRibbonBar::TypeKeyTip(const QString& key) {
         HideKeyTips();
         if (chosen.tab >= 0) {
             m_tabs->setCurrentIndex(chosen.tab);
-            ShowKeyTips();  // then the tips of that tab's controls
+            ShowControlKeyTips();
         } else if (auto* button = qobject_cast<QToolButton*>(chosen.control); button && button->menu()) {
             button->showMenu();
         } else if (auto* clickable = qobject_cast<QAbstractButton*>(chosen.control)) {
@@ -378,4 +391,10 @@ bool CRibbonBar::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+QStringList CRibbonBar::KeyTipTexts() const {
+    QStringList texts;
+    for (const SKeyTip& entry : m_keyTips) texts << entry.tip;
+    return texts;
 }

@@ -35,7 +35,11 @@ public:
     void SetRecentFiles(const QStringList& paths);
 
     bool KeyTipsShown() const { return !m_keyTipLabels.isEmpty(); }
+    // The tips of the File button and the tabs (Alt), then of the chosen tab's controls.
     void ShowKeyTips();
+    void ShowControlKeyTips();
+    // The texts of the tips on screen.
+    QStringList KeyTipTexts() const;
     void HideKeyTips();
     // A key typed while the tips show; true when it was a tip.
     bool TypeKeyTip(const QString& key);
@@ -48,12 +52,15 @@ private:
     QWidget* BuildControl(const struct SRibbonControl& control, QWidget* parent);
     void BuildSystemMenu();
     void BuildQuickAccess();
+    void PlaceKeyTips(const std::vector<std::string>& captions, const std::vector<char>& fixed,
+                      const std::vector<QWidget*>& targets, const std::vector<int>& tabs);
 
     CCommandActions& m_actions;
     QToolButton* m_fileButton;
     QMenu* m_systemMenu;
     QToolBar* m_quickAccess;
     QMenu* m_quickAccessMenu = nullptr;
+    QAction* m_quickAccessMore = nullptr;  // the bar's menu button, always last
     QTabBar* m_tabs;
     QStackedWidget* m_pages;
     std::vector<QList<QWidget*>> m_pageControls;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
 #include "view/FilterBar.h"
 #include "view/GridWidget.h"
@@ -15,6 +16,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CInvenarioDoc> document, CInvenarioAppC
     : QMdiSubWindow(parent), m_document(std::move(document)) {
     setObjectName(QStringLiteral("ChildFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(CommandIcon("package-x-generic"));  // the program's catalogue icon, cascaded or tiled
     auto* content = new QWidget(this);
     m_filterBar = new CFilterBar(content);
     m_view = new CReportSampleView(*m_document, app, ui, content);
@@ -30,6 +32,9 @@ CChildFrame::CChildFrame(std::unique_ptr<CInvenarioDoc> document, CInvenarioAppC
         m_filterBar->ShowResult(text, m_view->SetFilterText(text));
     });
     connect(m_filterBar, &CFilterBar::CloseRequested, this, [this] { ShowFilterBar(false); });
+    // Deleted, cut, pasted or edited items change what the filter finds.
+    connect(m_view, &CReportSampleView::ItemsChanged, this,
+            [this] { m_filterBar->ShowResult(m_filterBar->Text()->text(), m_view->Grid().ShownItemCount()); });
     CreateFrameCommands();
     RefreshTitle();
 }

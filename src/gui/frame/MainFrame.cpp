@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QToolBar>
 #include <QUrl>
@@ -21,6 +22,7 @@
 #include "app/SettingsStore.h"
 #include "app/StringTable.h"
 #include "platform/QtText.h"
+#include "text/TextHelpers.h"
 #include "catalog/CatalogueFile.h"
 #include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
@@ -32,6 +34,7 @@
 #include "frame/ChildFrame.h"
 #include "pictures/PreviewPane.h"
 #include "lending/BorrowerDialogs.h"
+#include "view/FilterBar.h"
 #include "view/GridWidget.h"
 #include "view/ReportSampleView.h"
 
@@ -41,6 +44,7 @@ namespace C = CommandId;
 
 constexpr const char* kWorkspaceSection = "Workspace";
 constexpr const char* kBarsSection = "Bars";
+constexpr int kTabTextWidth = 260;  // pixels of a tab's title before it is cut short
 
 QString StoredBytes(const CSettingsStore& store, const char* section, const char* name) {
     return QString::fromStdString(store.GetString(section, name, ""));
@@ -101,7 +105,12 @@ void CMainFrame::CreatePanes() {
     // The current document's item count; a label of its own so that it never covers the logo.
     m_itemsLabel = new QLabel(this);
     m_itemsLabel->setObjectName(QStringLiteral("ItemCountPane"));
-    statusBar()->addWidget(m_itemsLabel, 1);
+    statusBar()->addWidget(m_itemsLabel);
+    // Command tips go to a pane of their own, so the logo and the count stay in sight.
+    m_tipLabel = new QLabel(this);
+    m_tipLabel->setObjectName(QStringLiteral("MessagePane"));
+    m_tipLabel->setMinimumWidth(1);
+    statusBar()->addWidget(m_tipLabel, 1);
     // The docking pane that shows the focused item's picture; its content is made the first time
     // it shows, and until then no picture is loaded.
     m_preview->setObjectName(QStringLiteral("Pane4001"));
@@ -133,8 +142,8 @@ void CMainFrame::CreateFrameCommands() {
     map.Add(C::BorrowersManagement, [this](int) { ManageBorrowers(this, m_app, Ui()); });
     auto customize = [this](int id) {
         CCustomizeDialog dialog(*m_ribbon, *m_actions,
-                                id == C::CustomizeQuickAccess ? CCustomizeDialog::QuickAccessPage
-                                                              : CCustomizeDialog::KeyboardPage,
+                                id == C::Customize ? CCustomizeDialog::KeyboardPage
+                                                   : CCustomizeDialog::QuickAccessPage,
                                 this);
         dialog.exec();
     };
@@ -218,7 +227,28 @@ void CMainFrame::ShowCurrentDocument() {
     m_itemsLabel->setText(child ? ItemCountText(static_cast<long long>(child->Document().Items().size())) : QString());
     if (child)
         child->RefreshTitle();
+    RefreshTabs();
     m_actions->UpdateStates();
+}
+
+void CMainFrame::RefreshTabs() {
+    // Long titles are cut short in their tab, so every tab keeps its close button in reach; the
+    // tooltip tells documents with the same title apart by their file.
+    auto* bar = m_mdi->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar)
+        return;
+    bar->setElideMode(Qt::ElideRight);
+    bar->setUsesScrollButtons(true);
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    for (int i = 0; i < bar->count() && i < windows.size(); ++i) {
+        const auto* child = qobject_cast<const CChildFrame*>(windows[i]);
+        if (!child || IndexOf(child) < 0)
+            continue;
+        const std::string& path = child->Document().PathName();
+        const QString title = QString::fromStdString(child->Document().WindowTitle());
+        bar->setTabText(i, bar->fontMetrics().elidedText(title, Qt::ElideRight, kTabTextWidth));
+        bar->setTabToolTip(i, path.empty() ? title : title + QLatin1Char('\n') + QString::fromStdString(path));
+    }
 }
 
 CChildFrame* CMainFrame::CurrentChild() const {
@@ -269,6 +299,8 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
     connect(&view, &CReportSampleView::ItemsChanged, this, [this] { ShowCurrentDocument(); });
     connect(&view, &CReportSampleView::LateReturnsMayWait, this, &CMainFrame::ShowLateReturnNotice);
     connect(&view.GridWidget(), &CGridWidget::SelectionChanged, m_actions, &CCommandActions::UpdateStates);
+    // " X" hides the filter bar outside the command routing: the View tab's box follows.
+    connect(&child->FilterBar(), &CFilterBar::CloseRequested, m_actions, &CCommandActions::UpdateStates);
     child->SetCloseQuery([this, child] {
         if (!QuerySave(child))
             return false;
@@ -281,8 +313,10 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
     });
     // Maximising a window of the cascade or the tiles goes back to tabs.
     connect(child, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates, Qt::WindowStates now) {
-        if ((now & Qt::WindowMaximized) && m_mdi->viewMode() == QMdiArea::SubWindowView)
+        if ((now & Qt::WindowMaximized) && m_mdi->viewMode() == QMdiArea::SubWindowView) {
             m_mdi->setViewMode(QMdiArea::TabbedView);
+            RefreshTabs();  // the area made a new tab bar
+        }
     });
     m_mdi->addSubWindow(child);
     child->showMaximized();
@@ -336,6 +370,11 @@ bool CMainFrame::OpenDocument(const QString& path) {
         Ui().Message(60002, {file, result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return false;
     }
+    if (!result.isCatalogue) {
+        // Opened as an empty document, a file opened by mistake would be replaced by the next save.
+        Ui().Message(60005, {file}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        return false;
+    }
     document->ShowTitleProperty();
     if (document->WindowTitle().empty())
         document->SetUntitledTitle(QFileInfo(path).fileName().toStdString());
@@ -350,7 +389,7 @@ bool CMainFrame::SaveDocument(int index, bool askForName) {
         return false;
     std::string path = doc->PathName();
     if (askForName || path.empty()) {
-        const std::string proposed = path.empty() ? doc->WindowTitle() + ".invx" : path;
+        const std::string proposed = path.empty() ? ProposedFileName(doc->WindowTitle(), ".invx") : path;
         auto chosen = Ui().ChooseFileToSave("Save As", LoadString(60004), ".invx", proposed);
         if (!chosen)
             return false;
@@ -374,8 +413,12 @@ bool CMainFrame::QuerySave(CChildFrame* child) {
     if (index < 0 || !child->Document().IsModified())
         return true;
     m_mdi->setActiveSubWindow(child);
-    switch (Ui().Message(60001, {child->Document().WindowTitle()}, CUiPort::EButtons::YesNoCancel,
-                         CUiPort::EIcon::Warning)) {
+    // The file name tells apart documents that have the same title.
+    const CInvenarioDoc& doc = child->Document();
+    const std::string named = doc.PathName().empty()
+                                  ? doc.WindowTitle()
+                                  : doc.WindowTitle() + " (" + QFileInfo(QString::fromStdString(doc.PathName())).fileName().toStdString() + ")";
+    switch (Ui().Message(60001, {named}, CUiPort::EButtons::YesNoCancel, CUiPort::EIcon::Warning)) {
         case CUiPort::EAnswer::Yes:
             return SaveDocument(index, false);
         case CUiPort::EAnswer::No:
@@ -515,6 +558,15 @@ void CMainFrame::SaveLayout(CSettingsStore& store) const {
     store.WriteInt(kBarsSection, "StatusBar", statusBar()->isHidden() ? 0 : 1);
     store.WriteInt(kBarsSection, "Tab", m_ribbon->Tabs()->currentIndex());
     m_recent.Save(store);
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        // The status bar's own message would hide its panes while a tip shows.
+        m_tipLabel->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

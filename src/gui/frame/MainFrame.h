@@ -97,6 +97,7 @@ public:
     CUiPort& Ui() { return *m_activeUi; }
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -109,6 +110,7 @@ private:
     // Routing, captions, accelerators and command states after the current document changed.
     void OnCurrentChanged();
     void ShowCurrentDocument();
+    void RefreshTabs();
     void RememberRecentFile(const std::string& path);
     void OpenRecentFile(int id);
     void FocusNextPane(bool forward);
@@ -129,6 +131,7 @@ private:
     QMdiArea* m_mdi;
     QDockWidget* m_preview;
     QLabel* m_itemsLabel = nullptr;
+    QLabel* m_tipLabel = nullptr;
     std::vector<CChildFrame*> m_children;  // in the order the documents were opened
     QPointer<CChildFrame> m_current;        // the document the commands go to
     CRecentFileList m_recent;

@@ -32,7 +32,7 @@ QMenu* CMainFrame::BuildRowMenu(bool groupRow) {
         add(C::CollapseAll);
         add(C::ExpandAll);
     }
-    add(C::AddNewEntry);
+    addRenamed(C::AddNewEntry, tr("Add Entry..."));  // the row menus' own wording
     if (groupRow)
         addRenamed(C::LendItem, tr("Lend Group Items..."));
     else

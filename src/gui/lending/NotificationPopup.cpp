@@ -23,7 +23,7 @@ CNotificationPopup::CNotificationPopup(const QSize& size, QWidget* owner)
     auto* icon = new QLabel(this);
     icon->setPixmap(CommandIcon("package-x-generic").pixmap(32, 32));
     icon->setGeometry(5, 12, 32, 32);
-    auto* close = new QToolButton(this);
+    auto* close = m_close = new QToolButton(this);
     close->setObjectName(QStringLiteral("PopupClose"));
     close->setIcon(CommandIcon("process-stop"));
     close->setAutoRaise(true);
@@ -42,7 +42,23 @@ QWidget* CNotificationPopup::AddText(const QRect& rect, const QString& text, con
     label->setFont(font);
     if (colour.isValid())
         label->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    if (!wrap)
+        FitLine(label);
     return label;
+}
+
+void CNotificationPopup::FitLine(QLabel* label) {
+    // A line wider than its rectangle in the font in use widens the popup rather than being cut.
+    const int needed = label->sizeHint().width();
+    if (needed <= label->width())
+        return;
+    label->resize(needed, label->height());
+    const int right = label->geometry().right() + kCloseMargin;
+    if (right > width()) {
+        const int grow = right - width();
+        setFixedSize(width() + grow, height());
+        m_close->move(m_close->x() + grow, m_close->y());
+    }
 }
 
 QWidget* CNotificationPopup::AddLink(const QRect& rect, const QString& text) {

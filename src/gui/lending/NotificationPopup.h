@@ -37,8 +37,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr int kCloseMargin = 30;  // room kept right of a line for the close button
     void FadeOut();
+    void FitLine(class QLabel* label);
 
     QWidget* m_owner;
+    class QToolButton* m_close = nullptr;
     QPropertyAnimation* m_fade = nullptr;
 };

@@ -9,6 +9,40 @@
 #include "view/GridWidget.h"
 #include "view/ReportSampleView.h"
 
+namespace {
+
+int VisibleColumnCount(const CReportGrid& grid) {
+    int count = 0;
+    for (int field = 0; field < kFieldCount; ++field) count += grid.Column(field).visible ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+void CReportSampleView::AddColumnEntries(QMenu* columns) {
+    // One entry per column; the last visible column cannot go, so the header always has a
+    // column to right-click.
+    const bool lastVisible = VisibleColumnCount(*m_grid) <= 1;
+    for (int f : m_grid->Layout().columnOrder) {
+        const SGridColumn& c = m_grid->Column(f);
+        QAction* entry = columns->addAction(QString::fromStdString(c.caption.empty() ? c.internalName : c.caption));
+        entry->setCheckable(true);
+        entry->setChecked(c.visible);
+        entry->setEnabled(!(c.visible && lastVisible));
+        connect(entry, &QAction::triggered, this, [this, f] {
+            m_grid->Column(f).visible = !m_grid->Column(f).visible;
+            Repopulate();
+        });
+    }
+}
+
+QMenu* CReportSampleView::BuildColumnsMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("ColumnsChooser"));
+    AddColumnEntries(menu);
+    return menu;
+}
+
 QMenu* CReportSampleView::BuildHeaderMenu(int field, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("HeaderMenu"));
@@ -16,15 +50,8 @@ QMenu* CReportSampleView::BuildHeaderMenu(int field, QWidget* parent) {
     const SGridColumn& column = m_grid->Column(field);
 
     QMenu* columns = menu->addMenu(LoadQString(506));
-    for (int f : layout.columnOrder) {
-        QAction* entry = columns->addAction(QString::fromStdString(m_grid->Column(f).caption));
-        entry->setCheckable(true);
-        entry->setChecked(m_grid->Column(f).visible);
-        connect(entry, &QAction::triggered, this, [this, f] {
-            m_grid->Column(f).visible = !m_grid->Column(f).visible;
-            Repopulate();
-        });
-    }
+    columns->setObjectName(QStringLiteral("ColumnsMenu"));
+    AddColumnEntries(columns);
     QMenu* arrange = menu->addMenu(LoadQString(505));
     for (int f : layout.columnOrder) {
         const SGridColumn& c = m_grid->Column(f);
@@ -74,7 +101,9 @@ QMenu* CReportSampleView::BuildHeaderMenu(int field, QWidget* parent) {
     box->setChecked(layout.showGroupBox);
     connect(box, &QAction::triggered, this, [this] { ShowGroupByBox(!m_grid->Layout().showGroupBox); });
     menu->addSeparator();
-    connect(menu->addAction(LoadQString(519)), &QAction::triggered, this, [this, field] {
+    QAction* remove = menu->addAction(LoadQString(519));
+    remove->setEnabled(VisibleColumnCount(*m_grid) > 1);
+    connect(remove, &QAction::triggered, this, [this, field] {
         m_grid->Column(field).visible = false;
         Repopulate();
     });

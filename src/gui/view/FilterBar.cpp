@@ -1,6 +1,7 @@
 #include "view/FilterBar.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -36,23 +37,32 @@ CFilterBar::CFilterBar(QWidget* parent)
 void CFilterBar::ShowResult(const QString& text, int count) {
     if (text.isEmpty()) {
         m_result->clear();
+        LayOut();
         return;
     }
     m_result->setText(count == 0 ? LoadQString(466)
                                  : QString::fromStdString(FormatText(LoadString(465), {std::to_string(count)})));
     m_result->setStyleSheet(count == 0 ? QStringLiteral("color: #ff0000;") : QString());
+    LayOut();
 }
 
 void CFilterBar::resizeEvent(QResizeEvent*) {
+    LayOut();
+}
+
+void CFilterBar::LayOut() {
     // The text box takes the width but 160 pixels; the count sits 130 pixels from the right
-    // edge, the " X" button at the edge.
+    // edge, the " X" button at the edge. A count wider than its 105 pixels takes what it needs
+    // from the text box, so it is never cut.
     const int w = width();
+    const int labelWidth = std::max(105, m_result->sizeHint().width());
+    const int labelLeft = labelWidth <= 105 ? w - 130 : w - 25 - labelWidth;
     if (w > 350) {
-        m_text->setGeometry(5, 5, w - 160, 22);
-        m_result->setGeometry(w - 130, 5, 105, 20);
+        m_text->setGeometry(5, 5, std::min(w - 160, labelLeft - 10), 22);
+        m_result->setGeometry(labelLeft, 5, labelWidth, 20);
     } else {
-        m_text->setGeometry(5, 5, std::max(40, w - 140), 22);
-        m_result->setGeometry(std::max(50, w - 130), 5, 105, 20);
+        m_text->setGeometry(5, 5, std::max(40, std::min(w - 140, labelLeft - 10)), 22);
+        m_result->setGeometry(std::max(50, labelLeft), 5, labelWidth, 20);
     }
     m_close->setGeometry(w - 24, 5, 22, 22);
 }

@@ -29,6 +29,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void LayOut();
+
     QLineEdit* m_text;
     QLabel* m_result;
     QPushButton* m_close;

@@ -8,16 +8,19 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 
 #include "app/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ItemClipboard.h"
 #include "view/GridHeaderModel.h"
+#include "view/GridHeaderView.h"
 #include "view/GridImages.h"
 
 const char* const kItemsMimeType = "application/x-invenario-items";
 const char* const kColumnMimeType = "application/x-invenario-column";
+const char* const kDragSourceMimeType = "application/x-invenario-drag-source";
 
 QString ItemCountText(long long count) {
     return count == 1 ? QObject::tr("1 item") : QObject::tr("%1 items").arg(count);
@@ -40,7 +43,7 @@ CGridWidget::CGridWidget(CReportGrid& grid, const CAppSettings& settings, QWidge
       m_grid(grid),
       m_settings(settings),
       m_headerModel(new CGridHeaderModel(grid, this)),
-      m_header(new QHeaderView(Qt::Horizontal, this)) {
+      m_header(new CGridHeaderView(grid, this)) {
     setObjectName(QStringLiteral("ReportGrid"));
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -76,16 +79,14 @@ CGridWidget::CGridWidget(CReportGrid& grid, const CAppSettings& settings, QWidge
     connect(m_header, &QHeaderView::sectionClicked, this, [this](int field) {
         if (!m_grid.Column(field).sortable)
             return;
-        // A second click on the sort column turns its direction.
-        const bool same = m_grid.SortOrder().size() == 1 && m_grid.SortOrder()[0] == field;
-        m_grid.SortBy(field, same ? !m_grid.Column(field).sortIncreasing : true);
+        // Shift+click adds the column to the sort order.
+        m_grid.ClickSort(field, m_headerPressModifiers & Qt::ShiftModifier);
         m_grid.Populate();
         Refresh();
     });
     connect(m_header, &QHeaderView::customContextMenuRequested, this, [this](const QPoint& pos) {
-        const int field = m_header->logicalIndexAt(pos);
-        if (field >= 0)
-            emit HeaderMenuRequested(m_header->viewport()->mapToGlobal(pos), field);
+        // Beyond the last column the header offers the column chooser (field -1).
+        emit HeaderMenuRequested(m_header->viewport()->mapToGlobal(pos), m_header->logicalIndexAt(pos));
     });
     Refresh();
 }
@@ -123,15 +124,48 @@ void CGridWidget::SyncHeader() {
         if (m_header->sectionSize(field) != column.width && column.width > 0)
             m_header->resizeSection(field, column.width);
     }
-    if (m_grid.SortOrder().empty()) {
-        m_header->setSortIndicatorShown(false);
-    } else {
-        const int field = m_grid.SortOrder().front();
-        m_header->setSortIndicatorShown(true);
-        m_header->setSortIndicator(field, m_grid.Column(field).sortIncreasing ? Qt::AscendingOrder
-                                                                             : Qt::DescendingOrder);
-    }
+    m_header->viewport()->update();  // the sort arrows
     m_syncing = false;
+}
+
+void CGridWidget::WidenDefaultColumns() {
+    // The default widths suit a small font. In the font in use, columns of dates, times, amounts
+    // and short numbers get the width of their values, and every text column that of its caption.
+    const QFontMetrics metrics = fontMetrics();
+    const QString currency = QString::fromStdString(m_grid.Document().Properties().currency);
+    const int headerMargin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, m_header) + 12;  // + sort arrow
+    auto sample = [&](int field) -> QString {
+        switch (field) {
+            case kFieldDate:
+            case kFieldLendedOn:
+            case kFieldReturnOn:
+                return QStringLiteral("0000/00/00");
+            case kFieldLength:
+                return QStringLiteral("00:00:00");
+            case kFieldValue:
+                return QStringLiteral("00000.00 ") + currency;
+            case kFieldYear:
+                return QStringLiteral("0000");
+            case kFieldChapters:
+            case kFieldQuantity:
+                return QStringLiteral("000");
+            default:
+                return {};
+        }
+    };
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (IsIconField(field))
+            continue;
+        SGridColumn& column = m_grid.Column(field);
+        int needed = metrics.horizontalAdvance(QString::fromStdString(column.caption)) + headerMargin;
+        if (column.headerIcon >= 0)
+            needed += 20;
+        const QString values = sample(field);
+        if (!values.isEmpty())
+            needed = std::max(needed, metrics.horizontalAdvance(values) + 2 * kCellMargin + 4);
+        column.width = column.autoWidth = std::max(column.width, needed);
+    }
+    Refresh();
 }
 
 void CGridWidget::FitColumns() {
@@ -498,6 +532,15 @@ void CGridWidget::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Insert:
             emit InsertRequested();
             return;
+        case Qt::Key_F10:
+            if (shift) {
+                OpenFocusedRowMenu();
+                return;
+            }
+            break;
+        case Qt::Key_Menu:
+            OpenFocusedRowMenu();
+            return;
         case Qt::Key_A:
             if (event->modifiers() & Qt::ControlModifier) {
                 SelectAll();
@@ -511,12 +554,33 @@ void CGridWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void CGridWidget::contextMenuEvent(QContextMenuEvent* event) {
-    const int index = RowAt(viewport()->mapFrom(this, event->pos()));
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        OpenFocusedRowMenu();
+        return;
+    }
+    // A mouse's menu reaches the scroll area from its viewport, in the viewport's coordinates.
+    const int index = RowAt(event->pos());
     if (index < 0)
         return;
     if (!m_grid.IsSelected(m_shown[static_cast<std::size_t>(index)]))
         FocusRow(index, ESelect::Only);
+    else
+        FocusRow(index, ESelect::Keep);
     emit RowMenuRequested(event->globalPos(), m_shown[static_cast<std::size_t>(index)].group);
+}
+
+void CGridWidget::OpenFocusedRowMenu() {
+    // The Menu key and Shift+F10: the focused row's menu at that row, the selection kept.
+    int index = FocusedIndex();
+    if (index < 0) {
+        if (m_shown.empty())
+            return;
+        index = 0;
+        FocusRow(index, ESelect::Only);
+    }
+    ScrollToRow(index);
+    const QPoint at(std::min(viewport()->width() / 3, 40), index * RowHeight() - verticalScrollBar()->value() + RowHeight());
+    emit RowMenuRequested(viewport()->mapToGlobal(at), m_shown[static_cast<std::size_t>(index)].group);
 }
 
 bool CGridWidget::viewportEvent(QEvent* event) {
@@ -539,32 +603,60 @@ bool CGridWidget::viewportEvent(QEvent* event) {
     return QAbstractScrollArea::viewportEvent(event);
 }
 
-void CGridWidget::StartItemDrag() {
+QByteArray CGridWidget::DragSourceId() const {
+    return QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+           QByteArray::number(reinterpret_cast<quintptr>(this));
+}
+
+QMimeData* CGridWidget::CreateDragData() const {
     const std::string text = CopyItems(m_grid);
     if (text.empty())
-        return;
+        return nullptr;
     auto* mime = new QMimeData;
     mime->setData(QString::fromLatin1(kItemsMimeType), QByteArray::fromStdString(text));
+    mime->setData(QString::fromLatin1(kDragSourceMimeType), DragSourceId());
+    return mime;
+}
+
+void CGridWidget::StartItemDrag() {
+    QMimeData* mime = CreateDragData();
+    if (!mime)
+        return;
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->exec(Qt::CopyAction);
 }
 
+bool CGridWidget::AcceptsDrop(const QMimeData* mime) const {
+    // Rows dropped back on their own grid would only copy themselves: the grid has no manual
+    // order for a drop to change.
+    return mime->hasFormat(QString::fromLatin1(kItemsMimeType)) &&
+           mime->data(QString::fromLatin1(kDragSourceMimeType)) != DragSourceId();
+}
+
 void CGridWidget::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasFormat(QString::fromLatin1(kItemsMimeType))) {
+    if (AcceptsDrop(event->mimeData())) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
+    } else {
+        event->ignore();
     }
 }
 
 void CGridWidget::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->mimeData()->hasFormat(QString::fromLatin1(kItemsMimeType))) {
+    if (AcceptsDrop(event->mimeData())) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
+    } else {
+        event->ignore();
     }
 }
 
 void CGridWidget::dropEvent(QDropEvent* event) {
+    if (!AcceptsDrop(event->mimeData())) {
+        event->ignore();
+        return;
+    }
     const QByteArray items = event->mimeData()->data(QString::fromLatin1(kItemsMimeType));
     if (items.isEmpty())
         return;
@@ -586,6 +678,7 @@ bool CGridWidget::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_header->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);
+            m_headerPressModifiers = mouse->modifiers();
             m_headerPressField = mouse->button() == Qt::LeftButton ? m_header->logicalIndexAt(mouse->position().toPoint()) : -1;
         } else if (event->type() == QEvent::MouseMove && m_headerPressField >= 0 && m_grid.Layout().showGroupBox) {
             auto* mouse = static_cast<QMouseEvent*>(event);

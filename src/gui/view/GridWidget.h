@@ -7,12 +7,15 @@
 #include "grid/ReportGrid.h"
 
 class QHeaderView;
+class QMimeData;
 class CGridHeaderModel;
 struct CAppSettings;
 
 // The MIME types of dragged items (their `item` elements) and of a dragged column (its field).
 extern const char* const kItemsMimeType;
 extern const char* const kColumnMimeType;
+// The grid a drag of rows started from (process and widget), so it can refuse its own rows.
+extern const char* const kDragSourceMimeType;
 
 // "1 item", "2 items": the count the status bar and the group rows show.
 QString ItemCountText(long long count);
@@ -43,6 +46,11 @@ public:
     void FocusRow(int shownIndex, ESelect select);
     void ScrollToRow(int shownIndex);
     void SelectAll();
+    // What a drag of the selected rows carries (null without selected items); the caller owns it.
+    QMimeData* CreateDragData() const;
+    // A document without a stored layout: the default widths made wide enough for the font in
+    // use (full dates, times and amounts, whole captions).
+    void WidenDefaultColumns();
     // Fits the columns when automatic column sizing is on.
     void FitColumns();
 
@@ -50,7 +58,7 @@ signals:
     void SelectionChanged();
     void RowActivated(SGridRow row);  // double-click or Enter on an item row
     void RowMenuRequested(QPoint globalPos, bool groupRow);
-    void HeaderMenuRequested(QPoint globalPos, int field);
+    void HeaderMenuRequested(QPoint globalPos, int field);  // -1 beyond the last column
     void DeleteRequested();
     void InsertRequested();
     void QuantityStepRequested(int step);
@@ -80,7 +88,10 @@ private:
     QRect ExpanderRect(const QRect& rowRect, int depth) const;
     int FocusedIndex() const;
     void ToggleGroup(const SGridRow& row);
+    void OpenFocusedRowMenu();
     void StartItemDrag();
+    QByteArray DragSourceId() const;
+    bool AcceptsDrop(const QMimeData* mime) const;
     void StartColumnDrag(int field);
 
     CReportGrid& m_grid;
@@ -93,5 +104,6 @@ private:
     int m_pressRow = -1;
     bool m_pendingOnlySelect = false;
     int m_headerPressField = -1;
+    Qt::KeyboardModifiers m_headerPressModifiers;
     bool m_syncing = false;  // the header follows the model: its signals are not user changes
 };

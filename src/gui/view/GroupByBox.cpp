@@ -1,6 +1,7 @@
 #include "view/GroupByBox.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -169,4 +170,9 @@ void CGroupByBox::dropEvent(QDropEvent* event) {
     } else {
         AddField(field);
     }
+}
+
+void CGroupByBox::contextMenuEvent(QContextMenuEvent* event) {
+    // The box offers the column chooser, so hidden columns can always come back.
+    emit ColumnsMenuRequested(event->globalPos());
 }

@@ -44,7 +44,11 @@ CReportSampleView::CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore&
     connect(m_gridWidget, &CGridWidget::SelectionChanged, this, [this] { UpdatePreview(); });
     connect(m_gridWidget, &CGridWidget::RowMenuRequested, this, &CReportSampleView::RowMenuRequested);
     connect(m_gridWidget, &CGridWidget::HeaderMenuRequested, this, [this](const QPoint& pos, int field) {
-        std::unique_ptr<QMenu> menu(BuildHeaderMenu(field, this));
+        std::unique_ptr<QMenu> menu(field >= 0 ? BuildHeaderMenu(field, this) : BuildColumnsMenu(this));
+        menu->exec(pos);
+    });
+    connect(m_groupBox, &CGroupByBox::ColumnsMenuRequested, this, [this](const QPoint& pos) {
+        std::unique_ptr<QMenu> menu(BuildColumnsMenu(this));
         menu->exec(pos);
     });
     connect(m_gridWidget, &CGridWidget::DeleteRequested, this,
@@ -55,10 +59,12 @@ CReportSampleView::CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore&
     });
     connect(m_gridWidget, &CGridWidget::InsertRequested, this, &CReportSampleView::AddNewEntry);
     connect(m_gridWidget, &CGridWidget::ItemsDropped, this, [this](const QByteArray& items) {
-        if (PasteItems(*m_grid, items.toStdString(), Today()) > 0)
+        if (PasteItems(*m_grid, items.toStdString(), Today(), true) > 0)
             ItemsWereChanged();
     });
     CreateCommands();
+    if (document.layoutText.empty())
+        m_gridWidget->WidenDefaultColumns();  // stored layouts keep their widths
     Refresh();
 }
 
@@ -135,7 +141,7 @@ void CReportSampleView::ShowGroupByBox(bool show) {
 }
 
 void CReportSampleView::SetAutoColumnSizing(bool on) {
-    m_grid->Layout().autoColumnSizing = on;
+    m_grid->SetAutoColumnSizing(on);
     Refresh();
 }
 
@@ -180,6 +186,14 @@ void CReportSampleView::Find() {
         return;
     m_grid->Find(answer->text, answer->check1);
     m_gridWidget->Refresh();
+    // The first match in view order is scrolled into sight and focused, and the preview shows it.
+    const std::vector<SGridRow>& rows = m_gridWidget->Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].group && m_grid->WasFound(rows[i].index)) {
+            m_gridWidget->FocusRow(static_cast<int>(i), CGridWidget::ESelect::Keep);
+            break;
+        }
+    }
     UpdatePreview();
     if (answer->check2)
         EditSelected();
@@ -289,8 +303,11 @@ void CReportSampleView::ReturnSelected() {
 
 void CReportSampleView::UpdatePreview() {
     const SGridRow* focused = m_grid->FocusedRow();
-    if (!focused)
+    if (!focused) {
+        // Nothing focused (the focused item was deleted or cut): the preview shows nothing.
+        emit PreviewChanged({}, {}, {}, false);
         return;
+    }
     if (focused->group) {
         // A focused group selects its whole content.
         const std::vector<SGridRow>& rows = m_gridWidget->Rows();

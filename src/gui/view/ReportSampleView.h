@@ -62,6 +62,8 @@ public:
     void ReturnSelected();
     // The column header menu of one column, built anew each time (the caller owns it).
     QMenu* BuildHeaderMenu(int field, QWidget* parent);
+    // The column chooser alone (the group-by box and the header beyond the last column).
+    QMenu* BuildColumnsMenu(QWidget* parent);
     // Tells the frame which picture goes with the focused row.
     void UpdatePreview();
 
@@ -76,6 +78,7 @@ signals:
 
 private:
     void CreateCommands();
+    void AddColumnEntries(QMenu* columns);
     void ItemsWereChanged();
     CDateTime Today() const;
 
