@@ -78,7 +78,8 @@ TEST_F(EditingFixture, ANewItemCopiesTheLastSelectedItemAndJoinsTheGridWithItsRe
 }
 
 TEST_F(EditingFixture, TheFourLendingCasesOfThePageWriteTheirLines) {
-    // Lend an item that was not lent, without touching the lend date: lent today, due today.
+    // Lend an item that was not lent, without touching the dates: lent today, due by the rules
+    // (ten days, a Saturday moving to Monday), not today.
     {
         CItemEditSession session(grid, CItemEditSession::EMode::Edit, &Item(0), Context(), ".");
         session.ToggleLend();
@@ -87,7 +88,7 @@ TEST_F(EditingFixture, TheFourLendingCasesOfThePageWriteTheirLines) {
         EXPECT_EQ(session.LendAction(), CItemEditSession::ELendAction::NewLend);
     }
     EXPECT_EQ(Item(0).IconCell(kFieldLendState).value, 2);
-    EXPECT_EQ(Log(), "lend Alien Tom 2026/12/16 2026/12/16\r\n");
+    EXPECT_EQ(Log(), "lend Alien Tom 2026/12/16 2026/12/28\r\n");
     // A future lend date reserves; the due date follows the lend date when it loses the focus.
     {
         CItemEditSession session(grid, CItemEditSession::EMode::Edit, &Item(1), Context(), ".");
@@ -127,13 +128,40 @@ TEST_F(EditingFixture, TheFourLendingCasesOfThePageWriteTheirLines) {
     EXPECT_EQ(Item(0).DateTime(kFieldReturnOn).DateText(), "2026/12/20");
 }
 
+TEST_F(EditingFixture, AmountsOutOfRangeAreRefusedAndUntouchedValuesKept) {
+    Item(0).SetNumber(kFieldValue, 12.345);  // shown as "12.35"
+    {
+        CItemEditSession session(grid, CItemEditSession::EMode::Edit, &Item(0), Context(), ".");
+        EXPECT_EQ(session.Form().valueText, "12.35");
+        EXPECT_TRUE(session.Accept(ui));
+    }
+    EXPECT_DOUBLE_EQ(Item(0).Number(kFieldValue), 12.345);
+    for (const char* typed : {"1e999", "-1e16", "nan"}) {
+        CItemEditSession session(grid, CItemEditSession::EMode::Edit, &Item(0), Context(), ".");
+        session.Form().valueText = typed;
+        EXPECT_FALSE(session.Accept(ui)) << typed;
+        EXPECT_EQ(ui.messages.back().id, 60006);
+        EXPECT_NE(ui.messages.back().text.find(typed), std::string::npos);
+    }
+    EXPECT_DOUBLE_EQ(Item(0).Number(kFieldValue), 12.345);
+
+    // Reassessing into an overflow changes no item at all.
+    Item(1).SetNumber(kFieldValue, 20);
+    for (const char* factor : {"1e39", "1e14"}) {
+        EXPECT_FALSE(ReassessValues(grid, factor, true, true, ui)) << factor;
+        EXPECT_EQ(ui.messages.back().id, 60006);
+    }
+    EXPECT_DOUBLE_EQ(Item(0).Number(kFieldValue), 12.345);
+    EXPECT_DOUBLE_EQ(Item(1).Number(kFieldValue), 20);
+}
+
 TEST_F(EditingFixture, ValidationKeepsThePageOpenInOrder) {
     CItemEditSession session(grid, CItemEditSession::EMode::Edit, &Item(0), Context(), ".");
     session.ToggleLend();
-    session.Form().lendDate = CDateTime(2026, 12, 20);
+    session.Form().lendDate = CDateTime(2027, 1, 5);  // after the due date the toggle set
     EXPECT_FALSE(session.Accept(ui));
     EXPECT_EQ(ui.messages.back().id, 330);
-    session.Form().dueDate = CDateTime(2026, 12, 30);
+    session.Form().dueDate = CDateTime(2027, 1, 10);
     EXPECT_FALSE(session.Accept(ui));
     EXPECT_EQ(ui.messages.back().id, 335);
     // A title-only edit of an item lent to a borrower at the limit still asks.
@@ -230,10 +258,10 @@ TEST_F(EditingFixture, MaintenanceReassessesRecalculatesAndCleansTypes) {
     Item(0).SetNumber(kFieldValue, 10);
     Item(1).SetNumber(kFieldValue, 20);
     grid.SetSelection({{false, 0, 0}});
-    ReassessValues(grid, "1,1", true, false);
+    ReassessValues(grid, "1,1", true, false, ui);
     EXPECT_FLOAT_EQ(static_cast<float>(Item(0).Number(kFieldValue)), 11.0f);
     EXPECT_DOUBLE_EQ(Item(1).Number(kFieldValue), 20);
-    ReassessValues(grid, "-5", false, true);
+    ReassessValues(grid, "-5", false, true, ui);
     EXPECT_FLOAT_EQ(static_cast<float>(Item(1).Number(kFieldValue)), 15.0f);
     EXPECT_TRUE(doc.IsModified());
 

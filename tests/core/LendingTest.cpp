@@ -163,6 +163,32 @@ TEST_F(LendingFixture, LogTemplatesAreTextNotFormats) {
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(LendingFixture, AMultiItemLendLendsEachItemAsASingleLendWould) {
+    LendItemOn(doc, Item(1), "Ann", CDateTime(2026, 12, 20), CDateTime(2026, 12, 30), Context());  // reserved
+    doc.Properties().lendMaxItems = 2;
+    const std::size_t before = Log().size();
+    CInvenarioRecord edited(today);
+    edited.SetText(kFieldLendedTo, "Bob");
+    edited.SetDateTime(kFieldLendedOn, CDateTime(2026, 12, 10));
+    edited.SetDateTime(kFieldReturnOn, CDateTime(2026, 12, 15));  // already late
+    Select({0, 1, 2});
+    ui.answers = {CUiPort::EAnswer::No};  // the third item is over Bob's limit
+    EXPECT_EQ(ApplyMultipleLend(grid, edited, ui, Context()), 2);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(Item(i).Text(kFieldLendedTo), "Bob");
+        EXPECT_EQ(Item(i).DateTime(kFieldLendedOn).DateText(), "2026/12/10");
+        EXPECT_EQ(Item(i).DateTime(kFieldReturnOn).DateText(), "2026/12/15");
+        EXPECT_EQ(Item(i).IconCell(kFieldLendState).value, 3);
+    }
+    EXPECT_EQ(Item(2).Text(kFieldLendedTo), "");
+    EXPECT_EQ(Log().substr(before),
+              "\"Atlas\" lent to Bob on 2026/12/10 return scheduled on 2026/12/15 \r\n"
+              "\"Brazil\" lent to Ann on 2026/12/20 returned on 2026/12/16 (late:ontime)\r\n"
+              "\"Brazil\" lent to Bob on 2026/12/10 return scheduled on 2026/12/15 \r\n");
+    CInvenarioRecord unlent(today);
+    EXPECT_EQ(ApplyMultipleLend(grid, unlent, ui, Context()), 0);  // no borrower: no lend
+}
+
 TEST(Borrowers, LoadSkipsNamelessItemsAndFindsPersonByPerson) {
     CTempFolder folder;
     const std::string path = folder.File("People.xml");

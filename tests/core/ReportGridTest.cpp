@@ -229,11 +229,14 @@ TEST_F(GridFixture, MultiplePropertiesChangeOnlyEditedFieldsAndNeverTheTitle) {
     grid.Select({false, 0, 0});
     grid.Select({true, 0, 0});  // group rows are skipped
     grid.Select({false, 0, 3});
-    EXPECT_EQ(grid.ApplyMultipleProperties(edited, untouched, kToday), 2);
+    edited.SetText(kFieldLendedTo, "Ann");
+    EXPECT_EQ(grid.ApplyMultipleProperties(edited, untouched), 2);
     EXPECT_EQ(doc.Items()[0]->Text(kFieldTitle), "Alien");
     EXPECT_EQ(doc.Items()[0]->Text(kFieldBrand), "Criterion");
     EXPECT_EQ(doc.Items()[3]->Number(kFieldQuantity), 7);
-    EXPECT_EQ(doc.Items()[3]->IconCell(kFieldLendState).value, 1);
+    // The lend fields change only through a lend (ApplyMultipleLend).
+    EXPECT_EQ(doc.Items()[3]->IconCell(kFieldLendState).value, 0);
+    EXPECT_EQ(doc.Items()[3]->Text(kFieldLendedTo), "");
     EXPECT_EQ(doc.Items()[3]->Text(kFieldType), "Comedy");  // not edited
     EXPECT_EQ(doc.Items()[1]->Text(kFieldBrand), "");       // not selected
 }

@@ -39,7 +39,7 @@ bool CProtectedText::ReadOrCreateKey(unsigned char* key) const {
     CreateFolders(std::filesystem::path(m_keyPath).parent_path().string());
     crypto_secretbox_keygen(key);
     std::string bytes(reinterpret_cast<const char*>(key), crypto_secretbox_KEYBYTES);
-    const bool written = WriteFileAtomically(m_keyPath, bytes, nullptr, 0600);
+    const bool written = WriteFileAtomically(m_keyPath, bytes, nullptr, EFileAccess::OwnerOnly);
     sodium_memzero(bytes.data(), bytes.size());
     if (written)
         chmod(m_keyPath.c_str(), 0600);

@@ -88,7 +88,7 @@ bool CSettingsStore::Save() const {
     if (m_path.empty())
         return true;
     CreateFolders(std::filesystem::path(m_path).parent_path().string());
-    return WriteFileAtomically(m_path, Serialize(), nullptr, 0600);
+    return WriteFileAtomically(m_path, Serialize(), nullptr, EFileAccess::OwnerOnly);
 }
 
 bool CSettingsStore::Remove() {

@@ -136,6 +136,13 @@ private:
     std::array<CDateTime, 4> m_dates;
 };
 
+// The amounts a Value may hold: finite and within a quadrillion either way, where cents are still
+// exact. An amount beyond (an overflow, "1e999") is refused rather than stored.
+constexpr double kMaxAmount = 1e15;
+inline bool IsStorableAmount(double amount) {
+    return amount >= -kMaxAmount && amount <= kMaxAmount;  // false for NaN and infinities too
+}
+
 // The item element of a record: attributes in field index order, values from GetFieldText.
 std::string GetItemXml(const CInvenarioRecord& record);
 void AppendItemXml(std::string& out, const CInvenarioRecord& record);

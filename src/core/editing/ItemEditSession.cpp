@@ -73,7 +73,8 @@ void CItemEditSession::Load(const CInvenarioRecord& item) {
     m_form.reference = item.Text(kFieldReference);
     m_form.format1 = item.Text(kFieldFormat1);
     m_form.format2 = item.Text(kFieldFormat2);
-    m_form.valueText = ValueText(item.Number(kFieldValue));
+    m_form.valueText = m_loadedValueText = ValueText(item.Number(kFieldValue));
+    m_loadedValue = item.Number(kFieldValue);
     m_form.quantity = static_cast<int>(item.Number(kFieldQuantity));
     m_form.borrower = item.Text(kFieldLendedTo);
     if (!m_form.borrower.empty()) {
@@ -91,8 +92,14 @@ void CItemEditSession::Load(const CInvenarioRecord& item) {
 
 void CItemEditSession::ToggleLend() {
     m_form.lendPressed = !m_form.lendPressed;
-    if (!m_form.lendPressed)
+    if (!m_form.lendPressed) {
         m_form.borrower.clear();
+        return;
+    }
+    // A lend starts with its due date by the rules, not the lend date itself (late tomorrow).
+    if (!m_form.lendDate.IsValid())
+        m_form.lendDate = m_context.today.DatePart();
+    LendDateLeft();
 }
 
 void CItemEditSession::LendDateLeft() {
@@ -105,10 +112,18 @@ bool CItemEditSession::Validate(CUiPort& ui) {
         ui.Message(330, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
         return false;
     }
-    std::string amount = m_form.valueText;
-    if (!m_decimalSeparator.empty())
-        ReplaceAll(amount, m_decimalSeparator, ".");
-    m_value = std::strtod(amount.c_str(), nullptr);
+    if (m_form.valueText == m_loadedValueText) {
+        m_value = m_loadedValue;  // untouched: kept exactly, not as the rounded text shows it
+    } else {
+        std::string amount = m_form.valueText;
+        if (!m_decimalSeparator.empty())
+            ReplaceAll(amount, m_decimalSeparator, ".");
+        m_value = std::strtod(amount.c_str(), nullptr);
+        if (!IsStorableAmount(m_value)) {
+            ui.Message(60006, {m_form.valueText}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+            return false;
+        }
+    }
     for (std::string* text : {&m_form.title, &m_form.type, &m_form.brand, &m_form.author, &m_form.country,
                               &m_form.reference, &m_form.format1, &m_form.format2, &m_form.borrower})
         *text = TrimBlanks(*text);

@@ -51,12 +51,13 @@ public:
     // The value shown at start, in the program's amount format.
     std::string ValueText(double value) const;
 
-    // The lend button: released clears the borrower; pressed enables the lend controls.
+    // The lend button: released clears the borrower; pressed enables the lend controls and sets
+    // the due date by the document's rules from the lend date (today when it had none).
     void ToggleLend();
     // The lend date left its control: the due date by the document's rules (unchanged without rules).
     void LendDateLeft();
 
-    // OK: validates (330, 243, 335, the borrower limit), stores the page into the item and, for
+    // OK: validates (330, an amount out of range 60006, 243, 335, the borrower limit), stores the page into the item and, for
     // one item, writes the log lines, feeds the lists, adds a new item to the grid and marks the
     // document modified. False keeps the dialog open.
     bool Accept(CUiPort& ui);
@@ -78,6 +79,8 @@ private:
     std::string m_previousBorrower;
     CDateTime m_previousLendDate, m_previousDueDate;
     double m_value = 0;
+    std::string m_loadedValueText;  // the value as the page showed it at start
+    double m_loadedValue = 0;
     ELendAction m_lendAction = ELendAction::None;
 };
 

@@ -1,5 +1,6 @@
 #include "editing/Maintenance.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/UiPort.h"
@@ -33,29 +34,38 @@ int TypeCleanUp(CInvenarioDoc& doc, CUiPort& ui) {
     return removed;
 }
 
-void ReassessValues(CReportGrid& grid, const std::string& amount, bool multiply, bool allItems) {
+bool ReassessValues(CReportGrid& grid, const std::string& amount, bool multiply, bool allItems, CUiPort& ui) {
     CInvenarioDoc& doc = grid.Document();
     std::string number = amount;
     ReplaceAll(number, ",", ".");
     const float x = std::strtof(number.c_str(), nullptr);
-    auto reassess = [&](CInvenarioRecord& item) {
-        const float v = static_cast<float>(item.Number(kFieldValue));
-        const float result = multiply ? v * x : v + x;
-        item.SetNumber(kFieldValue, result);
-    };
+    std::vector<int> items;
     if (allItems) {
-        for (const auto& item : doc.Items()) reassess(*item);
+        for (std::size_t i = 0; i < doc.Items().size(); ++i) items.push_back(static_cast<int>(i));
     } else {
-        const std::vector<int> selected = grid.SelectedItems();
-        if (selected.empty()) {
+        items = grid.SelectedItems();
+        if (items.empty()) {
             grid.Populate();
-            return;
+            return true;
         }
-        for (int index : selected) reassess(*doc.Items()[static_cast<std::size_t>(index)]);
     }
+    auto reassessed = [&](int index) {
+        const float v = static_cast<float>(doc.Items()[static_cast<std::size_t>(index)]->Number(kFieldValue));
+        return multiply ? v * x : v + x;
+    };
+    // Every result is checked before any is written: an overflow changes nothing.
+    const bool inRange = IsStorableAmount(x) && std::all_of(items.begin(), items.end(), [&](int index) {
+                             return IsStorableAmount(reassessed(index));
+                         });
+    if (!inRange) {
+        ui.Message(60006, {amount}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+        return false;
+    }
+    for (int index : items) doc.Items()[static_cast<std::size_t>(index)]->SetNumber(kFieldValue, reassessed(index));
     doc.SetModifiedFlag();
     grid.InvalidateSort();
     grid.Populate();
+    return true;
 }
 
 void RecalculateReferences(CReportGrid& grid) {

@@ -13,8 +13,9 @@ int TypeCleanUp(CInvenarioDoc& doc, CUiPort& ui);
 
 // "Reassess Values...": the amount text (commas read as full stops, no number = 0) added to or
 // multiplied into the Value of every item (all, or the selected item rows), in single
-// precision. The document is marked modified and the grid repopulated.
-void ReassessValues(CReportGrid& grid, const std::string& amount, bool multiply, bool allItems);
+// precision. The document is marked modified and the grid repopulated. When the amount or any
+// result is out of range (IsStorableAmount) message 60006 says so and nothing changes: false.
+bool ReassessValues(CReportGrid& grid, const std::string& amount, bool multiply, bool allItems, CUiPort& ui);
 
 // "Reference recalculation": the next automatic reference for every selected item row, in
 // selection order (the counter advances once per item); the document is marked modified.

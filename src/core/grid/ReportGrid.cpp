@@ -79,6 +79,11 @@ std::vector<std::string> SplitWords(const std::string& text) {
     return words;
 }
 
+// Borrower, lend dates and lend state change together, through a lend (ApplyMultipleLend).
+bool IsLendField(int field) {
+    return field == kFieldLendState || field == kFieldLendedTo || field == kFieldLendedOn || field == kFieldReturnOn;
+}
+
 bool IsIconKind(EFieldKind kind) {
     return kind == EFieldKind::Icon || kind == EFieldKind::LendState || kind == EFieldKind::Rating;
 }
@@ -658,13 +663,12 @@ int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
     return static_cast<int>(doomed.size());
 }
 
-int CReportGrid::ApplyMultipleProperties(const CInvenarioRecord& edited, const CInvenarioRecord& untouched,
-                                         const CDateTime& today) {
+int CReportGrid::ApplyMultipleProperties(const CInvenarioRecord& edited, const CInvenarioRecord& untouched) {
     const std::vector<int> items = SelectedItems();
     for (int i : items) {
         CInvenarioRecord& record = *m_doc.Items()[static_cast<std::size_t>(i)];
         for (int field = 0; field < kFieldCount; ++field) {
-            if (field == kFieldTitle)
+            if (field == kFieldTitle || IsLendField(field))
                 continue;
             switch (FieldKind(field)) {
                 case EFieldKind::Number:
@@ -678,9 +682,6 @@ int CReportGrid::ApplyMultipleProperties(const CInvenarioRecord& edited, const C
                         record.SetIconValue(field, edited.IconCell(field).value);
                     break;
                 case EFieldKind::LendState:
-                    if (edited.IconCell(field).value != untouched.IconCell(field).value)
-                        record.SetIconValue(field, ComputeLendState(edited.DateTime(kFieldLendedOn),
-                                                                    edited.DateTime(kFieldReturnOn), today));
                     break;
                 case EFieldKind::Text:
                     if (!EqualsNoCase(edited.Text(field), untouched.Text(field)))

@@ -163,11 +163,11 @@ public:
     // Deletes the selection, asking through the UI when `confirm` (never for Cut). Returns the
     // number of items deleted.
     int DeleteSelection(CUiPort& ui, bool confirm);
-    // Writes into every selected item each field (but Title) in which `edited` differs from
-    // `untouched` (numbers and codes by value, texts and dates by their text without regard to
-    // case); a changed lend state is recomputed from the edited dates. Returns the items changed.
-    int ApplyMultipleProperties(const CInvenarioRecord& edited, const CInvenarioRecord& untouched,
-                                const CDateTime& today);
+    // Writes into every selected item each field (but Title and the lend fields, which change
+    // only through a lend: ApplyMultipleLend) in which `edited` differs from `untouched`
+    // (numbers and codes by value, texts and dates by their text without regard to case).
+    // Returns the items changed.
+    int ApplyMultipleProperties(const CInvenarioRecord& edited, const CInvenarioRecord& untouched);
     // Sets the document's print formats; an empty text leaves that format as it is.
     void SetPrintHeaderFooter(const std::string& header, const std::string& footer);
     // After a document is loaded: captions from its headers, its layout, rows, the first row focused.

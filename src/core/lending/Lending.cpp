@@ -49,11 +49,15 @@ bool CheckBorrowerLimit(const CInvenarioDoc& doc, const std::string& borrower, b
 }
 
 void LendItem(CInvenarioDoc& doc, CInvenarioRecord& item, std::string borrower, const SLendContext& context) {
+    const CDateTime lendDate = context.today.DatePart();
+    LendItemOn(doc, item, std::move(borrower), lendDate, ComputeReturnDate(doc.Properties(), lendDate), context);
+}
+
+void LendItemOn(CInvenarioDoc& doc, CInvenarioRecord& item, std::string borrower, const CDateTime& lendDate,
+                const CDateTime& dueDate, const SLendContext& context) {
     if (borrower.empty())
         borrower = LoadString(230);
     ReturnItem(doc, item, context);
-    const CDateTime lendDate = context.today.DatePart();
-    const CDateTime dueDate = ComputeReturnDate(doc.Properties(), lendDate);
     item.SetText(kFieldLendedTo, borrower);
     item.SetDateTime(kFieldLendedOn, lendDate);
     item.SetDateTime(kFieldReturnOn, dueDate);
@@ -101,6 +105,26 @@ int ReturnSelection(CReportGrid& grid, const SLendContext& context) {
     grid.Populate();
     doc.SetModifiedFlag();
     return returned;
+}
+
+int ApplyMultipleLend(CReportGrid& grid, const CInvenarioRecord& edited, CUiPort& ui, const SLendContext& context) {
+    const std::string borrower(edited.Text(kFieldLendedTo));
+    if (borrower.empty())
+        return 0;
+    CInvenarioDoc& doc = grid.Document();
+    int lent = 0;
+    for (int index : grid.SelectedItems()) {
+        if (!CheckBorrowerLimit(doc, borrower, true, ui))
+            continue;
+        LendItemOn(doc, *doc.Items()[static_cast<std::size_t>(index)], borrower, edited.DateTime(kFieldLendedOn),
+                   edited.DateTime(kFieldReturnOn), context);
+        ++lent;
+    }
+    if (lent > 0) {
+        grid.InvalidateSort();  // lend states and borrowers changed
+        grid.Populate();
+    }
+    return lent;
 }
 
 bool SelectionHasLentItem(const CReportGrid& grid) {

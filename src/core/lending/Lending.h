@@ -29,6 +29,9 @@ bool CheckBorrowerLimit(const CInvenarioDoc& doc, const std::string& borrower, b
 // Lends the item today (an item already lent is returned first), logs the new lend and marks
 // the document modified. An empty borrower lends to "Unknow".
 void LendItem(CInvenarioDoc& doc, CInvenarioRecord& item, std::string borrower, const SLendContext& context);
+// The same with given lend and due dates.
+void LendItemOn(CInvenarioDoc& doc, CInvenarioRecord& item, std::string borrower, const CDateTime& lendDate,
+                const CDateTime& dueDate, const SLendContext& context);
 // Returns the item (logging the return); false when it had no borrower.
 bool ReturnItem(CInvenarioDoc& doc, CInvenarioRecord& item, const SLendContext& context);
 
@@ -39,6 +42,10 @@ int LendSelection(CReportGrid& grid, const std::string& borrower, CUiPort& ui, c
 int ReturnSelection(CReportGrid& grid, const SLendContext& context);
 // "Lend Return" is possible when a selected item row holds a lent, reserved or late item.
 bool SelectionHasLentItem(const CReportGrid& grid);
+// The lend of a multi-item edit: when the edited template has a borrower, every selected item
+// row is lent to it with the template's dates as a single lend would be (the limit question,
+// No skipping the item; an item lent before returned first, with its line). Returns the items lent.
+int ApplyMultipleLend(CReportGrid& grid, const CInvenarioRecord& edited, CUiPort& ui, const SLendContext& context);
 
 // The lending report's counters over documents.
 struct SLendCounters {

@@ -29,13 +29,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
-                         unsigned newFileMode) {
+                         EFileAccess access) {
     return WriteFileAtomically(
-        path, [bytes](const WriteChunk& write) { return write(bytes); }, error, newFileMode);
+        path, [bytes](const WriteChunk& write) { return write(bytes); }, error, access);
 }
 
 bool WriteFileAtomically(const std::string& path, const std::function<bool(const WriteChunk& write)>& produce,
-                         std::string* error, unsigned newFileMode) {
+                         std::string* error, EFileAccess access) {
+    const bool ownerOnly = access == EFileAccess::OwnerOnly;
     std::string target = path;
     struct stat linkInfo {};
     if (lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
@@ -47,14 +48,16 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(const
     static std::atomic<unsigned> counter{0};
     const std::string temporary =
         target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
     if (fd < 0) {
         if (error)
             *error = std::strerror(errno);
         return false;
     }
     struct stat old {};
-    if (stat(target.c_str(), &old) == 0)
+    if (ownerOnly)
+        fchmod(fd, 0600);  // also when the old file let others read it
+    else if (stat(target.c_str(), &old) == 0)
         fchmod(fd, old.st_mode & 07777);
     bool ok = produce([fd](std::string_view piece) { return WriteAll(fd, piece); }) && fsync(fd) == 0;
     int code = errno;

@@ -231,13 +231,15 @@ void CXmlFileCodec::Decode(std::string bytes, std::string& text, CXmlResult& res
     result.Add("read", {{"encoding", encoding}, {"length", std::to_string(fileLength)}});
 }
 
-bool CXmlFileCodec::Write(const std::string& path, const std::string& text, CXmlResult& result) {
+bool CXmlFileCodec::Write(const std::string& path, const std::string& text, CXmlResult& result,
+                          EFileAccess access) {
     return Write(
-        path, text, [](const PieceSink&) { return true; }, result);
+        path, text, [](const PieceSink&) { return true; }, result, access);
 }
 
 bool CXmlFileCodec::Write(const std::string& path, std::string_view head,
-                          const std::function<bool(const PieceSink&)>& rest, CXmlResult& result) {
+                          const std::function<bool(const PieceSink&)>& rest, CXmlResult& result,
+                          EFileAccess access) {
     const int system = CCodePages::System();
     const std::string encoding = DeclaredEncoding(head, false);
     const int codePage = CCodePages::FromEncodingName(encoding);
@@ -282,7 +284,7 @@ bool CXmlFileCodec::Write(const std::string& path, std::string_view head,
             };
             return emit(head) && rest(emit);
         },
-        &error);
+        &error, access);
     if (convert) {
         result.Add("converted_from",
                    {{"encoding", CCodePages::EncodingName(system)}, {"length", std::to_string(read)}});

@@ -117,9 +117,9 @@ void CXmlNavigator::TakeText(std::string text, CXmlResult& result) {
     ResetPosition();
 }
 
-bool CXmlNavigator::SaveFile(const std::string& path) {
+bool CXmlNavigator::SaveFile(const std::string& path, EFileAccess access) {
     m_result.Clear();
-    return CXmlFileCodec::Write(path, m_text, m_result);
+    return CXmlFileCodec::Write(path, m_text, m_result, access);
 }
 
 void CXmlNavigator::ResetPosition() {

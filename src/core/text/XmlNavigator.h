@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "text/XmlIndex.h"
+#include "platform/FileIo.h"
 #include "text/XmlResult.h"
 
 // The program's XML reader and writer. It holds a whole document as one text in the system
@@ -27,7 +28,7 @@ public:
     // The same for the bytes of a file already in memory.
     void LoadBytes(std::string bytes);
     // Writes the document in the encoding its declaration names, replacing the file atomically.
-    bool SaveFile(const std::string& path);
+    bool SaveFile(const std::string& path, EFileAccess access = EFileAccess::KeepMode);
 
     // The events of the last load, save or parse.
     const std::string& GetResult() const { return m_result.Text(); }

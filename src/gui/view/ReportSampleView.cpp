@@ -220,6 +220,7 @@ bool CReportSampleView::EditItem(CInvenarioRecord* item, int mode) {
         m_grid->InvalidateSort();
         m_grid->Populate();
         ItemsWereChanged();
+        emit LateReturnsMayWait();  // the page may have returned a late item
     }
     return true;
 }
@@ -246,9 +247,11 @@ void CReportSampleView::EditProperties() {
     CInvenarioRecord edited(Today()), untouched(Today());
     if (!EditItem(&edited, 2))
         return;
-    m_grid->ApplyMultipleProperties(edited, untouched, Today());
+    m_grid->ApplyMultipleProperties(edited, untouched);
+    ApplyMultipleLend(*m_grid, edited, m_ui, m_app.LendContext());
     Repopulate();
     ItemsWereChanged();
+    emit LateReturnsMayWait();  // a lend may have returned a late item first
 }
 
 void CReportSampleView::AddPicture() {
@@ -272,8 +275,8 @@ void CReportSampleView::Reassess() {
     const std::optional<SInputResult> answer = m_ui.AskInput(request);
     if (!answer)
         return;
-    ReassessValues(*m_grid, answer->text, answer->operation == 1, answer->check1);
-    ItemsWereChanged();
+    if (ReassessValues(*m_grid, answer->text, answer->operation == 1, answer->check1, m_ui))
+        ItemsWereChanged();
 }
 
 void CReportSampleView::RecalculateSelectedReferences() {
@@ -293,6 +296,7 @@ void CReportSampleView::LendTo(const std::string& borrower) {
         return;
     LendSelection(*m_grid, borrower, m_ui, m_app.LendContext());
     ItemsWereChanged();
+    emit LateReturnsMayWait();  // relending a late item returns it first: its notice is due now
 }
 
 void CReportSampleView::ReturnSelected() {
