@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "ScriptedUi.h"
 #include "TestSupport.h"
@@ -156,11 +157,24 @@ TEST_F(LendingFixture, LogTemplatesAreTextNotFormats) {
     EXPECT_EQ(BuildLendEventLine(ELendEvent::NewLend, "Owner", Item(0), today, CDateTime(2026, 12, 13), "Ann",
                                  settings, today),
               "Tales of Ann|Owner|3|overdue");
-    // A log that cannot be written loses its line, but the lend happens.
+    // A log that cannot be written loses its line, but the lend happens; the user hears of it
+    // once in the run.
     settings.EventLogFile = folder.File("no/such/folder/log.txt");
-    LendItem(doc, Item(1), "Ann", Context());
+    SLendLogHealth health;
+    SLendContext context = Context();
+    context.logHealth = &health;
+    TellLendLogFailure(health, settings.EventLogFile, ui);
+    EXPECT_TRUE(ui.messages.empty());  // nothing failed yet
+    LendItem(doc, Item(1), "Ann", context);
     EXPECT_EQ(Item(1).Text(kFieldLendedTo), "Ann");
     EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(health.failure, "No such file or directory");
+    TellLendLogFailure(health, settings.EventLogFile, ui);
+    LendItem(doc, Item(2), "Ann", context);
+    TellLendLogFailure(health, settings.EventLogFile, ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].id, 60011);
+    EXPECT_NE(ui.messages[0].text.find("no/such/folder/log.txt"), std::string::npos);
 }
 
 TEST_F(LendingFixture, AMultiItemLendLendsEachItemAsASingleLendWould) {
@@ -237,6 +251,70 @@ TEST(Borrowers, DamagedOrMisorderedFilesGiveWhatCanBeRead) {
     }
     WriteBytes(path, "<INVENARIO.PEOPLELIST><VERSIONINFO/><PEOPLE><item Name=\"A\"/><item Name=\"B\"");
     EXPECT_GE(borrowers.Load(path), 1);  // an unended file keeps what came before
+}
+
+TEST(Borrowers, AnUnreadableFileIsToldOfAndKeptBeforeTheListIsWritten) {
+    CTempFolder folder;
+    const std::string path = folder.File("People.xml");
+    const CDateTime now(2026, 12, 13, 23, 44, 5);
+    WriteBytes(path, "\x01\x02 not a borrowers list");
+    CBorrowers borrowers;
+    EXPECT_EQ(borrowers.Load(path), 0);
+    EXPECT_TRUE(borrowers.Unreadable());
+    CScriptedUi ui;
+    WarnIfBorrowersUnreadable(borrowers, path, ui, now);
+    WarnIfBorrowersUnreadable(borrowers, path, ui, now);  // once
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].id, 60008);
+    borrowers.SetField("Ann", 2, "ann@example.org");
+    EXPECT_TRUE(SaveBorrowers(borrowers, path, ui, now));
+    EXPECT_EQ(ReadBytes(path + ".unreadable-20261213-234405"), "\x01\x02 not a borrowers list");
+    EXPECT_FALSE(borrowers.Unreadable());
+    CBorrowers again;
+    EXPECT_EQ(again.Load(path), 1);
+    EXPECT_FALSE(again.Unreadable());
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);  // names and addresses are the user's alone
+
+    // A missing file is a new user's: nothing to tell, nothing to keep.
+    CBorrowers fresh;
+    EXPECT_EQ(fresh.Load(folder.File("none.xml")), 0);
+    EXPECT_FALSE(fresh.Unreadable());
+}
+
+TEST(Borrowers, AFailedSaveIsToldAndTheListStaysForALaterSave) {
+    CTempFolder folder;
+    const std::string path = folder.File("missing/People.xml");
+    CBorrowers borrowers;
+    borrowers.SetField("Ann", 2, "");
+    CScriptedUi ui;
+    EXPECT_FALSE(SaveBorrowers(borrowers, path, ui, CDateTime(2026, 12, 13)));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].id, 60007);
+    EXPECT_NE(ui.messages[0].text.find(path), std::string::npos);
+    EXPECT_NE(ui.messages[0].text.find("No such file or directory"), std::string::npos);
+    EXPECT_TRUE(borrowers.IsModified());
+    EXPECT_EQ(borrowers.Count(), 1);
+}
+
+TEST_F(LendingFixture, ARenamedBorrowerCanTakeTheItemsLentUnderTheOldName) {
+    CBorrowers borrowers;
+    borrowers.SetField("Ann", 2, "");
+    borrowers.SetField("Bob", 2, "");
+    CBorrowersPage page(borrowers, CBorrowersPage::EMode::Management);
+    page.SetCell(0, 0, "Anne");
+    page.SetCell(1, 0, "BOB");  // letter case only: no rename
+    page.SetCell(page.Add(), 0, "Cy");
+    EXPECT_EQ(page.Renames(), (std::vector<std::pair<std::string, std::string>>{{"Ann", "Anne"}}));
+    LendItem(doc, Item(0), "ann", Context());
+    LendItem(doc, Item(1), "Bob", Context());
+    doc.SetModifiedFlag(false);
+    EXPECT_EQ(CountLentItems(doc, "Ann", false), 1);
+    EXPECT_EQ(RenameBorrowerInItems(doc, "Ann", "Anne"), 1);
+    EXPECT_EQ(Item(0).Text(kFieldLendedTo), "Anne");
+    EXPECT_EQ(Item(1).Text(kFieldLendedTo), "Bob");
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST(BorrowersPage, EditsKeepPositionsAndTheModesChoose) {

@@ -39,6 +39,18 @@ TEST(PictureBrowser, ListsMatchingFilesSortedWithTheNoImageEntry) {
     EXPECT_EQ(browser.Entries().size(), 4u);
     CPictureBrowser none(folder.File(""), "*.jpg", "");
     EXPECT_EQ(none.NameOf(none.InitialSelection()), "");
-    CPictureBrowser missing(folder.File("nowhere"), "*.jpg", "x");
-    EXPECT_EQ(missing.Entries(), std::vector<std::string>{".<no image>"});
+    CPictureBrowser empty(folder.File("nowhere"), "*.jpg", "");
+    EXPECT_EQ(empty.Entries(), std::vector<std::string>{".<no image>"});
+}
+
+TEST(PictureBrowser, AMissingCurrentPictureStaysSelectedUnderItsName) {
+    CTempFolder folder;
+    WriteBytes(folder.File("cover.jpg"), "x");
+    CPictureBrowser browser(folder.File(""), "*.jpg", "gone.jpg");
+    EXPECT_EQ(browser.Entries(), (std::vector<std::string>{".<no image>", "cover.jpg", "gone.jpg"}));
+    const int selected = browser.InitialSelection();
+    EXPECT_EQ(browser.NameOf(selected), "gone.jpg");  // OK keeps the item's picture name
+    EXPECT_TRUE(browser.IsMissing(selected));
+    EXPECT_FALSE(browser.IsMissing(1));
+    EXPECT_FALSE(browser.Delete(selected));  // nothing on disk to delete
 }

@@ -70,5 +70,5 @@ std::string CInvenarioAppCore::BorrowersPath() const {
 }
 
 SLendContext CInvenarioAppCore::LendContext() {
-    return {m_settings, m_platform.Today(), m_pendingLateReturns};
+    return {m_settings, m_platform.Today(), m_pendingLateReturns, &m_lendLogHealth};
 }

@@ -35,6 +35,7 @@ public:
     CBorrowers& Borrowers() { return m_borrowers; }
     std::string BorrowersPath() const;
     std::string& PendingLateReturns() { return m_pendingLateReturns; }
+    SLendLogHealth& LendLogHealth() { return m_lendLogHealth; }
     // What lend and return need: the settings, today, the pending late returns.
     SLendContext LendContext();
 
@@ -79,4 +80,5 @@ private:
     CMyCommandLineInfo m_commandLine;
     CBorrowers m_borrowers;
     std::string m_pendingLateReturns;
+    SLendLogHealth m_lendLogHealth;
 };

@@ -68,16 +68,6 @@ void ReadProperties(CXmlNavigator& xml, CInvenarioDoc& doc, long long& itemCount
     ReadChildInteger(xml, "REFINDEX", p.referenceCounter);
 }
 
-// The system's reason of a failed read or write, from the navigator's result text.
-std::string FileErrorText(const std::string& result) {
-    const std::size_t open = result.find("<file_error");
-    const std::size_t textStart = result.find('>', open);
-    const std::size_t textEnd = result.find('<', textStart);
-    if (open == std::string::npos || textStart == std::string::npos || textEnd == std::string::npos)
-        return result;
-    return result.substr(textStart + 1, textEnd - textStart - 1);
-}
-
 // The document's text around its items: everything before the first item and everything after
 // the last. The items themselves are written between them a batch at a time.
 struct SCatalogueFrame {

@@ -1,5 +1,13 @@
 #include "lending/Borrowers.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "app/DateTime.h"
+#include "app/UiPort.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
 
@@ -12,7 +20,13 @@ constexpr const char* kAttributes[SPerson::kFieldCount] = {"Name", "Email", "Ref
 int CBorrowers::Load(const std::string& path) {
     CXmlNavigator xml;
     const bool loaded = xml.LoadFile(path);
-    return Read(xml, loaded);
+    const int count = Read(xml, loaded);
+    // A missing file is a new user's; one that is there but holds no list is someone's data.
+    struct stat st {};
+    m_unreadable = count == 0 && stat(path.c_str(), &st) == 0 &&
+                   (!loaded || !xml.FindNextElement("INVENARIO.PEOPLELIST"));
+    m_unreadableTold = false;
+    return count;
 }
 
 int CBorrowers::LoadBytes(std::string bytes) {
@@ -67,11 +81,14 @@ std::string CBorrowers::BuildText() const {
     return xml.GetDocumentText();
 }
 
-bool CBorrowers::Save(const std::string& path) {
+bool CBorrowers::Save(const std::string& path, std::string* error) {
     CXmlNavigator xml;
     BuildInto(xml);
-    if (!xml.SaveFile(path))
+    if (!xml.SaveFile(path, EFileAccess::OwnerOnly)) {
+        if (error)
+            *error = FileErrorText(xml.GetResult());
         return false;
+    }
     m_stored = m_persons;
     return true;
 }
@@ -103,4 +120,30 @@ bool CBorrowers::SetField(const std::string& key, int field, const std::string& 
     if (field >= 1 && field <= SPerson::kFieldCount)
         m_persons[static_cast<std::size_t>(position)].fields[static_cast<std::size_t>(field - 1)] = value;
     return added;
+}
+
+std::string UnreadableCopyPath(const std::string& path, const CDateTime& now) {
+    return path + ".unreadable-" + now.Format("%Y%m%d-%H%M%S");
+}
+
+bool SaveBorrowers(CBorrowers& borrowers, const std::string& path, CUiPort& ui, const CDateTime& now) {
+    std::string reason;
+    if (borrowers.Unreadable()) {
+        const std::string copy = UnreadableCopyPath(path, now);
+        if (std::rename(path.c_str(), copy.c_str()) != 0 && errno != ENOENT)
+            reason = std::strerror(errno);
+        else
+            borrowers.ClearUnreadable();
+    }
+    if (reason.empty() && borrowers.Save(path, &reason))
+        return true;
+    ui.Message(60007, {path, reason}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+    return false;
+}
+
+void WarnIfBorrowersUnreadable(CBorrowers& borrowers, const std::string& path, CUiPort& ui, const CDateTime& now) {
+    if (!borrowers.m_unreadable || borrowers.m_unreadableTold)
+        return;
+    borrowers.m_unreadableTold = true;
+    ui.Message(60008, {path, UnreadableCopyPath(path, now)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
 }

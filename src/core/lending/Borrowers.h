@@ -22,13 +22,19 @@ public:
     static constexpr const char* kFileName = "People.xml";
 
     // Replaces the list with the file's persons (an item without a Name is skipped). A missing,
-    // unreadable or damaged file leaves the list empty or with what could be read.
+    // unreadable or damaged file leaves the list empty or with what could be read; a file that
+    // exists but is no borrowers list at all is remembered as unreadable (see Unreadable()).
     int Load(const std::string& path);
     // The same for the bytes of such a file already in memory.
     int LoadBytes(std::string bytes);
     // Writes the list (declaration for windows-1252, VERSIONINFO/FILEVERSION 700, PEOPLE with one
-    // item per person, every attribute written), replacing the file atomically. False on failure.
-    bool Save(const std::string& path);
+    // item per person, every attribute written), replacing the file atomically, readable by the
+    // user alone (it holds names and addresses). False on failure, with the system's reason.
+    bool Save(const std::string& path, std::string* error = nullptr);
+    // The file found at the last Load exists but could not be read as a borrowers list; it must
+    // not be replaced before a copy is kept (SaveBorrowers does that).
+    bool Unreadable() const { return m_unreadable; }
+    void ClearUnreadable() { m_unreadable = false; }
     // The file's text as Save writes it, before its conversion to windows-1252.
     std::string BuildText() const;
     // Whether the list differs from the file as last loaded or saved. Exit writes the file only
@@ -53,4 +59,22 @@ private:
 
     std::vector<SPerson> m_persons;
     std::vector<SPerson> m_stored;  // the list as the file holds it
+    bool m_unreadable = false;
+    bool m_unreadableTold = false;
+    friend void WarnIfBorrowersUnreadable(CBorrowers&, const std::string&, class CUiPort&, const class CDateTime&);
 };
+
+class CDateTime;
+class CUiPort;
+
+// Where an unreadable borrowers file is kept before the list replaces it:
+// "People.xml.unreadable-20261213-2344".
+std::string UnreadableCopyPath(const std::string& path, const CDateTime& now);
+
+// Saves the list for the user: an unreadable file found at start is first renamed to its
+// UnreadableCopyPath; a failure says so (60007, naming the file and the reason) and keeps the list
+// in memory, still modified, so a later save tries again. True when the file was written.
+bool SaveBorrowers(CBorrowers& borrowers, const std::string& path, CUiPort& ui, const CDateTime& now);
+
+// Says once per run, when the list is first needed, that the file could not be read (60008).
+void WarnIfBorrowersUnreadable(CBorrowers& borrowers, const std::string& path, CUiPort& ui, const CDateTime& now);

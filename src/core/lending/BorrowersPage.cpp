@@ -4,9 +4,25 @@
 
 #include "app/StringTable.h"
 #include "app/UiPort.h"
+#include "text/TextHelpers.h"
 
 CBorrowersPage::CBorrowersPage(const CBorrowers& borrowers, EMode mode) : m_mode(mode) {
-    for (int i = 0; i < borrowers.Count(); ++i) m_rows.push_back({borrowers.Persons()[static_cast<std::size_t>(i)], i});
+    for (int i = 0; i < borrowers.Count(); ++i) {
+        m_rows.push_back({borrowers.Persons()[static_cast<std::size_t>(i)], i});
+        m_originalNames.push_back(borrowers.Persons()[static_cast<std::size_t>(i)].Name());
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> CBorrowersPage::Renames() const {
+    std::vector<std::pair<std::string, std::string>> renames;
+    for (const SRow& row : m_rows) {
+        if (row.position < 0)
+            continue;
+        const std::string& old = m_originalNames[static_cast<std::size_t>(row.position)];
+        if (!EqualsNoCase(old, row.person.Name()))
+            renames.emplace_back(old, row.person.Name());
+    }
+    return renames;
 }
 
 int CBorrowersPage::InstructionId() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lending/Borrowers.h"
@@ -45,9 +46,13 @@ public:
     std::optional<std::vector<int>> Choose(const std::vector<int>& selected) const;
     // OK in management: the persons in row order, to replace the list with.
     std::vector<SPerson> Persons() const;
+    // The persons of the list renamed here: (old name, new name) for every row that came from
+    // the list and whose name changed other than in letter case.
+    std::vector<std::pair<std::string, std::string>> Renames() const;
 
 private:
     EMode m_mode;
     std::vector<SRow> m_rows;
+    std::vector<std::string> m_originalNames;  // by list position
     bool m_modified = false;
 };

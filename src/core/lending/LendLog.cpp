@@ -1,10 +1,13 @@
 #include "lending/LendLog.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
+#include "app/UiPort.h"
 #include "catalog/InvenarioRecord.h"
 #include "text/TextHelpers.h"
 
@@ -51,6 +54,8 @@ bool WriteLendEvent(ELendEvent kind, const std::string& owner, const CInvenarioR
         } else {
             written = false;
         }
+        if (!written && context.logHealth && context.logHealth->failure.empty())
+            context.logHealth->failure = std::strerror(errno);
     }
     if (kind == ELendEvent::Return && IsLate(dueDate, context.today)) {
         std::string& pending = context.pendingLateReturns;
@@ -62,4 +67,11 @@ bool WriteLendEvent(ELendEvent kind, const std::string& owner, const CInvenarioR
         pending += "\n!";
     }
     return written;
+}
+
+void TellLendLogFailure(SLendLogHealth& health, const std::string& logPath, CUiPort& ui) {
+    if (health.failure.empty() || health.told)
+        return;
+    health.told = true;
+    ui.Message(60011, {logPath, health.failure}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
 }

@@ -6,15 +6,28 @@
 
 struct CAppSettings;
 class CInvenarioRecord;
+class CUiPort;
+
+// The log's health over a run: why it could not be written the first time, and whether the
+// user was told.
+struct SLendLogHealth {
+    std::string failure;
+    bool told = false;
+};
 
 // What lending needs besides the document: the settings (log file and templates, the late
-// notice switch), today at 00:00, and the application's pending late returns, to which every
-// late return adds "title|days late|due date\n!".
+// notice switch), today at 00:00, the application's pending late returns, to which every late
+// return adds "title|days late|due date\n!", and where a failed log write is noted (optional).
 struct SLendContext {
     const CAppSettings& settings;
     CDateTime today;
     std::string& pendingLateReturns;
+    SLendLogHealth* logHealth = nullptr;
 };
+
+// Message 60011 (the log's path and the reason) the first time in a run that the log could not
+// be written; nothing before a failure or after the user was told.
+void TellLendLogFailure(SLendLogHealth& health, const std::string& logPath, CUiPort& ui);
 
 enum class ELendEvent { Return = 1, NewLend = 2 };
 
@@ -26,7 +39,8 @@ std::string BuildLendEventLine(ELendEvent kind, const std::string& owner, const 
                                const CAppSettings& settings, const CDateTime& today);
 
 // Appends the event's line to the log file (created when missing; CR LF line ends) and, for a
-// late return, the pending late-return entry. False when the file could not be opened (the line
-// is lost, nothing is shown); true when it was written or there was no file to write.
+// late return, the pending late-return entry. False when the file could not be written (the line
+// is lost; the reason goes to the context's log health, for TellLendLogFailure); true when it was
+// written or there was no file to write.
 bool WriteLendEvent(ELendEvent kind, const std::string& owner, const CInvenarioRecord& item, const CDateTime& lendDate,
                     const CDateTime& dueDate, const std::string& borrower, const SLendContext& context);

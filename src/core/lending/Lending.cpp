@@ -134,6 +134,19 @@ bool SelectionHasLentItem(const CReportGrid& grid) {
     return false;
 }
 
+int RenameBorrowerInItems(CInvenarioDoc& doc, const std::string& oldName, const std::string& newName) {
+    int changed = 0;
+    for (const auto& item : doc.Items()) {
+        if (item->Text(kFieldLendedTo).empty() || !EqualsNoCase(item->Text(kFieldLendedTo), oldName))
+            continue;
+        item->SetText(kFieldLendedTo, newName);
+        ++changed;
+    }
+    if (changed > 0)
+        doc.SetModifiedFlag();
+    return changed;
+}
+
 void RefreshLendStates(CInvenarioDoc& doc, const CDateTime& today, SLendCounters& counters) {
     const std::string todayText = today.DateText();
     for (const auto& item : doc.Items()) {

@@ -47,6 +47,11 @@ bool SelectionHasLentItem(const CReportGrid& grid);
 // No skipping the item; an item lent before returned first, with its line). Returns the items lent.
 int ApplyMultipleLend(CReportGrid& grid, const CInvenarioRecord& edited, CUiPort& ui, const SLendContext& context);
 
+// A borrower renamed in the borrowers list: the items of the document lent under the old name
+// (without regard to case) take the new one; the document is marked modified when any did.
+// Returns how many changed. CountLentItems(doc, old, false) tells beforehand.
+int RenameBorrowerInItems(CInvenarioDoc& doc, const std::string& oldName, const std::string& newName);
+
 // The lending report's counters over documents.
 struct SLendCounters {
     int reserved = 0;

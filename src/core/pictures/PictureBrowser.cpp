@@ -65,8 +65,23 @@ void CPictureBrowser::Refresh() {
         if (std::any_of(m_patterns.begin(), m_patterns.end(), [&](const std::string& p) { return Matches(p, name); }))
             m_entries.push_back(name);
     }
+    // A current picture that no file answers to (by the selection's prefix rule) stays choosable
+    // under its own name.
+    m_missing.clear();
+    const std::string prefix = ToLowerAscii(m_current);
+    if (!m_current.empty() && std::none_of(m_entries.begin(), m_entries.end(), [&](const std::string& e) {
+            return ToLowerAscii(e).rfind(prefix, 0) == 0;
+        })) {
+        m_missing = m_current;
+        m_entries.push_back(m_current);
+    }
     m_entries.push_back(NoImageEntry());
     std::sort(m_entries.begin(), m_entries.end(), LessNoCase);
+}
+
+bool CPictureBrowser::IsMissing(int entry) const {
+    return !m_missing.empty() && entry >= 0 && entry < static_cast<int>(m_entries.size()) &&
+           m_entries[static_cast<std::size_t>(entry)] == m_missing;
 }
 
 int CPictureBrowser::InitialSelection() const {

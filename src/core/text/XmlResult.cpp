@@ -34,3 +34,12 @@ void CXmlResult::Add(std::string_view keyword, std::initializer_list<Attribute> 
         m_text += '>';
     }
 }
+
+std::string FileErrorText(const std::string& result) {
+    const std::size_t open = result.find("<file_error");
+    const std::size_t textStart = result.find('>', open);
+    const std::size_t textEnd = result.find('<', textStart);
+    if (open == std::string::npos || textStart == std::string::npos || textEnd == std::string::npos)
+        return result;
+    return result.substr(textStart + 1, textEnd - textStart - 1);
+}

@@ -22,3 +22,7 @@ public:
 private:
     std::string m_text;
 };
+
+// The system's reason of a failed read or write: the text of a result's "file_error" element
+// (the whole result when it has none).
+std::string FileErrorText(const std::string& result);
