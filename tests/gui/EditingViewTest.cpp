@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QToolButton>
+#include <functional>
 
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
@@ -67,6 +68,63 @@ private slots:
         // Sorted by title, the row moved to its new place.
         QCOMPARE(grid.Rows().back().index, item);
         QCOMPARE(m_frame->PreviewPane()->windowTitle(), QStringLiteral("Zardoz"));
+    }
+
+    void okWithoutEditsKeepsEveryValueTheControlsCannotShow() {
+        struct Case {
+            const char* name;
+            std::function<void(CInvenarioRecord&)> set;
+        } cases[] = {
+            {"dates before 1752", [](CInvenarioRecord& r) { r.SetDateTime(kFieldDate, CDateTime(1500, 1, 1)); }},
+            {"lent in 1600",
+             [](CInvenarioRecord& r) {
+                 r.SetText(kFieldLendedTo, "Ann");
+                 r.SetDateTime(kFieldLendedOn, CDateTime(1600, 3, 1));
+                 r.SetDateTime(kFieldReturnOn, CDateTime(1600, 3, 11));
+                 r.SetIconValue(kFieldLendState, 3);  // long late
+             }},
+            {"big numbers",
+             [](CInvenarioRecord& r) {
+                 r.SetNumber(kFieldChapters, 2000000);
+                 r.SetNumber(kFieldYear, 2000000);
+                 r.SetNumber(kFieldQuantity, 150000);
+             }},
+            {"negative year", [](CInvenarioRecord& r) { r.SetNumber(kFieldYear, -20000); }},
+            {"a value finer than cents", [](CInvenarioRecord& r) { r.SetNumber(kFieldValue, 12.345); }},
+            {"an invalid date", [](CInvenarioRecord& r) { r.SetDateTime(kFieldDate, CDateTime::Invalid()); }},
+        };
+        CGridWidget& grid = View().GridWidget();
+        for (const Case& c : cases) {
+            grid.FocusRow(0, CGridWidget::ESelect::Only);
+            CInvenarioRecord& item = Item(grid.Rows()[0].index);
+            c.set(item);
+            const std::string before = GetItemXml(item);
+            WhenDialogOpens([](QDialog* dialog) { PressOkToClose(dialog); });
+            QTest::keyClick(&grid, Qt::Key_Return);
+            QVERIFY2(GetItemXml(item) == before, qPrintable(QString::fromStdString(c.name + std::string(": ") + GetItemXml(item))));
+        }
+    }
+
+    void switchingTheLendOnSetsTheDueDateByTheRules() {
+        CGridWidget& grid = View().GridWidget();
+        int row = 0;
+        while (!Item(grid.Rows()[static_cast<std::size_t>(row)].index).Text(kFieldLendedTo).empty()) ++row;
+        grid.FocusRow(row, CGridWidget::ESelect::Only);
+        CInvenarioRecord& item = Item(grid.Rows()[static_cast<std::size_t>(row)].index);
+        m_frame->Document()->Properties().lendNoRules = 0;
+        m_frame->Document()->Properties().lendDelay = 14;
+        m_frame->Document()->Properties().lendWeekEnd = 0;
+        WhenDialogOpens([](QDialog* dialog) {
+            QTest::mouseClick(dialog->findChild<QToolButton*>(QStringLiteral("LendButton")), Qt::LeftButton);
+            dialog->findChild<QComboBox*>(QStringLiteral("BorrowerBox"))->setCurrentText(QStringLiteral("Ann"));
+            PressOkToClose(dialog);
+        });
+        QTest::keyClick(&grid, Qt::Key_Return);
+        const CDateTime today = m_core->platform.Today();
+        QCOMPARE(item.Text(kFieldLendedTo), std::string_view("Ann"));
+        QCOMPARE(item.DateTime(kFieldLendedOn).DateText(), today.DateText());
+        QCOMPARE(item.DateTime(kFieldReturnOn).DateText(), today.AddDays(14).DateText());
+        QCOMPARE(item.IconCell(kFieldLendState).value, 2);
     }
 
     void aNewEntryNeedsATitleAndJoinsTheGrid() {

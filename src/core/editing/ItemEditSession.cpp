@@ -168,8 +168,11 @@ void CItemEditSession::Store(CInvenarioRecord& item) const {
     item.SetNumber(kFieldValue, m_value);
     item.SetNumber(kFieldQuantity, m_form.quantity);
     item.SetText(kFieldLendedTo, m_form.borrower);
-    item.SetDateTime(kFieldLendedOn, m_form.lendDate);
-    item.SetDateTime(kFieldReturnOn, m_form.dueDate);
+    // An item that stays unlent keeps its old lend dates: the page showed today's instead.
+    if (m_form.lendPressed || !m_previousBorrower.empty()) {
+        item.SetDateTime(kFieldLendedOn, m_form.lendDate);
+        item.SetDateTime(kFieldReturnOn, m_form.dueDate);
+    }
     item.SetText(kFieldSummary, m_form.summary);
     item.SetText(kFieldCustom1, m_form.custom1);
     item.SetText(kFieldPicture, m_form.picture);

@@ -40,6 +40,15 @@ CDateTime FromQDate(const QDate& date) {
     return CDateTime(date.year(), date.month(), date.day());
 }
 
+// A control remembers the value it showed at start: OK takes only what the user changed, so a
+// value the control cannot show exactly is kept as the item has it.
+constexpr const char* kShown = "shownAtStart";
+
+template <typename Value>
+bool Changed(const QWidget* control, const Value& now) {
+    return control->property(kShown).value<Value>() != now;
+}
+
 }  // namespace
 
 QComboBox* CItemDialog::ListBox(const std::vector<std::string>& entries, const std::string& current, const char* name) {
@@ -93,8 +102,9 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
     auto spin = [&](int value, int low, int high, const char* name) {
         auto* box = new QSpinBox(this);
         box->setObjectName(QLatin1String(name));
-        box->setRange(low, high);
+        box->setRange(std::min(low, value), std::max(high, value));  // never clips the item's value
         box->setValue(value);
+        box->setProperty(kShown, box->value());
         return box;
     };
     m_year = spin(form.year, -9999, 9999, "YearSpin");
@@ -105,20 +115,26 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
     m_rating->setToolTip(Q(LoadString(651)));
     m_length = new QTimeEdit(QTime(form.length.Hour(), form.length.Minute(), form.length.Second()), this);
     m_length->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    m_length->setProperty(kShown, m_length->time());
     auto dateEdit = [&](const CDateTime& date, const char* name) {
-        auto* edit = new QDateEdit(ToQDate(date), this);
+        auto* edit = new QDateEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-        // An invalid date shows as today; it stays invalid unless the user sets one.
-        edit->setProperty("keepInvalid", !date.IsValid());
-        connect(edit, &QDateEdit::dateChanged, edit, [edit] { edit->setProperty("keepInvalid", false); });
+        edit->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));  // every date a record holds
+        edit->setDate(ToQDate(date));  // an invalid date shows as today and stays invalid unless set
+        edit->setProperty(kShown, edit->date());
         return edit;
     };
     m_date = dateEdit(form.date, "DateEdit");
     m_lendDate = dateEdit(form.lendDate, "LendDateEdit");
     m_dueDate = dateEdit(form.dueDate, "DueDateEdit");
-    m_lendDate->installEventFilter(this);
+    // The due date follows the lend date by the document's rules.
+    connect(m_lendDate, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        m_session.Form().lendDate = FromQDate(date);
+        m_session.LendDateLeft();
+        m_dueDate->setDate(ToQDate(m_session.Form().dueDate));
+    });
     m_reference = new QLineEdit(Q(form.reference), this);
     m_value = new QLineEdit(Q(form.valueText), this);
     m_value->setObjectName(QStringLiteral("ValueEdit"));
@@ -220,19 +236,16 @@ void CItemDialog::ShowLendState() {
 
 void CItemDialog::ToggleLend() {
     m_session.ToggleLend();
-    if (!m_session.Form().lendPressed)
+    const SItemForm& form = m_session.Form();
+    if (!form.lendPressed) {
         m_borrower->setCurrentText(QString());
-    ShowLendState();
-}
-
-bool CItemDialog::eventFilter(QObject* watched, QEvent* event) {
-    // The due date follows the lend date when that control loses the focus.
-    if (watched == m_lendDate && event->type() == QEvent::FocusOut) {
-        m_session.Form().lendDate = FromQDate(m_lendDate->date());
-        m_session.LendDateLeft();
-        m_dueDate->setDate(ToQDate(m_session.Form().dueDate));
+    } else {
+        // The lend starts with its due date by the rules.
+        const QSignalBlocker block(m_lendDate);
+        m_lendDate->setDate(ToQDate(form.lendDate));
+        m_dueDate->setDate(ToQDate(form.dueDate));
     }
-    return QDialog::eventFilter(watched, event);
+    ShowLendState();
 }
 
 void CItemDialog::ShowPicture() {
@@ -259,23 +272,28 @@ void CItemDialog::Collect() {
     form.brand = m_brand->currentText().toStdString();
     form.author = m_author->currentText().toStdString();
     form.coauthor = m_coauthor->toPlainText().toStdString();
-    form.year = m_year->value();
+    auto readSpin = [](const QSpinBox* box, int& value) {
+        if (Changed(box, box->value()))
+            value = box->value();
+    };
+    readSpin(m_year, form.year);
     form.country = m_country->currentText().toStdString();
     form.rating = m_rating->Value();
-    const QTime length = m_length->time();
-    const CDateTime day = form.length.IsValid() ? form.length.DatePart() : CDateTime(1899, 12, 30);
-    form.length = CDateTime(day.Year(), day.Month(), day.Day(), length.hour(), length.minute(), length.second());
+    if (const QTime length = m_length->time(); Changed(m_length, length)) {
+        const CDateTime day = form.length.IsValid() ? form.length.DatePart() : CDateTime(1899, 12, 30);
+        form.length = CDateTime(day.Year(), day.Month(), day.Day(), length.hour(), length.minute(), length.second());
+    }
     auto readDate = [](const QDateEdit* edit, CDateTime& date) {
-        if (!edit->property("keepInvalid").toBool())
+        if (Changed(edit, edit->date()))
             date = FromQDate(edit->date());
     };
     readDate(m_date, form.date);
-    form.chapters = m_chapters->value();
+    readSpin(m_chapters, form.chapters);
     form.reference = m_reference->text().toStdString();
     form.format1 = m_format1->currentText().toStdString();
     form.format2 = m_format2->currentText().toStdString();
     form.valueText = m_value->text().toStdString();
-    form.quantity = m_quantity->value();
+    readSpin(m_quantity, form.quantity);
     form.borrower = m_borrower->currentText().toStdString();
     readDate(m_lendDate, form.lendDate);
     readDate(m_dueDate, form.dueDate);

@@ -33,9 +33,6 @@ public:
     // The lend button as a click would toggle it.
     void ToggleLend();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Collect();
     void ShowLendState();
