@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QToolButton>
 #include <functional>
 
@@ -195,6 +196,21 @@ private slots:
         QVERIFY(m_frame->ExecuteCommand(CommandId::CustomizeHeaders));
         QCOMPARE(View().Grid().Column(kFieldBrand).caption, std::string("Studio"));
         QVERIFY(m_frame->Document()->IsModified());
+    }
+
+    void anEmptyHeaderIsShownOnItsPage() {
+        bool shown = false;
+        WhenDialogOpens([&](QDialog* dialog) {
+            auto* sheet = qobject_cast<CDocumentPropertiesDialog*>(dialog);
+            sheet->HeaderEdit(kFieldCountry)->clear();
+            auto* pages = sheet->findChild<QTabWidget*>();
+            pages->setCurrentIndex(0);  // the Properties page in front
+            PressOk(sheet);
+            shown = pages->currentIndex() == 1 && sheet->focusWidget() == sheet->HeaderEdit(kFieldCountry);
+            sheet->reject();
+        });
+        QVERIFY(m_frame->ExecuteCommand(CommandId::DocumentProperties));
+        QVERIFY(shown);
     }
 
     void findThroughTheInputDialogAddsToTheSelection() {

@@ -50,6 +50,7 @@ public:
     std::optional<std::string> saveAs;
     std::optional<SInputResult> typed;
     std::vector<std::string> opened;
+    bool openFails = false;  // as when no program can show the file
 
     EAnswer ShowMessage(const SMessage& message) override {
         asked.push_back(message.id);
@@ -66,6 +67,6 @@ public:
     std::optional<SInputResult> AskInput(const SInputRequest&) override { return typed; }
     bool OpenWithDefaultProgram(const std::string& target) override {
         opened.push_back(target);
-        return true;
+        return !openFails;
     }
 };

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -80,8 +81,10 @@ private slots:
     }
     void cleanup() {
         for (int i = 0; i < Frame().DocumentCount(); ++i) Frame().Document(i)->SetModifiedFlag(false);
+        const QString borrowers = QString::fromStdString(m_app->Core().BorrowersPath());
         Frame().close();
         m_app.reset();
+        QFile::remove(borrowers);  // every test starts with Ann and Bob alone
     }
 
     void lendTwoItemsThroughTheSheetThenReturnThemLate() {
@@ -143,6 +146,84 @@ private slots:
         borrowers->actions().at(0)->trigger();
         QCOMPARE(Item(items[1]).Text(kFieldLendedTo), std::string_view("Ann"));
         QVERIFY(!Frame().ExecuteCommand(CommandId::LendTopBorrowerFirst + 5));  // beyond the list
+    }
+
+    void relendingALateItemShowsItsLateNoticeAtOnce() {
+        const auto& rows = View().GridWidget().Rows();
+        int late = -1, free = -1;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const CInvenarioRecord& item = Item(rows[i].index);
+            if (late < 0 && item.IconCell(kFieldLendState).value == 3)
+                late = static_cast<int>(i);
+            if (free < 0 && item.Text(kFieldLendedTo).empty())
+                free = static_cast<int>(i);
+        }
+        QVERIFY(late >= 0 && free >= 0);
+        const QString title = QString::fromStdString(std::string(Item(rows[static_cast<std::size_t>(late)].index).Text(kFieldTitle)));
+        View().GridWidget().FocusRow(late, CGridWidget::ESelect::Only);
+        QVERIFY(Frame().ExecuteCommand(CommandId::LendTopBorrowerFirst));  // to Ann: returned first, late
+        QWidget* notice = Frame().Notification();
+        QVERIFY(notice && notice->objectName() == QStringLiteral("LateReturnNotice"));
+        QVERIFY(PopupText(notice, "PopupMessage").startsWith(QLatin1Char('"') + title + QLatin1Char('"')));
+        notice->close();
+
+        // A later return that is on time says nothing about the earlier one.
+        View().GridWidget().FocusRow(free, CGridWidget::ESelect::Only);
+        QVERIFY(Frame().ExecuteCommand(CommandId::LendTopBorrowerFirst));
+        QVERIFY(Frame().ExecuteCommand(CommandId::LendReturn));
+        QWidget* after = Frame().Notification();
+        QVERIFY(!after || !after->isVisible() || after->objectName() != QStringLiteral("LateReturnNotice"));
+    }
+
+    void theSelectBorrowerSheetAddsAndChoosesByDoubleClick() {
+        const std::vector<int> items = SelectTwoFreeItems();
+        m_ui.typed = SInputResult{"Dee"};
+        WhenDialogOpens([&](QDialog* sheet) {
+            QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("AddBorrower")), Qt::LeftButton);
+            auto* page = sheet->findChild<CPeopleEditPage*>();
+            QCOMPARE(page->SelectedRows(), std::vector<int>{2});
+            QTableWidget* table = page->Table();
+            const QRect cell = table->visualItemRect(table->currentItem());
+            // A double-click as the window system sends it: a click, then the second press.
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+            if (sheet->isVisible()) {
+                sheet->reject();
+                QFAIL("the double-click did not choose");
+            }
+        });
+        QVERIFY(Frame().ExecuteCommand(CommandId::LendItem));
+        QCOMPARE(Item(items[0]).Text(kFieldLendedTo), std::string_view("Dee"));
+        CBorrowers saved;
+        QCOMPARE(saved.Load(m_app->Core().BorrowersPath()), 3);
+        QCOMPARE(saved.GetField(1, 2), std::string("Dee"));
+    }
+
+    void renamingABorrowerOffersToMoveTheItemsAndAFailedSaveIsTold() {
+        const std::vector<int> items = SelectTwoFreeItems();
+        QVERIFY(Frame().ExecuteCommand(CommandId::LendTopBorrowerFirst));  // both to Ann
+        bool typingEdits = false;
+        WhenDialogOpens([&](QDialog* sheet) {
+            auto* page = sheet->findChild<CPeopleEditPage*>();
+            QTableWidget* table = page->Table();
+            QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("AddEntry")), Qt::LeftButton);
+            auto* editor = table->viewport()->findChild<QLineEdit*>();  // typing goes to the new name
+            typingEdits = editor && editor->isVisible() && editor->text() == QStringLiteral("click to edit");
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (table->item(row, 0)->text() == QStringLiteral("Ann"))
+                    table->item(row, 0)->setText(QStringLiteral("Anne"));
+            PressOkToClose(sheet);
+        });
+        m_ui.answers = {CUiPort::EAnswer::Ok, CUiPort::EAnswer::Yes};
+        std::string& folder = m_app->Core().Settings().PathConfigFiles;
+        const std::string kept = std::exchange(folder, m_home.filePath("gone").toStdString() + "/");  // cannot be written
+        QVERIFY(Frame().ExecuteCommand(CommandId::BorrowersManagement));
+        folder = kept;
+        QVERIFY(typingEdits);
+        QCOMPARE(m_ui.asked, (std::vector<int>{60007, 60009}));
+        for (int item : items) QCOMPARE(Item(item).Text(kFieldLendedTo), std::string_view("Anne"));
+        QCOMPARE(m_app->Core().Borrowers().GetField(1, 0), std::string("Anne"));  // kept in memory
+        QVERIFY(m_app->Core().Borrowers().IsModified());  // and saved again later
     }
 
     void theQuickReportShowsEvenWithNothingOpen() {

@@ -10,6 +10,7 @@
 
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
+#include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
@@ -88,7 +89,9 @@ private slots:
     }
 
     void theBrowserListsSelectsByPrefixAndDeletes() {
-        CBrowsePicDlg dialog(Pictures().toStdString(), "alp", "*.jpg|*.jpeg|*.gif|*.bmp|*.png", nullptr);
+        CScriptUi ui;
+        CBrowsePicDlg dialog(Pictures().toStdString(), "alp", "*.jpg|*.jpeg|*.gif|*.bmp|*.png", ui,
+                             [](const std::string& name) { return name == "alpha.png" ? 2 : 0; }, nullptr);
         QListWidget* list = dialog.List();
         QCOMPARE(list->item(0)->text(), QStringLiteral(".<no image>"));
         QCOMPARE(list->currentItem()->text(), QStringLiteral("alpha.png"));  // the first the name begins
@@ -100,25 +103,37 @@ private slots:
         QCOMPARE(dialog.DeleteButton()->toolTip(), QStringLiteral("DELETE image file from disk"));
         const int before = list->count();
         list->setCurrentRow(1);  // alpha.png
-        dialog.DeleteButton()->click();
+        QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);  // asked first: No
+        QCOMPARE(ui.asked, std::vector<int>{60010});
+        QVERIFY(QFile::exists(Pictures() + QStringLiteral("/alpha.png")));
+        ui.answers = {CUiPort::EAnswer::Yes};
+        QTest::mouseClick(dialog.DeleteButton(), Qt::LeftButton);
         QVERIFY(!QFile::exists(Pictures() + QStringLiteral("/alpha.png")));
         QCOMPARE(list->count(), before - 1);
         Picture(QStringLiteral("alpha.png"), {40, 20}, "PNG");
 
         // Cancel keeps the current name; double-click chooses.
         WhenDialogOpens([](QDialog* browser) { browser->reject(); });
-        QCOMPARE(CBrowsePicDlg::ChoosePicture(nullptr, Pictures().toStdString(), "old.jpg"), std::string("old.jpg"));
+        QCOMPARE(CBrowsePicDlg::ChoosePicture(nullptr, Pictures().toStdString(), "old.jpg", ui), std::string("old.jpg"));
+
+        // A current picture whose file is gone stays selected, marked, and OK keeps its name.
+        CBrowsePicDlg missing(Pictures().toStdString(), "gone.jpg", "*.jpg|*.png", ui, nullptr, nullptr);
+        QCOMPARE(missing.List()->currentItem()->text(), QStringLiteral("gone.jpg (missing)"));
+        QCOMPARE(missing.Result(), std::string("gone.jpg"));
     }
 
     void thePreviewFollowsTheFocusedRowAndCopies() {
         CTestCore test(m_home);
         CInvenarioAppCore& core = test.core;
-        CSilentUiPort ui;
+        CScriptUi ui;
         CMainFrame frame(core, &ui);
         QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
         CReportSampleView& view = frame.findChild<CChildFrame*>()->View();
         QVERIFY(!frame.CommandState(CommandId::CopyPicture).enabled);  // the pane was never shown
         CPreviewPane* pane = frame.PreviewPicturePane();
+        // Made and showing the first item's picture, the pane enables Copy Picture at once.
+        QVERIFY(pane->HasPicture());
+        QVERIFY(frame.Actions().Action(CommandId::CopyPicture)->isEnabled());
         // Find an item whose picture the sample ships.
         int withPicture = -1;
         const auto& rows = view.GridWidget().Rows();
@@ -132,9 +147,23 @@ private slots:
         QVERIFY(withPicture >= 0);
         view.GridWidget().FocusRow(withPicture, CGridWidget::ESelect::Only);
         QVERIFY(pane->HasPicture());
+        // Back and forth between items decodes a picture once.
+        const int decodes = pane->DecodeCount();
+        view.GridWidget().FocusRow(withPicture == 0 ? 1 : 0, CGridWidget::ESelect::Only);
+        view.GridWidget().FocusRow(withPicture, CGridWidget::ESelect::Only);
+        QVERIFY(pane->DecodeCount() <= decodes + 1);
+        const int again = pane->DecodeCount();
+        view.GridWidget().FocusRow(withPicture == 0 ? 1 : 0, CGridWidget::ESelect::Only);
+        view.GridWidget().FocusRow(withPicture, CGridWidget::ESelect::Only);
+        QCOMPARE(pane->DecodeCount(), again);
+        QVERIFY(pane->HasPicture());
         QVERIFY(!pane->FileLabel()->text().isEmpty());
         QVERIFY(frame.ExecuteCommand(CommandId::CopyPicture));
         QCOMPARE(QGuiApplication::clipboard()->image().size(), pane->Picture().size());
+        // View Picture without a program to show it says so.
+        ui.openFails = true;
+        QVERIFY(frame.ExecuteCommand(CommandId::ViewPicture));
+        QCOMPARE(ui.asked, std::vector<int>{60012});
 
         // Add Picture: the browser's choice goes to every selected item; ".<no image>" changes nothing.
         view.GridWidget().FocusRow(0, CGridWidget::ESelect::Only);

@@ -96,8 +96,8 @@ bool CInvenarioApp::CheckDayChange() {
 }
 
 void CInvenarioApp::SaveAtExit() {
-    if (m_core->Borrowers().IsModified())
-        m_core->Borrowers().Save(m_core->BorrowersPath());
+    if (m_core->Borrowers().IsModified())  // a failure is told; the old file stays
+        SaveBorrowers(m_core->Borrowers(), m_core->BorrowersPath(), m_frame->Ui(), m_platform.Now());
     m_frame->SaveLayout(m_core->Store());
     m_core->SaveAtExit(m_frame->DocumentPaths());
 }

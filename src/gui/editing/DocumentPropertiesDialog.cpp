@@ -189,6 +189,19 @@ void CDocumentPropertiesDialog::Collect() {
 
 void CDocumentPropertiesDialog::TryAccept() {
     Collect();
-    if (m_editor.Validate(m_ui))
+    if (m_editor.Validate(m_ui)) {
         accept();
+        return;
+    }
+    // An empty header was refused (182): show it, on its page, ready to be filled.
+    const SDocumentForm& form = m_editor.Form();
+    if (form.owner.empty() || form.currency.empty() || form.title.empty())
+        return;
+    for (int i = 0; i < SDocumentForm::kHeaderCount; ++i) {
+        if (form.headers[static_cast<std::size_t>(i)].empty()) {
+            m_pages->setCurrentIndex(1);
+            m_headers[static_cast<std::size_t>(i)]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }

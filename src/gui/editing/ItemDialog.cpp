@@ -259,7 +259,8 @@ void CItemDialog::ShowPicture() {
 }
 
 void CItemDialog::ChoosePicture() {
-    m_session.Form().picture = CBrowsePicDlg::ChoosePicture(this, m_doc.PicturesFolderPath(), m_session.Form().picture);
+    m_session.Form().picture =
+        CBrowsePicDlg::ChoosePicture(this, m_doc.PicturesFolderPath(), m_session.Form().picture, m_ui);
     ShowPicture();
 }
 

@@ -135,11 +135,25 @@ void CMainFrame::CreateFrameCommands() {
         C::CopyPicture, [this](int) { QGuiApplication::clipboard()->setImage(m_previewPane->Picture()); },
         [this] { return m_previewPane && m_previewPane->HasPicture(); });
     map.Add(
-        C::ViewPicture, [this](int) { Ui().OpenWithDefaultProgram(m_previewPath); },
+        C::ViewPicture,
+        [this](int) {
+            if (!Ui().OpenWithDefaultProgram(m_previewPath))
+                Ui().Message(60012, {m_previewPath}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+        },
         [this] { return !m_previewPicture.empty() && QFileInfo::exists(QString::fromStdString(m_previewPath)); });
     map.Add(C::ImportPictures, [this](int) { ImportPictures(); });
     map.Add(C::QuickLendReport, [this](int) { ShowLendingReport(false, true); });
-    map.Add(C::BorrowersManagement, [this](int) { ManageBorrowers(this, m_app, Ui()); });
+    map.Add(C::BorrowersManagement, [this](int) {
+        std::vector<CInvenarioDoc*> documents;
+        for (CChildFrame* child : m_children) documents.push_back(&child->Document());
+        if (!ManageBorrowers(this, m_app, Ui(), documents))
+            return;
+        for (CChildFrame* child : m_children) {  // borrowers renamed in their items
+            child->View().Grid().InvalidateSort();
+            child->View().Repopulate();
+        }
+        ShowCurrentDocument();
+    });
     auto customize = [this](int id) {
         CCustomizeDialog dialog(*m_ribbon, *m_actions,
                                 id == C::Customize ? CCustomizeDialog::KeyboardPage
@@ -483,6 +497,7 @@ CPreviewPane* CMainFrame::PreviewPicturePane() {
         m_preview->setWidget(m_previewPane);
         resizeDocks({m_preview}, {300}, Qt::Horizontal);
         m_previewPane->Refresh(QString::fromStdString(m_previewPicture), QString::fromStdString(m_previewPath), true);
+        m_actions->UpdateStates();  // Copy Picture follows the picture just shown
     }
     return m_previewPane;
 }

@@ -26,6 +26,7 @@ void CMainFrame::ShowPopup(CNotificationPopup* popup) {
 }
 
 void CMainFrame::ShowLateReturnNotice() {
+    TellLendLogFailure(m_app.LendLogHealth(), m_app.Settings().EventLogFile, Ui());
     const std::optional<std::string> message =
         TakeLateReturnNotice(m_app.PendingLateReturns(), m_app.Settings().LendWarnLate != 0);
     if (!message)

@@ -2,10 +2,17 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/InvenarioAppCore.h"
+#include "app/Platform.h"
+#include "app/UiPort.h"
+#include "editing/InputRequest.h"
+#include "lending/Lending.h"
+#include "text/TextHelpers.h"
 #include "app/StringTable.h"
 #include "platform/QtText.h"
 #include "lending/PeopleEditPage.h"
@@ -25,24 +32,49 @@ QDialogButtonBox* AddButtons(QDialog& dialog, QWidget* content) {
 }  // namespace
 
 std::optional<int> ChooseBorrower(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui) {
+    WarnIfBorrowersUnreadable(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("SelectBorrowerSheet"));
     dialog.setWindowTitle(LoadQString(705));
     auto* page = new CPeopleEditPage(app.Borrowers(), CBorrowersPage::EMode::SingleChoice, ui, false, &dialog);
     std::optional<int> chosen;
-    QObject::connect(AddButtons(dialog, page), &QDialogButtonBox::accepted, &dialog, [&] {
+    auto choose = [&] {
         const auto positions = page->Page().Choose(page->SelectedRows());
         if (!positions)
             return;  // nothing chosen: the sheet stays open
         chosen = positions->front();
         dialog.accept();
+    };
+    QDialogButtonBox* buttons = AddButtons(dialog, page);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, choose);
+    QObject::connect(page->Table(), &QTableWidget::itemDoubleClicked, &dialog, choose);
+    // "Add...": a new person joins the list (and People.xml) and is selected.
+    QPushButton* add = buttons->addButton(LoadQString(60013) + QStringLiteral("..."), QDialogButtonBox::ActionRole);
+    add->setObjectName(QStringLiteral("AddBorrower"));
+    QObject::connect(add, &QPushButton::clicked, &dialog, [&] {
+        SInputRequest request;
+        request.mode = SInputRequest::Query;
+        request.caption = LoadString(60013);
+        request.prompt = LoadString(60014);
+        const std::optional<SInputResult> answer = ui.AskInput(request);
+        const std::string name = answer ? TrimBlanks(answer->text) : std::string();
+        if (name.empty())
+            return;
+        CBorrowers& borrowers = app.Borrowers();
+        if (borrowers.Find(name) < 0) {
+            borrowers.SetField(name, 1, name);
+            SaveBorrowers(borrowers, app.BorrowersPath(), ui, app.Platform().Now());
+        }
+        page->Reload(borrowers);
+        page->SelectRow(borrowers.Find(name));
     });
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return chosen;
 }
 
-void ManageBorrowers(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui) {
+bool ManageBorrowers(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui, const std::vector<CInvenarioDoc*>& documents) {
+    WarnIfBorrowersUnreadable(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("AssociationsSheet"));
     dialog.setWindowTitle(LoadQString(701));
@@ -52,7 +84,18 @@ void ManageBorrowers(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui) {
     tabs->addTab(page, page->windowTitle());
     QObject::connect(AddButtons(dialog, tabs), &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     if (dialog.exec() != QDialog::Accepted || !page->Page().Modified())
-        return;
+        return false;
     app.Borrowers().SetPersons(page->Page().Persons());
-    app.Borrowers().Save(app.BorrowersPath());
+    SaveBorrowers(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
+    // Items lent under a name that was changed may follow the person.
+    bool itemsChanged = false;
+    for (const auto& [oldName, newName] : page->Page().Renames()) {
+        int lent = 0;
+        for (const CInvenarioDoc* doc : documents) lent += CountLentItems(*doc, oldName, false);
+        if (lent == 0 || ui.Message(60009, {oldName, newName, std::to_string(lent)}, CUiPort::EButtons::YesNo,
+                                    CUiPort::EIcon::Question) != CUiPort::EAnswer::Yes)
+            continue;
+        for (CInvenarioDoc* doc : documents) itemsChanged |= RenameBorrowerInItems(*doc, oldName, newName) > 0;
+    }
+    return itemsChanged;
 }

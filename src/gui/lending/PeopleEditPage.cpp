@@ -121,6 +121,14 @@ void CPeopleEditPage::AddEntry() {
     const int row = m_page.Add();
     Fill();
     SelectRow(row);
+    // Typing goes straight into the new person's name.
+    m_table->setFocus(Qt::OtherFocusReason);
+    m_table->editItem(m_table->currentItem());
+}
+
+void CPeopleEditPage::Reload(const CBorrowers& borrowers) {
+    m_page = CBorrowersPage(borrowers, m_page.Mode());
+    Fill();
 }
 
 void CPeopleEditPage::RemoveEntries() {

@@ -26,6 +26,8 @@ public:
     std::vector<int> SelectedRows() const;
     // Selects a row of the page (an index into its rows) as the only one.
     void SelectRow(int row);
+    // The page anew from the list (after a person was added elsewhere).
+    void Reload(const CBorrowers& borrowers);
 
     void AddEntry();
     void RemoveEntries();

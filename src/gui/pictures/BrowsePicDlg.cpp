@@ -9,14 +9,18 @@
 #include <QToolButton>
 
 #include "app/StringTable.h"
+#include "app/UiPort.h"
 #include "commands/CommandActions.h"
 #include "pictures/PictureLoader.h"
 #include "text/TextHelpers.h"
+#include "view/ReportSampleView.h"
 
 CBrowsePicDlg::CBrowsePicDlg(const std::string& folder, const std::string& current, const std::string& patterns,
-                             QWidget* parent)
+                             CUiPort& ui, UsersOf usersOf, QWidget* parent)
     : QDialog(parent),
       m_browser(folder, patterns, current),
+      m_ui(ui),
+      m_usersOf(std::move(usersOf)),
       m_list(new QListWidget(this)),
       m_frame(new QLabel(this)),
       m_delete(new QToolButton(this)) {
@@ -46,15 +50,27 @@ CBrowsePicDlg::CBrowsePicDlg(const std::string& folder, const std::string& curre
     Fill(m_browser.InitialSelection());
 }
 
-std::string CBrowsePicDlg::ChoosePicture(QWidget* parent, const std::string& folder, const std::string& current) {
-    CBrowsePicDlg dialog(folder, current, LoadString(462), parent);
+std::string CBrowsePicDlg::ChoosePicture(QWidget* parent, const std::string& folder, const std::string& current,
+                                         CUiPort& ui) {
+    // The main window holds the open documents' views (a dialog's parent chain leads there).
+    QWidget* top = parent;
+    while (top && top->parentWidget()) top = top->parentWidget();
+    auto usersOf = [top, folder](const std::string& name) {
+        return top ? CReportSampleView::CountPictureUsers(*top, folder, name) : 0;
+    };
+    CBrowsePicDlg dialog(folder, current, LoadString(462), ui, usersOf, parent);
     return dialog.exec() == QDialog::Accepted ? dialog.Result() : current;
 }
 
 void CBrowsePicDlg::Fill(int select) {
     const QSignalBlocker block(m_list);
     m_list->clear();
-    for (const std::string& entry : m_browser.Entries()) m_list->addItem(QString::fromStdString(entry));
+    for (std::size_t i = 0; i < m_browser.Entries().size(); ++i) {
+        QString text = QString::fromStdString(m_browser.Entries()[i]);
+        if (m_browser.IsMissing(static_cast<int>(i)))
+            text += tr(" (missing)");
+        m_list->addItem(text);
+    }
     m_previewed = -1;
     m_list->setCurrentRow(select);
     Preview(select);
@@ -67,13 +83,21 @@ void CBrowsePicDlg::Preview(int row) {
     }
     m_previewed = row;
     m_image = LoadPicture(QString::fromStdString(m_browser.PathOf(row)), 2048);
-    // A file that is not a picture gives no name.
-    m_result = m_image.isNull() ? std::string() : m_browser.NameOf(row);
+    // A file that is not a picture gives no name; a missing current picture keeps its own.
+    m_result = m_image.isNull() && !m_browser.IsMissing(row) ? std::string() : m_browser.NameOf(row);
     m_frame->update();
 }
 
 void CBrowsePicDlg::DeleteSelected() {
-    if (m_browser.Delete(m_list->currentRow()))
+    const int row = m_list->currentRow();
+    const std::string name = m_browser.NameOf(row);
+    if (name.empty() || m_browser.IsMissing(row))
+        return;
+    const int users = m_usersOf ? m_usersOf(name) : 0;
+    if (m_ui.Message(60010, {name, std::to_string(users)}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Warning) !=
+        CUiPort::EAnswer::Yes)
+        return;
+    if (m_browser.Delete(row))
         Fill(0);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QWidget>
+#include <deque>
 
 class QLabel;
 
@@ -14,8 +16,11 @@ public:
     explicit CPreviewPane(QWidget* parent);
 
     // Drops the picture and, when the path is set and the pane shows or the item is valid,
-    // loads it again; the pane is redrawn at once.
+    // loads it again; the pane is redrawn at once. The last few pictures stay decoded (while
+    // their files are unchanged), so moving between items does not decode a large one again.
     void Refresh(const QString& fileName, const QString& path, bool valid);
+    // How many pictures were decoded so far.
+    int DecodeCount() const { return m_decodes; }
     bool HasPicture() const { return !m_image.isNull(); }
     const QImage& Picture() const { return m_image; }
     QLabel* FileLabel() const { return m_label; }
@@ -25,6 +30,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QImage Decoded(const QString& path);
+
+    struct SDecoded {
+        QString path;
+        QDateTime modified;
+        qint64 size = 0;
+        QImage image;
+    };
     QLabel* m_label;
     QImage m_image;
+    std::deque<SDecoded> m_decoded;  // most recent first
+    int m_decodes = 0;
 };

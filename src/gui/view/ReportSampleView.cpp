@@ -260,7 +260,7 @@ void CReportSampleView::AddPicture() {
         items.size() == 1 && m_grid->Selection().size() == 1
             ? std::string(m_document.Items()[static_cast<std::size_t>(items.front())]->Text(kFieldPicture))
             : std::string();
-    const std::string chosen = CBrowsePicDlg::ChoosePicture(this, m_document.PicturesFolderPath(), current);
+    const std::string chosen = CBrowsePicDlg::ChoosePicture(this, m_document.PicturesFolderPath(), current, m_ui);
     if (chosen.empty())
         return;  // ".<no image>" changes nothing
     for (int index : items) m_document.Items()[static_cast<std::size_t>(index)]->SetText(kFieldPicture, chosen);
@@ -340,3 +340,13 @@ void CReportSampleView::UpdatePreview() {
                         QString::fromStdString(m_document.PicturesFolderPath()), true);
 }
 
+
+int CReportSampleView::CountPictureUsers(const QWidget& window, const std::string& folder, const std::string& name) {
+    int users = 0;
+    for (const CReportSampleView* view : window.findChildren<CReportSampleView*>()) {
+        if (view->m_document.PicturesFolderPath() != folder)
+            continue;
+        for (const auto& item : view->m_document.Items()) users += item->Text(kFieldPicture) == name ? 1 : 0;
+    }
+    return users;
+}

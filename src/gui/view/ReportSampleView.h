@@ -66,6 +66,8 @@ public:
     QMenu* BuildColumnsMenu(QWidget* parent);
     // Tells the frame which picture goes with the focused row.
     void UpdatePreview();
+    // The items of the documents open under `window` whose picture is the file `name` of `folder`.
+    static int CountPictureUsers(const QWidget& window, const std::string& folder, const std::string& name);
 
 signals:
     // The picture the preview shows: title, picture file, pictures folder, valid.
