@@ -136,4 +136,15 @@ TEST(PictureImport, CopiesReplacesSkipsAndShowsProgressOnlyBeyondEightFiles) {
     EXPECT_EQ(quiet.progressRange, -1);
     EXPECT_TRUE(quiet.messages.empty());
     EXPECT_EQ(ReadBytes(folder.File("Pictures/p0.jpg")), "changed");
+
+    // A link in the pictures folder is replaced by the picture; the file it named is untouched.
+    std::filesystem::create_directories(folder.File("outside"));
+    WriteBytes(folder.File("outside/important.txt"), "keep me");
+    std::filesystem::remove(folder.File("Pictures/p1.jpg"));
+    std::filesystem::create_symlink("../outside/important.txt", folder.File("Pictures/p1.jpg"));
+    import.files = {files[1]};
+    EXPECT_EQ(ImportPictureFiles(import, quiet), 1);
+    EXPECT_EQ(ReadBytes(folder.File("outside/important.txt")), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.File("Pictures/p1.jpg")));
+    EXPECT_EQ(ReadBytes(folder.File("Pictures/p1.jpg")), "picture 1");
 }

@@ -190,6 +190,25 @@ TEST(Settings, ReopenListSkipsEmptyEntries) {
     store.WriteString("Open File List", "Open2", "/c.invx");
     store.WriteString("Open File List", "Open3", "/beyond-count.invx");
     EXPECT_EQ(ReadOpenFileList(store), (std::vector<std::string>{"/a.invx", "/c.invx"}));
+    // A count far beyond the entries stops at the first missing one, at once.
+    store.WriteInt("Open File List", "Count", 2147483647);
+    EXPECT_EQ(ReadOpenFileList(store), (std::vector<std::string>{"/a.invx", "/c.invx", "/beyond-count.invx"}));
+}
+
+TEST(Settings, LargeStoresReadBackWithNamesInAnyCase) {
+    std::string text;
+    for (int i = 0; i < 50000; ++i) text += "[Section" + std::to_string(i) + "]\nValue=" + std::to_string(i) + "\n";
+    text += "[section7]\nvalue=seven\nOther=x\n";  // the same section and value again, in other case
+    CSettingsStore store;
+    store.Parse(text);
+    EXPECT_EQ(store.GetString("SECTION7", "VALUE", ""), "seven");
+    EXPECT_EQ(store.GetString("Section49999", "value", ""), "49999");
+    EXPECT_EQ(store.GetString("Section7", "other", ""), "x");
+    const std::string written = store.Serialize();
+    EXPECT_NE(written.find("[Section7]\nValue=seven\nOther=x\n"), std::string::npos);  // first spelling kept
+    CSettingsStore again;
+    again.Parse(written);
+    EXPECT_EQ(again.Serialize(), written);
 }
 
 TEST(Settings, CleanupWithNoLoadRunsOnDefaultsAndWritesThemBack) {

@@ -266,10 +266,13 @@ int CountDownCheckVersion(int stored, bool& runCheck) {
 std::vector<std::string> ReadOpenFileList(const CSettingsStore& store) {
     std::vector<std::string> paths;
     const int count = store.GetInt(kOpenFileListSection, "Count", 0);
+    // The count bounds the list only as far as the store holds entries: a huge count costs nothing.
     for (int i = 0; i < count; ++i) {
-        std::string path = store.GetString(kOpenFileListSection, "Open" + std::to_string(i), "");
-        if (!path.empty())
-            paths.push_back(std::move(path));
+        std::optional<std::string> path = store.Read(kOpenFileListSection, "Open" + std::to_string(i));
+        if (!path)
+            break;
+        if (!path->empty())
+            paths.push_back(std::move(*path));
     }
     return paths;
 }

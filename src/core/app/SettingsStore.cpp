@@ -9,13 +9,36 @@
 #include "platform/FileIo.h"
 #include "text/TextHelpers.h"
 
-namespace {}  // namespace
+namespace {
+
+constexpr std::size_t kMaxStoreBytes = 64 << 20;  // far beyond any real store
+
+}  // namespace
+
+const std::string* CSettingsStore::SSection::Find(std::string_view key) const {
+    const auto it = index.find(ToLowerAscii(key));
+    return it == index.end() ? nullptr : &values[it->second].second;
+}
+
+void CSettingsStore::SSection::Set(std::string_view key, std::string value) {
+    const auto [it, added] = index.emplace(ToLowerAscii(key), values.size());
+    if (added)
+        values.emplace_back(std::string(key), std::move(value));
+    else
+        values[it->second].second = std::move(value);
+}
 
 CSettingsStore::SSection* CSettingsStore::FindSection(std::string_view name) {
-    for (SSection& s : m_sections)
-        if (EqualsNoCase(s.name, name))
-            return &s;
-    return nullptr;
+    const auto it = m_sectionIndex.find(ToLowerAscii(name));
+    return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
+}
+
+CSettingsStore::SSection& CSettingsStore::SectionFor(std::string_view name) {
+    if (SSection* s = FindSection(name))
+        return *s;
+    m_sectionIndex.emplace(ToLowerAscii(name), m_sections.size());
+    m_sections.push_back({std::string(name), {}, {}});
+    return m_sections.back();
 }
 
 const CSettingsStore::SSection* CSettingsStore::FindSection(std::string_view name) const {
@@ -24,11 +47,12 @@ const CSettingsStore::SSection* CSettingsStore::FindSection(std::string_view nam
 
 bool CSettingsStore::Load() {
     m_sections.clear();
+    m_sectionIndex.clear();
     if (m_path.empty())
         return true;
     std::string text;
     int error = 0;
-    if (!ReadWholeFile(m_path, text, &error))
+    if (!ReadWholeFile(m_path, text, &error, 1, kMaxStoreBytes))
         return error == ENOENT;  // no store yet: an empty one
     Parse(text);
     return true;
@@ -36,6 +60,7 @@ bool CSettingsStore::Load() {
 
 void CSettingsStore::Parse(std::string_view text) {
     m_sections.clear();
+    m_sectionIndex.clear();
     SSection* current = nullptr;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -49,27 +74,13 @@ void CSettingsStore::Parse(std::string_view text) {
             std::size_t close = line.find(']');
             std::string_view name =
                 line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-            current = FindSection(name);
-            if (!current) {
-                m_sections.push_back({std::string(name), {}});
-                current = &m_sections.back();
-            }
+            current = &SectionFor(name);
             continue;
         }
         std::size_t equals = line.find('=');
         if (!current || equals == std::string_view::npos || equals == 0)
             continue;
-        const std::string name(line.substr(0, equals));
-        const std::string value = UnescapeBackslashes(line.substr(equals + 1));
-        bool replaced = false;
-        for (auto& [key, stored] : current->values) {
-            if (EqualsNoCase(key, name)) {
-                stored = value;
-                replaced = true;
-            }
-        }
-        if (!replaced)
-            current->values.emplace_back(name, value);
+        current->Set(line.substr(0, equals), UnescapeBackslashes(line.substr(equals + 1)));
     }
 }
 
@@ -93,6 +104,7 @@ bool CSettingsStore::Save() const {
 
 bool CSettingsStore::Remove() {
     m_sections.clear();
+    m_sectionIndex.clear();
     if (m_path.empty())
         return true;
     std::error_code error;
@@ -102,12 +114,8 @@ bool CSettingsStore::Remove() {
 
 std::optional<std::string> CSettingsStore::Read(std::string_view section, std::string_view name) const {
     const SSection* s = FindSection(section);
-    if (!s)
-        return std::nullopt;
-    for (const auto& [key, value] : s->values)
-        if (EqualsNoCase(key, name))
-            return value;
-    return std::nullopt;
+    const std::string* value = s ? s->Find(name) : nullptr;
+    return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 
 int CSettingsStore::GetInt(std::string_view section, std::string_view name, int defaultValue) const {
@@ -135,16 +143,5 @@ void CSettingsStore::WriteInt(std::string_view section, std::string_view name, i
 }
 
 void CSettingsStore::WriteString(std::string_view section, std::string_view name, std::string_view value) {
-    SSection* s = FindSection(section);
-    if (!s) {
-        m_sections.push_back({std::string(section), {}});
-        s = &m_sections.back();
-    }
-    for (auto& [key, stored] : s->values) {
-        if (EqualsNoCase(key, name)) {
-            stored = value;
-            return;
-        }
-    }
-    s->values.emplace_back(std::string(name), std::string(value));
+    SectionFor(section).Set(name, std::string(value));
 }

@@ -9,14 +9,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::size_t kMaxPictureBytes = std::size_t{512} << 20;
+
 bool CopyPicture(const fs::path& source, const fs::path& destinationFolder) {
     std::error_code error;
     const fs::path target = destinationFolder / source.filename();
     // A picture already in the destination folder is where it should be.
     if (fs::equivalent(source, target, error))
         return true;
-    error.clear();
-    return fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) && !error;
+    // Only a regular file is copied, and a link in the folder is replaced, never written through.
+    std::string bytes;
+    return ReadWholeFile(source.string(), bytes, nullptr, 1, kMaxPictureBytes) &&
+           WriteFileAtomically(target.string(), bytes, nullptr, EFileAccess::KeepMode, ELinkAtTarget::Replace);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/FileIo.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +13,15 @@
 #include <cstring>
 #include <filesystem>
 
+namespace fs = std::filesystem;
+
 namespace {
+
+mode_t CurrentUmask() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return mask;
+}
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -29,38 +38,98 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
-                         EFileAccess access) {
+                         EFileAccess access, ELinkAtTarget links) {
     return WriteFileAtomically(
-        path, [bytes](const WriteChunk& write) { return write(bytes); }, error, access);
+        path, [bytes](const WriteChunk& write) { return write(bytes); }, error, access, links);
 }
 
-bool WriteFileAtomically(const std::string& path, const std::function<bool(const WriteChunk& write)>& produce,
-                         std::string* error, EFileAccess access) {
-    const bool ownerOnly = access == EFileAccess::OwnerOnly;
-    std::string target = path;
-    struct stat linkInfo {};
-    if (lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
-        if (char* real = realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
+namespace {
+
+// The file a path names once symbolic links are followed, also when the last one dangles (the
+// file it names is then created); the path itself when it is no link.
+std::string ResolveLinks(const std::string& path) {
+    fs::path target = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.lexically_normal().string();
+}
+
+// Temporary files an earlier save left behind when it was killed ("name.tmp<pid>_<n>" of a
+// process that no longer runs): removed at the next save of the same file.
+void RemoveStaleTemporaries(const std::string& target) {
+    const fs::path file(target);
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string rest = name.substr(prefix.size());
+        const std::size_t underscore = rest.find('_');
+        if (underscore == 0 || underscore == std::string::npos ||
+            rest.find_first_not_of("0123456789_") != std::string::npos)
+            continue;
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        if (pid > 0 && pid != getpid() && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
         }
     }
-    static std::atomic<unsigned> counter{0};
-    const std::string temporary =
-        target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
-    if (fd < 0) {
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::function<bool(const WriteChunk& write)>& produce,
+                         std::string* error, EFileAccess access, ELinkAtTarget links) {
+    auto fail = [error](const std::string& reason) {
         if (error)
-            *error = std::strerror(errno);
+            *error = reason;
         return false;
-    }
+    };
+    const bool ownerOnly = access == EFileAccess::OwnerOnly;
+    // A link at the target is written through (the link stays) or replaced by the file.
+    const std::string target = links == ELinkAtTarget::WriteThrough ? ResolveLinks(path) : path;
     struct stat old {};
+    const bool exists = lstat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode) && !(links == ELinkAtTarget::Replace && S_ISLNK(old.st_mode)))
+        return fail(FileErrorMessage(S_ISDIR(old.st_mode) ? EISDIR : kNotRegularFile));  // a FIFO, a device
+    RemoveStaleTemporaries(target);
+
+    // The new contents go to an unnamed file, so a crash leaves nothing behind; it gets a name
+    // only when complete. Without O_TMPFILE a named temporary file serves.
+    static std::atomic<unsigned> counter{0};
+    const std::string temporary = target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
+    const std::string folder = fs::path(target).has_parent_path() ? fs::path(target).parent_path().string() : ".";
+    const mode_t mode = ownerOnly ? 0600 : 0666;
+    bool unnamed = true;
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd < 0) {
+        unnamed = false;
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    }
+    if (fd < 0)
+        return fail(std::strerror(errno));
     if (ownerOnly)
         fchmod(fd, 0600);  // also when the old file let others read it
-    else if (stat(target.c_str(), &old) == 0)
+    else if (exists && S_ISREG(old.st_mode))
         fchmod(fd, old.st_mode & 07777);
+    else
+        fchmod(fd, 0666 & ~CurrentUmask());
     bool ok = produce([fd](std::string_view piece) { return WriteAll(fd, piece); }) && fsync(fd) == 0;
     int code = errno;
+    if (ok && unnamed) {
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            ok = false;
+            code = errno;
+        }
+    }
     ok = (::close(fd) == 0) && ok;
     if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
         ok = false;
@@ -68,46 +137,83 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(const
     }
     if (!ok) {
         ::unlink(temporary.c_str());
-        if (error)
-            *error = std::strerror(code);
+        return fail(std::strerror(code));
     }
-    return ok;
+    return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, int* error, std::size_t reserveFactor) {
-    bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (error)
-            *error = errno;
-        return false;
+std::string FileErrorMessage(int error) {
+    switch (error) {
+        case kNotRegularFile:
+            return "not a regular file";
+        case kFileTooLarge:
+            return "the file is too large";
+        default:
+            return std::strerror(error);
     }
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, int* error, std::size_t reserveFactor,
+                   std::size_t maxBytes) {
+    bytes.clear();
+    auto fail = [&](int code) {
+        if (error)
+            *error = code;
+        bytes.clear();
+        return false;
+    };
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
     struct stat st {};
-    const std::size_t size =
-        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    const int statCode = fstat(fd, &st) != 0 ? errno : 0;
+    if (statCode != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(statCode ? statCode : S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile);
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    if (size > maxBytes) {
+        ::close(fd);
+        return fail(kFileTooLarge);
+    }
     constexpr std::size_t kStep = 1 << 16;
-    bytes.reserve(size * std::max<std::size_t>(reserveFactor, 1) + kStep);
-    bytes.resize(size ? size : kStep);
-    std::size_t total = 0;
     bool ok = true;
-    while (true) {
-        if (total == bytes.size())
-            bytes.resize(total + kStep);  // a file that grew, a pipe
-        const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            if (error)
-                *error = errno;
-            ok = false;
+    int code = 0;
+    try {
+        bytes.reserve(size * std::max<std::size_t>(reserveFactor, 1) + kStep);
+        bytes.resize(size + 1);  // one byte more tells the end of the file from a file that grew
+        std::size_t total = 0;
+        while (true) {
+            if (total == bytes.size()) {
+                if (total > maxBytes) {  // a file that kept growing
+                    ok = false;
+                    code = kFileTooLarge;
+                    break;
+                }
+                bytes.resize(total + std::min(kStep, maxBytes + 1 - total));
+            }
+            const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                ok = false;
+                code = errno;
+            }
+            if (n <= 0)
+                break;
+            total += static_cast<std::size_t>(n);
         }
-        if (n <= 0)
-            break;
-        total += static_cast<std::size_t>(n);
+        if (ok && total > maxBytes) {
+            ok = false;
+            code = kFileTooLarge;
+        }
+        bytes.resize(ok ? total : 0);
+    } catch (const std::bad_alloc&) {
+        ok = false;
+        code = ENOMEM;
     }
     ::close(fd);
-    bytes.resize(ok ? total : 0);
-    return ok;
+    return ok ? true : fail(code);
 }
 
 bool CreateFolders(const std::string& path) {

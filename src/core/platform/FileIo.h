@@ -8,23 +8,43 @@
 // umask), or the user alone (0600 whatever the old file allowed: personal data and secrets).
 enum class EFileAccess { KeepMode, OwnerOnly };
 
+// What a symbolic link at the target means: the user's file lives elsewhere and is written there
+// (the link stays, also a dangling one), or the link is replaced by the new file and what it
+// names is never touched (copies into a folder).
+enum class ELinkAtTarget { WriteThrough, Replace };
+
 // Replaces a file with new contents through a temporary file in the same folder: the bytes are
-// written and synced, then renamed over the old file, so a crash or a full disk never leaves a
-// half-written file. A symbolic link is followed so that the link stays. On failure the old file
-// is untouched and `error` holds the system's error text.
+// written to an unnamed file (O_TMPFILE; a named one where the file system has none) and synced,
+// then named and renamed over the old file, so a crash or a full disk never leaves a
+// half-written file nor a temporary one. Temporary files that killed saves of the same file left
+// behind are removed. A target that exists and is not a regular file (a folder, a FIFO, a device)
+// is refused. On failure the old file is untouched and `error` holds the reason.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr,
-                         EFileAccess access = EFileAccess::KeepMode);
+                         EFileAccess access = EFileAccess::KeepMode,
+                         ELinkAtTarget links = ELinkAtTarget::WriteThrough);
 
 // The same with the contents produced piece by piece: `produce` calls `write` for each piece and
 // returns false to give up (the old file then stays).
 using WriteChunk = std::function<bool(std::string_view)>;
 bool WriteFileAtomically(const std::string& path, const std::function<bool(const WriteChunk& write)>& produce,
-                         std::string* error = nullptr, EFileAccess access = EFileAccess::KeepMode);
+                         std::string* error = nullptr, EFileAccess access = EFileAccess::KeepMode,
+                         ELinkAtTarget links = ELinkAtTarget::WriteThrough);
 
-// Reads a whole file, regular or not. `reserve` asks for room beyond the file's size (pages that
-// are never written cost no memory). On failure `error` holds errno.
+// The errors of ReadWholeFile besides errno values.
+constexpr int kNotRegularFile = -1;  // a folder, a FIFO, a device: nothing the program reads
+constexpr int kFileTooLarge = -2;
+// The text of an errno value or of one of the codes above.
+std::string FileErrorMessage(int error);
+
+// The most a reader takes of a file unless it says otherwise.
+constexpr std::size_t kMaxReadBytes = std::size_t{4} << 30;
+
+// Reads a whole regular file (following links), opened without blocking, so a FIFO or a device
+// named by mistake is refused at once instead of hanging or filling the memory. A file larger
+// than `maxBytes` is refused too. `reserveFactor` asks for room beyond the file's size (pages
+// that are never written cost no memory). On failure `error` holds errno or a code above.
 bool ReadWholeFile(const std::string& path, std::string& bytes, int* error = nullptr,
-                   std::size_t reserveFactor = 1);
+                   std::size_t reserveFactor = 1, std::size_t maxBytes = kMaxReadBytes);
 
 // Creates a folder and its missing parents; true when it exists afterwards.
 bool CreateFolders(const std::string& path);

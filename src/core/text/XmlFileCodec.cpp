@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kDeclarationWindow = 1024;
 
 std::string ErrorText(int error) {
-    return std::strerror(error);
+    return FileErrorMessage(error);
 }
 
 bool IsEncodingChar(char c) {
