@@ -8,6 +8,7 @@
 #include "app/AppSettings.h"
 #include "catalog/CatalogueFile.h"
 #include "catalog/InvenarioDoc.h"
+#include "text/XmlNavigator.h"
 
 namespace {
 
@@ -216,6 +217,15 @@ TEST_F(CatalogueFile, BadFilesOpenEmpty) {
     }
     auto truncated = Load(Wrap("<ITEMS><item Title=\"A\"/><item Title=\"B\"/></ITEMS>").substr(0, 130));
     EXPECT_LE(truncated->Items().size(), 2u);
+    // A catalogue cut short says so; a whole one does not.
+    for (const auto& [text, early] : {std::pair{Wrap("<ITEMS><item Title=\"A\"/></ITEMS>"), false},
+                                      std::pair{Wrap("<ITEMS><item Title=\"A\"/>").substr(0, 110), true}}) {
+        WriteBytes(folder.File("in.invx"), text);
+        CInvenarioDoc read(settings, "€", "tester");
+        const SCatalogueResult result = LoadCatalogue(read, folder.File("in.invx"), ui, kToday);
+        EXPECT_TRUE(result.ok && result.isCatalogue);
+        EXPECT_EQ(result.endedEarly, early) << text;
+    }
 
     CInvenarioDoc doc(settings, "€", "tester");
     const SCatalogueResult missing = LoadCatalogue(doc, folder.File("missing.invx"), ui, kToday);
@@ -260,4 +270,21 @@ TEST_F(CatalogueFile, CountriesComeFromTheItemsOfEachLoad) {
     settings.AutoUpdateTypes = 0;
     auto off = Load(Wrap("<ITEMS><item Country=\"France\"/></ITEMS>"));
     EXPECT_TRUE(off->CountryList().empty());
+}
+
+TEST_F(CatalogueFile, WhatIsWrittenIsWellFormedForAnyReader) {
+    // Control characters XML cannot hold become spaces; a layout the file left open (which held the
+    // items) is written as a closed default layout, and the items are not lost.
+    auto doc = Load(Wrap("<ReportControl CompactMode=\"1\" Schema=\"37\" ShowGroupBox=\"1\"><Columns>"
+                         "<ITEMS><item Title=\"Casa&#1;blan\x1b" "ca\" Summary=\"two\tlines\r\nhere\"/></ITEMS>"));
+    ASSERT_EQ(doc->Items().size(), 1u);
+    const std::string text = BuildCatalogueText(*doc, ui, kWriter);
+    EXPECT_NE(text.find("Title=\"Casa blan ca\""), std::string::npos);
+    EXPECT_NE(text.find("two\tlines\r\nhere"), std::string::npos);  // tab and line ends stay
+    for (char c : text)
+        EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n');
+    CXmlNavigator check;
+    check.SetDocumentText(text);
+    EXPECT_TRUE(check.CheckWellFormed()) << check.GetResult();
+    EXPECT_NE(text.find("</ReportControl>"), std::string::npos);  // the layout as an untouched grid has it
 }

@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "pictures/PictureBrowser.h"
+#include "pictures/PicturePath.h"
 #include "pictures/PictureFit.h"
 
 TEST(PictureFit, PortraitLandscapeAndEnlarging) {
@@ -53,4 +54,25 @@ TEST(PictureBrowser, AMissingCurrentPictureStaysSelectedUnderItsName) {
     EXPECT_TRUE(browser.IsMissing(selected));
     EXPECT_FALSE(browser.IsMissing(1));
     EXPECT_FALSE(browser.Delete(selected));  // nothing on disk to delete
+}
+
+TEST(PicturePath, NamesStayInsideThePicturesFolder) {
+    struct {
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"cover.jpg", "/pics/cover.jpg"},
+        {"sub/cover.jpg", "/pics/sub/cover.jpg"},
+        {"./sub/../cover.jpg", "/pics/cover.jpg"},
+        {"", ""},
+        {"../outside/important.txt", ""},
+        {"sub/../../secret.jpg", ""},
+        {"/etc/passwd", ""},
+        {"..", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PicturePath("/pics/", c.name), c.path) << c.name;
+    EXPECT_EQ(PicturePath("/pics", "a.png"), "/pics/a.png");
+    CTempFolder folder;
+    CPictureBrowser browser(folder.File(""), "*.jpg", "../../etc/passwd");
+    EXPECT_EQ(browser.PathOf(browser.InitialSelection()), "");  // a missing entry that leads out shows nothing
 }

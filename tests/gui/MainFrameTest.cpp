@@ -193,6 +193,10 @@ private slots:
         frame.ShowPreviewPicture("", "none.jpg", "/nowhere/", false);
         QCOMPARE(frame.PreviewPane()->windowTitle(), QStringLiteral("Preview"));
         QVERIFY(!frame.CommandState(CommandId::ViewPicture).enabled);  // the file does not exist
+        // A name that leads out of the pictures folder names no picture.
+        frame.ShowPreviewPicture("Alien", "../Sample.invx", INVENARIO_SAMPLES "/Pictures/", true);
+        QVERIFY(frame.PreviewPicturePath().empty());
+        QVERIFY(!frame.CommandState(CommandId::ViewPicture).enabled);
     }
 
     void layoutRecentFilesAndBarsSurviveARestart() {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QToolButton>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
@@ -85,6 +86,11 @@ private slots:
         LoadPicture(Pictures() + QStringLiteral("/cut.jpg"));  // whatever decodes, without a crash
         QVERIFY(LoadPicture(Pictures() + QStringLiteral("/huge.png")).isNull());
         QVERIFY(LoadPicture(Pictures() + QStringLiteral("/missing.png")).isNull());
+        // A FIFO named as a picture is refused at once instead of freezing the window.
+        const QString fifo = Pictures() + QStringLiteral("/fifo.jpg");
+        QVERIFY(mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0);
+        QVERIFY(LoadPicture(fifo).isNull());
+        QFile::remove(fifo);
         QCOMPARE(FittedRect({400, 100}, {200, 200}), QRect(0, 75, 200, 50));
     }
 

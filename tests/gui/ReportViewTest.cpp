@@ -420,6 +420,19 @@ private slots:
         QCOMPARE(m_frame->DocumentCount(), 1);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("Shopping list\nmilk\n"));
+
+        // A catalogue cut short opens with what it holds, and says so.
+        QFile sample(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        const QByteArray bytes = sample.readAll();
+        QFile cut(m_home.filePath(QStringLiteral("cut.invx")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes.left(bytes.size() / 2));
+        cut.close();
+        m_ui.asked.clear();
+        QVERIFY(m_frame->OpenDocument(cut.fileName()));
+        QCOMPARE(m_ui.asked, std::vector<int>{60015});
+        QVERIFY(ItemCount(1) > 0 && ItemCount(1) < ItemCount(0));
     }
 
     void theFilterBoxCountAndPreviewFollowWhatHappened() {

@@ -81,6 +81,22 @@ bool EmitItems(const CInvenarioDoc& doc, CUiPort& ui, const std::function<bool(s
 
 namespace {
 
+bool IsWellFormed(const std::string& markup) {
+    CXmlNavigator check;
+    check.SetDocumentText(markup);
+    return check.CheckWellFormed();
+}
+
+// A layout element the file never closed holds what follows it: the items are then found inside
+// it (directly, or inside its open Columns element) rather than lost.
+bool FindItemsInOpenLayout(CXmlNavigator& xml) {
+    if (!xml.EnterElement())
+        return false;
+    if (xml.FindNextElement("ITEMS"))
+        return true;
+    return xml.FindNextElement("Columns") && xml.EnterElement() && xml.FindNextElement("ITEMS");
+}
+
 // Fills the document from an indexed catalogue text, then checks its pictures folder.
 void ReadCatalogue(CXmlNavigator& xml, CInvenarioDoc& doc, CUiPort& ui, const CDateTime& today,
                    SCatalogueResult& result) {
@@ -109,9 +125,12 @@ void ReadCatalogue(CXmlNavigator& xml, CInvenarioDoc& doc, CUiPort& ui, const CD
             }
             xml.LeaveElement();
         }
-        if (xml.FindNextElement("ReportControl"))
+        bool layoutOpen = false;
+        if (xml.FindNextElement("ReportControl")) {
             doc.layoutText = xml.GetElementMarkup();
-        if (xml.FindNextElement("ITEMS")) {
+            layoutOpen = !IsWellFormed(doc.layoutText);
+        }
+        if (xml.FindNextElement("ITEMS") || (layoutOpen && FindItemsInOpenLayout(xml))) {
             xml.EnterElement();
             doc.ReserveItems(static_cast<std::size_t>(std::min<long long>(itemCount, 1 << 20)));
             while (xml.FindNextElement("item")) {
@@ -152,33 +171,65 @@ void CheckPicturesFolder(CInvenarioDoc& doc, CUiPort& ui, bool isCatalogue) {
 
 }  // namespace
 
-SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
-                               const CDateTime& today) {
+namespace {
+
+// Reads through `load`, which fills the navigator; a load that runs out of memory fails with a
+// reason instead of ending the program.
+template <typename Load>
+SCatalogueResult ReadCatalogueFrom(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const CDateTime& today,
+                                   Load load) {
     SCatalogueResult result;
-    CXmlNavigator xml;
-    if (!xml.LoadFile(path)) {
-        result.error = FileErrorText(xml.GetResult());
+    try {
+        CXmlNavigator xml;
+        if (!load(xml)) {
+            result.error = FileErrorText(xml.GetResult());
+            return result;
+        }
+        ReadCatalogue(xml, doc, ui, today, result);
+        result.endedEarly = result.isCatalogue && xml.HasResult("unended_start_tag");
+    } catch (const std::bad_alloc&) {
+        ui.ProgressEnd();
+        result = SCatalogueResult();
+        result.error = "not enough memory to read the whole file";
         return result;
     }
-    ReadCatalogue(xml, doc, ui, today, result);
-    doc.SetPathName(path);
+    if (!path.empty())
+        doc.SetPathName(path);  // a relative pictures folder is the catalogue's
     CheckPicturesFolder(doc, ui, result.isCatalogue);
     return result;
 }
 
+}  // namespace
+
+SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
+                               const CDateTime& today) {
+    return ReadCatalogueFrom(doc, path, ui, today, [&path](CXmlNavigator& xml) { return xml.LoadFile(path); });
+}
+
 SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPort& ui,
                                     const CDateTime& today) {
-    SCatalogueResult result;
-    CXmlNavigator xml;
-    xml.LoadBytes(std::move(bytes));
-    ReadCatalogue(xml, doc, ui, today, result);
-    CheckPicturesFolder(doc, ui, result.isCatalogue);
-    return result;
+    return ReadCatalogueFrom(doc, {}, ui, today, [&bytes](CXmlNavigator& xml) {
+        xml.LoadBytes(std::move(bytes));
+        return true;
+    });
 }
 
 namespace {
 
 constexpr const char* kItemsPlaceholder = "<INVENARIO.ITEMS.PLACEHOLDER/>";
+
+// The layout element to write: the document's own text when it is well-formed; otherwise (a file
+// that ended inside it, say) what the layout reader makes of it (the defaults), written anew, so
+// that no reader sees the items swallowed by an unclosed element.
+std::string WellFormedLayout(const std::string& layoutText) {
+    SGridLayout layout = SGridLayout::Initial();
+    if (layoutText.empty())
+        return WriteGridLayout(layout);
+    if (IsWellFormed(layoutText))
+        return layoutText;
+    ReadGridLayout(layout, layoutText);
+    return WriteGridLayout(layout);
+}
 
 SCatalogueFrame BuildCatalogueFrame(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer) {
     const SDocumentProperties& p = doc.Properties();
@@ -227,7 +278,7 @@ SCatalogueFrame BuildCatalogueFrame(const CInvenarioDoc& doc, CUiPort& ui, const
     xml.LeaveElement();
 
     // The layout as loaded, or the layout of a grid nobody has changed.
-    xml.InsertFragment(doc.layoutText.empty() ? WriteGridLayout(SGridLayout::Initial()) : doc.layoutText);
+    xml.InsertFragment(WellFormedLayout(doc.layoutText));
 
     // One element stands for the items; they take its place, one element a line, which is the
     // text the navigator would make by inserting them one by one.

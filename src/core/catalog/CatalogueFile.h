@@ -16,14 +16,16 @@ struct SWriterInfo {
 struct SCatalogueResult {
     bool ok = false;
     bool isCatalogue = false;  // the file's root is INVENARIO.DOCUMENT
+    bool endedEarly = false;   // elements were left open: the file was cut short
     std::string error;         // the system's reason when the file could not be read or written
 };
 
 // Reads a .invx file into a freshly constructed document, leniently: elements are searched
 // forward in the file's order, missing parts keep the new document's values, bad numbers read
 // as 0. A file that is not a catalogue gives an empty document and `isCatalogue` false (callers
-// refuse to take it for one). A catalogue ends with the pictures-folder check (message 220).
-// Fails only when the file cannot be read.
+// refuse to take it for one). A catalogue ends with the pictures-folder check (message 220). A
+// file cut short reads what it holds and says `endedEarly`. Fails when the file cannot be read or
+// the memory runs out (the document then holds part of the file and must be dropped).
 SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
                                const CDateTime& today);
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/StringTable.h"
+#include "pictures/PicturePath.h"
 #include "text/TextHelpers.h"
 
 namespace fs = std::filesystem;
@@ -102,8 +103,7 @@ std::string CPictureBrowser::NameOf(int entry) const {
 }
 
 std::string CPictureBrowser::PathOf(int entry) const {
-    const std::string name = NameOf(entry);
-    return name.empty() ? std::string() : m_folder + name;
+    return PicturePath(m_folder, NameOf(entry));
 }
 
 bool CPictureBrowser::Delete(int entry) {

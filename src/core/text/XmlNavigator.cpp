@@ -1,5 +1,6 @@
 #include "text/XmlNavigator.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "text/CodePages.h"
@@ -35,12 +36,23 @@ char32_t ReferenceCodePoint(std::string_view body) {
     return LookupHtmlEntity(body);
 }
 
+// The characters XML 1.0 cannot hold at all: the C0 controls but tab, line feed and carriage
+// return. Written as a space, so that any standard reader takes the file.
+bool IsForbiddenControl(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 && u != '\t' && u != '\n' && u != '\r';
+}
+
+template <bool Attribute>
+bool NeedsEscape(char c) {
+    return c == '<' || c == '&' || c == '>' || (Attribute && (c == '\'' || c == '"')) || IsForbiddenControl(c);
+}
+
 // The escaped form of text appended to out: "<", "&" and ">" always, "'" and the double quote
-// in attribute values.
+// in attribute values; forbidden control characters become spaces.
 template <bool Attribute>
 void AppendEscaped(std::string& out, std::string_view text) {
-    const char* special = Attribute ? "<&>'\"" : "<&>";
-    if (text.find_first_of(special) == std::string_view::npos) {
+    if (std::none_of(text.begin(), text.end(), NeedsEscape<Attribute>)) {
         out.append(text);
         return;
     }
@@ -62,7 +74,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
                 out += Attribute ? "&quot;" : "\"";
                 break;
             default:
-                out += c;
+                out += IsForbiddenControl(c) ? ' ' : c;
                 break;
         }
     }

@@ -24,6 +24,7 @@
 #include "lending/Borrowers.h"
 #include "pictures/BrowsePicDlg.h"
 #include "pictures/PictureLoader.h"
+#include "pictures/PicturePath.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -252,7 +253,7 @@ void CItemDialog::ShowPicture() {
     const std::string& picture = m_session.Form().picture;
     QPixmap canvas(m_pictureFrame->size());
     QPainter painter(&canvas);
-    const QImage image = picture.empty() ? QImage() : LoadPicture(Q(m_doc.PicturesFolderPath() + picture), 1024);
+    const QImage image = LoadPicture(Q(PicturePath(m_doc.PicturesFolderPath(), picture)), 1024);
     PaintPictureFrame(painter, canvas.rect(), image, EEmptyFrame::Placeholder);
     painter.end();
     m_pictureFrame->setPixmap(canvas);

@@ -32,6 +32,7 @@
 #include "editing/DocumentPropertiesDialog.h"
 #include "editing/Maintenance.h"
 #include "frame/ChildFrame.h"
+#include "pictures/PicturePath.h"
 #include "pictures/PreviewPane.h"
 #include "lending/BorrowerDialogs.h"
 #include "view/FilterBar.h"
@@ -389,6 +390,9 @@ bool CMainFrame::OpenDocument(const QString& path) {
         Ui().Message(60005, {file}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return false;
     }
+    if (result.endedEarly)
+        Ui().Message(60015, {file, std::to_string(document->Items().size())}, CUiPort::EButtons::Ok,
+                     CUiPort::EIcon::Warning);
     document->ShowTitleProperty();
     if (document->WindowTitle().empty())
         document->SetUntitledTitle(QFileInfo(path).fileName().toStdString());
@@ -483,7 +487,7 @@ void CMainFrame::ImportPictures() {
 void CMainFrame::ShowPreviewPicture(const std::string& title, const std::string& picture, const std::string& folder,
                                     bool valid) {
     m_previewPicture = picture;
-    m_previewPath = picture.empty() ? std::string() : folder + picture;
+    m_previewPath = PicturePath(folder, picture);  // empty for a name that leads out of the folder
     if (m_previewPane)
         m_previewPane->Refresh(QString::fromStdString(picture), QString::fromStdString(m_previewPath), valid);
     m_preview->setWindowTitle(title.empty() ? LoadQString(4001)

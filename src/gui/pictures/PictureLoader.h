@@ -10,6 +10,8 @@ class QPainter;
 // (to at most `maxSide` pixels a side) so that it never holds the window for seconds or takes
 // gigabytes. A null image when the file is not a picture Qt can read.
 QImage LoadPicture(const QString& path, int maxSide = 4096);
+// The same for the bytes of a picture file.
+QImage LoadPictureBytes(const QByteArray& bytes, int maxSide = 4096);
 
 // The rectangle a picture takes in a frame (the program's fit rule).
 QRect FittedRect(const QSize& picture, const QSize& frame);

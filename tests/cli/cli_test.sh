@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# invenario-cli on good, bad and special files: exit statuses, what is written and what is not.
+set -u
+cli=$1
+sample=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/config
+passed=0
+failed=0
+check() {  # check NAME EXPECTED-STATUS ACTUAL-STATUS [CONDITION...]
+    local name=$1 expected=$2 actual=$3
+    shift 3
+    if [ "$actual" = "$expected" ] && { [ $# -eq 0 ] || "$@"; }; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAILED: $name (status $actual, expected $expected)"
+    fi
+}
+missing() { [ ! -e "$1" ]; }
+same() { cmp -s "$1" "$2"; }
+says() { grep -q "$1" "$work/err"; }
+
+cp "$sample" "$work/good.invx"
+"$cli" resave "$work/good.invx" "$work/copy.invx" 2>"$work/err"
+check "a catalogue is saved" 0 $? test -s "$work/copy.invx"
+"$cli" resave "$work/copy.invx" "$work/copy2.invx" 2>"$work/err"
+check "a file the program wrote comes back byte for byte" 0 $? same "$work/copy.invx" "$work/copy2.invx"
+
+printf 'Shopping list\nmilk\n' >"$work/notes.txt"
+"$cli" resave "$work/notes.txt" "$work/out.invx" 2>"$work/err"
+check "no catalogue, nothing written" 1 $? missing "$work/out.invx"
+"$cli" info "$work/notes.txt" >/dev/null 2>"$work/err"
+check "info of no catalogue" 1 $? says "not an Invenario catalogue"
+
+# A catalogue cut short inside its items: told, and saved only when forced.
+head -c "$(($(stat -c %s "$sample") * 2 / 3))" "$sample" >"$work/cut.invx"
+"$cli" resave "$work/cut.invx" "$work/cut-out.invx" 2>"$work/err"
+check "a cut catalogue is not saved" 1 $? missing "$work/cut-out.invx"
+says "ended early" || { failed=$((failed + 1)); echo "FAILED: no word of the early end"; }
+"$cli" resave --force "$work/cut.invx" "$work/cut-out.invx" 2>"$work/err"
+check "a cut catalogue saved when forced" 0 $? test -s "$work/cut-out.invx"
+python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$work/cut-out.invx"
+check "what it writes is well-formed" 0 $?
+
+# Special files: refused at once, never replaced.
+mkfifo "$work/fifo"
+timeout 10 "$cli" info "$work/fifo" >/dev/null 2>"$work/err"
+check "info of a FIFO" 1 $? says "not a regular file"
+timeout 10 "$cli" info /dev/zero >/dev/null 2>"$work/err"
+check "info of /dev/zero" 1 $?
+timeout 10 "$cli" resave "$work/good.invx" "$work/fifo" 2>"$work/err"
+check "saving over a FIFO" 1 $? test -p "$work/fifo"
+ln -s "$work/named.invx" "$work/dangling.invx"
+"$cli" resave "$work/good.invx" "$work/dangling.invx" 2>"$work/err"
+check "a dangling link names the file written" 0 $? test -L "$work/dangling.invx" -a -f "$work/named.invx"
+
+# Control characters in values are written as spaces, so any XML parser reads the file.
+sed 's/Title="Casablanca"/Title="Casa\x01blan\x1bca"/' "$sample" >"$work/controls.invx"
+"$cli" resave "$work/controls.invx" "$work/controls-out.invx" 2>"$work/err"
+check "control characters saved" 0 $? grep -q 'Title="Casa blan ca"' "$work/controls-out.invx"
+python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$work/controls-out.invx"
+check "and the file is well-formed" 0 $?
+
+# Printed to a terminal, catalogue text cannot drive it.
+if command -v script >/dev/null; then
+    sed 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' "$sample" >"$work/escape.invx"
+    script -qec "$cli info $work/escape.invx" /dev/null >"$work/tty" 2>&1
+    check "escapes shown as ?" 0 $? grep -q 'Evil?\[2J title' "$work/tty"
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
