@@ -121,16 +121,33 @@ TEST(Settings, ClearTextPasswordIsReadAndRewrittenProtected) {
     EXPECT_NE(ini.find("ProxyPwd=protected:v1:"), std::string::npos);
 }
 
-TEST(Settings, UndecryptablePasswordLeavesTheDefault) {
+TEST(Settings, AnUndecryptablePasswordIsKeptAsStoredForALaterGoodKey) {
     CTempFolder folder;
     {
         SRun run(folder);
         run.app.Settings().ProxyPwd = "secret";
         run.app.SaveAtExit({});
     }
-    std::filesystem::remove(folder.File("config/Tallowby/Invenario.key"));
-    SRun run(folder);
-    EXPECT_EQ(run.app.Settings().ProxyPwd, "");
+    const std::string keyPath = folder.File("config/Tallowby/Invenario.key");
+    const std::string iniPath = folder.File("config/Tallowby/Invenario.ini");
+    const std::string key = ReadBytes(keyPath);
+    const std::string stored = ReadBytes(iniPath);
+    // A damaged key (here a folder in its place): empty in memory, kept as stored on disk.
+    std::filesystem::remove(keyPath);
+    std::filesystem::create_directory(keyPath);
+    {
+        SRun run(folder);
+        EXPECT_EQ(run.app.Settings().ProxyPwd, "");
+        ASSERT_EQ(run.app.Settings().undecryptable.size(), 1u);
+        ASSERT_TRUE(run.app.SaveAtExit({}));
+    }
+    const std::size_t at = stored.find("ProxyPwd=");
+    EXPECT_NE(ReadBytes(iniPath).find(stored.substr(at, stored.find('\n', at) - at)), std::string::npos);
+    // The good key back: the password reads again.
+    std::filesystem::remove(keyPath);
+    WriteBytes(keyPath, key);
+    SRun again(folder);
+    EXPECT_EQ(again.app.Settings().ProxyPwd, "secret");
     EXPECT_EQ(CProtectedText(folder.File("k")).Unprotect("protected:v1:!!not base64"), std::nullopt);
 }
 

@@ -100,6 +100,30 @@ private slots:
         QCOMPARE(store.GetInt("Settings", "CheckVersion", 0), 10);
     }
 
+    void aDamagedPasswordKeyAndAFailedSettingsSaveAreTold() {
+        {
+            CInvenarioApp first(nullptr, nullptr);
+            QVERIFY(first.InitInstance({}));
+            first.Core().Settings().ProxyPwd = "secret";
+            first.Frame()->close();
+        }
+        const QString key = m_home.filePath("config/Tallowby/Invenario.key");
+        QVERIFY(QFile::remove(key));
+        QVERIFY(QDir().mkpath(key));  // a folder where the key was
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({}));
+        QCOMPARE(ui.messages.size(), std::size_t{1});
+        QCOMPARE(ui.messages[0].id, 60016);
+        // The settings file cannot be replaced (a folder took its place): the exit says so.
+        QVERIFY(QFile::remove(m_settings));
+        QVERIFY(QDir().mkpath(m_settings));
+        app.Frame()->close();
+        QCOMPARE(ui.messages.back().id, 60017);
+        QDir(m_settings).removeRecursively();
+        QDir(key).removeRecursively();
+    }
+
     void noAutoReopensNothingAndPersists() {
         const QString a = Catalogue("a.invx", "A");
         {

@@ -1,5 +1,7 @@
 #include "app/AppSettings.h"
 
+#include <algorithm>
+
 #include "app/ProtectedText.h"
 #include "app/SettingsStore.h"
 #include "app/StringTable.h"
@@ -155,6 +157,7 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     ProxyUrl.clear();
     ProxyUsr.clear();
     ProxyPwd.clear();
+    undecryptable.clear();  // the defaults have no password to keep
     ProxyPort = 80;
     WebSiteAddress = kDefaultWebSite;
     HelpAddress = kDefaultHelp;
@@ -191,6 +194,7 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
 }
 
 void CAppSettings::LoadSettings(const CSettingsStore& store, const CProtectedText& protector) {
+    undecryptable.clear();
     for (const SSettingDefinition& d : SettingsTable()) {
         const std::string section = SettingsSection(d.section);
         switch (d.kind) {
@@ -224,6 +228,9 @@ void CAppSettings::LoadSettings(const CSettingsStore& store, const CProtectedTex
                         value = stored;  // an old clear-text value, protected at the next save
                 } else if (std::optional<std::string> clear = protector.Unprotect(stored)) {
                     value = *clear;
+                } else {
+                    value.clear();
+                    undecryptable.emplace_back(d.name, stored);
                 }
                 break;
             }
@@ -251,7 +258,13 @@ void CAppSettings::SaveSettings(CSettingsStore& store, const CProtectedText& pro
             }
             case K::ProtectedText: {
                 const std::string& value = this->*std::get<std::string S::*>(d.member);
-                store.WriteString(section, d.name, value.empty() ? std::string() : protector.Protect(value));
+                if (value.empty()) {
+                    const auto kept = std::find_if(undecryptable.begin(), undecryptable.end(),
+                                                   [&d](const auto& entry) { return entry.first == d.name; });
+                    store.WriteString(section, d.name, kept != undecryptable.end() ? kept->second : std::string());
+                } else if (const std::string protectedValue = protector.Protect(value); !protectedValue.empty()) {
+                    store.WriteString(section, d.name, protectedValue);
+                }
                 break;
             }
         }

@@ -101,10 +101,17 @@ struct CAppSettings {
     // none is stored does it become configFolder + "Pictures/", created when missing.
     void SetDefaultSettings(const std::string& configFolder, const CSettingsStore* store);
 
-    // Reads every value; a missing value keeps the value in memory (the default).
+    // Reads every value; a missing value keeps the value in memory (the default). A protected
+    // value that cannot be decrypted (the key file damaged, gone or a folder) leaves the value
+    // empty and is kept as stored in `undecryptable`.
     void LoadSettings(const CSettingsStore& store, const CProtectedText& protector);
-    // Writes every value, colours as their H and L halves, ProxyPwd protected.
+    // Writes every value, colours as their H and L halves, ProxyPwd protected. An empty value
+    // that could not be decrypted writes back what was stored (a good key may read it later),
+    // and a value that cannot be protected now leaves the stored one: never the clear text.
     void SaveSettings(CSettingsStore& store, const CProtectedText& protector) const;
+
+    // The stored protected values that could not be decrypted, by name.
+    std::vector<std::pair<std::string, std::string>> undecryptable;
 };
 
 // One row of the settings table, in load order.

@@ -38,6 +38,8 @@ public:
     SLendLogHealth& LendLogHealth() { return m_lendLogHealth; }
     // What lend and return need: the settings, today, the pending late returns.
     SLendContext LendContext();
+    // The key file that protects the proxy password.
+    const std::string& ProtectedTextKeyPath() const { return m_protector.KeyPath(); }
 
     // The run-time values (folders, today, names, locale facts).
     void ComputeRuntimeValues();

@@ -14,6 +14,7 @@ public:
     explicit CProtectedText(std::string keyPath) : m_keyPath(std::move(keyPath)) {}
 
     static bool IsProtected(const std::string& stored);
+    const std::string& KeyPath() const { return m_keyPath; }
 
     // The protected form; the key file is created when missing. Empty when no key can be had.
     std::string Protect(const std::string& clearText) const;

@@ -41,6 +41,8 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
         !m_frame->OpenDocument(QString::fromStdString(commandLine.m_strFileName)))
         return false;
     m_core->LoadStoredSettings();
+    if (!m_core->Settings().undecryptable.empty())
+        m_frame->Ui().Message(60016, {m_core->ProtectedTextKeyPath()}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
     m_core->Borrowers().Load(m_core->BorrowersPath());
     if (commandLine.m_bLegacy) {
         m_frame->Ui().Message(169, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
@@ -99,5 +101,6 @@ void CInvenarioApp::SaveAtExit() {
     if (m_core->Borrowers().IsModified())  // a failure is told; the old file stays
         SaveBorrowers(m_core->Borrowers(), m_core->BorrowersPath(), m_frame->Ui(), m_platform.Now());
     m_frame->SaveLayout(m_core->Store());
-    m_core->SaveAtExit(m_frame->DocumentPaths());
+    if (!m_core->SaveAtExit(m_frame->DocumentPaths()))
+        m_frame->Ui().Message(60017, {m_core->Store().Path()}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
 }
