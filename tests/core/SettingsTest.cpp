@@ -90,7 +90,12 @@ TEST(Settings, AFileWrittenByOneRunIsReadBackUnchangedByTheNext) {
     EXPECT_EQ(s.SenderMail, "me@example.org");
     EXPECT_EQ(s.EventLogNewLend, " two\nlines\\ and a tab\t ");
     EXPECT_EQ(s.ProxyPwd, "s3cret pass");
+    // A store someone left readable by others becomes the user's alone at the next save.
+    chmod(folder.File("config/Tallowby/Invenario.ini").c_str(), 0644);
     ASSERT_TRUE(second.app.SaveAtExit({}));
+    struct stat store {};
+    ASSERT_EQ(stat(folder.File("config/Tallowby/Invenario.ini").c_str(), &store), 0);
+    EXPECT_EQ(store.st_mode & 0777, 0600u);
     // Saving the same values gives the same file apart from the freshly encrypted password.
     auto withoutPassword = [](std::string text) {
         std::size_t at = text.find("ProxyPwd=");
@@ -149,6 +154,7 @@ TEST(Settings, AnUndecryptablePasswordIsKeptAsStoredForALaterGoodKey) {
     SRun again(folder);
     EXPECT_EQ(again.app.Settings().ProxyPwd, "secret");
     EXPECT_EQ(CProtectedText(folder.File("k")).Unprotect("protected:v1:!!not base64"), std::nullopt);
+    EXPECT_EQ(CProtectedText(folder.File("k")).Unprotect("protected:v1:"), std::nullopt);  // found by fuzzing
 }
 
 TEST(Settings, DamagedStoreGivesDefaults) {

@@ -69,6 +69,8 @@ std::optional<std::string> CProtectedText::Unprotect(const std::string& stored) 
     if (!IsProtected(stored) || !SodiumReady())
         return std::nullopt;
     const std::string encoded = stored.substr(std::strlen(kPrefix));
+    if (encoded.empty())
+        return std::nullopt;  // the prefix alone: nothing to decrypt (and no buffer to decode into)
     std::vector<unsigned char> box(encoded.size());
     std::size_t length = 0;
     if (sodium_base642bin(box.data(), box.size(), encoded.c_str(), encoded.size(), nullptr, &length, nullptr,

@@ -1,0 +1,40 @@
+#include "pictures/PictureDecoder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include "platform/FileIo.h"
+
+namespace {
+
+constexpr std::size_t kMaxPictureBytes = std::size_t{256} << 20;
+
+}  // namespace
+
+QImage LoadPicture(const QString& path, int maxSide) {
+    if (path.isEmpty())
+        return {};
+    // Only a regular file is read, without blocking (a FIFO named as a picture would freeze the
+    // window) and within a bound.
+    std::string bytes;
+    if (!ReadWholeFile(path.toStdString(), bytes, nullptr, 1, kMaxPictureBytes))
+        return {};
+    return LoadPictureBytes(QByteArray::fromStdString(bytes), maxSide);
+}
+
+QImage LoadPictureBytes(const QByteArray& bytes, int maxSide) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);  // a PNG named .jpg still reads
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > maxSide || size.height() > maxSide))
+        reader.setScaledSize(size.scaled(maxSide, maxSide, Qt::KeepAspectRatio));
+    QImage image;
+    if (!reader.read(&image))
+        return {};
+    return image;
+}
+
