@@ -107,8 +107,10 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(const
     const std::string temporary = target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
     const std::string folder = fs::path(target).has_parent_path() ? fs::path(target).parent_path().string() : ".";
     const mode_t mode = ownerOnly ? 0600 : 0666;
-    bool unnamed = true;
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    // Naming an unnamed file goes through /proc (linkat with AT_EMPTY_PATH needs a privilege).
+    static const bool canName = ::access("/proc/self/fd", F_OK) == 0;
+    bool unnamed = canName;
+    int fd = canName ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
     if (fd < 0) {
         unnamed = false;
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
