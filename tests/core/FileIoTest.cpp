@@ -66,6 +66,15 @@ TEST(FileIo, WritesRefuseSpecialFilesAndFollowOrReplaceLinksAsAsked) {
     EXPECT_TRUE(fs::is_symlink(folder.File("link.invx")));
     EXPECT_EQ(ReadBytes(folder.File("named.invx")), "catalogue");
 
+    // A link whose ".." follows a linked folder: the kernel's reading, not the text's.
+    fs::create_directories(folder.File("real/docs"));
+    fs::create_directories(folder.File("real/shared"));
+    fs::create_directory_symlink("real/docs", folder.File("docs"));
+    fs::create_symlink("../shared/cat.invx", folder.File("real/docs/cat.invx"));
+    ASSERT_TRUE(WriteFileAtomically(folder.File("docs/cat.invx"), "through", &error)) << error;
+    EXPECT_EQ(ReadBytes(folder.File("real/shared/cat.invx")), "through");
+    EXPECT_TRUE(fs::is_symlink(folder.File("real/docs/cat.invx")));
+
     // Replacing: the link goes, what it named is not touched.
     fs::create_directory(folder.File("outside"));
     WriteBytes(folder.File("outside/important.txt"), "keep me");

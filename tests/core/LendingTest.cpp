@@ -175,6 +175,10 @@ TEST_F(LendingFixture, LogTemplatesAreTextNotFormats) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].id, 60011);
     EXPECT_NE(ui.messages[0].text.find("no/such/folder/log.txt"), std::string::npos);
+    // A FIFO as the log is refused at once, never waited on.
+    settings.EventLogFile = folder.File("fifo.txt");
+    ASSERT_EQ(mkfifo(settings.EventLogFile.c_str(), 0600), 0);
+    EXPECT_FALSE(WriteLendEvent(ELendEvent::NewLend, "Owner", Item(3), today, today, "Ann", context));
 }
 
 TEST_F(LendingFixture, AMultiItemLendLendsEachItemAsASingleLendWould) {
@@ -277,9 +281,12 @@ TEST(Borrowers, AnUnreadableFileIsToldOfAndKeptBeforeTheListIsWritten) {
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);  // names and addresses are the user's alone
 
-    // A missing file is a new user's: nothing to tell, nothing to keep.
+    // A missing file is a new user's, and a list with nobody in it is a list: nothing to tell.
     CBorrowers fresh;
     EXPECT_EQ(fresh.Load(folder.File("none.xml")), 0);
+    EXPECT_FALSE(fresh.Unreadable());
+    ASSERT_TRUE(fresh.Save(folder.File("nobody.xml")));
+    EXPECT_EQ(fresh.Load(folder.File("nobody.xml")), 0);
     EXPECT_FALSE(fresh.Unreadable());
 }
 
@@ -311,10 +318,16 @@ TEST_F(LendingFixture, ARenamedBorrowerCanTakeTheItemsLentUnderTheOldName) {
     LendItem(doc, Item(1), "Bob", Context());
     doc.SetModifiedFlag(false);
     EXPECT_EQ(CountLentItems(doc, "Ann", false), 1);
-    EXPECT_EQ(RenameBorrowerInItems(doc, "Ann", "Anne"), 1);
+    EXPECT_EQ(RenameBorrowersInItems(doc, {{"Ann", "Anne"}}), 1);
     EXPECT_EQ(Item(0).Text(kFieldLendedTo), "Anne");
     EXPECT_EQ(Item(1).Text(kFieldLendedTo), "Bob");
     EXPECT_TRUE(doc.IsModified());
+    // Names that swap places swap in the items too; an emptied name renames nothing.
+    EXPECT_EQ(RenameBorrowersInItems(doc, {{"Anne", "Bob"}, {"Bob", "Anne"}}), 2);
+    EXPECT_EQ(Item(0).Text(kFieldLendedTo), "Bob");
+    EXPECT_EQ(Item(1).Text(kFieldLendedTo), "Anne");
+    page.SetCell(1, 0, " ");
+    EXPECT_EQ(page.Renames().size(), 1u);
 }
 
 TEST(BorrowersPage, EditsKeepPositionsAndTheModesChoose) {

@@ -25,12 +25,16 @@ bool CProtectedText::IsProtected(const std::string& stored) {
 }
 
 bool CProtectedText::ReadKey(unsigned char* key) const {
-    int fd = ::open(m_keyPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    // A regular file of exactly one key; anything else (a FIFO, a folder, damage) is no key.
+    std::string bytes;
+    if (!ReadWholeFile(m_keyPath, bytes, nullptr, 1, crypto_secretbox_KEYBYTES) ||
+        bytes.size() != crypto_secretbox_KEYBYTES) {
+        sodium_memzero(bytes.data(), bytes.size());
         return false;
-    ssize_t n = ::read(fd, key, crypto_secretbox_KEYBYTES);
-    ::close(fd);
-    return n == static_cast<ssize_t>(crypto_secretbox_KEYBYTES);
+    }
+    std::memcpy(key, bytes.data(), crypto_secretbox_KEYBYTES);
+    sodium_memzero(bytes.data(), bytes.size());
+    return true;
 }
 
 bool CProtectedText::ReadOrCreateKey(unsigned char* key) const {

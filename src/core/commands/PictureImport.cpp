@@ -3,13 +3,12 @@
 #include <filesystem>
 
 #include "app/UiPort.h"
+#include "pictures/PicturePath.h"
 #include "platform/FileIo.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::size_t kMaxPictureBytes = std::size_t{512} << 20;
 
 bool CopyPicture(const fs::path& source, const fs::path& destinationFolder) {
     std::error_code error;

@@ -23,8 +23,10 @@ int CBorrowers::Load(const std::string& path) {
     const int count = Read(xml, loaded);
     // A missing file is a new user's; one that is there but holds no list is someone's data.
     struct stat st {};
+    xml.ResetPosition();
     m_unreadable = count == 0 && stat(path.c_str(), &st) == 0 &&
                    (!loaded || !xml.FindNextElement("INVENARIO.PEOPLELIST"));
+    m_unreadableCopy.clear();
     m_unreadableTold = false;
     return count;
 }
@@ -129,7 +131,9 @@ std::string UnreadableCopyPath(const std::string& path, const CDateTime& now) {
 bool SaveBorrowers(CBorrowers& borrowers, const std::string& path, CUiPort& ui, const CDateTime& now) {
     std::string reason;
     if (borrowers.Unreadable()) {
-        const std::string copy = UnreadableCopyPath(path, now);
+        // The copy the user was told of, when the warning came first.
+        const std::string copy = borrowers.m_unreadableCopy.empty() ? UnreadableCopyPath(path, now)
+                                                                    : borrowers.m_unreadableCopy;
         if (std::rename(path.c_str(), copy.c_str()) != 0 && errno != ENOENT)
             reason = std::strerror(errno);
         else
@@ -145,5 +149,6 @@ void WarnIfBorrowersUnreadable(CBorrowers& borrowers, const std::string& path, C
     if (!borrowers.m_unreadable || borrowers.m_unreadableTold)
         return;
     borrowers.m_unreadableTold = true;
-    ui.Message(60008, {path, UnreadableCopyPath(path, now)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    borrowers.m_unreadableCopy = UnreadableCopyPath(path, now);
+    ui.Message(60008, {path, borrowers.m_unreadableCopy}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
 }

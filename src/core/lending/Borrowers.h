@@ -61,7 +61,9 @@ private:
     std::vector<SPerson> m_stored;  // the list as the file holds it
     bool m_unreadable = false;
     bool m_unreadableTold = false;
+    std::string m_unreadableCopy;  // the name the user was told the unreadable file will get
     friend void WarnIfBorrowersUnreadable(CBorrowers&, const std::string&, class CUiPort&, const class CDateTime&);
+    friend bool SaveBorrowers(CBorrowers&, const std::string&, class CUiPort&, const class CDateTime&);
 };
 
 class CDateTime;

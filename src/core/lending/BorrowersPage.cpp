@@ -19,7 +19,7 @@ std::vector<std::pair<std::string, std::string>> CBorrowersPage::Renames() const
         if (row.position < 0)
             continue;
         const std::string& old = m_originalNames[static_cast<std::size_t>(row.position)];
-        if (!EqualsNoCase(old, row.person.Name()))
+        if (!TrimBlanks(row.person.Name()).empty() && !EqualsNoCase(old, row.person.Name()))
             renames.emplace_back(old, row.person.Name());
     }
     return renames;

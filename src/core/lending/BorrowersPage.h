@@ -47,7 +47,7 @@ public:
     // OK in management: the persons in row order, to replace the list with.
     std::vector<SPerson> Persons() const;
     // The persons of the list renamed here: (old name, new name) for every row that came from
-    // the list and whose name changed other than in letter case.
+    // the list and whose name changed other than in letter case (a name emptied is no rename).
     std::vector<std::pair<std::string, std::string>> Renames() const;
 
 private:

@@ -1,5 +1,9 @@
 #include "lending/LendLog.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -47,11 +51,18 @@ bool WriteLendEvent(ELendEvent kind, const std::string& owner, const CInvenarioR
     const std::string line =
         BuildLendEventLine(kind, owner, item, lendDate, dueDate, borrower, context.settings, context.today) + "\r\n";
     if (!context.settings.EventLogFile.empty()) {
-        std::FILE* file = std::fopen(context.settings.EventLogFile.c_str(), "ab");
-        if (file) {
-            written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
-            written = std::fclose(file) == 0 && written;
+        // Appended to a regular file only: a FIFO or a device there must not hold the program.
+        const int fd = ::open(context.settings.EventLogFile.c_str(),
+                              O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+            written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+            written = ::close(fd) == 0 && written;
         } else {
+            if (fd >= 0) {
+                ::close(fd);
+                errno = EINVAL;  // not a regular file
+            }
             written = false;
         }
         if (!written && context.logHealth && context.logHealth->failure.empty())

@@ -1,5 +1,7 @@
 #include "lending/Lending.h"
 
+#include <algorithm>
+
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
 #include "app/UiPort.h"
@@ -134,12 +136,17 @@ bool SelectionHasLentItem(const CReportGrid& grid) {
     return false;
 }
 
-int RenameBorrowerInItems(CInvenarioDoc& doc, const std::string& oldName, const std::string& newName) {
+int RenameBorrowersInItems(CInvenarioDoc& doc, const std::vector<std::pair<std::string, std::string>>& renames) {
     int changed = 0;
     for (const auto& item : doc.Items()) {
-        if (item->Text(kFieldLendedTo).empty() || !EqualsNoCase(item->Text(kFieldLendedTo), oldName))
+        const std::string_view borrower = item->Text(kFieldLendedTo);
+        if (borrower.empty())
             continue;
-        item->SetText(kFieldLendedTo, newName);
+        const auto rename = std::find_if(renames.begin(), renames.end(),
+                                         [&](const auto& r) { return EqualsNoCase(borrower, r.first); });
+        if (rename == renames.end() || rename->second.empty())
+            continue;
+        item->SetText(kFieldLendedTo, rename->second);
         ++changed;
     }
     if (changed > 0)

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/DateTime.h"
 #include "lending/LendLog.h"
@@ -47,10 +49,11 @@ bool SelectionHasLentItem(const CReportGrid& grid);
 // No skipping the item; an item lent before returned first, with its line). Returns the items lent.
 int ApplyMultipleLend(CReportGrid& grid, const CInvenarioRecord& edited, CUiPort& ui, const SLendContext& context);
 
-// A borrower renamed in the borrowers list: the items of the document lent under the old name
-// (without regard to case) take the new one; the document is marked modified when any did.
-// Returns how many changed. CountLentItems(doc, old, false) tells beforehand.
-int RenameBorrowerInItems(CInvenarioDoc& doc, const std::string& oldName, const std::string& newName);
+// Borrowers renamed in the borrowers list, (old name, new name): the items of the document lent
+// under an old name (without regard to case) take its new one, all in one pass, so names that
+// swap places swap in the items too. The document is marked modified when any changed. Returns
+// how many changed. CountLentItems(doc, old, false) tells beforehand.
+int RenameBorrowersInItems(CInvenarioDoc& doc, const std::vector<std::pair<std::string, std::string>>& renames);
 
 // The lending report's counters over documents.
 struct SLendCounters {

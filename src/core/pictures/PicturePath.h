@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// The largest picture file the program reads or copies.
+constexpr std::size_t kMaxPictureBytes = std::size_t{256} << 20;
 
 // The file of an item's picture: a name inside the pictures folder. A name that leads out of the
 // folder (an absolute path, or ".." steps that climb above it) names no picture and gives "", so

@@ -17,12 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-mode_t CurrentUmask() {
-    const mode_t mask = umask(0);
-    umask(mask);
-    return mask;
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -56,7 +50,8 @@ std::string ResolveLinks(const std::string& path) {
             break;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return target.lexically_normal().string();
+    // Not normalised: ".." after a linked folder is the kernel's to resolve, not the text's.
+    return target.string();
 }
 
 // Temporary files an earlier save left behind when it was killed ("name.tmp<pid>_<n>" of a
@@ -99,7 +94,8 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(const
     const bool exists = lstat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode) && !(links == ELinkAtTarget::Replace && S_ISLNK(old.st_mode)))
         return fail(FileErrorMessage(S_ISDIR(old.st_mode) ? EISDIR : kNotRegularFile));  // a FIFO, a device
-    RemoveStaleTemporaries(target);
+    if (links == ELinkAtTarget::WriteThrough)
+        RemoveStaleTemporaries(target);  // copies into a folder (many at a time) do not scan it
 
     // The new contents go to an unnamed file, so a crash leaves nothing behind; it gets a name
     // only when complete. Without O_TMPFILE a named temporary file serves.
@@ -120,11 +116,10 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(const
     if (ownerOnly)
         fchmod(fd, 0600);  // also when the old file let others read it
     else if (exists && S_ISREG(old.st_mode))
-        fchmod(fd, old.st_mode & 07777);
-    else
-        fchmod(fd, 0666 & ~CurrentUmask());
+        fchmod(fd, old.st_mode & 07777);  // a new file keeps what open gave it, the umask applied
+    errno = 0;
     bool ok = produce([fd](std::string_view piece) { return WriteAll(fd, piece); }) && fsync(fd) == 0;
-    int code = errno;
+    int code = ok ? 0 : errno ? errno : EIO;
     if (ok && unnamed) {
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
         if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
@@ -132,7 +127,10 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(const
             code = errno;
         }
     }
-    ok = (::close(fd) == 0) && ok;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
     if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
         ok = false;
         code = errno;

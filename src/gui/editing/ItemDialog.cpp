@@ -50,6 +50,14 @@ bool Changed(const QWidget* control, const Value& now) {
     return control->property(kShown).value<Value>() != now;
 }
 
+// A date the program itself puts in a control (a due date by the rules): it counts as shown, so
+// OK takes it from the form, and a user's later edit still counts as one.
+void SetShownDate(QDateEdit* edit, const CDateTime& date) {
+    const QSignalBlocker block(edit);
+    edit->setDate(ToQDate(date));
+    edit->setProperty(kShown, edit->date());
+}
+
 }  // namespace
 
 QComboBox* CItemDialog::ListBox(const std::vector<std::string>& entries, const std::string& current, const char* name) {
@@ -134,7 +142,7 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
     connect(m_lendDate, &QDateEdit::dateChanged, this, [this](const QDate& date) {
         m_session.Form().lendDate = FromQDate(date);
         m_session.LendDateLeft();
-        m_dueDate->setDate(ToQDate(m_session.Form().dueDate));
+        SetShownDate(m_dueDate, m_session.Form().dueDate);
     });
     m_reference = new QLineEdit(Q(form.reference), this);
     m_value = new QLineEdit(Q(form.valueText), this);
@@ -242,9 +250,8 @@ void CItemDialog::ToggleLend() {
         m_borrower->setCurrentText(QString());
     } else {
         // The lend starts with its due date by the rules.
-        const QSignalBlocker block(m_lendDate);
-        m_lendDate->setDate(ToQDate(form.lendDate));
-        m_dueDate->setDate(ToQDate(form.dueDate));
+        SetShownDate(m_lendDate, form.lendDate);
+        SetShownDate(m_dueDate, form.dueDate);
     }
     ShowLendState();
 }

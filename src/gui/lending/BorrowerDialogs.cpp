@@ -87,15 +87,17 @@ bool ManageBorrowers(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui, const
         return false;
     app.Borrowers().SetPersons(page->Page().Persons());
     SaveBorrowers(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
-    // Items lent under a name that was changed may follow the person.
-    bool itemsChanged = false;
+    // Items lent under a name that was changed may follow the person: every question is asked
+    // on the items as they are, then the accepted renames are applied together.
+    std::vector<std::pair<std::string, std::string>> accepted;
     for (const auto& [oldName, newName] : page->Page().Renames()) {
         int lent = 0;
         for (const CInvenarioDoc* doc : documents) lent += CountLentItems(*doc, oldName, false);
-        if (lent == 0 || ui.Message(60009, {oldName, newName, std::to_string(lent)}, CUiPort::EButtons::YesNo,
-                                    CUiPort::EIcon::Question) != CUiPort::EAnswer::Yes)
-            continue;
-        for (CInvenarioDoc* doc : documents) itemsChanged |= RenameBorrowerInItems(*doc, oldName, newName) > 0;
+        if (lent > 0 && ui.Message(60009, {oldName, newName, std::to_string(lent)}, CUiPort::EButtons::YesNo,
+                                   CUiPort::EIcon::Question) == CUiPort::EAnswer::Yes)
+            accepted.emplace_back(oldName, newName);
     }
+    bool itemsChanged = false;
+    for (CInvenarioDoc* doc : documents) itemsChanged |= RenameBorrowersInItems(*doc, accepted) > 0;
     return itemsChanged;
 }

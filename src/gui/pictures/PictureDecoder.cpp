@@ -3,13 +3,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "pictures/PicturePath.h"
 #include "platform/FileIo.h"
-
-namespace {
-
-constexpr std::size_t kMaxPictureBytes = std::size_t{256} << 20;
-
-}  // namespace
 
 QImage LoadPicture(const QString& path, int maxSide) {
     if (path.isEmpty())

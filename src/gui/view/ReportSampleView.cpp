@@ -1,6 +1,7 @@
 #include "view/ReportSampleView.h"
 
 #include <QMenu>
+#include <filesystem>
 #include <QVBoxLayout>
 
 #include "app/InvenarioAppCore.h"
@@ -342,9 +343,14 @@ void CReportSampleView::UpdatePreview() {
 
 
 int CReportSampleView::CountPictureUsers(const QWidget& window, const std::string& folder, const std::string& name) {
+    // Documents may name the same folder differently (relative, with or without the final "/").
+    auto same = [](const std::string& a, const std::string& b) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(a, ignored) == std::filesystem::weakly_canonical(b, ignored);
+    };
     int users = 0;
     for (const CReportSampleView* view : window.findChildren<CReportSampleView*>()) {
-        if (view->m_document.PicturesFolderPath() != folder)
+        if (!same(view->m_document.PicturesFolderPath(), folder))
             continue;
         for (const auto& item : view->m_document.Items()) users += item->Text(kFieldPicture) == name ? 1 : 0;
     }
