@@ -30,6 +30,9 @@ QImage LoadPictureBytes(const QByteArray& bytes, int maxSide) {
     QImage image;
     if (!reader.read(&image))
         return {};
+    // A format that tells no size beforehand or cannot decode scaled (a GIF, say) is scaled after.
+    if (image.width() > maxSide || image.height() > maxSide)
+        image = image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
