@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "app/DateTime.h"
 #include "app/UiPort.h"
@@ -18,15 +19,24 @@ constexpr const char* kAttributes[SPerson::kFieldCount] = {"Name", "Email", "Ref
 }  // namespace
 
 int CBorrowers::Load(const std::string& path) {
-    CXmlNavigator xml;
-    const bool loaded = xml.LoadFile(path);
-    const int count = Read(xml, loaded);
-    // A missing file is a new user's; one that is there but holds no list is someone's data.
-    struct stat st {};
-    xml.ResetPosition();
-    m_unreadable = count == 0 && stat(path.c_str(), &st) == 0 &&
-                   (!loaded || !xml.FindNextElement("INVENARIO.PEOPLELIST"));
     m_unreadableCopy.clear();
+    int count = 0;
+    try {
+        CXmlNavigator xml;
+        const bool loaded = xml.LoadFile(path);
+        count = Read(xml, loaded);
+        // A missing file is a new user's; one that is there but holds no list is someone's data.
+        struct stat st {};
+        xml.ResetPosition();
+        m_unreadable = count == 0 && stat(path.c_str(), &st) == 0 &&
+                       (!loaded || !xml.FindNextElement("INVENARIO.PEOPLELIST"));
+    } catch (const std::bad_alloc&) {
+        // Too large to read: kept aside like any file that could not be read.
+        m_persons.clear();
+        m_stored.clear();
+        m_unreadable = true;
+        count = 0;
+    }
     m_unreadableTold = false;
     return count;
 }
