@@ -194,8 +194,17 @@ std::string CInvenarioDoc::NextReference() {
 }
 
 std::string CInvenarioDoc::MakeUniqueValue(int field, const std::string& text) const {
+    return MakeUniqueValue(text, TakenValues(field));
+}
+
+std::unordered_set<std::string> CInvenarioDoc::TakenValues(int field) const {
     std::unordered_set<std::string> taken;
+    taken.reserve(m_items.size());
     for (const auto& item : m_items) taken.insert(ToLowerAscii(item->GetFieldText(field)));
+    return taken;
+}
+
+std::string CInvenarioDoc::MakeUniqueValue(const std::string& text, const std::unordered_set<std::string>& taken) {
     std::string value = text;
     while (taken.count(ToLowerAscii(value))) {
         std::size_t d = 0;

@@ -86,6 +86,10 @@ public:
 
     // A text that no item has in that field (compared without regard to case).
     std::string MakeUniqueValue(int field, const std::string& text) const;
+    // The values of a field in lower case, for making many values unique in a row.
+    std::unordered_set<std::string> TakenValues(int field) const;
+    // A text not in `taken` (lower-case values), numbered as MakeUniqueValue numbers it.
+    static std::string MakeUniqueValue(const std::string& text, const std::unordered_set<std::string>& taken);
 
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
     bool IsModified() const { return m_modified; }

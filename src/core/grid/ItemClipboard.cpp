@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ReportGrid.h"
+#include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
 
 std::string CopyItems(const CReportGrid& grid) {
@@ -15,6 +16,8 @@ std::string CopyItems(const CReportGrid& grid) {
 int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today, bool asNewItems) {
     CInvenarioDoc& doc = grid.Document();
     const CInvenarioRecord blank(today);
+    // The titles taken, gathered once: a large paste stays linear in the catalogue's size.
+    std::unordered_set<std::string> titles = doc.TakenValues(kFieldTitle);
     CXmlNavigator navigator;
     navigator.SetDocumentText(std::string(text));  // problems such as several top elements do not matter
     int added = 0;
@@ -28,7 +31,9 @@ int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today,
             record->SetDateTime(kFieldLendedOn, blank.DateTime(kFieldLendedOn));
             record->SetDateTime(kFieldReturnOn, blank.DateTime(kFieldReturnOn));
         }
-        record->SetText(kFieldTitle, doc.MakeUniqueValue(kFieldTitle, std::string(record->Text(kFieldTitle))));
+        const std::string title = CInvenarioDoc::MakeUniqueValue(std::string(record->Text(kFieldTitle)), titles);
+        titles.insert(ToLowerAscii(title));
+        record->SetText(kFieldTitle, title);
         if (doc.Settings().AutoCalcReference) {
             const std::string reference = doc.NextReference();
             if (!reference.empty())
