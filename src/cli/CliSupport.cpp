@@ -1,0 +1,68 @@
+#include "CliSupport.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "text/CodePages.h"
+
+SEnvironment::SEnvironment() {
+    CCodePages::SetSystem(platform.SystemCodePage());
+    app.ComputeRuntimeValues();
+    app.StartSettings(CMyCommandLineInfo());
+}
+
+std::unique_ptr<CInvenarioDoc> SEnvironment::NewDocument() {
+    return std::make_unique<CInvenarioDoc>(app.Settings(), app.Runtime().currencySymbol, platform.UserName());
+}
+
+std::string Shown(const std::string& text) {
+    static const bool terminal = isatty(fileno(stdout)) != 0;
+    if (!terminal)
+        return text;
+    std::string shown = text;
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return shown;
+}
+
+SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {
+    const SCatalogueResult result = LoadCatalogue(doc, path, ui, env.platform.Today());
+    if (!result.ok)
+        std::fprintf(stderr, "invenario-cli: cannot read %s: %s\n", path.c_str(), result.error.c_str());
+    else if (!result.isCatalogue)
+        std::fprintf(stderr, "invenario-cli: %s is not an Invenario catalogue\n", path.c_str());
+    else if (result.endedEarly)
+        std::fprintf(stderr, "invenario-cli: warning: %s ended early; %zu items were read\n", path.c_str(),
+                     doc.Items().size());
+    return result;
+}
+
+bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {
+    const SCatalogueResult saved =
+        SaveCatalogue(doc, path, ui, {env.app.Runtime().systemVersionText, env.app.Runtime().programFolder});
+    if (!saved.ok)
+        std::fprintf(stderr, "invenario-cli: cannot write %s: %s\n", path.c_str(), saved.error.c_str());
+    return saved.ok;
+}
+
+const std::vector<SCliCommand>& CliCommands() {
+    static const std::vector<SCliCommand> commands = {
+        {"info", "info FILE\n      show the catalogue's properties, counts and customised headers", RunInfo},
+        {"resave", "resave [--force] IN OUT\n      load a catalogue and save it again under another name (a catalogue\n"
+                   "      that ended early is saved only with --force)",
+         RunResave},
+        {"export-csv",
+         "export-csv CATALOGUE OUT.csv [--separator S] [--quotes] [--headers] [--index] [--fixed]\n"
+         "      write the catalogue's items as Text/CSV (stored order, no grouping); the options\n"
+         "      default to the user's settings (--no-quotes, --no-headers, --no-index, --no-fixed)",
+         RunExportCsv},
+        {"import-csv",
+         "import-csv IN.csv NEW.invx [--separator S]\n"
+         "  import-csv IN.csv --into EXISTING.invx [--separator S]\n"
+         "      read a Text/CSV file into a new catalogue, or add its items to an existing one",
+         RunImportCsv},
+    };
+    return commands;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ConsoleUi.h"
+#include "LinuxPlatform.h"
+#include "app/InvenarioAppCore.h"
+#include "catalog/CatalogueFile.h"
+#include "catalog/InvenarioDoc.h"
+
+// What every command of the tool shares.
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// The user's settings as the program reads them at start; the tool never writes them back.
+struct SEnvironment {
+    CLinuxPlatform platform;
+    CInvenarioAppCore app{platform, platform.SettingsFolder()};
+    SEnvironment();
+    std::unique_ptr<CInvenarioDoc> NewDocument();
+};
+
+// Catalogue text as a terminal shows it: control characters (escape sequences among them) as
+// "?", so a file cannot drive the terminal. Text going to a file or a pipe stays as it is.
+std::string Shown(const std::string& text);
+
+// Loads a catalogue; prints why when it cannot be read, is no catalogue or ended early.
+SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui);
+
+// Saves a catalogue; prints why when it cannot be written.
+bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui);
+
+// One command of the tool: its name, its usage line(s) and what runs it with the arguments that
+// follow the name. A usage error returns kExitUsage.
+struct SCliCommand {
+    const char* name;
+    const char* usage;
+    int (*run)(const std::vector<std::string>& arguments);
+};
+const std::vector<SCliCommand>& CliCommands();
+
+int RunInfo(const std::vector<std::string>& arguments);
+int RunResave(const std::vector<std::string>& arguments);
+int RunExportCsv(const std::vector<std::string>& arguments);
+int RunImportCsv(const std::vector<std::string>& arguments);

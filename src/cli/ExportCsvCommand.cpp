@@ -1,0 +1,62 @@
+// invenario-cli export-csv: a catalogue's items as a Text/CSV file.
+#include <cstdio>
+
+#include "CliSupport.h"
+#include "app/AppRuntime.h"
+#include "filters/TextFilter.h"
+#include "grid/ReportGrid.h"
+#include "platform/FileIo.h"
+
+namespace {
+
+// The options after the two paths, over the user's settings; false for an unknown one.
+bool ReadTextOptions(const std::vector<std::string>& arguments, std::size_t from, STextFilterOptions& options) {
+    for (std::size_t i = from; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--separator" && i + 1 < arguments.size())
+            options.separator = arguments[++i];
+        else if (a == "--quotes" || a == "--no-quotes")
+            options.quotes = a == "--quotes";
+        else if (a == "--headers" || a == "--no-headers")
+            options.headers = a == "--headers";
+        else if (a == "--index" || a == "--no-index")
+            options.index = a == "--index";
+        else if (a == "--fixed" || a == "--no-fixed")
+            options.fixed = a == "--fixed";
+        else
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunExportCsv(const std::vector<std::string>& arguments) {
+    if (arguments.size() < 2 || arguments[0].rfind("--", 0) == 0 || arguments[1].rfind("--", 0) == 0)
+        return kExitUsage;
+    SEnvironment env;
+    STextFilterOptions options = STextFilterOptions::FromSettings(env.app.Settings());
+    if (!ReadTextOptions(arguments, 2, options))
+        return kExitUsage;
+    CConsoleUi ui;
+    auto doc = env.NewDocument();
+    const SCatalogueResult loaded = LoadForCommand(env, *doc, arguments[0], ui);
+    if (!loaded.ok || !loaded.isCatalogue)
+        return kExitFailure;
+    // The items in stored order: a grid of its own, neither grouped nor sorted.
+    CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
+    grid.ApplyDocumentHeaders();
+    grid.Populate();
+    if (grid.ShownItemCount() == 0) {
+        ui.Message(832, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+        return kExitFailure;
+    }
+    const std::string text = BuildTextExport(grid, grid.ViewRows(), options, env.app.Runtime().iconNames);
+    std::string error;
+    if (!WriteFileAtomically(arguments[1], text, &error)) {
+        ui.Message(833, {arguments[1]}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        std::fprintf(stderr, "invenario-cli: %s\n", error.c_str());
+        return kExitFailure;
+    }
+    return 0;
+}

@@ -1,0 +1,55 @@
+// invenario-cli import-csv: a Text/CSV file's items into a new catalogue or an existing one.
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "CliSupport.h"
+#include "app/AppRuntime.h"
+#include "filters/FilterRegistry.h"
+#include "filters/TextFilter.h"
+#include "grid/ReportGrid.h"
+#include "platform/FileIo.h"
+
+int RunImportCsv(const std::vector<std::string>& arguments) {
+    // IN.csv OUT.invx, or IN.csv --into EXISTING.invx; then --separator S.
+    if (arguments.size() < 2)
+        return kExitUsage;
+    const std::string& in = arguments[0];
+    const bool into = arguments[1] == "--into";
+    std::size_t next = into ? 3 : 2;
+    if (next > arguments.size())
+        return kExitUsage;
+    const std::string& catalogue = arguments[next - 1];
+    SEnvironment env;
+    STextFilterOptions options = STextFilterOptions::FromSettings(env.app.Settings());
+    if (next + 2 == arguments.size() && arguments[next] == "--separator")
+        options.separator = arguments[next + 1];
+    else if (next != arguments.size())
+        return kExitUsage;
+
+    CConsoleUi ui;
+    auto doc = env.NewDocument();
+    struct stat st {};
+    if (into) {
+        const SCatalogueResult loaded = LoadForCommand(env, *doc, catalogue, ui);
+        if (!loaded.ok || !loaded.isCatalogue || loaded.endedEarly)
+            return kExitFailure;
+    } else if (lstat(catalogue.c_str(), &st) == 0) {
+        std::fprintf(stderr, "invenario-cli: %s exists; add to it with --into\n", catalogue.c_str());
+        return kExitFailure;
+    }
+    std::string bytes;
+    int error = 0;
+    if (!ReadWholeFile(in, bytes, &error)) {
+        ui.Message(833, {in}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        std::fprintf(stderr, "invenario-cli: %s\n", FileErrorMessage(error).c_str());
+        return kExitFailure;
+    }
+    doc->SetLastImportFilter(6);
+    CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
+    grid.ApplyDocumentHeaders();
+    CImportRun run(grid, env.platform.Today());
+    ImportTextBytes(std::move(bytes), run, options, env.app.Runtime().iconNames);
+    run.Finish(ui, true);
+    return SaveForCommand(env, *doc, catalogue, ui) ? 0 : kExitFailure;
+}

@@ -1,0 +1,87 @@
+#include "filters/FilterRegistry.h"
+
+#include "app/AppSettings.h"
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "commands/CommandIds.h"
+#include "grid/ReportGrid.h"
+#include "text/TextHelpers.h"
+#include "text/XmlNavigator.h"
+
+namespace C = CommandId;
+using D = SFilterInfo::EDirection;
+
+const std::vector<SFilterInfo>& FilterTable() {
+    static const std::vector<SFilterInfo> table = {
+        {0, D::Import, C::ImportLegacy},     {1, D::Import, C::ImportCddb},
+        {2, D::Import, C::ImportDvdWebsite}, {3, D::Import, C::ImportEbay},
+        {4, D::Import, C::ImportFolderScan}, {6, D::Import, C::ImportTextCsv},
+        {5, D::Import, C::ImportWebsite},    {8, D::Export, C::ExportTextCsv},
+        {7, D::Export, C::ExportHtml},
+    };
+    return table;
+}
+
+const SFilterInfo* FindFilter(int id) {
+    for (const SFilterInfo& filter : FilterTable())
+        if (filter.id == id)
+            return &filter;
+    return nullptr;
+}
+
+namespace {
+
+// The piece of the filter's triple (name, source, id) in string 821 or 822.
+std::string FilterPiece(int id, int piece) {
+    const SFilterInfo* filter = FindFilter(id);
+    if (!filter)
+        return {};
+    const std::string list = LoadString(filter->direction == D::Import ? 821 : 822);
+    for (int triple = 0;; ++triple) {
+        const std::string number = GetField(list, 3 * triple + 3);
+        if (number.empty())
+            return {};
+        if (ParseLeadingInteger(number) == id)
+            return GetField(list, 3 * triple + piece);
+    }
+}
+
+}  // namespace
+
+std::string FilterName(int id) {
+    return FilterPiece(id, 1);
+}
+
+std::string FilterSource(int id) {
+    return FilterPiece(id, 2);
+}
+
+CImportRun::CImportRun(CReportGrid& grid, const CDateTime& today) : m_grid(grid), m_today(today) {}
+
+bool CImportRun::Add(std::string_view itemElement) {
+    CInvenarioDoc& doc = m_grid.Document();
+    std::optional<CInvenarioRecord> record = CreateRecordFromItemXml(itemElement, m_today);
+    if (!record)
+        return false;
+    if (doc.Settings().ImportForceCalcREF) {
+        const std::string reference = doc.NextReference();  // empty without a pattern
+        if (!reference.empty())
+            record->SetText(kFieldReference, reference);
+    }
+    CInvenarioRecord& added = m_grid.AddItemRecord(std::move(*record), m_today);
+    if (doc.Settings().ImportUpdateTypes)
+        doc.UpdateListsFromItem(added);
+    ++m_count;
+    return true;
+}
+
+void CImportRun::Finish(CUiPort& ui, bool summaryForNone) {
+    CInvenarioDoc& doc = m_grid.Document();
+    if (m_count > 0) {
+        doc.SetModifiedFlag();
+        m_grid.Populate();
+    }
+    if (doc.Settings().ImportShowSummary && (m_count > 0 || summaryForNone))
+        ui.Message(753, {std::to_string(m_count)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
+}

@@ -1,0 +1,215 @@
+#include "filters/TextFilter.h"
+
+#include <algorithm>
+
+#include "app/AppSettings.h"
+#include "app/AppRuntime.h"
+#include "app/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "filters/FilterRegistry.h"
+#include "text/TextHelpers.h"
+#include "text/XmlFileCodec.h"
+#include "text/XmlNavigator.h"
+
+STextFilterOptions STextFilterOptions::FromSettings(const CAppSettings& settings) {
+    STextFilterOptions options;
+    options.separator = settings.ExpTxtSeparator;
+    options.quotes = settings.ExpTxtUseQuotes != 0;
+    options.headers = settings.ExpTxtIncHeaders != 0;
+    options.index = settings.ExpTxtIncNumbers != 0;
+    options.fixed = settings.ExpTxtFixedColumns != 0;
+    return options;
+}
+
+namespace {
+
+constexpr std::size_t kIndexWidth = 8;
+
+// A cell: the text padded to the width with spaces, then quoted when asked. A text that holds
+// the separator, a quote or a line break is quoted with its quotes doubled, whatever the option.
+void AppendCell(std::string& out, std::string_view text, std::size_t width, const STextFilterOptions& options) {
+    const bool special = text.find_first_of("\"\r\n") != std::string_view::npos ||
+                         (!options.separator.empty() && text.find(options.separator) != std::string_view::npos);
+    const bool quoted = options.quotes || special;
+    if (quoted)
+        out += '"';
+    if (special) {
+        for (char c : text) {
+            if (c == '"')
+                out += '"';
+            out += c;
+        }
+    } else {
+        out.append(text);
+    }
+    if (width > text.size())
+        out.append(width - text.size(), ' ');
+    if (quoted)
+        out += '"';
+    out += options.separator;
+}
+
+std::string CellText(const CInvenarioRecord& record, int field, const std::vector<std::string>& iconNames) {
+    if (field != kFieldIcon)
+        return record.GetFieldText(field);
+    const int icon = record.IconCell(kFieldIcon).value;
+    return icon >= 0 && icon < static_cast<int>(iconNames.size()) ? iconNames[static_cast<std::size_t>(icon)]
+                                                                  : std::string();
+}
+
+}  // namespace
+
+std::string BuildTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows,
+                            const STextFilterOptions& options, const std::vector<std::string>& iconNames) {
+    const CInvenarioDoc& doc = grid.Document();
+    std::vector<std::size_t> widths(kFieldCount);
+    for (int field = 0; field < kFieldCount; ++field)
+        widths[static_cast<std::size_t>(field)] = doc.Headers()[static_cast<std::size_t>(field)].size();
+    if (options.fixed) {
+        // The widths grow in view order: a longer value makes its column one wider than itself.
+        for (const SViewRow& row : rows) {
+            if (row.row.group)
+                continue;
+            const CInvenarioRecord& record = *doc.Items()[static_cast<std::size_t>(row.row.index)];
+            for (int field = 0; field < kFieldCount; ++field) {
+                const std::size_t length = CellText(record, field, iconNames).size();
+                std::size_t& width = widths[static_cast<std::size_t>(field)];
+                if (length > width)
+                    width = length + 1;
+            }
+        }
+    }
+    std::string out;
+    if (options.headers) {
+        if (options.index)
+            AppendCell(out, "Index", kIndexWidth, options);
+        for (int field = 0; field < kFieldCount; ++field)
+            AppendCell(out, doc.Headers()[static_cast<std::size_t>(field)], widths[static_cast<std::size_t>(field)],
+                       options);
+        out += "\r\n";
+    }
+    for (const SViewRow& row : rows) {
+        if (row.row.group)
+            continue;
+        const CInvenarioRecord& record = *doc.Items()[static_cast<std::size_t>(row.row.index)];
+        if (options.index)
+            AppendCell(out, std::to_string(row.position), kIndexWidth, options);
+        for (int field = 0; field < kFieldCount; ++field)
+            AppendCell(out, CellText(record, field, iconNames), widths[static_cast<std::size_t>(field)], options);
+        out += "\r\n";
+    }
+    return out;
+}
+
+namespace {
+
+// One line of an export file: its fields, quoted ones with their doubled quotes and line
+// breaks restored. `raw` is the line as written, for the header and empty-line rules.
+struct SLine {
+    std::string_view raw;
+    std::vector<std::string> fields;
+    bool firstQuoted = false;
+};
+
+// Reads the line starting at `at` and moves `at` past its line end.
+SLine ReadLine(std::string_view text, std::size_t& at, char separator) {
+    SLine line;
+    const std::size_t start = at;
+    std::string field;
+    bool fieldStart = true;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (fieldStart && c == '"') {
+            // A quoted field: to the quote that is not doubled; line breaks belong to the field.
+            if (line.fields.empty())
+                line.firstQuoted = true;
+            ++at;
+            while (at < text.size()) {
+                if (text[at] == '"') {
+                    if (at + 1 < text.size() && text[at + 1] == '"') {
+                        field += '"';
+                        at += 2;
+                        continue;
+                    }
+                    ++at;
+                    break;
+                }
+                field += text[at++];
+            }
+            fieldStart = false;
+            continue;
+        }
+        fieldStart = false;
+        if (c == '\n' || (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n')) {
+            line.raw = text.substr(start, at - start);
+            at += c == '\r' ? 2 : 1;
+            line.fields.push_back(std::move(field));
+            return line;
+        }
+        ++at;
+        if (separator != '\0' && c == separator) {
+            line.fields.push_back(std::move(field));
+            field.clear();
+            fieldStart = true;
+            continue;
+        }
+        field += c;
+    }
+    line.raw = text.substr(start, at - start);
+    line.fields.push_back(std::move(field));
+    return line;
+}
+
+std::string TrimTrailingBlanks(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOptions& options,
+                     const std::vector<std::string>& iconNames, CUiPort* progress) {
+    std::string text;
+    CXmlResult decoding;
+    CXmlFileCodec::Decode(std::move(bytes), text, decoding);  // byte order marks, UTF-16, NULs, windows-1252
+    const char separator = options.separator.empty() ? '\0' : options.separator[0];
+    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    const bool showProgress = progress && lines > 100;
+    if (showProgress)
+        progress->ProgressStart(static_cast<long long>(lines));
+    const std::vector<std::string>& names = FieldAttributeNames();
+    std::size_t offset = 1;
+    std::string element;
+    for (std::size_t at = 0; at < text.size();) {
+        const SLine line = ReadLine(text, at, separator);
+        if (showProgress)
+            progress->ProgressStep();
+        if (line.raw.empty())
+            break;  // the first empty line ends the file
+        if (line.raw.substr(0, 5 + std::string_view("Index").size()).find("Index") <= 4)
+            continue;  // the header line
+        // An index column shows as a number first (also inside quotes).
+        if (offset == 1 && !line.fields.empty() &&
+            ParseLeadingInteger(line.firstQuoted ? std::string_view(line.fields[0]) : line.raw) != 0)
+            offset = 2;
+        element = "<item";
+        for (int field = 0; field < kFieldCount; ++field) {
+            const std::size_t position = static_cast<std::size_t>(field) + offset - 1;
+            std::string value = position < line.fields.size() ? TrimTrailingBlanks(line.fields[position]) : std::string();
+            if (field == kFieldIcon) {
+                for (std::size_t icon = 0; icon < iconNames.size(); ++icon)
+                    if (EqualsNoCase(value, iconNames[icon]))
+                        value = std::to_string(icon);  // the last matching name wins
+            }
+            element += ' ';
+            element += names[static_cast<std::size_t>(field)];
+            element += "=\"";
+            CXmlNavigator::AppendEscapedAttribute(element, value);
+            element += '"';
+        }
+        element += "/>";
+        run.Add(element);
+    }
+    if (showProgress)
+        progress->ProgressEnd();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grid/ReportGrid.h"
+
+struct CAppSettings;
+class CImportRun;
+class CUiPort;
+
+// The Text/CSV filters' options (the settings ExpTxt...).
+struct STextFilterOptions {
+    std::string separator = ";";  // written whole after every field; the import splits on its first character
+    bool quotes = false;          // every field between double quotes
+    bool headers = true;          // a header line first
+    bool index = false;           // an index column first: the row's 1-based position in the view
+    bool fixed = false;           // columns as wide as their longest value
+    static STextFilterOptions FromSettings(const CAppSettings& settings);
+};
+
+// The export file's text (in the system code page) of the item rows among `rows` (a view's rows
+// in view order; group rows are skipped but count for the index): the header line when asked,
+// then one line per item, each field followed by the separator, lines ended by CR LF. The Icon
+// field holds the icon's name from `iconNames`. A value that holds the separator, a double quote
+// or a line break is written between double quotes with its quotes doubled, so that it reads
+// back whole; other values are written as they are (padded, and quoted when asked).
+std::string BuildTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows,
+                            const STextFilterOptions& options, const std::vector<std::string>& iconNames);
+
+// Reads an export file's bytes (any encoding the program reads: UTF-8 with or without its byte
+// order mark, UTF-16, windows-1252) into the run, one item per line: a line starting with "Index"
+// is the header, a line starting with a non-zero number (also after an opening quote) means an
+// index column from there on, the first empty line ends the file, quoted fields may hold the
+// separator, doubled quotes and line breaks. Icon names become icon numbers. With `progress`,
+// a file of more than 100 lines shows the status-bar progress, a step per line.
+void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOptions& options,
+                     const std::vector<std::string>& iconNames, CUiPort* progress = nullptr);
