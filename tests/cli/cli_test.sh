@@ -63,6 +63,29 @@ check "control characters saved" 0 $? grep -q 'Title="Casa blan ca"' "$work/cont
 python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' "$work/controls-out.invx"
 check "and the file is well-formed" 0 $?
 
+# Text/CSV: export, import into a new catalogue, export again gives the same file.
+"$cli" export-csv "$work/good.invx" "$work/a.csv" 2>"$work/err"
+check "export-csv" 0 $? test -s "$work/a.csv"
+"$cli" import-csv "$work/a.csv" "$work/from-csv.invx" 2>"$work/err"
+check "import-csv into a new catalogue" 0 $? says "Import operation completed: 34 items"
+"$cli" export-csv "$work/from-csv.invx" "$work/b.csv" 2>"$work/err"
+check "the round trip gives the same file" 0 $? same "$work/a.csv" "$work/b.csv"
+"$cli" import-csv "$work/a.csv" "$work/from-csv.invx" 2>"$work/err"
+check "a new catalogue is never written over an old one" 1 $?
+"$cli" import-csv "$work/a.csv" --into "$work/from-csv.invx" 2>"$work/err"
+check "import-csv adds to an existing catalogue" 0 $? says "34 items"
+"$cli" info "$work/from-csv.invx" >"$work/out" 2>&1
+check "and it holds both" 0 $? grep -q "Items: 68" "$work/out"
+"$cli" export-csv "$work/good.invx" "$work/q.csv" --quotes --index --separator , 2>"$work/err"
+python3 - "$work/q.csv" <<'PY'
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline='', encoding='utf-8')))
+assert len(rows) == 35 and len({len(r) for r in rows}) == 1, (len(rows), {len(r) for r in rows})
+PY
+check "a CSV reader takes every line as one row of the same length" 0 $?
+"$cli" export-csv "$work/good.invx" 2>"$work/err"
+check "export-csv without its file is a usage error" 2 $?
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
     sed 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' "$sample" >"$work/escape.invx"

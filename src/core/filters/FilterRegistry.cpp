@@ -59,6 +59,10 @@ std::string FilterSource(int id) {
 
 CImportRun::CImportRun(CReportGrid& grid, const CDateTime& today) : m_grid(grid), m_today(today) {}
 
+const CInvenarioDoc& CImportRun::Document() const {
+    return m_grid.Document();
+}
+
 bool CImportRun::Add(std::string_view itemElement) {
     CInvenarioDoc& doc = m_grid.Document();
     std::optional<CInvenarioRecord> record = CreateRecordFromItemXml(itemElement, m_today);

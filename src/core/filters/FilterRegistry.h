@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+class CInvenarioDoc;
 class CReportGrid;
 class CUiPort;
 class CDateTime;
@@ -35,6 +36,7 @@ public:
     // ImportUpdateTypes is set. True when a record was added.
     bool Add(std::string_view itemElement);
     int Count() const { return m_count; }
+    const CInvenarioDoc& Document() const;
     // The end of the run: message 753 with the count when ImportShowSummary is set (also for 0
     // when `summaryForNone`), the document marked modified and the view repopulated when
     // anything was added.

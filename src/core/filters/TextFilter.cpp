@@ -7,6 +7,7 @@
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
+#include "text/CodePages.h"
 #include "text/TextHelpers.h"
 #include "text/XmlFileCodec.h"
 #include "text/XmlNavigator.h"
@@ -165,13 +166,49 @@ std::string TrimTrailingBlanks(std::string text) {
     return text;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+// The header line of an export made without its index column: its fields are the importing
+// document's headers or one of the built-in header sets (they would otherwise come back as an
+// item named after the headers).
+bool IsHeaderLine(const std::vector<std::string>& fields, const CInvenarioDoc& doc) {
+    if (fields.size() < kFieldCount)
+        return false;
+    auto matches = [&fields](const auto& headers) {
+        for (int field = 0; field < kFieldCount; ++field)
+            if (TrimTrailingBlanks(fields[static_cast<std::size_t>(field)]) != headers[static_cast<std::size_t>(field)])
+                return false;
+        return true;
+    };
+    if (matches(doc.Headers()))
+        return true;
+    for (int type = kTypeDefault; type < kTypeCustom; ++type)
+        if (matches(CInvenarioDoc::HeaderSet(type)))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOptions& options,
                      const std::vector<std::string>& iconNames, CUiPort* progress) {
     std::string text;
     CXmlResult decoding;
-    CXmlFileCodec::Decode(std::move(bytes), text, decoding);  // byte order marks, UTF-16, NULs, windows-1252
+    CXmlFileCodec::Decode(std::move(bytes), text, decoding);  // byte order marks, UTF-16, NULs
+    if (!IsValidUtf8(text) && CCodePages::System() == kCodePageUtf8)
+        text = CCodePages::Convert(text, kCodePageWindows1252, kCodePageUtf8);  // an older program's file
     const char separator = options.separator.empty() ? '\0' : options.separator[0];
     const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     const bool showProgress = progress && lines > 100;
@@ -179,6 +216,7 @@ void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOption
         progress->ProgressStart(static_cast<long long>(lines));
     const std::vector<std::string>& names = FieldAttributeNames();
     std::size_t offset = 1;
+    bool first = true;
     std::string element;
     for (std::size_t at = 0; at < text.size();) {
         const SLine line = ReadLine(text, at, separator);
@@ -188,6 +226,9 @@ void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOption
             break;  // the first empty line ends the file
         if (line.raw.substr(0, 5 + std::string_view("Index").size()).find("Index") <= 4)
             continue;  // the header line
+        if (first && IsHeaderLine(line.fields, run.Document()))
+            continue;
+        first = false;
         // An index column shows as a number first (also inside quotes).
         if (offset == 1 && !line.fields.empty() &&
             ParseLeadingInteger(line.firstQuoted ? std::string_view(line.fields[0]) : line.raw) != 0)

@@ -31,7 +31,8 @@ std::string BuildTextExport(const CReportGrid& grid, const std::vector<SViewRow>
 
 // Reads an export file's bytes (any encoding the program reads: UTF-8 with or without its byte
 // order mark, UTF-16, windows-1252) into the run, one item per line: a line starting with "Index"
-// is the header, a line starting with a non-zero number (also after an opening quote) means an
+// is the header, and so is a first line that holds the document's headers or a built-in header
+// set (an export without its index column), a line starting with a non-zero number (also after an opening quote) means an
 // index column from there on, the first empty line ends the file, quoted fields may hold the
 // separator, doubled quotes and line breaks. Icon names become icon numbers. With `progress`,
 // a file of more than 100 lines shows the status-bar progress, a step per line.

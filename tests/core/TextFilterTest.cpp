@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "ScriptedUi.h"
+#include "app/AppRuntime.h"
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "filters/FilterRegistry.h"
+#include "filters/TextFilter.h"
+#include "grid/ReportGrid.h"
+
+namespace {
+
+const CDateTime kToday(2026, 12, 13);
+const std::vector<std::string> kIcons = {"None", "Video", "Audio"};
+
+struct TextFilter : ::testing::Test {
+    TextFilter() {
+        for (const char* title : {"Alien", "Brazil", "Casablanca"}) Add(title);
+        grid.Populate();
+    }
+    CInvenarioRecord& Add(const std::string& title) {
+        CInvenarioRecord record(kToday);
+        record.SetText(kFieldTitle, title);
+        record.SetIconValue(kFieldIcon, 1);
+        return grid.AddItemRecord(record, kToday);
+    }
+    std::string Export(const STextFilterOptions& options) {
+        grid.Populate();
+        return BuildTextExport(grid, grid.ViewRows(), options, kIcons);
+    }
+    // Imports into a fresh catalogue and returns its titles.
+    std::vector<std::string> ImportTitles(const std::string& text, const STextFilterOptions& options,
+                                          CInvenarioDoc* into = nullptr) {
+        CInvenarioDoc fresh(settings, "EUR", "tester");
+        CInvenarioDoc& target = into ? *into : fresh;
+        CReportGrid targetGrid(target, {kToday, 2});
+        CImportRun run(targetGrid, kToday);
+        ImportTextBytes(text, run, options, kIcons);
+        run.Finish(ui, true);
+        std::vector<std::string> titles;
+        for (const auto& item : target.Items()) titles.emplace_back(item->Text(kFieldTitle));
+        return titles;
+    }
+    static std::string Line(const std::string& text, int n) {
+        std::size_t at = 0;
+        for (int i = 0; i < n; ++i) at = text.find("\r\n", at) + 2;
+        return text.substr(at, text.find("\r\n", at) - at);
+    }
+
+    CAppSettings settings;
+    CInvenarioDoc doc{settings, "EUR", "tester"};
+    CReportGrid grid{doc, {kToday, 2}};
+    CScriptedUi ui;
+};
+
+using V = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(TextFilter, ExportLinesFollowTheOptions) {
+    STextFilterOptions options;
+    options.index = true;
+    const std::string text = Export(options);
+    const std::string header = Line(text, 0);
+    EXPECT_EQ(header.substr(0, 9), "Index   ;");
+    EXPECT_EQ(header.substr(9, 5), "Icon;");
+    EXPECT_EQ(std::count(header.begin(), header.end(), ';'), 25);  // after every field, the last too
+    EXPECT_EQ(Line(text, 3).substr(0, 9), "3       ;");  // the third row's position
+    EXPECT_EQ(Line(text, 1).substr(9, 5), "Video");   // the icon's name
+    // Grouped, positions count the group rows.
+    grid.SetGroupOrder({kFieldTitle});
+    EXPECT_EQ(Line(Export(options), 1).substr(0, 2), "2 ");
+    grid.SetGroupOrder({});
+
+    // Fixed columns grow in view order: header 5 ("Title"), then 6 and 7 characters give 7.
+    doc.Items()[0]->SetText(kFieldTitle, "Sixsix");
+    doc.Items()[1]->SetText(kFieldTitle, "Sevenee");
+    doc.Items()[2]->SetText(kFieldTitle, "Ab");
+    options = STextFilterOptions();
+    options.fixed = true;
+    options.headers = false;
+    grid.InvalidateSort();
+    const std::string fixed = Export(options);
+    EXPECT_NE(Line(fixed, 0).find(";Sixsix ;"), std::string::npos);
+    EXPECT_NE(Line(fixed, 1).find(";Sevenee;"), std::string::npos);
+    EXPECT_NE(Line(fixed, 2).find(";Ab     ;"), std::string::npos);
+
+    // A multi-character separator is written whole.
+    options = STextFilterOptions();
+    options.separator = "||";
+    EXPECT_NE(Line(Export(options), 0).find("Icon||Lend State||"), std::string::npos);
+}
+
+TEST_F(TextFilter, ImportRulesAsTheFileFormatHasThem) {
+    STextFilterOptions options;
+    struct Case {
+        const char* name;
+        std::string text;
+        V titles;
+    } cases[] = {
+        {"header skipped, index column found", "Index   ;Icon;x;Title;\r\n4 ;Video;0;Dune;\r\n", V{"Dune"}},
+        {"a short header-like line without index is an item", "Icon;Lend State;Title;\r\nVideo;0;Dune;\r\n",
+         V{"Title", "Dune"}},
+        {"an empty line ends the file", "Video;0;Dune;\r\n\r\nVideo;0;Eraserhead;\r\n", V{"Dune"}},
+        {"a number first means an index column", "5;0;Dune;\r\n", V{""}},
+        {"a multi-character separator splits on its first", "Video||0||Dune||\r\n", V{""}},
+        {"missing fields are empty", "Video\r\n", V{""}},
+        {"no line end at the end", "Video;0;Dune;", V{"Dune"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ImportTitles(c.text, options), c.titles) << c.name;
+}
+
+TEST_F(TextFilter, AnExportWithoutItsIndexColumnReadsBackWithoutItsHeaderAsAnItem) {
+    STextFilterOptions options;  // headers on, no index
+    CInvenarioDoc back(settings, "EUR", "tester");
+    EXPECT_EQ(ImportTitles(Export(options), options, &back), (V{"Alien", "Brazil", "Casablanca"}));
+}
+
+TEST_F(TextFilter, ValuesWithSeparatorsQuotesAndLineBreaksComeBackWhole) {
+    doc.Items()[0]->SetText(kFieldSummary, "Line one; with \"quotes\"\r\nline two\nthree");
+    doc.Items()[1]->SetText(kFieldTitle, "Brazil; the \"cut\"");
+    for (bool quotes : {false, true}) {
+        for (bool index : {false, true}) {
+            STextFilterOptions options;
+            options.quotes = quotes;
+            options.index = index;
+            const std::string text = Export(options);
+            CInvenarioDoc back(settings, "EUR", "tester");
+            EXPECT_EQ(ImportTitles(text, options, &back), (V{"Alien", "Brazil; the \"cut\"", "Casablanca"}))
+                << quotes << index;
+            ASSERT_EQ(back.Items().size(), 3u);
+            EXPECT_EQ(back.Items()[0]->Text(kFieldSummary), doc.Items()[0]->Text(kFieldSummary));
+            EXPECT_EQ(back.Items()[0]->IconCell(kFieldIcon).value, 1);  // the name back to its number
+            // Fields without such characters stay as the format writes them.
+            EXPECT_NE(text.find(quotes ? "\"Casablanca\";" : ";Casablanca;"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(TextFilter, ImportsHandOverByTheCommonRules) {
+    settings.ImportForceCalcREF = 1;
+    settings.ImportUpdateTypes = 1;
+    settings.AutoUpdateTypes = 1;
+    CInvenarioDoc target(settings, "EUR", "tester");
+    target.SetReferencePattern("REF-0000");
+    CReportGrid targetGrid(target, {kToday, 2});
+    CImportRun run(targetGrid, kToday);
+    ImportTextBytes("Video;0;Alien;Horror;\r\nVideo;0;Alien;Drama;\r\n", run, STextFilterOptions(), kIcons);
+    EXPECT_FALSE(run.Add("no item here"));
+    run.Finish(ui, true);
+    ASSERT_EQ(target.Items().size(), 2u);
+    EXPECT_EQ(target.Items()[1]->Text(kFieldTitle), "Alien");  // titles stay as imported
+    EXPECT_EQ(target.Items()[0]->Text(kFieldReference), "REF-0000");
+    EXPECT_EQ(target.Items()[1]->Text(kFieldReference), "REF-0001");
+    EXPECT_EQ(target.List(kListType).size(), 2u);
+    EXPECT_TRUE(target.IsModified());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].id, 753);
+    EXPECT_NE(ui.messages[0].text.find(": 2 items"), std::string::npos);
+
+    // Nothing imported: the summary says 0 and the document stays unmodified.
+    CInvenarioDoc empty(settings, "EUR", "tester");
+    CReportGrid emptyGrid(empty, {kToday, 2});
+    CImportRun none(emptyGrid, kToday);
+    ImportTextBytes("\r\nVideo;0;Alien;\r\n", none, STextFilterOptions(), kIcons);
+    none.Finish(ui, true);
+    EXPECT_NE(ui.messages.back().text.find(": 0 items"), std::string::npos);
+    EXPECT_FALSE(empty.IsModified());
+    EXPECT_EQ(FilterName(6), "Text/CSV Import Filter");
+    EXPECT_EQ(FilterSource(8), ".txt;.csv");
+    EXPECT_EQ(FilterName(0), "");
+}
+
+TEST_F(TextFilter, BadInputGivesWhatCanBeRead) {
+    STextFilterOptions options;
+    std::string manyFields;
+    for (int i = 0; i < 10000; ++i) manyFields += "x;";
+    const std::string cases[] = {
+        std::string("\x00\xff\x01\x02;binary\r\n", 12),
+        std::string("Video;0;Du\0ne;\r\n", 15),                 // NULs are dropped
+        "Video;0;\"unterminated;\r\nVideo;0;Next;\r\n",     // the quote runs to the end
+        manyFields + "\r\n",
+        "\xEF\xBB\xBFVideo;0;Am\xC3\xA9lie;\r\n",            // UTF-8 with its mark
+        "Video;0;Am\xE9lie;\r\n",                           // windows-1252
+    };
+    for (const std::string& text : cases) EXPECT_LE(ImportTitles(text, options).size(), 1u);
+    EXPECT_EQ(ImportTitles("\xEF\xBB\xBFVideo;0;Am\xC3\xA9lie;\r\n", options), V{"Am\xC3\xA9lie"});
+    EXPECT_EQ(ImportTitles("Video;0;Am\xE9lie;\r\n", options), V{"Am\xC3\xA9lie"});
+    EXPECT_EQ(ImportTitles(std::string("Video;0;Du\0ne;\r\n", 15), options), V{"Dune"});
+}
