@@ -66,4 +66,16 @@ public:
     std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
         return Next();
     }
+    // The filter properties sheet: the filters it was shown for, and the answer.
+    std::vector<int> sheets;
+    bool sheetAnswer = true;
+    bool ShowFilterProperties(int filterId, CAppSettings&) override {
+        sheets.push_back(filterId);
+        return sheetAnswer;
+    }
+    std::vector<std::string> opened;
+    bool OpenWithDefaultProgram(const std::string& target) override {
+        opened.push_back(target);
+        return true;
+    }
 };

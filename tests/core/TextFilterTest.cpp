@@ -6,6 +6,8 @@
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
 #include "filters/TextFilter.h"
+#include "filters/TextFilterCommands.h"
+#include "TestSupport.h"
 #include "grid/ReportGrid.h"
 
 namespace {
@@ -187,4 +189,48 @@ TEST_F(TextFilter, BadInputGivesWhatCanBeRead) {
     EXPECT_EQ(ImportTitles("\xEF\xBB\xBFVideo;0;Am\xC3\xA9lie;\r\n", options), V{"Am\xC3\xA9lie"});
     EXPECT_EQ(ImportTitles("Video;0;Am\xE9lie;\r\n", options), V{"Am\xC3\xA9lie"});
     EXPECT_EQ(ImportTitles(std::string("Video;0;Du\0ne;\r\n", 15), options), V{"Dune"});
+}
+
+TEST_F(TextFilter, TheCommandsStartInCommonAndSayWhatWentWrong) {
+    CTempFolder folder;
+    settings.AlwaysShowFilterProps = 1;
+    ui.sheetAnswer = false;  // Cancel in the sheet: nothing happens, the filter is remembered
+    EXPECT_FALSE(ExportTextCommand(grid, settings, ui, kIcons));
+    EXPECT_EQ(doc.LastExportFilter(), 8);
+    EXPECT_EQ(ui.sheets, std::vector<int>{8});
+    EXPECT_TRUE(ui.messages.empty());
+
+    ui.sheetAnswer = true;
+    settings.ExportOpenResult = 1;
+    ui.chosen = {folder.File("out.csv")};
+    EXPECT_TRUE(ExportTextCommand(grid, settings, ui, kIcons));
+    EXPECT_NE(ReadBytes(folder.File("out.csv")).find("Casablanca"), std::string::npos);
+    EXPECT_EQ(ui.opened, std::vector<std::string>{folder.File("out.csv")});
+
+    ui.chosen = {folder.File("no/such/folder/out.csv")};
+    EXPECT_FALSE(ExportTextCommand(grid, settings, ui, kIcons));
+    EXPECT_EQ(ui.messages.back().id, 833);
+
+    grid.SetFilterText("nothing matches this");
+    grid.Populate();
+    EXPECT_FALSE(ExportTextCommand(grid, settings, ui, kIcons));
+    EXPECT_EQ(ui.messages.back().id, 832);
+    grid.SetFilterText("");
+    grid.Populate();
+
+    // The import: the file chosen, its 150 lines with a progress, the summary.
+    settings.AlwaysShowFilterProps = 0;
+    std::string lines;
+    for (int i = 0; i < 150; ++i) lines += "Video;0;Item " + std::to_string(i) + ";\r\n";
+    WriteBytes(folder.File("in.csv"), lines);
+    ui.chosen = {folder.File("in.csv")};
+    EXPECT_TRUE(ImportTextCommand(grid, settings, ui, kIcons, kToday));
+    EXPECT_EQ(doc.LastImportFilter(), 6);
+    EXPECT_EQ(doc.Items().size(), 153u);
+    EXPECT_EQ(ui.progressRange, 150);
+    EXPECT_EQ(ui.progressSteps, 150);
+    EXPECT_EQ(ui.messages.back().id, 753);
+    ui.chosen = {folder.File("missing.csv")};
+    EXPECT_FALSE(ImportTextCommand(grid, settings, ui, kIcons, kToday));
+    EXPECT_EQ(ui.messages.back().id, 833);
 }

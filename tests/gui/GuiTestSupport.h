@@ -48,6 +48,7 @@ public:
     std::vector<int> asked;
     std::deque<EAnswer> answers;
     std::optional<std::string> saveAs;
+    std::optional<std::string> openPath;
     std::optional<SInputResult> typed;
     std::vector<std::string> opened;
     bool openFails = false;  // as when no program can show the file
@@ -63,6 +64,9 @@ public:
     std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
                                                 const std::string&) override {
         return saveAs;
+    }
+    std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
+        return openPath;
     }
     std::optional<SInputResult> AskInput(const SInputRequest&) override { return typed; }
     bool OpenWithDefaultProgram(const std::string& target) override {

@@ -25,7 +25,10 @@
 #include "platform/QtText.h"
 #include "commands/CommandIds.h"
 #include "frame/ChildFrame.h"
+#include "filters/FilterPropertiesDialog.h"
 #include "frame/MainFrame.h"
+#include "app/AppSettings.h"
+#include <QDialogButtonBox>
 #include "view/FilterBar.h"
 #include "view/GridWidget.h"
 #include "view/GroupByBox.h"
@@ -511,6 +514,50 @@ private slots:
         QVERIFY(m_frame->findChild<QLabel*>(QStringLiteral("ApplicationLogoPane"))->isVisible());
         QVERIFY(m_frame->findChild<QLabel*>(QStringLiteral("ItemCountPane"))->isVisible());
         QCOMPARE(m_frame->findChild<QLabel*>(QStringLiteral("MessagePane"))->text(), tip.tip());
+    }
+
+    void aTextExportImportsBackIntoANewDocument() {
+        m_core->core.Settings().AlwaysShowFilterProps = 1;
+        m_core->core.Settings().ExportOpenResult = 0;
+        const QString csv = m_home.filePath(QStringLiteral("items.csv"));
+        m_ui.saveAs = csv.toStdString();
+        QVERIFY(!m_frame->CommandState(CommandId::ExportLast).enabled);  // no filter ran yet
+        QVERIFY(m_frame->ExecuteCommand(CommandId::ExportTextCsv));
+        QVERIFY(QFile::exists(csv));
+        QVERIFY(m_frame->CommandState(CommandId::ExportLast).enabled);
+
+        WhenDialogOpens([](QDialog* sheet) {  // the new document's properties
+            sheet->findChild<QLineEdit*>(QStringLiteral("CurrencyEdit"))->setText(QStringLiteral("EUR"));
+            PressOkToClose(sheet);
+        });
+        QVERIFY(m_frame->NewDocument());
+        QCOMPARE(m_frame->CurrentDocument(), 1);
+        m_ui.openPath = csv.toStdString();
+        QVERIFY(m_frame->ExecuteCommand(CommandId::ImportTextCsv));
+        QCOMPARE(ItemCount(1), ItemCount(0));
+        QCOMPARE(m_ui.asked.back(), 753);
+        QCOMPARE(View(1).GridWidget().Rows().size(), static_cast<std::size_t>(ItemCount(0)));
+        // "Last" repeats the text import.
+        QVERIFY(m_frame->ExecuteCommand(CommandId::ImportLast));
+        QCOMPARE(ItemCount(1), 2 * ItemCount(0));
+        QVERIFY(m_frame->Document(1)->IsModified());
+    }
+
+    void theFilterSheetEditsTheSettingsOnOkOnly() {
+        CAppSettings& settings = m_core->core.Settings();
+        settings.ExpTxtSeparator.assign(1, ';');  // (a literal trips a false -Wrestrict)
+        settings.ExpTxtUseQuotes = 0;
+        for (bool ok : {false, true}) {
+            CFilterPropertiesDialog sheet(8, settings, m_frame.get());
+            sheet.show();
+            QTest::keyClicks(sheet.findChild<QLineEdit*>(QStringLiteral("SeparatorEdit")), QStringLiteral(","));
+            QTest::mouseClick(sheet.findChild<QCheckBox*>(QStringLiteral("QuotesBox")), Qt::LeftButton);
+            auto* buttons = sheet.findChild<QDialogButtonBox*>();
+            QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
+            QCOMPARE(QString::fromStdString(settings.ExpTxtSeparator), ok ? QStringLiteral(";,") : QStringLiteral(";"));
+            QCOMPARE(settings.ExpTxtUseQuotes, ok ? 1 : 0);
+        }
+        QCOMPARE(CFilterPropertiesDialog(6, settings, nullptr).windowTitle(), LoadQString(850));
     }
 
     void optionsOpenOnTheFirstPage() {

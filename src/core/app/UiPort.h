@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+struct CAppSettings;
+
 #include "editing/InputRequest.h"
 
 // How the core talks to the user: message boxes with the program's numbered texts and the
@@ -68,6 +70,11 @@ public:
 
     // The generic input dialog in one of its modes; nothing when the user cancels.
     virtual std::optional<SInputResult> AskInput(const SInputRequest& request) = 0;
+
+    // The filter properties sheet (string 850) with the settings page of a filter, editing the
+    // application's settings (written back on OK only). False when the user cancelled. A filter
+    // with no page counts as OK.
+    virtual bool ShowFilterProperties(int /*filterId*/, CAppSettings& /*settings*/) { return true; }
 
     // The wait cursor while long work blocks the window.
     virtual void SetWaitCursor(bool) {}

@@ -31,6 +31,8 @@
 #include "commands/RibbonBar.h"
 #include "editing/DocumentPropertiesDialog.h"
 #include "editing/Maintenance.h"
+#include "filters/FilterRegistry.h"
+#include "filters/TextFilterCommands.h"
 #include "frame/ChildFrame.h"
 #include "pictures/PicturePath.h"
 #include "pictures/PreviewPane.h"
@@ -206,6 +208,26 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
     map.Add(
         C::TypeCleanUp, [this, child](int) { TypeCleanUp(child->Document(), Ui()); },
         [child] { return !child->Document().List(kListType).empty(); });
+    // The filters built so far; "Last" repeats the document's last one while it can run.
+    map.Add(C::ExportTextCsv, [this, child](int) {
+        ExportTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames);
+    });
+    map.Add(C::ImportTextCsv, [this, child](int) {
+        if (ImportTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
+                              m_app.Platform().Today()))
+            child->View().ItemsWereChanged();
+    });
+    auto lastCommand = [child](bool import) {
+        const SFilterInfo* filter =
+            FindFilter(import ? child->Document().LastImportFilter() : child->Document().LastExportFilter());
+        return filter ? filter->commandId : 0;
+    };
+    map.Add(
+        C::ImportLast, [this, lastCommand](int) { ExecuteCommand(lastCommand(true)); },
+        [this, lastCommand] { return lastCommand(true) && m_router.State(lastCommand(true)).enabled; });
+    map.Add(
+        C::ExportLast, [this, lastCommand](int) { ExecuteCommand(lastCommand(false)); },
+        [this, lastCommand] { return lastCommand(false) && m_router.State(lastCommand(false)).enabled; });
 }
 
 void CMainFrame::SetApplicationCommands(const CCommandMap* commands) {

@@ -1,6 +1,7 @@
 #include "platform/QtUiPort.h"
 
 #include "editing/InputDialog.h"
+#include "filters/FilterPropertiesDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -195,6 +196,13 @@ std::optional<std::string> CQtUiPort::ChooseFolder(const std::string& title, con
     if (path.isEmpty())
         return std::nullopt;
     return path.endsWith(QLatin1Char('/')) ? path.toStdString() : path.toStdString() + "/";
+}
+
+bool CQtUiPort::ShowFilterProperties(int filterId, CAppSettings& settings) {
+    if (!CFilterPropertiesDialog::HasPage(filterId))
+        return true;
+    CFilterPropertiesDialog sheet(filterId, settings, m_window);
+    return sheet.exec() == QDialog::Accepted;
 }
 
 std::optional<SInputResult> CQtUiPort::AskInput(const SInputRequest& request) {

@@ -31,6 +31,7 @@ public:
                                                 const std::string& proposedPath) override;
     std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
     std::optional<SInputResult> AskInput(const SInputRequest& request) override;
+    bool ShowFilterProperties(int filterId, CAppSettings& settings) override;
     void SetWaitCursor(bool on) override;
     bool OpenWithDefaultProgram(const std::string& fileOrUrl) override;
     std::string ClipboardText() override;

@@ -66,6 +66,8 @@ public:
     QMenu* BuildColumnsMenu(QWidget* parent);
     // Tells the frame which picture goes with the focused row.
     void UpdatePreview();
+    // After item data changed (commands here, or imports): rows, preview and counts again.
+    void ItemsWereChanged();
     // The items of the documents open under `window` whose picture is the file `name` of `folder`.
     static int CountPictureUsers(const QWidget& window, const std::string& folder, const std::string& name);
 
@@ -81,7 +83,6 @@ signals:
 private:
     void CreateCommands();
     void AddColumnEntries(QMenu* columns);
-    void ItemsWereChanged();
     CDateTime Today() const;
 
     CInvenarioDoc& m_document;
