@@ -51,9 +51,14 @@ int RunExportCsv(const std::vector<std::string>& arguments) {
         ui.Message(832, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
         return kExitFailure;
     }
-    const std::string text = BuildTextExport(grid, grid.ViewRows(), options, env.app.Runtime().iconNames);
+    const std::vector<SViewRow> rows = grid.ViewRows();
     std::string error;
-    if (!WriteFileAtomically(arguments[1], text, &error)) {
+    if (!WriteFileAtomically(
+            arguments[1],
+            [&](const WriteChunk& write) {
+                return WriteTextExport(grid, rows, options, env.app.Runtime().iconNames, write);
+            },
+            &error)) {
         ui.Message(833, {arguments[1]}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         std::fprintf(stderr, "invenario-cli: %s\n", error.c_str());
         return kExitFailure;

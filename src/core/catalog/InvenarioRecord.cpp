@@ -433,6 +433,11 @@ CInvenarioRecord CreateRecordFromAttributes(const CXmlNavigator& xml, const CDat
             raw[static_cast<std::size_t>(field)] = decoded[static_cast<std::size_t>(field)];
         }
     });
+    return CreateRecordFromFieldTexts(raw, today);
+}
+
+CInvenarioRecord CreateRecordFromFieldTexts(const std::array<std::string_view, kFieldCount>& raw,
+                                            const CDateTime& today) {
     auto attribute = [&](int field) { return raw[static_cast<std::size_t>(field)]; };
     SRecordValues v;
     v.icon = ParseLeadingInteger(attribute(kFieldIcon));

@@ -152,6 +152,11 @@ class CXmlNavigator;
 // Builds a record from the attributes of the navigator's main element, read in one pass.
 CInvenarioRecord CreateRecordFromAttributes(const CXmlNavigator& xml, const CDateTime& today);
 
+// Builds a record from the 24 field texts (the attribute values of an item element, references
+// decoded), read as the item element's attributes are.
+CInvenarioRecord CreateRecordFromFieldTexts(const std::array<std::string_view, kFieldCount>& texts,
+                                            const CDateTime& today);
+
 // Builds a record from the first "item" element of text; nothing when the text holds none.
 // `today` gives the date part of the Length time.
 std::optional<CInvenarioRecord> CreateRecordFromItemXml(std::string_view text, const CDateTime& today);

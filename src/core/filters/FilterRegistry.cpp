@@ -64,20 +64,28 @@ const CInvenarioDoc& CImportRun::Document() const {
 }
 
 bool CImportRun::Add(std::string_view itemElement) {
-    CInvenarioDoc& doc = m_grid.Document();
     std::optional<CInvenarioRecord> record = CreateRecordFromItemXml(itemElement, m_today);
     if (!record)
         return false;
+    Add(std::move(*record));
+    return true;
+}
+
+void CImportRun::AddFields(const std::array<std::string_view, kFieldCount>& texts) {
+    Add(CreateRecordFromFieldTexts(texts, m_today));
+}
+
+void CImportRun::Add(CInvenarioRecord record) {
+    CInvenarioDoc& doc = m_grid.Document();
     if (doc.Settings().ImportForceCalcREF) {
         const std::string reference = doc.NextReference();  // empty without a pattern
         if (!reference.empty())
-            record->SetText(kFieldReference, reference);
+            record.SetText(kFieldReference, reference);
     }
-    CInvenarioRecord& added = m_grid.AddItemRecord(std::move(*record), m_today);
+    CInvenarioRecord& added = m_grid.AddItemRecord(std::move(record), m_today);
     if (doc.Settings().ImportUpdateTypes)
         doc.UpdateListsFromItem(added);
     ++m_count;
-    return true;
 }
 
 void CImportRun::Finish(CUiPort& ui, bool summaryForNone) {

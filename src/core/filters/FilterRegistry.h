@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/DateTime.h"
+
 class CInvenarioDoc;
 class CReportGrid;
 class CUiPort;
-class CDateTime;
 
 // The import and export filters: one row each, in the order of the Import and Export menus.
 // A new filter is one row here and one file of its own.
@@ -35,6 +38,8 @@ public:
     // counted), added to the view without a unique-title step, the lists fed when
     // ImportUpdateTypes is set. True when a record was added.
     bool Add(std::string_view itemElement);
+    // The same for the 24 field texts of an item (a filter that reads fields rather than XML).
+    void AddFields(const std::array<std::string_view, 24>& texts);
     int Count() const { return m_count; }
     const CInvenarioDoc& Document() const;
     // The end of the run: message 753 with the count when ImportShowSummary is set (also for 0
@@ -43,7 +48,9 @@ public:
     void Finish(CUiPort& ui, bool summaryForNone);
 
 private:
+    void Add(class CInvenarioRecord record);
+
     CReportGrid& m_grid;
-    const CDateTime& m_today;
+    CDateTime m_today;  // a copy: callers pass the platform's today as a temporary
     int m_count = 0;
 };

@@ -26,11 +26,22 @@ namespace {
 
 constexpr std::size_t kIndexWidth = 8;
 
+// Whether a text must be quoted to read back whole: it holds the separator, a quote or a line break.
+bool NeedsQuotes(std::string_view text, std::string_view separator) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"' || c == '\r' || c == '\n')
+            return true;
+        if (!separator.empty() && c == separator[0] && text.compare(i, separator.size(), separator) == 0)
+            return true;
+    }
+    return false;
+}
+
 // A cell: the text padded to the width with spaces, then quoted when asked. A text that holds
 // the separator, a quote or a line break is quoted with its quotes doubled, whatever the option.
 void AppendCell(std::string& out, std::string_view text, std::size_t width, const STextFilterOptions& options) {
-    const bool special = text.find_first_of("\"\r\n") != std::string_view::npos ||
-                         (!options.separator.empty() && text.find(options.separator) != std::string_view::npos);
+    const bool special = NeedsQuotes(text, options.separator);
     const bool quoted = options.quotes || special;
     if (quoted)
         out += '"';
@@ -50,20 +61,38 @@ void AppendCell(std::string& out, std::string_view text, std::size_t width, cons
     out += options.separator;
 }
 
-std::string CellText(const CInvenarioRecord& record, int field, const std::vector<std::string>& iconNames) {
-    if (field != kFieldIcon)
-        return record.GetFieldText(field);
-    const int icon = record.IconCell(kFieldIcon).value;
-    return icon >= 0 && icon < static_cast<int>(iconNames.size()) ? iconNames[static_cast<std::size_t>(icon)]
-                                                                  : std::string();
+// A field's text as the export writes it; texts are read in place, others formatted into `scratch`.
+std::string_view CellText(const CInvenarioRecord& record, int field, const std::vector<std::string>& iconNames,
+                          std::string& scratch) {
+    if (field == kFieldIcon) {
+        const int icon = record.IconCell(kFieldIcon).value;
+        return icon >= 0 && icon < static_cast<int>(iconNames.size()) ? std::string_view(iconNames[static_cast<std::size_t>(icon)])
+                                                                      : std::string_view();
+    }
+    if (FieldKind(field) == EFieldKind::Text)
+        return record.Text(field);
+    scratch = record.GetFieldText(field);
+    return scratch;
 }
 
 }  // namespace
 
 std::string BuildTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows,
                             const STextFilterOptions& options, const std::vector<std::string>& iconNames) {
+    std::string text;
+    WriteTextExport(grid, rows, options, iconNames, [&text](std::string_view piece) {
+        text.append(piece);
+        return true;
+    });
+    return text;
+}
+
+bool WriteTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows, const STextFilterOptions& options,
+                     const std::vector<std::string>& iconNames, const std::function<bool(std::string_view)>& write) {
+    constexpr std::size_t kPiece = 1 << 20;  // written a megabyte at a time, never held whole
     const CInvenarioDoc& doc = grid.Document();
     std::vector<std::size_t> widths(kFieldCount);
+    std::string scratch;
     for (int field = 0; field < kFieldCount; ++field)
         widths[static_cast<std::size_t>(field)] = doc.Headers()[static_cast<std::size_t>(field)].size();
     if (options.fixed) {
@@ -73,7 +102,7 @@ std::string BuildTextExport(const CReportGrid& grid, const std::vector<SViewRow>
                 continue;
             const CInvenarioRecord& record = *doc.Items()[static_cast<std::size_t>(row.row.index)];
             for (int field = 0; field < kFieldCount; ++field) {
-                const std::size_t length = CellText(record, field, iconNames).size();
+                const std::size_t length = CellText(record, field, iconNames, scratch).size();
                 std::size_t& width = widths[static_cast<std::size_t>(field)];
                 if (length > width)
                     width = length + 1;
@@ -81,6 +110,7 @@ std::string BuildTextExport(const CReportGrid& grid, const std::vector<SViewRow>
         }
     }
     std::string out;
+    out.reserve(kPiece + 4096);
     if (options.headers) {
         if (options.index)
             AppendCell(out, "Index", kIndexWidth, options);
@@ -96,10 +126,15 @@ std::string BuildTextExport(const CReportGrid& grid, const std::vector<SViewRow>
         if (options.index)
             AppendCell(out, std::to_string(row.position), kIndexWidth, options);
         for (int field = 0; field < kFieldCount; ++field)
-            AppendCell(out, CellText(record, field, iconNames), widths[static_cast<std::size_t>(field)], options);
+            AppendCell(out, CellText(record, field, iconNames, scratch), widths[static_cast<std::size_t>(field)], options);
         out += "\r\n";
+        if (out.size() >= kPiece) {
+            if (!write(out))
+                return false;
+            out.clear();
+        }
     }
-    return out;
+    return write(out);
 }
 
 namespace {
@@ -214,10 +249,8 @@ void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOption
     const bool showProgress = progress && lines > 100;
     if (showProgress)
         progress->ProgressStart(static_cast<long long>(lines));
-    const std::vector<std::string>& names = FieldAttributeNames();
     std::size_t offset = 1;
     bool first = true;
-    std::string element;
     for (std::size_t at = 0; at < text.size();) {
         const SLine line = ReadLine(text, at, separator);
         if (showProgress)
@@ -233,23 +266,21 @@ void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOption
         if (offset == 1 && !line.fields.empty() &&
             ParseLeadingInteger(line.firstQuoted ? std::string_view(line.fields[0]) : line.raw) != 0)
             offset = 2;
-        element = "<item";
+        std::array<std::string, kFieldCount> values;
+        std::array<std::string_view, kFieldCount> texts;
         for (int field = 0; field < kFieldCount; ++field) {
             const std::size_t position = static_cast<std::size_t>(field) + offset - 1;
-            std::string value = position < line.fields.size() ? TrimTrailingBlanks(line.fields[position]) : std::string();
+            std::string& value = values[static_cast<std::size_t>(field)];
+            if (position < line.fields.size())
+                value = TrimTrailingBlanks(line.fields[position]);
             if (field == kFieldIcon) {
                 for (std::size_t icon = 0; icon < iconNames.size(); ++icon)
                     if (EqualsNoCase(value, iconNames[icon]))
                         value = std::to_string(icon);  // the last matching name wins
             }
-            element += ' ';
-            element += names[static_cast<std::size_t>(field)];
-            element += "=\"";
-            CXmlNavigator::AppendEscapedAttribute(element, value);
-            element += '"';
+            texts[static_cast<std::size_t>(field)] = value;
         }
-        element += "/>";
-        run.Add(element);
+        run.AddFields(texts);
     }
     if (showProgress)
         progress->ProgressEnd();

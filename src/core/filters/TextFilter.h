@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ struct STextFilterOptions {
 // back whole; other values are written as they are (padded, and quoted when asked).
 std::string BuildTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows,
                             const STextFilterOptions& options, const std::vector<std::string>& iconNames);
+// The same text handed to `write` a piece at a time (false from `write` stops: false).
+bool WriteTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows, const STextFilterOptions& options,
+                     const std::vector<std::string>& iconNames, const std::function<bool(std::string_view)>& write);
 
 // Reads an export file's bytes (any encoding the program reads: UTF-8 with or without its byte
 // order mark, UTF-16, windows-1252) into the run, one item per line: a line starting with "Index"

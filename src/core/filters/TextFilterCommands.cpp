@@ -43,9 +43,10 @@ bool ExportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
     const bool progress = static_cast<long long>(rows.size()) > kExportProgressRows;
     if (progress)
         ui.ProgressStart(static_cast<long long>(rows.size()));
-    const std::string text =
-        BuildTextExport(grid, rows, STextFilterOptions::FromSettings(settings), iconNames);
-    const bool written = WriteFileAtomically(*path, text);
+    const STextFilterOptions options = STextFilterOptions::FromSettings(settings);
+    const bool written = WriteFileAtomically(*path, [&](const WriteChunk& write) {
+        return WriteTextExport(grid, rows, options, iconNames, write);
+    });
     if (progress)
         ui.ProgressEnd();
     if (!written) {
