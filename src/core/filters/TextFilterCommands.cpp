@@ -8,6 +8,7 @@
 #include "filters/TextFilter.h"
 #include "grid/ReportGrid.h"
 #include "platform/FileIo.h"
+#include "text/TextHelpers.h"
 
 namespace {
 
@@ -36,7 +37,12 @@ bool ExportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
         ui.Message(832, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
         return false;
     }
-    const std::optional<std::string> path = ui.ChooseFileToSave(LoadString(831), LoadString(834), ".txt", {});
+    // Proposed: the document's title as a name, beside the catalogue.
+    const std::string& catalogue = doc.PathName();
+    const std::size_t slash = catalogue.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : catalogue.substr(0, slash + 1);
+    const std::optional<std::string> path = ui.ChooseFileToSave(
+        LoadString(831), LoadString(834), ".txt", folder + ProposedFileName(doc.WindowTitle(), ".txt"));
     if (!path)
         return false;
     const std::vector<SViewRow> rows = grid.ViewRows();
