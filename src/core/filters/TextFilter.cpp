@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "app/AppSettings.h"
-#include "app/AppRuntime.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
 #include "text/CodePages.h"
 #include "text/TextHelpers.h"
 #include "text/XmlFileCodec.h"
-#include "text/XmlNavigator.h"
 
 STextFilterOptions STextFilterOptions::FromSettings(const CAppSettings& settings) {
     STextFilterOptions options;
