@@ -58,6 +58,13 @@ const std::vector<SCliCommand>& CliCommands() {
          "      write the catalogue's items as Text/CSV (stored order, no grouping); the options\n"
          "      default to the user's settings (--no-quotes, --no-headers, --no-index, --no-fixed)",
          RunExportCsv},
+        {"export-html",
+         "export-html CATALOGUE OUT [--template FILE] [--copy-pictures] [--copy-icons] [--title-names]\n"
+         "      write the catalogue's items (stored order) through an HTML or XML template: OUT is the\n"
+         "      page when the template repeats its items between <!--repeat--> and <!--eor-->, else the\n"
+         "      folder of one page per item; the template and options default to the user's settings\n"
+         "      (--no-copy-pictures, --no-copy-icons, --no-title-names)",
+         RunExportHtml},
         {"import-csv",
          "import-csv IN.csv NEW.invx [--separator S]\n"
          "  import-csv IN.csv --into EXISTING.invx [--separator S]\n"

@@ -44,4 +44,5 @@ const std::vector<SCliCommand>& CliCommands();
 int RunInfo(const std::vector<std::string>& arguments);
 int RunResave(const std::vector<std::string>& arguments);
 int RunExportCsv(const std::vector<std::string>& arguments);
+int RunExportHtml(const std::vector<std::string>& arguments);
 int RunImportCsv(const std::vector<std::string>& arguments);

@@ -178,7 +178,7 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     ImpWebAddPicLink = 0;
     ImpWebDVD = LoadString(865);
     ImpWebEbay = LoadString(866);
-    ExpHtmlTemplate = config + "inv_report_repeat.html";
+    ExpHtmlTemplate = config + LoadString(830);
     ExpHtmlCopyIcons = 1;
     ExpHtmlCopyPics = 1;
     ExpHtmlUseFilename = 1;

@@ -57,6 +57,22 @@ std::string FilterSource(int id) {
     return FilterPiece(id, 2);
 }
 
+bool StartFilterCommand(CInvenarioDoc& doc, int id, CAppSettings& settings, CUiPort& ui) {
+    if (FindFilter(id)->direction == SFilterInfo::EDirection::Import)
+        doc.SetLastImportFilter(id);
+    else
+        doc.SetLastExportFilter(id);
+    // Read at this moment: an automatic start may have switched it off for its run.
+    return !settings.AlwaysShowFilterProps || ui.ShowFilterProperties(id, settings);
+}
+
+std::string ProposedExportPath(const CInvenarioDoc& doc, std::string_view extension) {
+    const std::string& catalogue = doc.PathName();
+    const std::size_t slash = catalogue.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : catalogue.substr(0, slash + 1);
+    return folder + ProposedFileName(doc.WindowTitle(), extension);
+}
+
 CImportRun::CImportRun(CReportGrid& grid, const CDateTime& today) : m_grid(grid), m_today(today) {}
 
 const CInvenarioDoc& CImportRun::Document() const {

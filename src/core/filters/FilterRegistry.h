@@ -8,6 +8,7 @@
 
 #include "app/DateTime.h"
 
+struct CAppSettings;
 class CInvenarioDoc;
 class CReportGrid;
 class CUiPort;
@@ -26,6 +27,13 @@ const SFilterInfo* FindFilter(int id);
 // the legacy import, which those lists do not name.
 std::string FilterName(int id);
 std::string FilterSource(int id);
+
+// The common start of a filter command: the filter recorded as the document's last import or
+// export filter, then its properties sheet when AlwaysShowFilterProps is set. False when the user
+// cancelled the sheet.
+bool StartFilterCommand(CInvenarioDoc& doc, int id, CAppSettings& settings, CUiPort& ui);
+// The file an export proposes: the document's title as a name, beside the catalogue.
+std::string ProposedExportPath(const CInvenarioDoc& doc, std::string_view extension);
 
 // One import run: every filter hands its items to `Add` as `item` element texts and ends with
 // `Finish`.

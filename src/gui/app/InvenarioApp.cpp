@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/AppSettings.h"
+#include "app/ShippedFiles.h"
 #include "app/StringTable.h"
 #include "commands/CommandIds.h"
 #include "frame/SplashWindow.h"
@@ -41,6 +42,7 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
         !m_frame->OpenDocument(QString::fromStdString(commandLine.m_strFileName)))
         return false;
     m_core->LoadStoredSettings();
+    InstallShippedFiles(m_core->Runtime().configFolderDefault);
     if (!m_core->Settings().undecryptable.empty())
         m_frame->Ui().Message(60016, {m_core->ProtectedTextKeyPath()}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
     m_core->Borrowers().Load(m_core->BorrowersPath());

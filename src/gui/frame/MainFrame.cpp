@@ -32,6 +32,7 @@
 #include "editing/DocumentPropertiesDialog.h"
 #include "editing/Maintenance.h"
 #include "filters/FilterRegistry.h"
+#include "filters/HtmlExportCommand.h"
 #include "filters/TextFilterCommands.h"
 #include "frame/ChildFrame.h"
 #include "pictures/PicturePath.h"
@@ -209,6 +210,10 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
         C::TypeCleanUp, [this, child](int) { TypeCleanUp(child->Document(), Ui()); },
         [child] { return !child->Document().List(kListType).empty(); });
     // The filters built so far; "Last" repeats the document's last one while it can run.
+    map.Add(C::ExportHtml, [this, child](int) {
+        ExportHtmlCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
+                          m_app.Platform().Today());
+    });
     map.Add(C::ExportTextCsv, [this, child](int) {
         ExportTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames);
     });

@@ -1,0 +1,50 @@
+# Turns the data files that ship with the program (the HTML export's templates and item icons)
+# into a C++ source holding their bytes, so the programs can install them without looking for
+# an installation folder. Called as:
+#   cmake -DHTML_DIR=... -DICON_DIR=... -DOUTPUT=... -P EmbedShippedFiles.cmake
+# The icons items32/NN.png become "icon01.png" to "icon98.png": the HTML tag IconIdx counts from 1.
+set(entries "")
+set(arrays "")
+set(index 0)
+macro(embed name path)
+  file(READ "${path}" content HEX)
+  string(LENGTH "${content}" hexLength)
+  math(EXPR byteCount "${hexLength} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${content}")
+  string(APPEND arrays "const unsigned char kFile${index}[] = {${bytes}0x00};\n")
+  string(APPEND entries "    {\"${name}\", {reinterpret_cast<const char*>(kFile${index}), ${byteCount}}},\n")
+  math(EXPR index "${index} + 1")
+endmacro()
+
+file(GLOB templates "${HTML_DIR}/*.html")
+list(SORT templates)
+foreach(path IN LISTS templates)
+  get_filename_component(name "${path}" NAME)
+  embed("${name}" "${path}")
+endforeach()
+file(GLOB icons "${ICON_DIR}/[0-9][0-9].png")
+list(SORT icons)
+foreach(path IN LISTS icons)
+  get_filename_component(stem "${path}" NAME_WE)
+  math(EXPR number "${stem} + 1")
+  if(number LESS 10)
+    set(number "0${number}")
+  endif()
+  embed("Icons/icon${number}.png" "${path}")
+endforeach()
+
+file(WRITE "${OUTPUT}.tmp"
+"// Generated from resources/html and resources/icons/items32; do not edit.
+#include \"app/ShippedFiles.h\"
+
+namespace {
+${arrays}}  // namespace
+
+const std::vector<SShippedFile>& ShippedFiles() {
+    static const std::vector<SShippedFile> files = {
+${entries}    };
+    return files;
+}
+")
+file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.tmp")

@@ -1,0 +1,70 @@
+// invenario-cli export-html: a catalogue's items as a web page (or one page per item) made
+// through an HTML or XML template.
+#include <cstdio>
+
+#include "CliSupport.h"
+#include "app/AppRuntime.h"
+#include "app/ShippedFiles.h"
+#include "filters/HtmlExport.h"
+#include "grid/ReportGrid.h"
+#include "platform/FileIo.h"
+
+namespace {
+
+// The options after the two paths, over the user's settings; false for an unknown one.
+bool ReadHtmlOptions(const std::vector<std::string>& arguments, std::size_t from, std::string& templatePath,
+                     SHtmlExportOptions& options) {
+    for (std::size_t i = from; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--template" && i + 1 < arguments.size())
+            templatePath = arguments[++i];
+        else if (a == "--copy-pictures" || a == "--no-copy-pictures")
+            options.copyPictures = a == "--copy-pictures";
+        else if (a == "--copy-icons" || a == "--no-copy-icons")
+            options.copyIcons = a == "--copy-icons";
+        else if (a == "--title-names" || a == "--no-title-names")
+            options.titleNames = a == "--title-names";
+        else
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunExportHtml(const std::vector<std::string>& arguments) {
+    if (arguments.size() < 2 || arguments[0].rfind("--", 0) == 0 || arguments[1].rfind("--", 0) == 0)
+        return kExitUsage;
+    SEnvironment env;
+    std::string templatePath = env.app.Settings().ExpHtmlTemplate;
+    SHtmlExportOptions options = SHtmlExportOptions::FromSettings(env.app.Settings());
+    if (!ReadHtmlOptions(arguments, 2, templatePath, options))
+        return kExitUsage;
+    InstallShippedFiles(env.app.Runtime().configFolderDefault);  // the default template and icons
+    CConsoleUi ui;
+    const SLoadedTemplate loaded = LoadHtmlTemplate(templatePath);
+    if (loaded.problem != SLoadedTemplate::EProblem::None) {
+        ShowTemplateProblem(ui, loaded, templatePath);
+        return kExitFailure;
+    }
+    auto doc = env.NewDocument();
+    const SCatalogueResult result = LoadForCommand(env, *doc, arguments[0], ui);
+    if (!result.ok || !result.isCatalogue)
+        return kExitFailure;
+    // The items in stored order: a grid of its own, neither grouped nor sorted.
+    CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
+    grid.ApplyDocumentHeaders();
+    grid.Populate();
+    if (grid.ShownItemCount() == 0) {
+        ui.Message(832, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+        return kExitFailure;
+    }
+    const std::string& output = arguments[1];
+    if (!loaded.parts.IsLoop())
+        CreateFolders(output);  // FILE mode: OUT is the folder of the pages
+    const SHtmlExportOutcome outcome = ExportHtml(grid, grid.ViewRows(), loaded, output, options,
+                                                  env.app.Runtime().iconNames, env.platform.Today());
+    if (!outcome.pageWritten)
+        std::fprintf(stderr, "invenario-cli: %s\n", outcome.pageError.c_str());
+    return ShowExportFailures(ui, outcome, output) ? 0 : kExitFailure;
+}
