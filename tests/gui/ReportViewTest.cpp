@@ -548,7 +548,7 @@ private slots:
         settings.ExpTxtSeparator.assign(1, ';');  // (a literal trips a false -Wrestrict)
         settings.ExpTxtUseQuotes = 0;
         for (bool ok : {false, true}) {
-            CFilterPropertiesDialog sheet(8, settings, m_frame.get());
+            CFilterPropertiesDialog sheet(8, settings, m_ui, m_frame.get());
             sheet.show();
             QTest::keyClicks(sheet.findChild<QLineEdit*>(QStringLiteral("SeparatorEdit")), QStringLiteral(","));
             QTest::mouseClick(sheet.findChild<QCheckBox*>(QStringLiteral("QuotesBox")), Qt::LeftButton);
@@ -557,7 +557,7 @@ private slots:
             QCOMPARE(QString::fromStdString(settings.ExpTxtSeparator), ok ? QStringLiteral(";,") : QStringLiteral(";"));
             QCOMPARE(settings.ExpTxtUseQuotes, ok ? 1 : 0);
         }
-        QCOMPARE(CFilterPropertiesDialog(6, settings, nullptr).windowTitle(), LoadQString(850));
+        QCOMPARE(CFilterPropertiesDialog(6, settings, m_ui, nullptr).windowTitle(), LoadQString(850));
     }
 
     void optionsOpenOnTheFirstPage() {

@@ -136,10 +136,8 @@ public:
         std::string out;
         for (const SViewRow& row : rows) {
             if (const CInvenarioRecord* record = Item(row)) {
-                std::string name;
-                if (m_options.titleNames)
-                    name = ProposedFileName(record->Text(kFieldTitle), extension);
-                if (name.size() == extension.size())  // no title names, or an empty title
+                std::string name = ProposedFileName(record->Text(kFieldTitle), extension);
+                if (!m_options.titleNames || name.size() == extension.size())  // or no title to name it
                     name = NumberedFileName(m_loaded.fileName, counter++);
                 name = UnusedName(name, extension, taken);
                 out.clear();

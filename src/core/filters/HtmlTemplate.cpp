@@ -122,6 +122,8 @@ CHtmlTemplate::CHtmlTemplate(std::string_view text) : m_text(text) {
             const SFoundTag& found = tags[next];
             if (found.tag == kTagRepeat || found.tag == kTagEor)
                 continue;  // markers stay in the text
+            if (part != 1 && found.tag < kTagDocTitle)
+                continue;  // outside the loop body an item's tag has no item: it stays as written
             m_parts[part].push_back({literal, found.position, found.tag});
             m_used[static_cast<std::size_t>(found.tag)] = true;
             literal = found.position + found.length;

@@ -37,7 +37,8 @@ using HtmlTagValues = std::array<std::string_view, kHtmlTagCount>;
 // A template split into its parts and read once: each part is a list of literal text and tags.
 // LOOP mode (a repeat tag and, after it, an eor tag) writes the prefix, the body once per item
 // and the suffix; FILE mode makes a file of the whole template (the body) per item. Values are
-// never read again for tags, so an item's text that looks like a tag stays text.
+// never read again for tags, so an item's text that looks like a tag stays text. The prefix and
+// suffix take the document's tags only; an item's tag there has no item and stays as written.
 class CHtmlTemplate {
 public:
     CHtmlTemplate() = default;

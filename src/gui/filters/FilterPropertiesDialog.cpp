@@ -3,48 +3,75 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/AppSettings.h"
+#include "app/StringTable.h"
+#include "app/UiPort.h"
 #include "platform/QtText.h"
+#include "text/TextHelpers.h"
+
+namespace {
+
+QCheckBox* CheckBox(const QString& text, int value, const char* name, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(value != 0);
+    return box;
+}
+
+QPushButton* BrowseButton(const char* name, QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral("..."), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
+    return button;
+}
+
+// The tags a template may hold, written as in a template, with their meanings.
+QTreeWidget* TagList(QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QStringLiteral("TagList"));
+    list->setRootIsDecorated(false);
+    list->setColumnCount(2);
+    const std::string& columns = LoadString(883);
+    list->setHeaderLabels({QString::fromStdString(GetField(columns, 1)), QString::fromStdString(GetField(columns, 3))});
+    list->setColumnWidth(0, std::stoi(GetField(columns, 2)));
+    const std::string& names = LoadString(884);
+    const std::string& meanings = LoadString(885);
+    for (int i = 1;; ++i) {
+        const std::string name = GetField(names, i);
+        if (name.empty())
+            break;
+        new QTreeWidgetItem(list, {QString::fromStdString("<!--" + name + "-->"),
+                                   QString::fromStdString(GetField(meanings, i))});
+    }
+    return list;
+}
+
+}  // namespace
 
 bool CFilterPropertiesDialog::HasPage(int filterId) {
     return filterId == 6 || filterId == 7 || filterId == 8;
 }
 
-CFilterPropertiesDialog::CFilterPropertiesDialog(int filterId, CAppSettings& settings, QWidget* parent)
-    : QDialog(parent), m_settings(settings) {
+CFilterPropertiesDialog::CFilterPropertiesDialog(int filterId, CAppSettings& settings, CUiPort& ui, QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_ui(ui) {
     setObjectName(QStringLiteral("FilterPropertiesSheet"));
     setWindowTitle(LoadQString(850));
     static_cast<void>(filterId);  // 6, 7 and 8 share the page
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("ImpExpPage1"));
-    auto* csv = new QGroupBox(tr("CSV Import/Export settings"), page);
-    m_separator = new QLineEdit(QString::fromStdString(settings.ExpTxtSeparator), csv);
-    m_separator->setObjectName(QStringLiteral("SeparatorEdit"));
-    auto check = [&](const QString& text, int value, const char* name) {
-        auto* box = new QCheckBox(text, csv);
-        box->setObjectName(QLatin1String(name));
-        box->setChecked(value != 0);
-        return box;
-    };
-    m_quotes = check(tr("Export fields between quotes"), settings.ExpTxtUseQuotes, "QuotesBox");
-    m_headers = check(tr("Export field headers on 1st row"), settings.ExpTxtIncHeaders, "HeadersBox");
-    m_index = check(tr("Include items index/number"), settings.ExpTxtIncNumbers, "IndexBox");
-    m_fixed = check(tr("Use fixed-length columns"), settings.ExpTxtFixedColumns, "FixedBox");
-    auto* note = new QLabel(tr("Note: CSV Import requires a particular field order, check an export result to verify order."), csv);
-    note->setWordWrap(true);
-    auto* form = new QFormLayout(csv);
-    form->addRow(tr("Field separator:"), m_separator);
-    for (QWidget* box : std::initializer_list<QWidget*>{m_quotes, m_headers, m_index, m_fixed}) form->addRow(box);
-    form->addRow(note);
     auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(csv);
-    pageLayout->addStretch(1);
+    pageLayout->addWidget(CsvGroup(page));
+    pageLayout->addWidget(HtmlGroup(page), 1);
 
     auto* tabs = new QTabWidget(this);
     tabs->addTab(page, tr("CSV + HTML"));
@@ -59,10 +86,82 @@ CFilterPropertiesDialog::CFilterPropertiesDialog(int filterId, CAppSettings& set
     layout->addWidget(buttons);
 }
 
+QGroupBox* CFilterPropertiesDialog::CsvGroup(QWidget* page) {
+    auto* csv = new QGroupBox(tr("CSV Import/Export settings"), page);
+    m_separator = new QLineEdit(QString::fromStdString(m_settings.ExpTxtSeparator), csv);
+    m_separator->setObjectName(QStringLiteral("SeparatorEdit"));
+    m_quotes = CheckBox(tr("Export fields between quotes"), m_settings.ExpTxtUseQuotes, "QuotesBox", csv);
+    m_headers = CheckBox(tr("Export field headers on 1st row"), m_settings.ExpTxtIncHeaders, "HeadersBox", csv);
+    m_index = CheckBox(tr("Include items index/number"), m_settings.ExpTxtIncNumbers, "IndexBox", csv);
+    m_fixed = CheckBox(tr("Use fixed-length columns"), m_settings.ExpTxtFixedColumns, "FixedBox", csv);
+    auto* note = new QLabel(tr("Note: CSV Import requires a particular field order, check an export result to verify order."), csv);
+    note->setWordWrap(true);
+    auto* form = new QFormLayout(csv);
+    form->addRow(tr("Field separator:"), m_separator);
+    for (QWidget* box : std::initializer_list<QWidget*>{m_quotes, m_headers, m_index, m_fixed}) form->addRow(box);
+    form->addRow(note);
+    return csv;
+}
+
+QGroupBox* CFilterPropertiesDialog::HtmlGroup(QWidget* page) {
+    auto* html = new QGroupBox(tr("HTML Export settings"), page);
+    m_template = new QLineEdit(QString::fromStdString(m_settings.ExpHtmlTemplate), html);
+    m_template->setObjectName(QStringLiteral("TemplateEdit"));
+    m_icons = new QLineEdit(QString::fromStdString(m_settings.PathIcons), html);
+    m_icons->setObjectName(QStringLiteral("IconsEdit"));
+    QPushButton* browseTemplate = BrowseButton("TemplateBrowse", html);
+    QPushButton* browseIcons = BrowseButton("IconsBrowse", html);
+    connect(browseTemplate, &QPushButton::clicked, this, [this] {
+        if (auto path = m_ui.ChooseFileToOpen(LoadString(880), LoadString(881), m_settings.PathConfigFiles))
+            m_template->setText(QString::fromStdString(*path));
+    });
+    connect(browseIcons, &QPushButton::clicked, this, [this] {
+        if (auto folder = m_ui.ChooseFolder(LoadString(302), m_icons->text().toStdString())) {
+            if (!folder->empty() && folder->back() != '/')
+                *folder += '/';
+            m_icons->setText(QString::fromStdString(*folder));
+        }
+    });
+    m_copyIcons = CheckBox(tr("Copy Invenario icons to destination folder"), m_settings.ExpHtmlCopyIcons,
+                           "CopyIconsBox", html);
+    m_copyPictures = CheckBox(tr("Copy Items pictures to destination folder"), m_settings.ExpHtmlCopyPics,
+                              "CopyPicturesBox", html);
+    m_titleNames = CheckBox(tr("Set output html filename with item's title (see \"?\" button)"),
+                            m_settings.ExpHtmlUseFilename, "TitleNamesBox", html);
+    auto* help = new QPushButton(QStringLiteral("?"), html);
+    help->setObjectName(QStringLiteral("TagHelpButton"));
+    help->setToolTip(tr("Template modes"));
+    connect(help, &QPushButton::clicked, this, [this] { m_ui.Message(882, {}); });
+
+    auto* grid = new QGridLayout(html);
+    auto* templateLabel = new QLabel(tr("Template file:"), html);
+    templateLabel->setBuddy(m_template);
+    auto* iconsLabel = new QLabel(tr("Icons folder:"), html);
+    iconsLabel->setBuddy(m_icons);
+    grid->addWidget(templateLabel, 0, 0);
+    grid->addWidget(m_template, 0, 1);
+    grid->addWidget(browseTemplate, 0, 2);
+    grid->addWidget(iconsLabel, 1, 0);
+    grid->addWidget(m_icons, 1, 1);
+    grid->addWidget(browseIcons, 1, 2);
+    grid->addWidget(m_copyIcons, 2, 0, 1, 3);
+    grid->addWidget(m_copyPictures, 3, 0, 1, 3);
+    grid->addWidget(m_titleNames, 4, 0, 1, 2);
+    grid->addWidget(help, 4, 2);
+    grid->addWidget(TagList(html), 5, 0, 1, 3);
+    grid->setRowStretch(5, 1);
+    return html;
+}
+
 void CFilterPropertiesDialog::Apply() {
     m_settings.ExpTxtSeparator = m_separator->text().toStdString();
     m_settings.ExpTxtUseQuotes = m_quotes->isChecked() ? 1 : 0;
     m_settings.ExpTxtIncHeaders = m_headers->isChecked() ? 1 : 0;
     m_settings.ExpTxtIncNumbers = m_index->isChecked() ? 1 : 0;
     m_settings.ExpTxtFixedColumns = m_fixed->isChecked() ? 1 : 0;
+    m_settings.ExpHtmlTemplate = m_template->text().toStdString();
+    m_settings.PathIcons = m_icons->text().toStdString();
+    m_settings.ExpHtmlCopyIcons = m_copyIcons->isChecked() ? 1 : 0;
+    m_settings.ExpHtmlCopyPics = m_copyPictures->isChecked() ? 1 : 0;
+    m_settings.ExpHtmlUseFilename = m_titleNames->isChecked() ? 1 : 0;
 }

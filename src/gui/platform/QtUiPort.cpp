@@ -201,7 +201,7 @@ std::optional<std::string> CQtUiPort::ChooseFolder(const std::string& title, con
 bool CQtUiPort::ShowFilterProperties(int filterId, CAppSettings& settings) {
     if (!CFilterPropertiesDialog::HasPage(filterId))
         return true;
-    CFilterPropertiesDialog sheet(filterId, settings, m_window);
+    CFilterPropertiesDialog sheet(filterId, settings, *this, m_window);
     return sheet.exec() == QDialog::Accepted;
 }
 
