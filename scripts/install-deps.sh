@@ -6,7 +6,7 @@ set -euo pipefail
 common=(cmake ninja-build g++ pkg-config)
 case "${1:-}" in
   run) packages=("${common[@]}" qt6-base-dev libsodium-dev) ;;
-  test) packages=("${common[@]}" qt6-base-dev libsodium-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev) ;;
+  test) packages=("${common[@]}" qt6-base-dev libsodium-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libxml2-utils) ;;
   bench) packages=("${common[@]}" libsodium-dev libpugixml-dev valgrind) ;;
   *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac

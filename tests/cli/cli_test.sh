@@ -86,6 +86,37 @@ check "a CSV reader takes every line as one row of the same length" 0 $?
 "$cli" export-csv "$work/good.invx" 2>"$work/err"
 check "export-csv without its file is a usage error" 2 $?
 
+# The web page through the default template: well-formed HTML (and XML), every item, its icon
+# and its picture beside it.
+mkdir -p "$work/web" "$work/Pictures"
+cp "$(dirname "$sample")"/Pictures/* "$work/Pictures/"
+"$cli" export-html "$work/good.invx" "$work/web/page.html" --copy-pictures --copy-icons 2>"$work/err"
+check "export-html" 0 $? test -s "$work/web/page.html"
+xmllint --html --noout "$work/web/page.html" 2>"$work/lint" && [ ! -s "$work/lint" ]
+check "the page is well-formed HTML" 0 $?
+xmllint --noout "$work/web/page.html"
+check "and well-formed XML" 0 $?
+check "with every item" 34 "$(grep -c 'class="item"' "$work/web/page.html")"
+check "its icons beside it" 98 "$(ls "$work/web"/icon*.png | wc -l)"
+check "and its pictures" 0 0 test -s "$work/web/amelie.jpg"
+check "no byte order mark" 0 0 test "$(head -c 3 "$work/web/page.html" | od -An -tx1 | tr -d ' ')" != efbbbf
+# One page per item through a FILE-mode template, into a folder made for it.
+"$cli" export-html "$work/good.invx" "$work/pages" --template "$HOME/Documents/Invenario/inv_report_item.html" \
+    --no-copy-icons --no-copy-pictures --title-names 2>"$work/err"
+check "export-html one page per item" 0 $? test -s "$work/pages/Casablanca.html"
+check "as many pages as items" 34 "$(ls "$work/pages" | wc -l)"
+# Escaped values: a title cannot add markup to the page.
+sed 's/Title="Casablanca"/Title="Tom \&amp; Jerry \&lt;script\&gt;alert(1)\&lt;\/script\&gt;"/' "$sample" >"$work/evil.invx"
+"$cli" export-html "$work/evil.invx" "$work/web/evil.html" --no-copy-icons --no-copy-pictures 2>"$work/err"
+check "a title with markup is shown as text" 0 $? grep -q 'Tom &amp; Jerry &lt;script&gt;alert(1)&lt;/script&gt;' "$work/web/evil.html"
+: >"$work/empty.html"
+"$cli" export-html "$work/good.invx" "$work/web/x.html" --template "$work/empty.html" 2>"$work/err"
+check "an empty template is refused" 1 $? says "is empty"
+"$cli" export-html "$work/good.invx" "$work/web/x.html" --template "$work/none.html" 2>"$work/err"
+check "a missing template is named" 1 $? says "Template file not found"
+"$cli" export-html "$work/good.invx" "$work/nowhere/x.html" --no-copy-icons 2>"$work/err"
+check "an output that cannot be created" 1 $? says "couldn't be created"
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
     sed 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' "$sample" >"$work/escape.invx"

@@ -240,12 +240,14 @@ TEST_F(HtmlExport, PicturesAndIconsAreCopiedFromInsideTheirFoldersOnly) {
         WriteBytes(folder.File(std::string("icons/") + name), "I");
     Add("Missing", 0, 0).SetText(kFieldPicture, "gone.jpg");  // skipped without a word
     Add("Absolute", 0, 0).SetText(kFieldPicture, folder.File("secret.txt"));
-    const SHtmlExportOutcome outcome = Export(Template("t.html", "<!--repeat--><!--eor-->"), folder.File("out/p.htm"));
+    // "../secret.txt" would read beside the pictures folder and write beside the output folder.
+    fs::create_directories(folder.File("out/page"));
+    const SHtmlExportOutcome outcome =
+        Export(Template("t.html", "<!--repeat--><!--eor-->"), folder.File("out/page/p.htm"));
     EXPECT_EQ(outcome.failedFiles, 0);
-    EXPECT_EQ(OutFiles(), (V{"alien.jpg", "icon01.png", "icon02.png", "p.htm", "sub/brazil.png"}));
-    EXPECT_EQ(ReadBytes(folder.File("out/sub/brazil.png")), "PNG");
-    EXPECT_FALSE(fs::exists(folder.File("secret.txt.copy")));
-    EXPECT_EQ(ReadBytes(folder.File("secret.txt")), "secret");  // "../secret.txt" wrote nothing outside
+    EXPECT_EQ(OutFiles(), (V{"page/alien.jpg", "page/icon01.png", "page/icon02.png", "page/p.htm",
+                             "page/sub/brazil.png"}));
+    EXPECT_EQ(ReadBytes(folder.File("out/page/sub/brazil.png")), "PNG");
 }
 
 TEST_F(HtmlExport, BadTemplatesAreRefusedWithTheirReason) {

@@ -68,6 +68,8 @@ public:
     std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {
         return openPath;
     }
+    std::optional<std::string> folder;
+    std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override { return folder; }
     std::optional<SInputResult> AskInput(const SInputRequest&) override { return typed; }
     bool OpenWithDefaultProgram(const std::string& target) override {
         opened.push_back(target);

@@ -29,6 +29,9 @@
 #include "frame/MainFrame.h"
 #include "app/AppSettings.h"
 #include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include "app/ShippedFiles.h"
 #include "view/FilterBar.h"
 #include "view/GridWidget.h"
 #include "view/GroupByBox.h"
@@ -58,6 +61,11 @@ void RightClick(QWidget* target, QPoint at) {
     QContextMenuEvent menu(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
     QApplication::sendEvent(target, &menu);
     QTest::mouseRelease(target, Qt::RightButton, {}, at);
+}
+
+// A click on a check box's square, where a user clicks it (a wide box's middle may be empty).
+void ClickCheckBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
 }
 
 bool SameRow(const SGridRow* a, const SGridRow& b) {
@@ -551,13 +559,61 @@ private slots:
             CFilterPropertiesDialog sheet(8, settings, m_ui, m_frame.get());
             sheet.show();
             QTest::keyClicks(sheet.findChild<QLineEdit*>(QStringLiteral("SeparatorEdit")), QStringLiteral(","));
-            QTest::mouseClick(sheet.findChild<QCheckBox*>(QStringLiteral("QuotesBox")), Qt::LeftButton);
+            ClickCheckBox(sheet.findChild<QCheckBox*>(QStringLiteral("QuotesBox")));
             auto* buttons = sheet.findChild<QDialogButtonBox*>();
             QTest::mouseClick(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
             QCOMPARE(QString::fromStdString(settings.ExpTxtSeparator), ok ? QStringLiteral(";,") : QStringLiteral(";"));
             QCOMPARE(settings.ExpTxtUseQuotes, ok ? 1 : 0);
         }
         QCOMPARE(CFilterPropertiesDialog(6, settings, m_ui, nullptr).windowTitle(), LoadQString(850));
+    }
+
+    void theWebPageExportWritesTheShownItemsWithPicturesAndIcons() {
+        InstallShippedFiles(m_core->core.Runtime().configFolderDefault);
+        QVERIFY(QFile::copy(QStringLiteral(INVENARIO_SAMPLES "/Pictures/amelie.jpg"),
+                            m_home.filePath(QStringLiteral("Pictures/amelie.jpg"))));
+        m_core->core.Settings().ExportOpenResult = 1;
+        QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("web")));
+        const QString page = m_home.filePath(QStringLiteral("web/page.htm"));
+        m_ui.saveAs = page.toStdString();
+        QVERIFY(m_frame->ExecuteCommand(CommandId::ExportHtml));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray html = file.readAll();
+        QCOMPARE(html.count("class=\"item\""), ItemCount());
+        QVERIFY(html.contains("<title>Sample collection</title>"));
+        QVERIFY(QFile::exists(m_home.filePath(QStringLiteral("web/amelie.jpg"))));
+        QVERIFY(QFile::exists(m_home.filePath(QStringLiteral("web/icon98.png"))));
+        QCOMPARE(m_ui.opened, std::vector<std::string>{page.toStdString()});
+        QCOMPARE(m_frame->Document()->LastExportFilter(), 7);
+        QVERIFY(!m_frame->Document()->IsModified());
+    }
+
+    void theHtmlGroupChoosesTheTemplateAndTheIconsFolder() {
+        CAppSettings& settings = m_core->core.Settings();
+        settings.ExpHtmlCopyIcons = 1;
+        CFilterPropertiesDialog sheet(7, settings, m_ui, m_frame.get());
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        auto* templateEdit = sheet.findChild<QLineEdit*>(QStringLiteral("TemplateEdit"));
+        QCOMPARE(templateEdit->text(), QString::fromStdString(settings.ExpHtmlTemplate));
+        m_ui.openPath = "/srv/templates/mine.html";
+        QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("TemplateBrowse")), Qt::LeftButton);
+        QCOMPARE(templateEdit->text(), QStringLiteral("/srv/templates/mine.html"));
+        m_ui.folder = "/srv/icons";
+        QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("IconsBrowse")), Qt::LeftButton);
+        QCOMPARE(sheet.findChild<QLineEdit*>(QStringLiteral("IconsEdit"))->text(), QStringLiteral("/srv/icons/"));
+        ClickCheckBox(sheet.findChild<QCheckBox*>(QStringLiteral("CopyIconsBox")));
+        QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("TagHelpButton")), Qt::LeftButton);
+        QCOMPARE(m_ui.asked.back(), 882);
+        auto* tags = sheet.findChild<QTreeWidget*>(QStringLiteral("TagList"));
+        QCOMPARE(tags->topLevelItemCount(), 32);
+        QCOMPARE(tags->topLevelItem(10)->text(0), QStringLiteral("<!--coAuthor-->"));
+        QCOMPARE(tags->topLevelItem(10)->text(1), QStringLiteral("coauthor"));
+        QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(settings.ExpHtmlTemplate, std::string("/srv/templates/mine.html"));
+        QCOMPARE(settings.PathIcons, std::string("/srv/icons/"));
+        QCOMPARE(settings.ExpHtmlCopyIcons, 0);
     }
 
     void optionsOpenOnTheFirstPage() {
