@@ -45,6 +45,8 @@ int RunExportHtml(const std::vector<std::string>& arguments) {
     const SLoadedTemplate loaded = LoadHtmlTemplate(templatePath);
     if (loaded.problem != SLoadedTemplate::EProblem::None) {
         ShowTemplateProblem(ui, loaded, templatePath);
+        if (loaded.problem == SLoadedTemplate::EProblem::Unreadable)
+            std::fprintf(stderr, "invenario-cli: %s\n", FileErrorMessage(loaded.error).c_str());
         return kExitFailure;
     }
     auto doc = env.NewDocument();

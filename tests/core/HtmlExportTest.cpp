@@ -91,15 +91,19 @@ TEST(HtmlTemplate, ReplacesBothSpellingsOfEveryTagAndNothingElse) {
 }
 
 TEST(HtmlTemplate, ValuesAreEscapedAndNeverReadAsTags) {
-    const CHtmlTemplate parts("<p title=\"<!--Title-->\"><!--Title--> <!--Type--></p>");
+    const CHtmlTemplate parts("<p title='<!--Title-->'><!--Title--> <!--Type--></p>");
     HtmlTagValues values{};
-    values[kTagFirstField] = "Tom & Jerry <Special> \"<script>alert(1)</script>\"";
+    values[kTagFirstField] = "Tom & Jerry's <Special> \"<script>alert(1)</script>\"";
     values[kTagFirstField + 1] = "<!--Brand-->";
     std::string out;
     parts.Append(CHtmlTemplate::EPart::Body, values, out);
-    EXPECT_EQ(out,
-              "<p title=\"Tom &amp; Jerry &lt;Special&gt; &quot;&lt;script&gt;alert(1)&lt;/script&gt;&quot;\">"
-              "Tom &amp; Jerry &lt;Special&gt; &quot;&lt;script&gt;alert(1)&lt;/script&gt;&quot; &lt;!--Brand--&gt;</p>");
+    const std::string title =
+        "Tom &amp; Jerry&#39;s &lt;Special&gt; &quot;&lt;script&gt;alert(1)&lt;/script&gt;&quot;";
+    EXPECT_EQ(out, "<p title='" + title + "'>" + title + " &lt;!--Brand--&gt;</p>");
+    // A template full of openers is read in one pass, however long.
+    std::string openers;
+    for (int i = 0; i < 200000; ++i) openers += "<!--&lt;!--";
+    EXPECT_TRUE(CHtmlTemplate(openers + "<!--repeat--><!--eor-->").IsLoop());
 }
 
 TEST(HtmlTemplate, TheFileIsReadLineByLine) {
@@ -229,6 +233,24 @@ TEST_F(HtmlExport, FileModeWritesAFilePerItemNamedByTitleOrNumber) {
     options.titleNames = false;
     Export(Template("plain", "x"), folder.File("out"));
     EXPECT_EQ(OutFiles().front(), "plain_0001");
+
+    // Titles as long as a file name may be still tell their pages apart.
+    fs::remove_all(folder.File("out"));
+    fs::create_directories(folder.File("out"));
+    options.titleNames = true;
+    const std::string longTitle(300, 'L');
+    doc.Items()[0]->SetText(kFieldTitle, longTitle);
+    doc.Items()[2]->SetText(kFieldTitle, longTitle);
+    EXPECT_EQ(Export(loaded, folder.File("out")).failedFiles, 0);
+    EXPECT_TRUE(fs::exists(folder.File("out/" + longTitle.substr(0, 250) + ".html")));
+    EXPECT_TRUE(fs::exists(folder.File("out/" + longTitle.substr(0, 248) + "_2.html")));
+
+    // A template among its own pages is never written over by an item of its name.
+    doc.Items()[1]->SetText(kFieldTitle, "report");
+    WriteBytes(folder.File("out/report.html"), "<i><!--Title--></i>");
+    Export(LoadHtmlTemplate(folder.File("out/report.html")), folder.File("out"));
+    EXPECT_EQ(ReadBytes(folder.File("out/report.html")), "<i><!--Title--></i>");
+    EXPECT_EQ(ReadBytes(folder.File("out/report_2.html")), "<i>report</i>\n");
 }
 
 TEST_F(HtmlExport, PicturesAndIconsAreCopiedFromInsideTheirFoldersOnly) {
@@ -248,6 +270,17 @@ TEST_F(HtmlExport, PicturesAndIconsAreCopiedFromInsideTheirFoldersOnly) {
     EXPECT_EQ(OutFiles(), (V{"page/alien.jpg", "page/icon01.png", "page/icon02.png", "page/p.htm",
                              "page/sub/brazil.png"}));
     EXPECT_EQ(ReadBytes(folder.File("out/page/sub/brazil.png")), "PNG");
+
+    // Without a pictures folder a name is no picture (not a file of the working folder).
+    doc.Properties().picturesFolder.clear();
+    doc.Items()[0]->SetText(kFieldPicture, folder.File("pictures/alien.jpg").substr(1));
+    fs::remove_all(folder.File("out"));
+    fs::create_directories(folder.File("out"));
+    const fs::path working = fs::current_path();
+    fs::current_path("/");
+    Export(Template("t.html", "<!--repeat--><!--eor-->"), folder.File("out/p.htm"));
+    fs::current_path(working);
+    EXPECT_EQ(OutFiles(), (V{"icon01.png", "icon02.png", "p.htm"}));
 }
 
 TEST_F(HtmlExport, BadTemplatesAreRefusedWithTheirReason) {
@@ -257,6 +290,10 @@ TEST_F(HtmlExport, BadTemplatesAreRefusedWithTheirReason) {
     EXPECT_EQ(Template("empty.html", "").problem, P::Empty);
     EXPECT_EQ(Template("pic.html", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)).problem, P::Binary);
     EXPECT_EQ(Template("big.html", std::string(kMaxTemplateBytes + 1, 'x')).problem, P::TooLarge);
+    // UTF-16, as an editor saves "Unicode", is text.
+    const SLoadedTemplate wide = Template("wide.html", std::string("\xFF\xFE<\0!\0-\0-\0T\0i\0t\0l\0e\0-\0-\0>\0", 26));
+    EXPECT_EQ(wide.problem, P::None);
+    EXPECT_EQ(Fill(wide.parts), "[Title]\n");
     for (const auto& [name, id] : {std::pair{"none.html", 891}, {"empty.html", 60019}, {"pic.html", 60020},
                                    {"big.html", 60021}}) {
         ui.messages.clear();
@@ -294,7 +331,7 @@ TEST_F(HtmlExport, WriteFailuresAreReportedAndLeaveNoHalfPage) {
 
     // A disk that fills up in the middle of the page: the old page stays, nothing half-written.
     WriteBytes(folder.File("out/full.htm"), "old page");
-    for (int i = 0; i < 2000; ++i) Add(std::string(100, 'x'), 0, 0);
+    for (int i = 0; i < 2000; ++i) Add(std::string(1000, 'x'), 0, 0);  // 2 MB: it fails between pieces
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);

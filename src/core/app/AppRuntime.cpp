@@ -13,12 +13,6 @@ std::vector<std::string> SplitList(int stringId, int count, const char* missing)
     return pieces;
 }
 
-std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
 }  // namespace
 
 const std::vector<std::string>& FieldAttributeNames() {

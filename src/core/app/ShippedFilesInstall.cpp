@@ -2,11 +2,10 @@
 
 #include "app/ShippedFiles.h"
 #include "platform/FileIo.h"
+#include "text/TextHelpers.h"
 
 int InstallShippedFiles(const std::string& configFolder) {
-    std::string base = configFolder;
-    if (!base.empty() && base.back() != '/')
-        base += '/';
+    const std::string base = WithSlash(configFolder);
     int written = 0;
     for (const SShippedFile& file : ShippedFiles()) {
         const std::string path = base + std::string(file.name);

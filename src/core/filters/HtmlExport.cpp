@@ -1,8 +1,7 @@
 #include "filters/HtmlExport.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
 #include <unordered_set>
 
 #include "app/AppSettings.h"
@@ -18,12 +17,6 @@
 namespace {
 
 constexpr std::size_t kPiece = 1 << 20;  // a LOOP page is written a megabyte at a time
-
-std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
 
 // In-memory text is in the system code page; the pages are UTF-8.
 void ToUtf8(std::string& text) {
@@ -82,10 +75,22 @@ private:
     HtmlTagValues m_values{};
 };
 
-// The extension FILE mode gives every file: the template's name from its first ".".
+// FILE mode names its files after the template's: the extension is the template's name from its
+// first "." on, the numbered names put "_0001", ... before it.
 std::string TemplateExtension(const std::string& templateName) {
     const std::size_t dot = templateName.find('.');
     return dot == std::string::npos ? std::string() : templateName.substr(dot);
+}
+std::string NumberedStem(const std::string& templateName, int number) {
+    char counter[16];
+    std::snprintf(counter, sizeof counter, "_%04d", number);
+    return templateName.substr(0, templateName.find('.')) + counter;
+}
+
+// Whether two paths name the same folder (a missing one is nobody's).
+bool SameFolder(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(std::filesystem::absolute(a, error), std::filesystem::absolute(b, error), error);
 }
 
 class CExportRun {
@@ -132,14 +137,17 @@ public:
     void WriteFiles(const std::vector<SViewRow>& rows, const std::string& folder) {
         const std::string extension = TemplateExtension(m_loaded.fileName);
         std::unordered_set<std::string> taken;  // names this run wrote: a second "Alien" is "Alien_2"
+        const std::size_t slash = m_loaded.path.find_last_of('/');
+        if (SameFolder(folder, slash == std::string::npos ? "." : m_loaded.path.substr(0, slash + 1)))
+            taken.insert(m_loaded.fileName);  // the template beside its pages is never written over
         int counter = 1;
         std::string out;
         for (const SViewRow& row : rows) {
             if (const CInvenarioRecord* record = Item(row)) {
-                std::string name = ProposedFileName(record->Text(kFieldTitle), extension);
-                if (!m_options.titleNames || name.size() == extension.size())  // or no title to name it
-                    name = NumberedFileName(m_loaded.fileName, counter++);
-                name = UnusedName(name, extension, taken);
+                std::string stem = MakeFileName(record->Text(kFieldTitle));
+                if (!m_options.titleNames || stem.empty())  // an empty title would name a hidden ".html"
+                    stem = NumberedStem(m_loaded.fileName, counter++);
+                const std::string name = UnusedName(stem, extension, taken);
                 out.clear();
                 m_loaded.parts.Append(CHtmlTemplate::EPart::Body, m_values.ForItem(*record, row.position), out);
                 ToUtf8(out);
@@ -157,6 +165,8 @@ public:
 
     void CopyPictures(const std::string& folder) {
         const std::string picturesFolder = m_grid.Document().PicturesFolderPath();
+        if (picturesFolder.empty())
+            return;  // no pictures folder, no pictures: names are never taken from the working folder
         StartProgress(m_pictures.size());
         for (const std::string& name : m_pictures) {
             // Both ends stay inside their folders: a value like "../../x" is no picture.
@@ -203,11 +213,13 @@ private:
             m_progress->ProgressStep();
     }
 
-    static std::string UnusedName(const std::string& name, const std::string& extension,
+    // The stem and extension as a file name this run has not used yet, cut to the file system's
+    // limit before the extension and any "_2", "_3", ... that tells it apart.
+    static std::string UnusedName(const std::string& stem, const std::string& extension,
                                   std::unordered_set<std::string>& taken) {
-        std::string unused = name;
-        const std::string stem = name.substr(0, name.size() - extension.size());
-        for (int n = 2; !taken.insert(unused).second; ++n) unused = stem + "_" + std::to_string(n) + extension;
+        std::string unused = ProposedFileName(stem, extension);
+        for (int n = 2; !taken.insert(unused).second; ++n)
+            unused = ProposedFileName(stem, "_" + std::to_string(n) + extension);
         return unused;
     }
 
@@ -246,6 +258,7 @@ SHtmlExportOptions SHtmlExportOptions::FromSettings(const CAppSettings& settings
 
 SLoadedTemplate LoadHtmlTemplate(const std::string& path) {
     SLoadedTemplate loaded;
+    loaded.path = path;
     const std::size_t slash = path.find_last_of('/');
     loaded.fileName = slash == std::string::npos ? path : path.substr(slash + 1);
     std::string bytes;
@@ -254,6 +267,10 @@ SLoadedTemplate LoadHtmlTemplate(const std::string& path) {
                                                        : SLoadedTemplate::EProblem::Unreadable;
         return loaded;
     }
+    // A template an editor saved as UTF-16 ("Unicode") is read as text like any other.
+    if (bytes.size() >= 2 && (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0))
+        bytes = CCodePages::Convert(std::string_view(bytes).substr(2),
+                                    bytes[0] == '\xFF' ? kCodePageUtf16LE : kCodePageUtf16BE, CCodePages::System());
     if (bytes.empty())
         loaded.problem = SLoadedTemplate::EProblem::Empty;
     else if (bytes.find('\0') != std::string::npos)
@@ -322,13 +339,4 @@ bool ShowExportFailures(CUiPort& ui, const SHtmlExportOutcome& outcome, const st
         return false;
     }
     return true;
-}
-
-std::string NumberedFileName(const std::string& templateName, int number) {
-    char counter[16];
-    std::snprintf(counter, sizeof counter, "_%04d", number);
-    const std::size_t dot = templateName.find('.');
-    if (dot == std::string::npos)
-        return templateName + counter;
-    return templateName.substr(0, dot) + counter + templateName.substr(dot);
 }

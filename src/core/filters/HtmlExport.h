@@ -27,6 +27,7 @@ struct SLoadedTemplate {
     enum class EProblem { None, Unreadable, Empty, Binary, TooLarge };
     EProblem problem = EProblem::None;
     int error = 0;         // the read error of Unreadable (errno or a FileIo code)
+    std::string path;
     std::string fileName;  // name and extension, without the folder
     CHtmlTemplate parts;
 };
@@ -57,7 +58,3 @@ SHtmlExportOutcome ExportHtml(const CReportGrid& grid, const std::vector<SViewRo
 // Reports an outcome's failures: 833 for the page, the count of files not written otherwise.
 // True when everything was written.
 bool ShowExportFailures(CUiPort& ui, const SHtmlExportOutcome& outcome, const std::string& output);
-
-// The file name FILE mode gives the n-th file (from 1) without title names: the template's name
-// with "_0001" before its first "." ("report.html" gives "report_0001.html").
-std::string NumberedFileName(const std::string& templateName, int number);

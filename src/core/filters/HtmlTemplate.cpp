@@ -49,8 +49,9 @@ bool TagAt(std::string_view text, std::size_t at, std::string_view open, std::st
     if (text.compare(at, open.size(), open) != 0)
         return false;
     const std::size_t nameStart = at + open.size();
-    const std::size_t end = text.find(close, nameStart);
-    if (end == std::string_view::npos || end - nameStart > kLongestName)
+    // The closer is looked for where a name can end only: a template full of openers stays linear.
+    const std::size_t end = text.substr(0, nameStart + kLongestName + close.size()).find(close, nameStart);
+    if (end == std::string_view::npos)
         return false;
     const int tag = TagOfName(text.substr(nameStart, end - nameStart));
     if (tag < 0)
@@ -163,14 +164,15 @@ std::string TemplateText(std::string_view bytes) {
 
 void AppendHtmlEscaped(std::string_view value, std::string& out) {
     std::size_t from = 0;
-    for (std::size_t at = value.find_first_of("&<>\""); at != std::string_view::npos;
-         at = value.find_first_of("&<>\"", from)) {
+    for (std::size_t at = value.find_first_of("&<>\"'"); at != std::string_view::npos;
+         at = value.find_first_of("&<>\"'", from)) {
         out.append(value, from, at - from);
         switch (value[at]) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
-            default: out += "&quot;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += "&#39;"; break;
         }
         from = at + 1;
     }

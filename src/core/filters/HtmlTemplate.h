@@ -51,7 +51,7 @@ public:
 
     enum class EPart { Prefix, Body, Suffix };
     // Appends a part with the tags it holds replaced by their values, each escaped for HTML and
-    // XML ("&", "<", ">" and '"' as entities); the template's own text stays as written.
+    // XML (see AppendHtmlEscaped); the template's own text stays as written.
     void Append(EPart part, const HtmlTagValues& values, std::string& out) const;
 
 private:
@@ -71,5 +71,6 @@ private:
 // return dropped) followed by a line feed.
 std::string TemplateText(std::string_view bytes);
 
-// Appends `value` with "&", "<", ">" and '"' written as entities.
+// Appends `value` with "&", "<", ">", '"' and "'" written as entities, so that it stays text in
+// an element and inside an attribute of either kind of quotes.
 void AppendHtmlEscaped(std::string_view value, std::string& out);

@@ -54,11 +54,19 @@ std::string ResolveLinks(const std::string& path) {
     return target.string();
 }
 
+// The start of a temporary file's name: the target's name, cut where the ".tmp<pid>_<n>" after
+// it would pass the 255 bytes a file name may have, so a file of the longest name saves too.
+std::string TemporaryStem(const fs::path& target) {
+    constexpr std::size_t kRoomForSuffix = 32;
+    const std::string name = target.filename().string();
+    return name.substr(0, std::min(name.size(), std::size_t{255} - kRoomForSuffix));
+}
+
 // Temporary files an earlier save left behind when it was killed ("name.tmp<pid>_<n>" of a
 // process that no longer runs): removed at the next save of the same file.
 void RemoveStaleTemporaries(const std::string& target) {
     const fs::path file(target);
-    const std::string prefix = file.filename().string() + ".tmp";
+    const std::string prefix = TemporaryStem(file) + ".tmp";
     std::error_code ec;
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -100,8 +108,9 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(const
     // The new contents go to an unnamed file, so a crash leaves nothing behind; it gets a name
     // only when complete. Without O_TMPFILE a named temporary file serves.
     static std::atomic<unsigned> counter{0};
-    const std::string temporary = target + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
     const std::string folder = fs::path(target).has_parent_path() ? fs::path(target).parent_path().string() : ".";
+    const std::string temporary = (fs::path(folder) / TemporaryStem(target)).string() + ".tmp" +
+                                  std::to_string(getpid()) + "_" + std::to_string(counter++);
     const mode_t mode = ownerOnly ? 0600 : 0666;
     // Naming an unnamed file goes through /proc (linkat with AT_EMPTY_PATH needs a privilege).
     static const bool canName = ::access("/proc/self/fd", F_OK) == 0;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+#include "text/TextHelpers.h"
+
 namespace {
 
 bool IsTemporaryName(std::string_view name) {
@@ -19,9 +21,7 @@ bool IsTemporaryName(std::string_view name) {
 
 std::vector<SFolderFile> ListFolderFiles(const std::string& folder) {
     std::vector<SFolderFile> files;
-    std::string base = folder;
-    if (!base.empty() && base.back() != '/')
-        base += '/';
+    const std::string base = WithSlash(folder);
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(base.empty() ? "." : base.c_str()), closedir);
     if (!dir)
         return files;

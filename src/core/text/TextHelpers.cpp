@@ -141,6 +141,12 @@ std::string MakeFileName(std::string_view text) {
     return out;
 }
 
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
 std::string ProposedFileName(std::string_view title, std::string_view extension, std::size_t maxBytes) {
     std::string name = MakeFileName(title);
     const std::size_t room = maxBytes > extension.size() ? maxBytes - extension.size() : 0;

@@ -19,6 +19,9 @@ std::string FixCase(std::string_view text);
 // Removes the characters \ / : * ? > < | and the double quote so that text can be a file name.
 std::string MakeFileName(std::string_view text);
 
+// A folder path ending with "/" (the empty path stays empty: the working folder).
+std::string WithSlash(std::string folder);
+
 // A file name to propose for a document title: MakeFileName of the title plus `extension`, the
 // title cut (never inside a UTF-8 character) so that the whole name fits in `maxBytes`, the
 // longest name Linux file systems take.
