@@ -218,8 +218,12 @@ private:
     static std::string UnusedName(const std::string& stem, const std::string& extension,
                                   std::unordered_set<std::string>& taken) {
         std::string unused = ProposedFileName(stem, extension);
-        for (int n = 2; !taken.insert(unused).second; ++n)
-            unused = ProposedFileName(stem, "_" + std::to_string(n) + extension);
+        for (int n = 2; !taken.insert(unused).second; ++n) {
+            std::string suffix(1, '_');  // (built in steps: a "_" + ... chain trips a false -Wrestrict)
+            suffix += std::to_string(n);
+            suffix += extension;
+            unused = ProposedFileName(stem, suffix);
+        }
         return unused;
     }
 

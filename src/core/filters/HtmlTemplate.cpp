@@ -164,16 +164,18 @@ std::string TemplateText(std::string_view bytes) {
 
 void AppendHtmlEscaped(std::string_view value, std::string& out) {
     std::size_t from = 0;
-    for (std::size_t at = value.find_first_of("&<>\"'"); at != std::string_view::npos;
-         at = value.find_first_of("&<>\"'", from)) {
-        out.append(value, from, at - from);
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        const char* entity;
         switch (value[at]) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += "&#39;"; break;
+            case '&': entity = "&amp;"; break;
+            case '<': entity = "&lt;"; break;
+            case '>': entity = "&gt;"; break;
+            case '"': entity = "&quot;"; break;
+            case '\'': entity = "&#39;"; break;
+            default: continue;
         }
+        out.append(value, from, at - from);
+        out += entity;
         from = at + 1;
     }
     out.append(value, from);
