@@ -65,6 +65,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "      folder of one page per item; the template and options default to the user's settings\n"
          "      (--no-copy-pictures, --no-copy-icons, --no-title-names)",
          RunExportHtml},
+        {"fetch",
+         "fetch URL [--out FILE]\n"
+         "      fetch an address through the network transport with the user's proxy settings and\n"
+         "      print the HTTP status, the byte count and the time (the reply goes to FILE if given)",
+         RunFetch},
         {"import-csv",
          "import-csv IN.csv NEW.invx [--separator S]\n"
          "  import-csv IN.csv --into EXISTING.invx [--separator S]\n"

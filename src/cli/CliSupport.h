@@ -45,4 +45,5 @@ int RunInfo(const std::vector<std::string>& arguments);
 int RunResave(const std::vector<std::string>& arguments);
 int RunExportCsv(const std::vector<std::string>& arguments);
 int RunExportHtml(const std::vector<std::string>& arguments);
+int RunFetch(const std::vector<std::string>& arguments);
 int RunImportCsv(const std::vector<std::string>& arguments);

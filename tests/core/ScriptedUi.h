@@ -73,6 +73,13 @@ public:
         sheets.push_back(filterId);
         return sheetAnswer;
     }
+    // Task dialogs: each one shown, answered with `taskAnswer`.
+    std::vector<STaskDialog> tasks;
+    STaskResult taskAnswer;
+    STaskResult ShowTaskDialog(const STaskDialog& dialog) override {
+        tasks.push_back(dialog);
+        return taskAnswer;
+    }
     std::vector<std::string> opened;
     bool OpenWithDefaultProgram(const std::string& target) override {
         opened.push_back(target);

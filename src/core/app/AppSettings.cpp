@@ -18,7 +18,6 @@ constexpr int kSettings = 1, kApplication = 2, kLending = 3, kImport = 5;
 constexpr const char* kDefaultSenderMail = "no-reply@invenario.invalid";
 constexpr const char* kDefaultWebSite = "https://invenario.example/";
 constexpr const char* kDefaultHelp = "https://invenario.example/help/";
-constexpr const char* kDefaultUpdates = "https://invenario.example/updates/";
 constexpr const char* kDefaultCddbServer = "gnudb.gnudb.org";
 constexpr const char* kDefaultCddbAddress = "/~cddb/cddb.cgi";
 constexpr const char* kDefaultFolderExtensions = ".exe;.mp3;.jpg;.htm;.dll;.avi;.doc;.xls;.ppt";
@@ -50,6 +49,9 @@ const std::vector<SSettingDefinition>& SettingsTable() {
         {kApplication, "WebSiteAddress", K::Text, &S::WebSiteAddress},
         {kApplication, "HelpAddress", K::Text, &S::HelpAddress},
         {kApplication, "UpdateAddress", K::Text, &S::UpdateAddress},
+        {kApplication, "NetConnectTimeout", K::Number, &S::NetConnectTimeout},
+        {kApplication, "NetStallTimeout", K::Number, &S::NetStallTimeout},
+        {kApplication, "NetMaxReplyMB", K::Number, &S::NetMaxReplyMB},
         {kLending, "colorElmtLend", K::Colour, &S::colorElmtLend},
         {kLending, "colorElmtLate", K::Colour, &S::colorElmtLate},
         {kLending, "colorElmtReserv", K::Colour, &S::colorElmtReserv},
@@ -161,7 +163,10 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     ProxyPort = 80;
     WebSiteAddress = kDefaultWebSite;
     HelpAddress = kDefaultHelp;
-    UpdateAddress = kDefaultUpdates;
+    UpdateAddress.clear();  // no public release feed yet
+    NetConnectTimeout = 15;
+    NetStallTimeout = 30;
+    NetMaxReplyMB = 64;
 
     ImpCddbCreateAlways = 1;
     ImpCddbServer = kDefaultCddbServer;

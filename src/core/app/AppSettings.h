@@ -39,7 +39,11 @@ struct CAppSettings {
     // The maker's web addresses: home page, help pages and the folder of the update file.
     std::string WebSiteAddress;
     std::string HelpAddress;
-    std::string UpdateAddress;
+    std::string UpdateAddress;  // empty: no update check
+    // Bounds of a network transfer: seconds to connect, seconds without data, megabytes of a reply.
+    int NetConnectTimeout = 15;
+    int NetStallTimeout = 30;
+    int NetMaxReplyMB = 64;
     // Lending
     Colour colorElmtLend = 0x00A000;
     Colour colorElmtLate = 0x4800C0;

@@ -76,6 +76,12 @@ public:
     // with no page counts as OK.
     virtual bool ShowFilterProperties(int /*filterId*/, CAppSettings& /*settings*/) { return true; }
 
+    // A network transfer in progress, told every few hundredths of a second: its status text.
+    // The desktop program shows it with a Cancel button after a moment and keeps its window
+    // painted meanwhile. False when the user cancelled.
+    virtual bool TransferStatus(const std::string& /*status*/) { return true; }
+    virtual void TransferEnded() {}
+
     // The wait cursor while long work blocks the window.
     virtual void SetWaitCursor(bool) {}
     // Opens a file or a web address with the user's default program; false when that failed.

@@ -6,6 +6,7 @@
 
 #include "app/AppSettings.h"
 #include "app/ShippedFiles.h"
+#include "app/UpdateCheck.h"
 #include "app/StringTable.h"
 #include "commands/CommandIds.h"
 #include "frame/SplashWindow.h"
@@ -62,6 +63,8 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     for (const std::string& path : m_core->ReopenList())
         m_frame->OpenDocument(QString::fromStdString(path));  // a failing one says why; the others go on
     m_updateCheckDue = m_core->CountDownUpdateCheck();
+    if (m_updateCheckDue)  // once the window is up; silent unless there is news or a failure
+        QTimer::singleShot(0, m_frame.get(), [this] { CheckForUpdates(false); });
     m_dayTimer = new QTimer(m_frame.get());
     QObject::connect(m_dayTimer, &QTimer::timeout, m_frame.get(), [this] { CheckDayChange(); });
     m_dayTimer->start(60 * 1000);
@@ -73,6 +76,7 @@ void CInvenarioApp::CreateCommands() {
     m_commands.Add(C::FileNew, [frame](int) { frame->NewDocument(); });
     m_commands.Add(C::FileOpen, [this](int) { OpenFileCommand(); });
     m_commands.Add(C::AppAbout, [frame](int) { CSplashWindow::Show(frame, CSplashWindow::kAboutMilliseconds); });
+    m_commands.Add(C::CheckUpdates, [this](int) { CheckForUpdates(true); });
     m_commands.Add(C::WebSite, [this](int) { m_frame->Ui().OpenWithDefaultProgram(m_core->Settings().WebSiteAddress); });
     m_commands.Add(C::OnlineHelp, [this](int) { m_frame->Ui().OpenWithDefaultProgram(m_core->Settings().HelpAddress); });
     m_commands.Add(C::RestoreDefaults, [frame](int) { frame->RestoreDefaultSettings(); });
@@ -105,4 +109,9 @@ void CInvenarioApp::SaveAtExit() {
     m_frame->SaveLayout(m_core->Store());
     if (!m_core->SaveAtExit(m_frame->DocumentPaths()))
         m_frame->Ui().Message(60017, {m_core->Store().Path()}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+}
+
+void CInvenarioApp::CheckForUpdates(bool userStarted) {
+    RunUpdateCheck(m_frame->Ui(), m_core->Settings(), m_core->Store(), m_core->Runtime().programFolder,
+                   m_core->Runtime().testMode, userStarted);
 }

@@ -30,8 +30,7 @@ public:
     CMainFrame* Frame() { return m_frame.get(); }
     const CCommandMap& Commands() const { return m_commands; }
 
-    // The update check runs at the first start and every ninth one; the check itself comes with
-    // the network transport.
+    // The update check runs at the first start and every ninth one, once the window shows.
     bool UpdateCheckDue() const { return m_updateCheckDue; }
 
     // The day-change check, run while the program idles: true when the date moved on (the late
@@ -44,6 +43,8 @@ private:
     // "Open Lend log": the log file with the user's program, or message 331.
     void OpenLendLog();
     void SaveAtExit();
+    // "Check software updates", or the start-up check (silent unless there is news).
+    void CheckForUpdates(bool userStarted);
 
     CLinuxPlatform m_linux;
     const CPlatform& m_platform;

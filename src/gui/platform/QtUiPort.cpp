@@ -212,6 +212,16 @@ std::optional<SInputResult> CQtUiPort::AskInput(const SInputRequest& request) {
     return dialog.Result();
 }
 
+bool CQtUiPort::TransferStatus(const std::string& status) {
+    if (!m_transfer)
+        m_transfer = std::make_unique<CTransferWindow>(m_window);
+    return m_transfer->Update(QString::fromStdString(status));
+}
+
+void CQtUiPort::TransferEnded() {
+    m_transfer.reset();
+}
+
 void CQtUiPort::SetWaitCursor(bool on) {
     if (on)
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -3,6 +3,9 @@
 #include "app/UiPort.h"
 
 #include <QString>
+#include <memory>
+
+#include "platform/TransferWindow.h"
 
 class QMainWindow;
 
@@ -32,6 +35,8 @@ public:
     std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
     std::optional<SInputResult> AskInput(const SInputRequest& request) override;
     bool ShowFilterProperties(int filterId, CAppSettings& settings) override;
+    bool TransferStatus(const std::string& status) override;
+    void TransferEnded() override;
     void SetWaitCursor(bool on) override;
     bool OpenWithDefaultProgram(const std::string& fileOrUrl) override;
     std::string ClipboardText() override;
@@ -43,4 +48,5 @@ private:
     QProgressBar* m_progress;
     long long m_range = 0;
     long long m_position = 0;
+    std::unique_ptr<CTransferWindow> m_transfer;  // while a network transfer runs
 };

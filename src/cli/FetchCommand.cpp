@@ -1,0 +1,32 @@
+// invenario-cli fetch: one address through the program's network transport and the user's proxy
+// settings, for checking a proxy or a site before a query uses it.
+#include <cstdio>
+
+#include "CliSupport.h"
+#include "net/WebGrab.h"
+
+int RunFetch(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || arguments[0].rfind("--", 0) == 0)
+        return kExitUsage;
+    std::string out;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--out" && i + 1 < arguments.size())
+            out = arguments[++i];
+        else
+            return kExitUsage;
+    }
+    SEnvironment env;
+    const CAppSettings& settings = env.app.Settings();
+    CWebGrab grab;
+    grab.ApplyProxySettings(settings);
+    grab.SetLimits(STransferLimits::FromSettings(settings));
+    std::string page;
+    if (!grab.GetPage(page, arguments[0], out, !out.empty(), GetUserAgent(settings))) {
+        std::fprintf(stderr, "invenario-cli: %s: %s\n", Shown(arguments[0]).c_str(), Shown(grab.LastError()).c_str());
+        if (grab.StatusCode() != 0)
+            std::printf("%ld\n", grab.StatusCode());
+        return kExitFailure;
+    }
+    std::printf("%ld %zu bytes in %.2f s\n", grab.StatusCode(), grab.BytesReceived(), grab.Seconds());
+    return grab.StatusCode() >= 400 ? kExitFailure : 0;
+}

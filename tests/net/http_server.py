@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""A small HTTP(S) server on 127.0.0.1 for the transport tests. It prints its port on the first
+line of standard output and serves until it is killed.
+
+  http_server.py [--tls CERT KEY] [--root FOLDER]
+
+Paths:
+  /ok                      a short page
+  /agent                   the request's User-Agent as the body
+  /bytes/N                 N bytes with a Content-Length
+  /stream/N                N bytes without a length (the connection closes at the end)
+  /endless                 bytes until the client goes away
+  /trickle                 a byte every three seconds, without end
+  /silent                  the headers, then nothing at all
+  /cut                     a Content-Length of 1000 and 10 bytes, then the connection closes
+  /status/N                an empty reply with status N
+  /redirect/N              N redirects before /ok
+  /loop                    redirects to itself
+  /file/NAME               the file NAME of the --root folder
+"""
+import http.server
+import os
+import socketserver
+import ssl
+import sys
+import time
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def send_body(self, body, status=200, length=True):
+        self.send_response(status)
+        self.send_header("Content-Type", "text/plain")
+        if length:
+            self.send_header("Content-Length", str(len(body)))
+        else:
+            self.send_header("Connection", "close")
+        self.end_headers()
+        self.wfile.write(body)
+
+    def stream(self, total, pause=0.0, piece=65536):
+        self.send_response(200)
+        self.send_header("Connection", "close")
+        self.end_headers()
+        sent = 0
+        try:
+            while total is None or sent < total:
+                size = piece if total is None else min(piece, total - sent)
+                self.wfile.write(b"x" * size)
+                self.wfile.flush()
+                sent += size
+                if pause:
+                    time.sleep(pause)
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
+            pass
+        self.close_connection = True
+
+    def do_GET(self):
+        parts = self.path.strip("/").split("/")
+        name = parts[0]
+        argument = parts[1] if len(parts) > 1 else ""
+        if name == "ok":
+            self.send_body(b"Hello from the test server\n")
+        elif name == "agent":
+            self.send_body(self.headers.get("User-Agent", "").encode())
+        elif name == "bytes":
+            self.send_body(b"y" * int(argument))
+        elif name == "stream":
+            self.stream(int(argument))
+        elif name == "endless":
+            self.stream(None)
+        elif name == "trickle":
+            self.stream(None, pause=3.0, piece=1)
+        elif name == "silent":
+            self.send_response(200)
+            self.send_header("Content-Length", "100")
+            self.end_headers()
+            self.wfile.flush()
+            time.sleep(3600)
+        elif name == "cut":
+            self.send_response(200)
+            self.send_header("Content-Length", "1000")
+            self.end_headers()
+            self.wfile.write(b"z" * 10)
+            self.wfile.flush()
+            self.close_connection = True
+        elif name == "status":
+            self.send_body(b"", status=int(argument))
+        elif name == "redirect":
+            left = int(argument)
+            self.send_response(302)
+            self.send_header("Location", "/ok" if left <= 1 else "/redirect/%d" % (left - 1))
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif name == "loop":
+            self.send_response(302)
+            self.send_header("Location", "/loop")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif name == "file" and ROOT:
+            path = os.path.join(ROOT, os.path.basename(argument))
+            try:
+                with open(path, "rb") as f:
+                    self.send_body(f.read())
+            except OSError:
+                self.send_body(b"not found", status=404)
+        else:
+            self.send_body(b"not found", status=404)
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+    def handle_error(self, request, client_address):
+        pass  # a client that went away early is what several tests do on purpose
+
+
+ROOT = None
+
+
+def main():
+    global ROOT
+    args = sys.argv[1:]
+    tls = None
+    while args:
+        if args[0] == "--tls":
+            tls = (args[1], args[2])
+            args = args[3:]
+        elif args[0] == "--root":
+            ROOT = args[1]
+            args = args[2:]
+        else:
+            sys.exit("unknown argument " + args[0])
+    server = Server(("127.0.0.1", 0), Handler)
+    if tls:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(tls[0], tls[1])
+        server.socket = context.wrap_socket(server.socket, server_side=True)
+    print(server.server_address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
