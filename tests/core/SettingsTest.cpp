@@ -52,7 +52,9 @@ TEST(Settings, FirstStartTakesEveryDefault) {
     EXPECT_EQ(s.ImpFolderExtension, ".exe;.mp3;.jpg;.htm;.dll;.avi;.doc;.xls;.ppt");
     EXPECT_EQ(s.ExpTxtSeparator, ";");
     EXPECT_EQ(s.ImpWebDVD, LoadString(865));
-    EXPECT_EQ(SettingsTable().size(), 72u);
+    EXPECT_EQ(s.UpdateAddress, "");  // no release feed: no update check
+    EXPECT_EQ(s.NetStallTimeout, 30);
+    EXPECT_EQ(SettingsTable().size(), 75u);
     EXPECT_TRUE(run.app.CountDownUpdateCheck());  // CheckVersion read as 1
     EXPECT_EQ(run.app.Store().GetInt("Settings", "CheckVersion", 0), 10);
 }
