@@ -30,6 +30,11 @@ public:
                                                 const std::string&) override {
         return saveAs;
     }
+    std::vector<STaskDialog> tasks;
+    STaskResult ShowTaskDialog(const STaskDialog& dialog) override {
+        tasks.push_back(dialog);
+        return {};
+    }
 };
 
 }  // namespace
@@ -122,6 +127,25 @@ private slots:
         QCOMPARE(ui.messages.back().id, 60017);
         QDir(m_settings).removeRecursively();
         QDir(key).removeRecursively();
+    }
+
+    void theUpdateCheckInTestModeReadsTheFileBesideTheProgram() {
+        // The start-up check (first start) and the command both find a newer release.
+        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/version7_en.xml");
+        std::ofstream(file.toStdString())
+            << "<INVENARIO><MsgType>UPDATE</MsgType><MsgID>t1</MsgID><Download>https://maker.example/</Download>"
+               "<Title>Invenario 7.2</Title><Message>Faster</Message><Version>7.2.0</Version></INVENARIO>\n";
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({QStringLiteral("--test")}));
+        QTRY_COMPARE(ui.tasks.size(), std::size_t{1});
+        QVERIFY(QString::fromStdString(ui.tasks[0].mainText).startsWith(QStringLiteral("Invenario 7.2\n")));
+        QVERIFY(app.Frame()->ExecuteCommand(CommandId::CheckUpdates));
+        QCOMPARE(ui.tasks.size(), std::size_t{2});
+        QFile::remove(file);
+        QVERIFY(app.Frame()->ExecuteCommand(CommandId::CheckUpdates));
+        QCOMPARE(ui.messages.back().id, 145);  // no file: said
+        app.Frame()->close();
     }
 
     void noAutoReopensNothingAndPersists() {

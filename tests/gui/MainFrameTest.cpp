@@ -1,7 +1,10 @@
 #include <QtTest/QtTest>
 
+#include "../core/LocalServers.h"
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
+#include "net/WebGrab.h"
+#include "platform/TransferWindow.h"
 #include "app/SettingsStore.h"
 #include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
@@ -9,7 +12,9 @@
 #include "frame/MainFrame.h"
 #include "frame/SplashWindow.h"
 
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,6 +46,32 @@ private slots:
         QCOMPARE(frame->windowTitle(), QStringLiteral("Invenario"));
         QVERIFY(frame->close());
         QTRY_VERIFY(guard.isNull());
+    }
+
+    void aTransferShowsItsWindowAndItsCancelButtonEndsIt() {
+        ClearProxyEnvironment();
+        CTestHttpServer server;
+        CTestCore test(m_home);
+        CMainFrame frame(test.core);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QString status;
+        QTimer user;  // a user who reads the window and presses Cancel
+        connect(&user, &QTimer::timeout, &frame, [&] {
+            auto* window = frame.findChild<CTransferWindow*>();
+            if (!window || !window->isVisible() || !status.isEmpty())
+                return;
+            status = window->findChild<QLabel*>(QStringLiteral("TransferStatus"))->text();
+            QTest::mouseClick(window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        user.start(50);
+        CWebGrab grab;
+        std::string page;
+        QVERIFY(!grab.GetPage(page, server.Url("/trickle"), "", false, "Invenario 7.1", &frame.Ui()));
+        QVERIFY(grab.WasCancelled());
+        QVERIFY2(!status.isEmpty(), "the window never showed");
+        QVERIFY(status.startsWith(QStringLiteral("Read 1 bytes")) || status.startsWith(QStringLiteral("Response")));
+        QVERIFY(!frame.findChild<CTransferWindow*>());  // gone with the transfer
     }
 
     void opensTheSampleCatalogue() {
