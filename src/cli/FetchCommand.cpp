@@ -28,5 +28,11 @@ int RunFetch(const std::vector<std::string>& arguments) {
         return kExitFailure;
     }
     std::printf("%ld %zu bytes in %.2f s\n", grab.StatusCode(), grab.BytesReceived(), grab.Seconds());
-    return grab.StatusCode() >= 400 ? kExitFailure : 0;
+    if (grab.StatusCode() < 400)
+        return 0;
+    // Refused: the reply's status line says by whom and why (a 407 is the proxy asking for a login).
+    const std::string& headers = grab.Headers();
+    std::string status = headers.substr(0, headers.find_first_of("\r\n"));
+    std::fprintf(stderr, "invenario-cli: %s: refused: %s\n", Shown(arguments[0]).c_str(), Shown(status).c_str());
+    return kExitFailure;
 }

@@ -117,6 +117,31 @@ check "a missing template is named" 1 $? says "Template file not found"
 "$cli" export-html "$work/good.invx" "$work/nowhere/x.html" --no-copy-icons 2>"$work/err"
 check "an output that cannot be created" 1 $? says "couldn't be created"
 
+# fetch through a proxy that asks for a login: with it the page comes, without it the proxy's
+# refusal is told.
+if command -v tinyproxy >/dev/null; then
+    python3 "$(dirname "$0")/../net/http_server.py" >"$work/port" &
+    server=$!
+    proxyPort=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+    printf 'Port %s\nListen 127.0.0.1\nAllow 127.0.0.1\nLogLevel Critical\nBasicAuth ann s3cret\n' "$proxyPort" >"$work/tinyproxy.conf"
+    tinyproxy -d -c "$work/tinyproxy.conf" >/dev/null 2>&1 &
+    proxy=$!
+    for _ in $(seq 50); do [ -s "$work/port" ] && (echo >/dev/tcp/127.0.0.1/"$proxyPort") 2>/dev/null && break; sleep 0.1; done
+    mkdir -p "$XDG_CONFIG_HOME/Tallowby"
+    printf '[Application]\nProxyUrl=127.0.0.1\nProxyPort=%s\nProxyUsr=ann\nProxyPwd=s3cret\n' "$proxyPort" \
+        >"$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
+    "$cli" fetch "http://127.0.0.1:$(head -1 "$work/port")/ok" >"$work/out" 2>"$work/err"
+    check "fetch through the proxy with its login" 0 $? grep -q "^200 27 bytes" "$work/out"
+    sed -i 's/^ProxyUsr=ann$/ProxyUsr=/' "$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
+    "$cli" fetch "http://127.0.0.1:$(head -1 "$work/port")/ok" >"$work/out" 2>"$work/err"
+    check "without the login the proxy refuses" 1 $? says "refused: HTTP/1.0 407"
+    rm -f "$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
+    kill "$proxy" "$server"
+    wait "$proxy" "$server" 2>/dev/null
+fi
+"$cli" fetch 2>"$work/err"
+check "fetch without an address is a usage error" 2 $?
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
     sed 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' "$sample" >"$work/escape.invx"
