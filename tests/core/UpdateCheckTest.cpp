@@ -143,4 +143,13 @@ TEST_F(UpdateCheckRun, TheFileComesOverHttp) {
     Run(false, true);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].id, 145);
+
+    // Cancelled by the user: nothing more to say.
+    struct CCancellingUi : CScriptedUi {
+        bool TransferStatus(const std::string&) override { return false; }
+    } cancelling;
+    settings.UpdateAddress = server.Url("/trickle/");
+    RunUpdateCheck(cancelling, settings, store, folder.File(""), false, true);
+    EXPECT_TRUE(cancelling.messages.empty());
+    EXPECT_TRUE(cancelling.tasks.empty());
 }

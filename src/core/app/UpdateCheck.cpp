@@ -158,6 +158,8 @@ void RunUpdateCheck(CUiPort& ui, const CAppSettings& settings, CSettingsStore& s
         received = grab.GetPage(text, WithSlash(settings.UpdateAddress) + fileName, "", false,
                                 GetUserAgent(settings), &ui) &&
                    grab.StatusCode() == 200;  // an error page is no update information
+        if (grab.WasCancelled())
+            return;  // the user stopped it: nothing to tell them
     }
     if (!received) {
         CUiPort::SMessage message;

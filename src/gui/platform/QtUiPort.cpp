@@ -105,7 +105,9 @@ CUiPort::STaskResult CQtUiPort::ShowTaskDialog(const STaskDialog& dialog) {
         codes.emplace_back(box.addButton(QString::fromStdString(text), QMessageBox::ActionRole), code);
     QAbstractButton* ok = box.addButton(QMessageBox::Ok);
     if (dialog.width > 0)
-        box.setStyleSheet(QStringLiteral("QLabel { min-width: %1px; }").arg(dialog.width - 100));
+        box.setStyleSheet(  // the texts take the width; the icon keeps its own
+            QStringLiteral("QLabel#qt_msgbox_label, QLabel#qt_msgbox_informativelabel { min-width: %1px; }")
+                .arg(dialog.width - 100));
     box.exec();
     STaskResult result;
     result.checked = check && check->isChecked();
