@@ -7,7 +7,7 @@ common=(cmake ninja-build g++ pkg-config)
 case "${1:-}" in
   run) packages=("${common[@]}" qt6-base-dev libsodium-dev libcurl4-openssl-dev) ;;
   test) packages=("${common[@]}" qt6-base-dev libsodium-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libxml2-utils
-        libcurl4-openssl-dev python3 tinyproxy openssl) ;;
+        libcurl4-openssl-dev python3 tinyproxy-bin openssl) ;;
   bench) packages=("${common[@]}" libsodium-dev libcurl4-openssl-dev libpugixml-dev valgrind) ;;
   *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac

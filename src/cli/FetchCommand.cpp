@@ -23,8 +23,6 @@ int RunFetch(const std::vector<std::string>& arguments) {
     std::string page;
     if (!grab.GetPage(page, arguments[0], out, !out.empty(), GetUserAgent(settings))) {
         std::fprintf(stderr, "invenario-cli: %s: %s\n", Shown(arguments[0]).c_str(), Shown(grab.LastError()).c_str());
-        if (grab.StatusCode() != 0)
-            std::printf("%ld\n", grab.StatusCode());
         return kExitFailure;
     }
     std::printf("%ld %zu bytes in %.2f s\n", grab.StatusCode(), grab.BytesReceived(), grab.Seconds());

@@ -4,8 +4,10 @@ set -u
 cli=$1
 sample=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+children=()
+trap 'kill "${children[@]}" 2>/dev/null; rm -rf "$work"' EXIT
 export HOME=$work XDG_CONFIG_HOME=$work/config
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY
 passed=0
 failed=0
 check() {  # check NAME EXPECTED-STATUS ACTUAL-STATUS [CONDITION...]
@@ -121,11 +123,11 @@ check "an output that cannot be created" 1 $? says "couldn't be created"
 # refusal is told.
 if command -v tinyproxy >/dev/null; then
     python3 "$(dirname "$0")/../net/http_server.py" >"$work/port" &
-    server=$!
+    children+=($!)
     proxyPort=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
     printf 'Port %s\nListen 127.0.0.1\nAllow 127.0.0.1\nLogLevel Critical\nBasicAuth ann s3cret\n' "$proxyPort" >"$work/tinyproxy.conf"
     tinyproxy -d -c "$work/tinyproxy.conf" >/dev/null 2>&1 &
-    proxy=$!
+    children+=($!)
     for _ in $(seq 50); do [ -s "$work/port" ] && (echo >/dev/tcp/127.0.0.1/"$proxyPort") 2>/dev/null && break; sleep 0.1; done
     mkdir -p "$XDG_CONFIG_HOME/Tallowby"
     printf '[Application]\nProxyUrl=127.0.0.1\nProxyPort=%s\nProxyUsr=ann\nProxyPwd=s3cret\n' "$proxyPort" \
@@ -136,8 +138,6 @@ if command -v tinyproxy >/dev/null; then
     "$cli" fetch "http://127.0.0.1:$(head -1 "$work/port")/ok" >"$work/out" 2>"$work/err"
     check "without the login the proxy refuses" 1 $? says "refused: HTTP/1.0 407"
     rm -f "$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
-    kill "$proxy" "$server"
-    wait "$proxy" "$server" 2>/dev/null
 fi
 "$cli" fetch 2>"$work/err"
 check "fetch without an address is a usage error" 2 $?

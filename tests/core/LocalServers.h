@@ -148,6 +148,7 @@ inline bool MakeSelfSignedCertificate(const CTempFolder& folder) {
 
 // No proxy from the environment: the tests talk to their own servers straight.
 inline void ClearProxyEnvironment() {
-    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
+                             "no_proxy", "NO_PROXY"})
         unsetenv(name);
 }

@@ -53,6 +53,13 @@ TEST(UpdateCheck, TheDialogFollowsTheAnswer) {
     ASSERT_EQ(d.dialog.buttons.size(), 1u);
     EXPECT_EQ(d.dialog.buttons[0], std::make_pair(kWebSiteButton, Piece(3)));
 
+    // Spaces around the values do not count; a link that is no web address is not opened.
+    std::string spaced = UpdateFile("UPDATE", "\n  7.2.0 \n");
+    spaced.replace(spaced.find("https://maker.example/get"), 25, "file:///etc/passwd");
+    d = DecideUpdateDialog(ParseUpdateInfo(spaced), "7.1.0", true, false, kSite);
+    EXPECT_EQ(d.dialog.footer, newer + "\n" + Piece(6));
+    EXPECT_EQ(d.link, kSite);
+
     // The same message silenced before: the plain newer-release dialog with the maker's page.
     d = DecideUpdateDialog(ParseUpdateInfo(UpdateFile("UPDATE", "7.2.0")), "7.1.0", true, true, kSite);
     EXPECT_TRUE(d.dialog.checkBoxText.empty());

@@ -97,7 +97,7 @@ TEST_F(WebGrab, ServersThatCannotBeReachedFailWithTheirReason) {
     CTestHttpServer tls({"--tls", certificates.File("cert.pem"), certificates.File("key.pem")});
     const std::pair<std::string, const char*> cases[] = {
         {"http://127.0.0.1:" + std::to_string(FreePort()) + "/ok", "onnect"},
-        {"http://nothing.invalid/ok", "resolve"},
+        {"http://nothing.invalid/ok", "esolv"},  // "Could not resolve ..." or "Resolving timed out ..."
         {tls.Url("/ok", "https"), "certificate"},  // self-signed: refused
         {"ftp://127.0.0.1/file", "ftp"},           // only HTTP and HTTPS
     };
@@ -147,6 +147,7 @@ TEST_F(WebGrab, AProxyWithALoginCarriesTheRequest) {
     settings.ProxyUrl = "127.0.0.1";
     settings.ProxyPort = proxy.Port();
     std::string page;
+    setenv("no_proxy", "127.0.0.1,localhost", 1);  // the user's proxy has no bypass list
     {
         CWebGrab grab;
         grab.ApplyProxySettings(settings);  // no login: the proxy refuses
@@ -169,6 +170,7 @@ TEST_F(WebGrab, AProxyWithALoginCarriesTheRequest) {
     EXPECT_EQ(grab.StatusCode(), 200);
     EXPECT_EQ(page, "Hello from the test server\n");
     EXPECT_NE(grab.Headers().find("tinyproxy"), std::string::npos) << grab.Headers();  // its Via header
+    ClearProxyEnvironment();
 
     // A login without a proxy host sets no proxy: the request goes straight to the server.
     CAppSettings straight;

@@ -132,6 +132,7 @@ private slots:
     void theUpdateCheckInTestModeReadsTheFileBesideTheProgram() {
         // The start-up check (first start) and the command both find a newer release.
         const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/version7_en.xml");
+        const auto removeFile = qScopeGuard([&] { QFile::remove(file); });
         std::ofstream(file.toStdString())
             << "<INVENARIO><MsgType>UPDATE</MsgType><MsgID>t1</MsgID><Download>https://maker.example/</Download>"
                "<Title>Invenario 7.2</Title><Message>Faster</Message><Version>7.2.0</Version></INVENARIO>\n";

@@ -55,23 +55,29 @@ private slots:
         CMainFrame frame(test.core);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        QString status;
-        QTimer user;  // a user who reads the window and presses Cancel
-        connect(&user, &QTimer::timeout, &frame, [&] {
-            auto* window = frame.findChild<CTransferWindow*>();
-            if (!window || !window->isVisible() || !status.isEmpty())
-                return;
-            status = window->findChild<QLabel*>(QStringLiteral("TransferStatus"))->text();
-            QTest::mouseClick(window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
-        });
-        user.start(50);
-        CWebGrab grab;
-        std::string page;
-        QVERIFY(!grab.GetPage(page, server.Url("/trickle"), "", false, "Invenario 7.1", &frame.Ui()));
-        QVERIFY(grab.WasCancelled());
-        QVERIFY2(!status.isEmpty(), "the window never showed");
-        QVERIFY(status.startsWith(QStringLiteral("Read 1 bytes")) || status.startsWith(QStringLiteral("Response")));
-        QVERIFY(!frame.findChild<CTransferWindow*>());  // gone with the transfer
+        for (const bool escape : {false, true}) {
+            QString status;
+            QTimer user;  // a user who reads the window and presses Cancel, or Escape
+            connect(&user, &QTimer::timeout, &frame, [&] {
+                auto* window = frame.findChild<CTransferWindow*>();
+                if (!window || !window->isVisible() || !status.isEmpty())
+                    return;
+                status = window->findChild<QLabel*>(QStringLiteral("TransferStatus"))->text();
+                if (escape)
+                    QTest::keyClick(window, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(window->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel),
+                                      Qt::LeftButton);
+            });
+            user.start(50);
+            CWebGrab grab;
+            std::string page;
+            QVERIFY(!grab.GetPage(page, server.Url("/trickle"), "", false, "Invenario 7.1", &frame.Ui()));
+            QVERIFY(grab.WasCancelled());
+            QVERIFY2(!status.isEmpty(), "the window never showed");
+            QVERIFY(status.startsWith(QStringLiteral("Read 1 bytes")) || status.startsWith(QStringLiteral("Response")));
+            QVERIFY(!frame.findChild<CTransferWindow*>());  // gone with the transfer
+        }
     }
 
     void opensTheSampleCatalogue() {

@@ -37,6 +37,10 @@ int CompareNoCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
+bool IsWebAddress(const std::string& text) {
+    return CompareNoCase(text.substr(0, 7), "http://") == 0 || CompareNoCase(text.substr(0, 8), "https://") == 0;
+}
+
 bool IsNumber(const std::string& text) {
     return !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -53,6 +57,8 @@ SUpdateInfo ParseUpdateInfo(std::string text) {
         if (!xml.FindNextChild(name))
             return false;
         value = xml.GetChildText();
+        const std::size_t first = value.find_first_not_of(" \t\r\n");
+        value = first == std::string::npos ? std::string() : value.substr(first, value.find_last_not_of(" \t\r\n") - first + 1);
         return true;
     };
     read("MsgType", info.msgType);
@@ -119,7 +125,8 @@ SUpdateDialog DecideUpdateDialog(const SUpdateInfo& info, const std::string& ins
             d.checkBoxText = Piece(4);
             d.mainText = info.title;
             d.content = info.message;
-            answer.link = info.download;
+            // The link came over the network: only a web address is opened, else the maker's page.
+            answer.link = IsWebAddress(info.download) ? info.download : webSite;
         } else {
             answer.link = webSite;
             d.content = footer;

@@ -15,6 +15,7 @@ namespace {
 
 constexpr long kPollMilliseconds = 50;  // how often the status window is told, at the longest
 constexpr std::size_t kMaxErrorText = 255;
+constexpr std::size_t kMaxHeaderBytes = std::size_t{1} << 20;  // header lines held, redirects' included
 
 // libcurl's global state, set up once before the first transfer.
 void InitialiseCurl() {
@@ -26,7 +27,7 @@ std::string HostOf(const std::string& url) {
     std::string host;
     CURLU* parsed = curl_url();
     char* part = nullptr;
-    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+    if (parsed && curl_url_set(parsed, CURLUPART_URL, url.c_str(), CURLU_GUESS_SCHEME) == CURLUE_OK &&
         curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK) {
         host = part;
         curl_free(part);
@@ -63,6 +64,10 @@ struct CWebGrab::STransfer {
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
         auto* transfer = static_cast<STransfer*>(user);
         const std::string_view line(data, size * count);
+        if (transfer->headers.size() + line.size() > kMaxHeaderBytes) {
+            transfer->tooLarge = true;
+            return 0;
+        }
         if (line.substr(0, 5) == "HTTP/")
             transfer->headers.clear();  // a redirect's or the proxy's reply came before: keep the last
         transfer->headers.append(line);
@@ -152,12 +157,16 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
     if (m_useProxy) {
         curl_easy_setopt(e, CURLOPT_PROXY, m_proxyHost.c_str());
         curl_easy_setopt(e, CURLOPT_PROXYPORT, static_cast<long>(m_proxyPort));
+        curl_easy_setopt(e, CURLOPT_NOPROXY, "");  // the proxy the user set has no bypass list
         if (!m_proxyUser.empty()) {
             curl_easy_setopt(e, CURLOPT_PROXYUSERNAME, m_proxyUser.c_str());
             curl_easy_setopt(e, CURLOPT_PROXYPASSWORD, m_proxyPassword.c_str());
         }
     }
-    curl_multi_add_handle(multi.get(), e);
+    if (curl_multi_add_handle(multi.get(), e) != CURLM_OK) {
+        m_lastError = "The network library could not be started.";
+        return false;
+    }
 
     // The transfer runs here, on the caller's thread, a poll at a time, so the status window can
     // paint and cancel between polls.
@@ -191,10 +200,11 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
             SetStatus(std::string("Resolving name for ") + host, statusWindow);
         }
     }
-    CURLcode result = CURLE_OK;
+    // Only the transfer's own end counts: a multi call that failed ends it without one.
+    CURLcode result = CURLE_FAILED_INIT;
     int pending = 0;
     while (CURLMsg* message = curl_multi_info_read(multi.get(), &pending))
-        if (message->msg == CURLMSG_DONE)
+        if (message->msg == CURLMSG_DONE && message->easy_handle == e)
             result = message->data.result;
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &m_statusCode);
     m_headers = std::move(transfer.headers);

@@ -12,7 +12,7 @@
 CTransferWindow::CTransferWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TransferWindow"));
     setWindowTitle(LoadQString(60025));
-    setModal(true);
+    setWindowModality(Qt::ApplicationModal);
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("TransferStatus"));
     m_status->setMinimumWidth(360);
@@ -20,7 +20,7 @@ CTransferWindow::CTransferWindow(QWidget* parent) : QDialog(parent) {
     busy->setRange(0, 0);  // no end known: the bar moves to show the work goes on
     busy->setTextVisible(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, [this] { m_cancelled = true; });
+    connect(buttons, &QDialogButtonBox::rejected, this, &CTransferWindow::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_status);
     layout->addWidget(busy);
@@ -30,8 +30,13 @@ CTransferWindow::CTransferWindow(QWidget* parent) : QDialog(parent) {
 
 bool CTransferWindow::Update(const QString& status) {
     m_status->setText(status);
-    if (isHidden() && m_running.elapsed() >= kShowAfterMilliseconds)
+    if (isHidden() && !m_cancelled && m_running.elapsed() >= kShowAfterMilliseconds)
         show();
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QApplication::processEvents(isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents, 20);
     return !m_cancelled;
+}
+
+void CTransferWindow::reject() {
+    m_cancelled = true;
+    hide();
 }

@@ -7,7 +7,8 @@ class QLabel;
 
 // The small window of a network transfer: its status text and a Cancel button. It appears when
 // a transfer has run a moment (a quick one never flashes) and blocks the other windows while the
-// transfer, which runs on this thread, lets the application paint between its polls.
+// transfer, which runs on this thread, lets the application paint between its polls. Until it
+// shows, user input waits, so no command can start inside a running transfer.
 class CTransferWindow : public QDialog {
     Q_OBJECT
 
@@ -15,6 +16,9 @@ public:
     explicit CTransferWindow(QWidget* parent);
     // Shows `status`, painting and handling input; false once Cancel was pressed.
     bool Update(const QString& status);
+
+protected:
+    void reject() override;  // Escape and the close button cancel as Cancel does
 
 private:
     static constexpr int kShowAfterMilliseconds = 300;
