@@ -53,6 +53,12 @@ const std::vector<SCliCommand>& CliCommands() {
         {"resave", "resave [--force] IN OUT\n      load a catalogue and save it again under another name (a catalogue\n"
                    "      that ended early is saved only with --force)",
          RunResave},
+        {"cddb",
+         "cddb --toc \"TRACKS OFFSET... LEADOUT_SECONDS\" CATALOGUE [--server URL]\n"
+         "  cddb --drive /dev/srN CATALOGUE [--server URL]\n"
+         "      look an audio CD up on the CDDB server (the settings', or URL such as\n"
+         "      http://host/~cddb/cddb.cgi) and add it as an item to CATALOGUE (made when missing)",
+         RunCddb},
         {"export-csv",
          "export-csv CATALOGUE OUT.csv [--separator S] [--quotes] [--headers] [--index] [--fixed]\n"
          "      write the catalogue's items as Text/CSV (stored order, no grouping); the options\n"

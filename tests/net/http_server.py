@@ -17,6 +17,10 @@ Paths:
   /redirect/N              N redirects before /ok
   /loop                    redirects to itself
   /file/NAME               the file NAME of the --root folder
+  /~cddb/cddb.cgi?cmd=...  a CDDB server (protocol level 5) over the xmcd records of the --cddb
+                           folder: CATEGORY/DISCID files. A file replies/DISCID.query or
+                           replies/CATEGORY.read holds a whole reply served instead ("@endless"
+                           streams without end, "@huge" sends 100 MB).
 """
 import http.server
 import os
@@ -24,6 +28,7 @@ import socketserver
 import ssl
 import sys
 import time
+import urllib.parse
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -59,7 +64,72 @@ class Handler(http.server.BaseHTTPRequestHandler):
             pass
         self.close_connection = True
 
+    def cddb(self, command):
+        words = command.split(" ")
+        replies = os.path.join(CDDB, "replies")
+        categories = sorted(d for d in os.listdir(CDDB) if d != "replies" and os.path.isdir(os.path.join(CDDB, d)))
+
+        def reply(text):
+            if text.startswith("@endless"):
+                self.stream(None)
+            elif text.startswith("@huge"):
+                self.stream(100 << 20)
+            else:
+                self.send_body(text.encode("latin-1"))
+
+        def canned(name):
+            path = os.path.join(replies, name)
+            if os.path.exists(path):
+                with open(path, encoding="latin-1", newline="") as f:
+                    reply(f.read())
+                return True
+            return False
+
+        if words[0] == "stat":
+            count = sum(len(os.listdir(os.path.join(CDDB, c))) for c in categories)
+            reply("210 OK, status information follows (until terminating `.')\r\nServer status:\r\n"
+                  "    current proto: 5\r\n    max proto: 6\r\n    gets: no\r\n    current users: 1\r\n"
+                  "    max users: 100\r\nDatabase entries: %d\r\n.\r\n" % count)
+        elif words[0] == "sites":
+            reply("210 OK, Site information follows (until terminating `.')\r\n"
+                  "127.0.0.1 http %d /~cddb/cddb.cgi N000.00 W000.00 The test server\r\n.\r\n" % self.server.server_address[1])
+        elif words[:2] == ["cddb", "query"] and len(words) > 2:
+            disc = words[2]
+            if canned(disc + ".query"):
+                return
+            found = []
+            for c in categories:
+                path = os.path.join(CDDB, c, disc)
+                if os.path.exists(path):
+                    with open(path, encoding="latin-1") as f:
+                        title = next((l[7:].strip() for l in f if l.startswith("DTITLE=")), "")
+                    found.append("%s %s %s" % (c, disc, title))
+            if not found:
+                reply("202 No match for disc ID %s.\r\n" % disc)
+            elif len(found) == 1:
+                reply("200 %s\r\n" % found[0])
+            else:
+                reply("211 Found inexact matches, list follows (until terminating `.')\r\n" + "\r\n".join(found) + "\r\n.\r\n")
+        elif words[:2] == ["cddb", "read"] and len(words) > 3:
+            category, disc = words[2], words[3]
+            if canned(category + ".read"):
+                return
+            path = os.path.join(CDDB, os.path.basename(category), os.path.basename(disc))
+            if not os.path.exists(path):
+                reply("401 %s %s No such CD entry in database.\r\n" % (category, disc))
+                return
+            with open(path, encoding="latin-1", newline="") as f:
+                record = f.read().replace("\r\n", "\n").replace("\n", "\r\n")
+            reply("210 %s %s CD database entry follows (until terminating `.')\r\n%s.\r\n" % (category, disc, record))
+        else:
+            reply("500 Unrecognized command.\r\n")
+
     def do_GET(self):
+        if self.path.startswith("/~cddb/cddb.cgi") and CDDB:
+            query = urllib.parse.urlparse(self.path).query
+            fields = urllib.parse.parse_qs(query)
+            self.cddb(fields.get("cmd", [""])[0])
+            return
         parts = self.path.strip("/").split("/")
         name = parts[0]
         argument = parts[1] if len(parts) > 1 else ""
@@ -121,10 +191,11 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
 
 ROOT = None
+CDDB = None
 
 
 def main():
-    global ROOT
+    global ROOT, CDDB
     args = sys.argv[1:]
     tls = None
     while args:
@@ -133,6 +204,9 @@ def main():
             args = args[3:]
         elif args[0] == "--root":
             ROOT = args[1]
+            args = args[2:]
+        elif args[0] == "--cddb":
+            CDDB = args[1]
             args = args[2:]
         else:
             sys.exit("unknown argument " + args[0])

@@ -86,6 +86,7 @@ SCddbBuild BuildCddbItems(const std::vector<SCddbDisc>& discs, CCddbClient& clie
                 ui.ProgressEnd();
             return failed();
         }
+        build.matches.push_back(matches);
         if (!matches.empty()) {
             SCddbRecord record;
             if (!client.Read(matches.front().category, matches.front().discId, record)) {

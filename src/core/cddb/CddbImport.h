@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/DateTime.h"
+#include "cddb/CddbReplies.h"
 #include "cddb/CddbToc.h"
 
 struct CAppSettings;
@@ -29,6 +30,7 @@ std::string CddbItemElement(const SCddbDisc& disc, const SCddbRecord* record, in
 // pass with its text in a message and no item. `completed` is false when the pass ended so.
 struct SCddbBuild {
     std::vector<std::string> elements;
+    std::vector<std::vector<SCddbMatch>> matches;  // each disc's, as the server listed them
     bool completed = true;
 };
 SCddbBuild BuildCddbItems(const std::vector<SCddbDisc>& discs, CCddbClient& client, const CAppSettings& settings,
