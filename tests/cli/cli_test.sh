@@ -139,6 +139,24 @@ if command -v tinyproxy >/dev/null; then
     check "without the login the proxy refuses" 1 $? says "refused: HTTP/1.0 407"
     rm -f "$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
 fi
+# An audio CD by its TOC, looked up on a local CDDB server, becomes an item of a new catalogue.
+python3 "$(dirname "$0")/../net/http_server.py" --cddb "$(dirname "$0")/../data/cddb" >"$work/cddbport" &
+children+=($!)
+for _ in $(seq 50); do [ -s "$work/cddbport" ] && break; sleep 0.1; done
+cddb="http://127.0.0.1:$(head -1 "$work/cddbport")/~cddb/cddb.cgi"
+"$cli" cddb --toc "3 150 14672 27367 600" "$work/cd.invx" --server "$cddb" >"$work/out" 2>"$work/err"
+check "cddb adds the album" 0 $? grep -q "^match rock 1e025603 The Testers" "$work/out"
+"$cli" info "$work/cd.invx" >"$work/out" 2>&1
+check "as one item" 0 $? grep -q "Items: 1" "$work/out"
+grep -q 'Summary="01 - Opening (00:03:13)' "$work/cd.invx"
+check "with its tracks" 0 $?
+"$cli" cddb --toc "1 150 100" "$work/cd.invx" --server "$cddb" >"$work/out" 2>"$work/err"
+check "a server error is told" 1 $? says "403 Database entry is corrupt"
+"$cli" cddb --toc "3 150 100 200 600" "$work/cd.invx" --server "$cddb" >"$work/out" 2>"$work/err"
+check "a TOC that is no disc" 1 $? says "offsets must rise"
+"$cli" cddb "$work/cd.invx" 2>"$work/err"
+check "cddb without a TOC or drive is a usage error" 2 $?
+
 "$cli" fetch 2>"$work/err"
 check "fetch without an address is a usage error" 2 $?
 
