@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include "app/ShippedFiles.h"
+#include "../core/LocalServers.h"
+#include <QListWidget>
 #include "view/FilterBar.h"
 #include "view/GridWidget.h"
 #include "view/GroupByBox.h"
@@ -614,6 +616,40 @@ private slots:
         QCOMPARE(settings.ExpHtmlTemplate, std::string("/srv/templates/mine.html"));
         QCOMPARE(settings.PathIcons, std::string("/srv/icons/"));
         QCOMPARE(settings.ExpHtmlCopyIcons, 0);
+    }
+
+    void audioCdsTypedAsTocsBecomeItemsThroughTheCddbServer() {
+        ClearProxyEnvironment();
+        CTestHttpServer server({"--cddb", INVENARIO_TEST_DATA "/cddb"});
+        CAppSettings& settings = m_core->core.Settings();
+        settings.ImpCddbServer = "127.0.0.1";
+        settings.ImpCddbPort = server.Port();
+        settings.ImpCddbAddress = "/~cddb/cddb.cgi";
+        settings.ImpCddbCreateAlways = 1;
+        const int before = ItemCount();
+        int listed = -1;
+        bool okWhileEmpty = true;
+        WhenDialogOpens([&](QDialog* dialog) {
+            auto* toc = dialog->findChild<QLineEdit*>(QStringLiteral("TocEdit"));
+            auto* add = dialog->findChild<QPushButton*>(QStringLiteral("AddTocButton"));
+            okWhileEmpty = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+            for (const char* text : {"3 150 14672 27367 600", "3 150 14672 27367 600", "4 150 10000 20000 30000 500"}) {
+                QTest::keyClicks(toc, QString::fromLatin1(text));
+                QTest::mouseClick(add, Qt::LeftButton);
+            }
+            listed = dialog->findChild<QListWidget*>(QStringLiteral("DiscList"))->count();
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QVERIFY(m_frame->ExecuteCommand(CommandId::ImportCddb));
+        QVERIFY(!okWhileEmpty);
+        QCOMPARE(listed, 2);  // the same disc twice in a row is memorized once
+        QCOMPARE(ItemCount(), before + 2);
+        QCOMPARE(std::string(m_frame->Document()->Items()[static_cast<std::size_t>(before)]->Text(kFieldAuthor)),
+                 std::string("The Testers"));
+        QCOMPARE(std::string(m_frame->Document()->Items()[static_cast<std::size_t>(before) + 1]->Text(kFieldTitle)),
+                 std::string("CD 002"));
+        QCOMPARE(m_ui.asked.back(), 753);
+        QCOMPARE(m_frame->Document()->LastImportFilter(), 1);
     }
 
     void optionsOpenOnTheFirstPage() {

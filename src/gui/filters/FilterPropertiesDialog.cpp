@@ -1,6 +1,7 @@
 #include "filters/FilterPropertiesDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -59,22 +61,18 @@ QTreeWidget* TagList(QWidget* parent) {
 }  // namespace
 
 bool CFilterPropertiesDialog::HasPage(int filterId) {
-    return filterId == 6 || filterId == 7 || filterId == 8;
+    return filterId == 1 || filterId == 6 || filterId == 7 || filterId == 8;
 }
 
 CFilterPropertiesDialog::CFilterPropertiesDialog(int filterId, CAppSettings& settings, CUiPort& ui, QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_ui(ui) {
+    : QDialog(parent), m_settings(settings), m_ui(ui), m_filterId(filterId) {
     setObjectName(QStringLiteral("FilterPropertiesSheet"));
     setWindowTitle(LoadQString(850));
-    static_cast<void>(filterId);  // 6, 7 and 8 share the page
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("ImpExpPage1"));
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->addWidget(CsvGroup(page));
-    pageLayout->addWidget(HtmlGroup(page), 1);
-
     auto* tabs = new QTabWidget(this);
-    tabs->addTab(page, tr("CSV + HTML"));
+    if (filterId == 1)
+        tabs->addTab(CddbPage(), tr("CddB/FreeDB"));
+    else
+        tabs->addTab(CsvHtmlPage(), tr("CSV + HTML"));  // 6, 7 and 8 share the page
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         Apply();
@@ -84,6 +82,54 @@ CFilterPropertiesDialog::CFilterPropertiesDialog(int filterId, CAppSettings& set
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(buttons);
+}
+
+QWidget* CFilterPropertiesDialog::CsvHtmlPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("ImpExpPage1"));
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(CsvGroup(page));
+    pageLayout->addWidget(HtmlGroup(page), 1);
+    return page;
+}
+
+// "CddB/FreeDB": the server, its CGI address and port, the track length for unknown tracks, the
+// unknown-disc and eject boxes. The proxy of the Connectivity settings applies to it.
+QWidget* CFilterPropertiesDialog::CddbPage() {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("ImpCddbPage"));
+    m_cddbServer = new QComboBox(page);
+    m_cddbServer->setObjectName(QStringLiteral("CddbServerCombo"));
+    m_cddbServer->setEditable(true);
+    m_cddbServer->setEditText(QString::fromStdString(m_settings.ImpCddbServer));
+    m_cddbPort = new QSpinBox(page);
+    m_cddbPort->setObjectName(QStringLiteral("CddbPortEdit"));
+    m_cddbPort->setRange(1, 65535);
+    m_cddbPort->setValue(m_settings.ImpCddbPort);
+    m_cddbAddress = new QLineEdit(QString::fromStdString(m_settings.ImpCddbAddress), page);
+    m_cddbAddress->setObjectName(QStringLiteral("CddbAddressEdit"));
+    auto* description = new QLineEdit(page);  // filled from a chosen site; not stored
+    description->setReadOnly(true);
+    m_cddbTrackMinutes = new QSpinBox(page);
+    m_cddbTrackMinutes->setObjectName(QStringLiteral("CddbTrackMinutesEdit"));
+    m_cddbTrackMinutes->setRange(1, 99);
+    m_cddbTrackMinutes->setValue(m_settings.ImpCddbDefLength);
+    m_cddbCreateAlways = CheckBox(tr("Always create CD information (even if not found in CD database)"),
+                                  m_settings.ImpCddbCreateAlways, "CddbCreateAlwaysBox", page);
+    m_cddbAutoEject = CheckBox(tr("Auto eject CD after acquisition"), m_settings.ImpCddbAutoEjectCD,
+                               "CddbAutoEjectBox", page);
+    auto* proxy = new QLabel(tr("PROXY settings will be used for cddb requests (see Connectivity Preferences tab)"), page);
+    proxy->setWordWrap(true);
+    auto* form = new QFormLayout(page);
+    form->addRow(tr("&Server:"), m_cddbServer);
+    form->addRow(tr("&Port :"), m_cddbPort);
+    form->addRow(tr("&Adress:"), m_cddbAddress);
+    form->addRow(tr("&Description:"), description);
+    form->addRow(tr("Default track length (if undetermined):"), m_cddbTrackMinutes);
+    form->addRow(m_cddbCreateAlways);
+    form->addRow(m_cddbAutoEject);
+    form->addRow(proxy);
+    return page;
 }
 
 QGroupBox* CFilterPropertiesDialog::CsvGroup(QWidget* page) {
@@ -154,6 +200,22 @@ QGroupBox* CFilterPropertiesDialog::HtmlGroup(QWidget* page) {
 }
 
 void CFilterPropertiesDialog::Apply() {
+    if (m_filterId == 1)
+        ApplyCddb();
+    else
+        ApplyCsvHtml();
+}
+
+void CFilterPropertiesDialog::ApplyCddb() {
+    m_settings.ImpCddbServer = m_cddbServer->currentText().trimmed().toStdString();
+    m_settings.ImpCddbPort = m_cddbPort->value();
+    m_settings.ImpCddbAddress = m_cddbAddress->text().trimmed().toStdString();
+    m_settings.ImpCddbDefLength = m_cddbTrackMinutes->value();
+    m_settings.ImpCddbCreateAlways = m_cddbCreateAlways->isChecked() ? 1 : 0;
+    m_settings.ImpCddbAutoEjectCD = m_cddbAutoEject->isChecked() ? 1 : 0;
+}
+
+void CFilterPropertiesDialog::ApplyCsvHtml() {
     m_settings.ExpTxtSeparator = m_separator->text().toStdString();
     m_settings.ExpTxtUseQuotes = m_quotes->isChecked() ? 1 : 0;
     m_settings.ExpTxtIncHeaders = m_headers->isChecked() ? 1 : 0;

@@ -20,14 +20,23 @@ public:
     static bool HasPage(int filterId);
 
 private:
+    QWidget* CsvHtmlPage();
+    QWidget* CddbPage();
     QGroupBox* CsvGroup(QWidget* page);
     QGroupBox* HtmlGroup(QWidget* page);
     void Apply();
+    void ApplyCsvHtml();
+    void ApplyCddb();
 
     CAppSettings& m_settings;
     CUiPort& m_ui;
-    QLineEdit* m_separator;
-    QCheckBox *m_quotes, *m_headers, *m_index, *m_fixed;
-    QLineEdit *m_template, *m_icons;
-    QCheckBox *m_copyIcons, *m_copyPictures, *m_titleNames;
+    int m_filterId;
+    QLineEdit* m_separator = nullptr;
+    QCheckBox *m_quotes = nullptr, *m_headers = nullptr, *m_index = nullptr, *m_fixed = nullptr;
+    QLineEdit *m_template = nullptr, *m_icons = nullptr;
+    QCheckBox *m_copyIcons = nullptr, *m_copyPictures = nullptr, *m_titleNames = nullptr;
+    class QComboBox* m_cddbServer = nullptr;
+    class QSpinBox *m_cddbPort = nullptr, *m_cddbTrackMinutes = nullptr;
+    QLineEdit* m_cddbAddress = nullptr;
+    QCheckBox *m_cddbCreateAlways = nullptr, *m_cddbAutoEject = nullptr;
 };

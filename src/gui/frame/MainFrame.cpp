@@ -32,6 +32,8 @@
 #include "editing/DocumentPropertiesDialog.h"
 #include "editing/Maintenance.h"
 #include "filters/FilterRegistry.h"
+#include "filters/CddbAcquisitionDialog.h"
+#include "filters/CddbImportCommand.h"
 #include "filters/HtmlExportCommand.h"
 #include "filters/TextFilterCommands.h"
 #include "frame/ChildFrame.h"
@@ -210,6 +212,17 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
         C::TypeCleanUp, [this, child](int) { TypeCleanUp(child->Document(), Ui()); },
         [child] { return !child->Document().List(kListType).empty(); });
     // The filters built so far; "Last" repeats the document's last one while it can run.
+    map.Add(C::ImportCddb, [this, child](int) {
+        const CddbAcquire acquire = [this](const std::vector<SCdDrive>& drives) -> std::optional<std::vector<SCddbDisc>> {
+            CCddbAcquisitionDialog dialog(drives, m_app.Settings().ImpCddbAutoEjectCD != 0, Ui(), this);
+            if (dialog.exec() != QDialog::Accepted)
+                return std::nullopt;
+            return dialog.Discs();
+        };
+        if (ImportCddbCommand(child->View().Grid(), m_app.Settings(), Ui(), acquire, m_app.Platform().UserName(),
+                              m_app.Platform().HostName(), m_app.Platform().Today()) > 0)
+            child->View().ItemsWereChanged();
+    });
     map.Add(C::ExportHtml, [this, child](int) {
         ExportHtmlCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
                           m_app.Platform().Today());
