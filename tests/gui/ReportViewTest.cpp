@@ -637,6 +637,11 @@ private slots:
                 QTest::keyClicks(toc, QString::fromLatin1(text));
                 QTest::mouseClick(add, Qt::LeftButton);
             }
+            // Return adds a typed TOC and leaves the dialog open.
+            QTest::keyClicks(toc, QStringLiteral("4 150 10000 20000 30000 500"));
+            QTest::keyClick(toc, Qt::Key_Return);
+            if (!dialog->isVisible())
+                return;
             listed = dialog->findChild<QListWidget*>(QStringLiteral("DiscList"))->count();
             QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });

@@ -87,7 +87,6 @@ CCddbAcquisitionDialog::CCddbAcquisitionDialog(std::vector<SCdDrive> drives, boo
     connect(acquire, &QPushButton::clicked, this, &CCddbAcquisitionDialog::AcquireFromDrive);
     connect(eject, &QPushButton::clicked, this, [this] { EjectCd(SelectedDevice()); });
     connect(addToc, &QPushButton::clicked, this, &CCddbAcquisitionDialog::AcquireTocText);
-    connect(m_tocEdit, &QLineEdit::returnPressed, this, &CCddbAcquisitionDialog::AcquireTocText);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_watch = new QTimer(this);
@@ -96,9 +95,10 @@ CCddbAcquisitionDialog::CCddbAcquisitionDialog(std::vector<SCdDrive> drives, boo
         m_discWasIn = HasDisc(SelectedDevice());  // a disc already in waits for Acquire
         m_watch->start(kWatchMilliseconds);
     }
-    // Return in the TOC edit adds the TOC; it must not press OK.
-    m_ok->setAutoDefault(false);
-    m_ok->setDefault(false);
+    // Return adds the typed TOC: Add TOC is the default button; OK is pressed on purpose only.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+    addToc->setDefault(true);
+    setMinimumWidth(520);
     Refresh();
 }
 
