@@ -33,6 +33,7 @@
 #include <QTreeWidget>
 #include "app/ShippedFiles.h"
 #include "../core/LocalServers.h"
+#include <QComboBox>
 #include <QListWidget>
 #include "view/FilterBar.h"
 #include "view/GridWidget.h"
@@ -655,6 +656,29 @@ private slots:
                  std::string("CD 002"));
         QCOMPARE(m_ui.asked.back(), 753);
         QCOMPARE(m_frame->Document()->LastImportFilter(), 1);
+    }
+
+    void theCddbPageListsTheServersSitesAndTakesTheChosenOne() {
+        ClearProxyEnvironment();
+        CTestHttpServer server({"--cddb", INVENARIO_TEST_DATA "/cddb"});
+        CAppSettings& settings = m_core->core.Settings();
+        settings.ImpCddbServer = "127.0.0.1";
+        settings.ImpCddbPort = server.Port();
+        settings.ImpCddbAddress = "/~cddb/cddb.cgi";
+        CFilterPropertiesDialog sheet(1, settings, m_ui, m_frame.get());
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        auto* combo = sheet.findChild<QComboBox*>(QStringLiteral("CddbServerCombo"));
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));  // its arrow
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(combo->count(), 1);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QCOMPARE(sheet.findChild<QLineEdit*>(QStringLiteral("CddbDescriptionEdit"))->text(),
+                 QStringLiteral("The test server"));
+        QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(settings.ImpCddbAddress, std::string("/~cddb/cddb.cgi"));
+        QCOMPARE(settings.ImpCddbServer, std::string("127.0.0.1"));
+        QVERIFY(m_ui.asked.empty() || m_ui.asked.back() != 846);
     }
 
     void optionsOpenOnTheFirstPage() {

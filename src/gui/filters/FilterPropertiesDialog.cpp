@@ -14,14 +14,30 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/AppSettings.h"
+#include "cddb/CddbClient.h"
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "platform/QtText.h"
 #include "text/TextHelpers.h"
 
 namespace {
+
+// The server combo of the CDDB page: opening its list asks the server for its sites first.
+class CSitesCombo : public QComboBox {
+public:
+    CSitesCombo(std::function<void()> beforePopup, QWidget* parent)
+        : QComboBox(parent), m_beforePopup(std::move(beforePopup)) {}
+    void showPopup() override {
+        m_beforePopup();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_beforePopup;
+};
 
 QCheckBox* CheckBox(const QString& text, int value, const char* name, QWidget* parent) {
     auto* box = new QCheckBox(text, parent);
@@ -64,8 +80,14 @@ bool CFilterPropertiesDialog::HasPage(int filterId) {
     return filterId == 1 || filterId == 6 || filterId == 7 || filterId == 8;
 }
 
-CFilterPropertiesDialog::CFilterPropertiesDialog(int filterId, CAppSettings& settings, CUiPort& ui, QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_ui(ui), m_filterId(filterId) {
+CFilterPropertiesDialog::CFilterPropertiesDialog(int filterId, CAppSettings& settings, CUiPort& ui, QWidget* parent,
+                                                 std::string userName, std::string hostName)
+    : QDialog(parent),
+      m_settings(settings),
+      m_ui(ui),
+      m_filterId(filterId),
+      m_userName(std::move(userName)),
+      m_hostName(std::move(hostName)) {
     setObjectName(QStringLiteral("FilterPropertiesSheet"));
     setWindowTitle(LoadQString(850));
     auto* tabs = new QTabWidget(this);
@@ -98,7 +120,7 @@ QWidget* CFilterPropertiesDialog::CsvHtmlPage() {
 QWidget* CFilterPropertiesDialog::CddbPage() {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("ImpCddbPage"));
-    m_cddbServer = new QComboBox(page);
+    m_cddbServer = new CSitesCombo([this] { ListCddbSites(); }, page);
     m_cddbServer->setObjectName(QStringLiteral("CddbServerCombo"));
     m_cddbServer->setEditable(true);
     m_cddbServer->setEditText(QString::fromStdString(m_settings.ImpCddbServer));
@@ -108,8 +130,17 @@ QWidget* CFilterPropertiesDialog::CddbPage() {
     m_cddbPort->setValue(m_settings.ImpCddbPort);
     m_cddbAddress = new QLineEdit(QString::fromStdString(m_settings.ImpCddbAddress), page);
     m_cddbAddress->setObjectName(QStringLiteral("CddbAddressEdit"));
-    auto* description = new QLineEdit(page);  // filled from a chosen site; not stored
-    description->setReadOnly(true);
+    m_cddbDescription = new QLineEdit(page);  // filled from a chosen site; not stored
+    m_cddbDescription->setObjectName(QStringLiteral("CddbDescriptionEdit"));
+    m_cddbDescription->setReadOnly(true);
+    connect(m_cddbServer, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        if (index < 0 || static_cast<std::size_t>(index) >= m_cddbSites.size())
+            return;
+        const SCddbSite& site = m_cddbSites[static_cast<std::size_t>(index)];
+        m_cddbAddress->setText(QString::fromStdString(site.address));
+        m_cddbDescription->setText(QString::fromStdString(site.description));
+        m_cddbPort->setValue(site.port);
+    });
     m_cddbTrackMinutes = new QSpinBox(page);
     m_cddbTrackMinutes->setObjectName(QStringLiteral("CddbTrackMinutesEdit"));
     m_cddbTrackMinutes->setRange(1, 99);
@@ -124,7 +155,7 @@ QWidget* CFilterPropertiesDialog::CddbPage() {
     form->addRow(tr("&Server:"), m_cddbServer);
     form->addRow(tr("&Port :"), m_cddbPort);
     form->addRow(tr("&Adress:"), m_cddbAddress);
-    form->addRow(tr("&Description:"), description);
+    form->addRow(tr("&Description:"), m_cddbDescription);
     form->addRow(tr("Default track length (if undetermined):"), m_cddbTrackMinutes);
     form->addRow(m_cddbCreateAlways);
     form->addRow(m_cddbAutoEject);
@@ -204,6 +235,26 @@ void CFilterPropertiesDialog::Apply() {
         ApplyCddb();
     else
         ApplyCsvHtml();
+}
+
+void CFilterPropertiesDialog::ListCddbSites() {
+    // The server as the page shows it now, with the user's proxy.
+    CAppSettings asked = m_settings;
+    asked.ImpCddbServer = m_cddbServer->currentText().trimmed().toStdString();
+    asked.ImpCddbPort = m_cddbPort->value();
+    asked.ImpCddbAddress = m_cddbAddress->text().trimmed().toStdString();
+    CCddbClient client(asked, m_userName, m_hostName);
+    client.SetStatusWindow(&m_ui);
+    const QString typed = m_cddbServer->currentText();
+    m_cddbSites.clear();
+    if (!client.Sites(m_cddbSites) || m_cddbSites.empty()) {
+        m_cddbSites.clear();
+        if (!client.WasCancelled())
+            m_ui.Message(846, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    }
+    m_cddbServer->clear();
+    for (const SCddbSite& site : m_cddbSites) m_cddbServer->addItem(QString::fromStdString(site.host));
+    m_cddbServer->setEditText(typed);
 }
 
 void CFilterPropertiesDialog::ApplyCddb() {

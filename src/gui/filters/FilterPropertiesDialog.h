@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <string>
+#include <vector>
+
+#include "cddb/CddbReplies.h"
 
 struct CAppSettings;
 class CUiPort;
@@ -15,7 +19,9 @@ class CFilterPropertiesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CFilterPropertiesDialog(int filterId, CAppSettings& settings, CUiPort& ui, QWidget* parent);
+    // `userName` and `hostName` greet a CDDB server when the CDDB page lists its sites.
+    CFilterPropertiesDialog(int filterId, CAppSettings& settings, CUiPort& ui, QWidget* parent,
+                            std::string userName = {}, std::string hostName = {});
     // Whether a filter has a page here (others count as OK without a sheet).
     static bool HasPage(int filterId);
 
@@ -27,16 +33,19 @@ private:
     void Apply();
     void ApplyCsvHtml();
     void ApplyCddb();
+    void ListCddbSites();
 
     CAppSettings& m_settings;
     CUiPort& m_ui;
     int m_filterId;
+    std::string m_userName, m_hostName;
     QLineEdit* m_separator = nullptr;
     QCheckBox *m_quotes = nullptr, *m_headers = nullptr, *m_index = nullptr, *m_fixed = nullptr;
     QLineEdit *m_template = nullptr, *m_icons = nullptr;
     QCheckBox *m_copyIcons = nullptr, *m_copyPictures = nullptr, *m_titleNames = nullptr;
     class QComboBox* m_cddbServer = nullptr;
     class QSpinBox *m_cddbPort = nullptr, *m_cddbTrackMinutes = nullptr;
-    QLineEdit* m_cddbAddress = nullptr;
+    QLineEdit *m_cddbAddress = nullptr, *m_cddbDescription = nullptr;
+    std::vector<SCddbSite> m_cddbSites;
     QCheckBox *m_cddbCreateAlways = nullptr, *m_cddbAutoEject = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "filters/FilterPropertiesDialog.h"
 
 #include <QApplication>
+#include <QSysInfo>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -203,7 +204,8 @@ std::optional<std::string> CQtUiPort::ChooseFolder(const std::string& title, con
 bool CQtUiPort::ShowFilterProperties(int filterId, CAppSettings& settings) {
     if (!CFilterPropertiesDialog::HasPage(filterId))
         return true;
-    CFilterPropertiesDialog sheet(filterId, settings, *this, m_window);
+    CFilterPropertiesDialog sheet(filterId, settings, *this, m_window, qEnvironmentVariable("USER").toStdString(),
+                                  QSysInfo::machineHostName().toStdString());
     return sheet.exec() == QDialog::Accepted;
 }
 
