@@ -80,7 +80,7 @@ TEST(Cddb, QueryRepliesGiveTheirMatches) {
     ASSERT_EQ(matches.size(), 2u);
     EXPECT_EQ(matches[1].discId, 0x1001f203u);
     for (const char* reply : {"403 Database entry is corrupt.\r\n", "500 error\r\n", "21", "", "200 rock\r\n",
-                              "200 rock zzzzzzzzz x\r\n"})
+                              "200 rock zzzzzzzzz x\r\n", "211 list\r\ngarbage\r\n.\r\n"})
         EXPECT_FALSE(ParseCddbQuery(reply, matches)) << reply;
 }
 
@@ -180,7 +180,35 @@ TEST_F(CddbServer, APassQueriesAndReadsEachDisc) {
     EXPECT_TRUE(Build({"4 150 10000 20000 30000 500"}).elements.empty());
 }
 
+TEST_F(CddbServer, LatinOneRecordsAndEscapesArriveAsText) {
+    const SCddbBuild build = Build({"2 150 30000 600"});
+    ASSERT_EQ(build.elements.size(), 1u);
+    CInvenarioDoc doc(settings, "EUR", "tester");
+    CReportGrid grid(doc, {kToday, 2});
+    CImportRun run(grid, kToday);
+    ASSERT_TRUE(run.Add(build.elements[0]));
+    EXPECT_EQ(doc.Items()[0]->Text(kFieldAuthor), "Caf\xC3\xA9 Band");
+    EXPECT_EQ(doc.Items()[0]->Text(kFieldTitle), "Tr\xC3\xA4ume");
+    EXPECT_EQ(doc.Items()[0]->Text(kFieldSummary),
+              "01 - Premi\xC3\xA8re\\Partie (00:06:38)\r\n02 - Line one\nline two (00:03:20)\r\n");
+
+    std::vector<SCddbSite> sites;
+    CCddbClient client(settings, "ann", "desk");
+    client.SetServerUrl(server->Url("/~cddb/cddb.cgi"));
+    ASSERT_TRUE(client.Sites(sites));
+    ASSERT_EQ(sites.size(), 1u);
+    EXPECT_EQ(sites[0].port, server->Port());
+    EXPECT_EQ(ParseCddbSites("210 ok\r\nh1 cddbp 8880 - N000.00 W000.00 d\r\nh2 http 99999 /x N W d\r\n.\r\n")->size(), 0u);
+}
+
 TEST_F(CddbServer, ServerFaultsEndThePassWithTheirText) {
+    // No server at all: its reason at once, not the question whether to go on.
+    const SCddbBuild nowhere = Build({"1 150 100"}, "http://127.0.0.1:" + std::to_string(FreePort()) + "/~cddb/cddb.cgi");
+    EXPECT_FALSE(nowhere.completed);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].id, 845);
+    EXPECT_NE(ui.messages[0].text.find("onnect"), std::string::npos) << ui.messages[0].text;
+
     const std::pair<const char*, const char*> cases[] = {
         {"1 150 100", "403 Database entry is corrupt."},
         {"1 150 101", "500 Internal server error."},

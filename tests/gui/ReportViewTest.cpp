@@ -678,7 +678,7 @@ private slots:
         QTest::mouseClick(sheet.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         QCOMPARE(settings.ImpCddbAddress, std::string("/~cddb/cddb.cgi"));
         QCOMPARE(settings.ImpCddbServer, std::string("127.0.0.1"));
-        QVERIFY(m_ui.asked.empty() || m_ui.asked.back() != 846);
+        QVERIFY(std::find(m_ui.asked.begin(), m_ui.asked.end(), 846) == m_ui.asked.end());
     }
 
     void optionsOpenOnTheFirstPage() {

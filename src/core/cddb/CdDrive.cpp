@@ -73,9 +73,13 @@ std::optional<CddbToc> ReadDiscToc(const std::string& device, std::string& error
         error = device + ": " + std::strerror(errno);
         return std::nullopt;
     }
+    if (header.cdth_trk1 < header.cdth_trk0 || header.cdth_trk1 - header.cdth_trk0 + 1 > kMaxCdTracks) {
+        error = device + ": " + LoadString(3013);  // no track list a CD can have
+        return std::nullopt;
+    }
     CddbToc toc;
     bool audio = false;
-    for (int track = header.cdth_trk0; track <= header.cdth_trk1 + 1 && toc.size() <= kMaxCdTracks; ++track) {
+    for (int track = header.cdth_trk0; track <= header.cdth_trk1 + 1; ++track) {
         cdrom_tocentry entry{};
         entry.cdte_track = static_cast<__u8>(track > header.cdth_trk1 ? CDROM_LEADOUT : track);
         entry.cdte_format = CDROM_MSF;

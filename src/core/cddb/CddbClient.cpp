@@ -1,5 +1,6 @@
 #include "cddb/CddbClient.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "app/UiPort.h"
 #include "app/Version.h"
 #include "net/WebGrab.h"
+#include "text/CodePages.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ bool CCddbClient::Get(const std::string& command, int failureString) {
     m_lastError.clear();
     m_lastResponse.clear();
     m_cancelled = false;
+    m_transferFailed = false;
     CWebGrab grab;
     grab.ApplyProxySettings(m_settings);
     STransferLimits limits = STransferLimits::FromSettings(m_settings);
@@ -66,11 +69,14 @@ bool CCddbClient::Get(const std::string& command, int failureString) {
     grab.SetLimits(limits);
     if (!grab.GetPage(m_lastResponse, RequestUrl(command), "", false, GetUserAgent(m_settings), m_statusWindow)) {
         m_cancelled = grab.WasCancelled();
+        m_transferFailed = true;
         m_lastError = grab.LastError();
         return false;
     }
     if (grab.StatusCode() != 200)
         return Fail(failureString);
+    // Level 5 replies are Latin-1; many servers send UTF-8 all the same.
+    m_lastResponse = CCodePages::FromUtf8OrWindows1252(m_lastResponse);
     return true;
 }
 
@@ -102,9 +108,9 @@ bool CCddbClient::Query(std::uint32_t discId, const CddbToc& toc, std::vector<SC
 
 bool CCddbClient::Read(const std::string& category, std::uint32_t discId, SCddbRecord& record) {
     // The category goes into the address: only a plain word is sent.
-    for (const char c : category)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            return Fail(3017);
+    if (category.empty() ||
+        !std::all_of(category.begin(), category.end(), [](unsigned char c) { return std::isalnum(c) != 0; }))
+        return Fail(3016);
     if (!Get("cddb+read+" + category + "+" + HexId(discId), 3017))
         return false;
     auto parsed = ParseCddbRead(m_lastResponse);

@@ -29,10 +29,11 @@ public:
     bool Query(std::uint32_t discId, const CddbToc& toc, std::vector<SCddbMatch>& matches);
     bool Read(const std::string& category, std::uint32_t discId, SCddbRecord& record);
 
-    // Why the last command failed: the transport's reason, or strings 3012 to 3017 with the
-    // server's reply.
+    // Why the last command failed: the transport's reason, or string 3012, 3015, 3016 or 3017
+    // (sites, status, query, read) with the server's reply.
     const std::string& LastError() const { return m_lastError; }
-    const std::string& LastResponse() const { return m_lastResponse; }
+    // Whether the last command failed in the transfer (no reply to read) rather than in its reply.
+    bool TransferFailed() const { return m_transferFailed; }
     bool WasCancelled() const { return m_cancelled; }
 
     // The request a command sends ("...cddb.cgi?cmd=cddb+read+rock+0a0b0c0d&hello=...&proto=5").
@@ -49,6 +50,7 @@ private:
     std::string m_lastError;
     std::string m_lastResponse;
     bool m_cancelled = false;
+    bool m_transferFailed = false;
 };
 
 // The status check before a pass: the server reports users allowed and database entries.

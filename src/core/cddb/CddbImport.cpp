@@ -40,7 +40,7 @@ std::string CddbItemElement(const SCddbDisc& disc, const SCddbRecord* record, in
         const long count = disc.toc.empty() ? 0 : static_cast<long>(disc.toc.size() - 1);
         chapters = Number("%d", count);
         for (int i = 1; i <= count; ++i) {
-            char line[128];  // string 844: "%02d - Title %02d (%s)"
+            char line[128];  // string 844, the program's own: "%02d - Title %02d (%s)"
             std::snprintf(line, sizeof line, LoadString(844).c_str(), i, i,
                           TrackLengthText(disc.toc, i, defaultTrackMinutes).c_str());
             tracks += std::string(line) + "\r\n";
@@ -69,7 +69,10 @@ SCddbBuild BuildCddbItems(const std::vector<SCddbDisc>& discs, CCddbClient& clie
         return build;
     };
     std::map<std::string, std::string> status;
-    if ((!client.Status(status) || !CddbStatusLooksUsable(status)) &&
+    const bool answered = client.Status(status);
+    if (!answered && client.TransferFailed())
+        return failed();  // no server there (or cancelled): its reason, nothing to retry
+    if ((!answered || !CddbStatusLooksUsable(status)) &&
         ui.Message(845, {}, CUiPort::EButtons::RetryCancel, CUiPort::EIcon::Warning) != CUiPort::EAnswer::Retry) {
         build.completed = false;
         return build;

@@ -66,9 +66,25 @@ int NumberedKey(std::string_view key, std::string_view name) {
     return number < kMaxCdTracks ? number : -1;
 }
 
+// Values write a line break as "\n", a tab as "\t" and a backslash as "\\".
+std::string DecodeEscapes(const std::string& value) {
+    if (value.find('\\') == std::string::npos)
+        return value;
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            out += value[i];
+            continue;
+        }
+        const char next = value[++i];
+        out += next == 'n' ? '\n' : next == 't' ? '\t' : next;
+    }
+    return out;
+}
+
 std::vector<std::string> Flatten(const std::map<int, std::string>& numbered) {
     std::vector<std::string> values(numbered.empty() ? 0 : static_cast<std::size_t>(numbered.rbegin()->first) + 1);
-    for (const auto& [number, value] : numbered) values[static_cast<std::size_t>(number)] = value;
+    for (const auto& [number, value] : numbered) values[static_cast<std::size_t>(number)] = DecodeEscapes(value);
     return values;
 }
 
@@ -101,7 +117,7 @@ bool ParseCddbQuery(std::string_view reply, std::vector<SCddbMatch>& matches) {
         if (ParseMatch(lines[i], match))
             matches.push_back(match);
     }
-    return true;
+    return !matches.empty();  // a list with no readable match is no answer
 }
 
 std::optional<SCddbRecord> ParseCddbRead(std::string_view reply) {
@@ -163,6 +179,9 @@ std::optional<SCddbRecord> ParseCddbRead(std::string_view reply) {
     }
     if (!hasLength || !hasVia || !hasId || !hasTitle || titles.size() != extended.size())
         return std::nullopt;
+    dtitle = DecodeEscapes(dtitle);
+    record.genre = DecodeEscapes(record.genre);
+    record.extendedData = DecodeEscapes(record.extendedData);
     const std::size_t slash = dtitle.find(" / ");
     record.artist = slash == std::string::npos ? dtitle : dtitle.substr(0, slash);
     record.title = slash == std::string::npos ? dtitle : dtitle.substr(slash + 3);
@@ -198,7 +217,9 @@ std::optional<std::vector<SCddbSite>> ParseCddbSites(std::string_view reply) {
         std::string protocol, port;
         if (!(in >> site.host >> protocol >> port >> site.address >> site.latitude >> site.longitude))
             continue;
-        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
+        // Only the sites that speak this client's HTTP mode; "cddbp" ones have no address.
+        if (protocol != "http" || port.empty() || port.size() > 5 ||
+            port.find_first_not_of("0123456789") != std::string::npos || std::atoi(port.c_str()) > 65535)
             continue;
         site.port = std::atoi(port.c_str());
         std::getline(in >> std::ws, site.description);

@@ -18,7 +18,8 @@ struct SCddbMatch {
     std::uint32_t discId = 0;
     std::string artist, title;
 };
-// A query's matches: 200 one, 202 none, 210 to 219 one per line. False for any other reply.
+// A query's matches: 200 one, 202 none, 210 to 219 one per line (at least one readable). False
+// for any other reply.
 bool ParseCddbQuery(std::string_view reply, std::vector<SCddbMatch>& matches);
 
 struct SCddbRecord {
@@ -49,5 +50,6 @@ struct SCddbSite {
     std::string address;  // the CGI address
     std::string latitude, longitude, description;
 };
-// A sites reply (code 210), one site per line ("host protocol port address lat long text").
+// A sites reply (code 210), one site per line ("host protocol port address lat long text"),
+// the "http" ones only. Values of a record have their "\n", "\t" and "\\" escapes decoded.
 std::optional<std::vector<SCddbSite>> ParseCddbSites(std::string_view reply);

@@ -199,20 +199,6 @@ std::string TrimTrailingBlanks(std::string text) {
     return text;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += length;
-    }
-    return true;
-}
-
 // The header line of an export made without its index column: its fields are the importing
 // document's headers or one of the built-in header sets (they would otherwise come back as an
 // item named after the headers).
@@ -240,7 +226,7 @@ void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOption
     std::string text;
     CXmlResult decoding;
     CXmlFileCodec::Decode(std::move(bytes), text, decoding);  // byte order marks, UTF-16, NULs
-    if (!IsValidUtf8(text) && CCodePages::System() == kCodePageUtf8)
+    if (!CCodePages::IsValidUtf8(text) && CCodePages::System() == kCodePageUtf8)
         text = CCodePages::Convert(text, kCodePageWindows1252, kCodePageUtf8);  // an older program's file
     const char separator = options.separator.empty() ? '\0' : options.separator[0];
     const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));

@@ -68,6 +68,12 @@ public:
     // Appends the character in the system code page; false when it has no equivalent there.
     static bool AppendInSystemCodePage(std::string& out, char32_t codePoint);
 
+    // Whether the bytes are valid UTF-8 throughout.
+    static bool IsValidUtf8(std::string_view text);
+    // Text of an outside source that declares no encoding (an older program's file, a server's
+    // reply): UTF-8 when it is valid UTF-8, else windows-1252, in the system code page.
+    static std::string FromUtf8OrWindows1252(std::string_view text);
+
     // Length of the valid UTF-8 sequence at text[pos], 0 when the bytes there are not valid UTF-8.
     // `truncated` is set when a valid beginning is cut by the end of the text.
     static std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos, bool* truncated = nullptr);

@@ -91,10 +91,18 @@ CCddbAcquisitionDialog::CCddbAcquisitionDialog(std::vector<SCdDrive> drives, boo
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_watch = new QTimer(this);
     connect(m_watch, &QTimer::timeout, this, &CCddbAcquisitionDialog::WatchDrive);
-    if (!m_drives.empty()) {
-        m_discWasIn = HasDisc(SelectedDevice());  // a disc already in waits for Acquire
+    // The selected drive is watched while auto-acquire is on; a disc already in waits for Acquire.
+    auto watch = [this] {
+        m_watch->stop();
+        if (m_drives.empty() || !m_autoAcquire->isChecked())
+            return;
+        m_discWasIn = HasDisc(SelectedDevice());
         m_watch->start(kWatchMilliseconds);
-    }
+    };
+    connect(m_autoAcquire, &QCheckBox::toggled, this, watch);
+    if (m_driveCombo)
+        connect(m_driveCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, watch);
+    watch();
     // Return adds the typed TOC: Add TOC is the default button; OK is pressed on purpose only.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     addToc->setDefault(true);
@@ -114,8 +122,7 @@ void CCddbAcquisitionDialog::AcquireFromDrive() {
         m_ui.ShowMessage({0, error, CUiPort::EButtons::Ok, CUiPort::EIcon::Error});
         return;
     }
-    Acquire(*toc);
-    if (m_autoEject->isChecked())
+    if (Acquire(*toc) && m_autoEject->isChecked())
         EjectCd(SelectedDevice());
 }
 
@@ -130,10 +137,12 @@ void CCddbAcquisitionDialog::AcquireTocText() {
     m_tocEdit->clear();
 }
 
-void CCddbAcquisitionDialog::Acquire(const CddbToc& toc) {
-    if (m_acquisition.Acquire(toc) == CCddbAcquisition::EResult::Full)
+bool CCddbAcquisitionDialog::Acquire(const CddbToc& toc) {
+    const CCddbAcquisition::EResult result = m_acquisition.Acquire(toc);
+    if (result == CCddbAcquisition::EResult::Full)
         m_ui.Message(842, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
     Refresh();
+    return result == CCddbAcquisition::EResult::Added;
 }
 
 void CCddbAcquisitionDialog::WatchDrive() {

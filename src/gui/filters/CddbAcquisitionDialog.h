@@ -18,7 +18,8 @@ class QTimer;
 
 // "Audio-CD Acquisition": the user inserts CDs one after the other and each one's TOC is
 // memorized (at most 50). With auto-acquire on, the selected drive is watched (its status asked
-// every two seconds while the dialog is open) and a disc put in is acquired at once. Without a
+// every two seconds while the dialog is open and the box is checked) and a disc put in is
+// acquired at once. Without a
 // drive, or for a disc in another machine, a TOC can be typed as CDDB tools print it.
 class CCddbAcquisitionDialog : public QDialog {
     Q_OBJECT
@@ -30,7 +31,7 @@ public:
 private:
     void AcquireFromDrive();
     void AcquireTocText();
-    void Acquire(const CddbToc& toc);
+    bool Acquire(const CddbToc& toc);  // true when the disc was memorized
     void WatchDrive();
     void Refresh();
     std::string SelectedDevice() const;
