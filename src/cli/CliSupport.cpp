@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "grid/ReportGrid.h"
 #include "text/CodePages.h"
 
 SEnvironment::SEnvironment() {
@@ -37,6 +38,21 @@ SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std
         std::fprintf(stderr, "invenario-cli: warning: %s ended early; %zu items were read\n", path.c_str(),
                      doc.Items().size());
     return result;
+}
+
+std::optional<SExportSource> LoadForExport(SEnvironment& env, const std::string& path, CConsoleUi& ui) {
+    SExportSource source{env.NewDocument(), nullptr};
+    const SCatalogueResult loaded = LoadForCommand(env, *source.doc, path, ui);
+    if (!loaded.ok || !loaded.isCatalogue)
+        return std::nullopt;
+    source.grid = std::make_unique<CReportGrid>(*source.doc, SRecordContext{env.platform.Now(), env.platform.CurrencyDigits()});
+    source.grid->ApplyDocumentHeaders();
+    source.grid->Populate();
+    if (source.grid->ShownItemCount() == 0) {
+        ui.Message(832, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+        return std::nullopt;
+    }
+    return source;
 }
 
 bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {

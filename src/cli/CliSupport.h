@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,14 @@ std::string Shown(const std::string& text);
 
 // Loads a catalogue; prints why when it cannot be read, is no catalogue or ended early.
 SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui);
+
+// A catalogue's items for an export, in stored order: a grid of its own, neither grouped nor
+// sorted. Nothing (the reason printed; 832 for a catalogue without items) when there is none.
+struct SExportSource {
+    std::unique_ptr<CInvenarioDoc> doc;
+    std::unique_ptr<class CReportGrid> grid;
+};
+std::optional<SExportSource> LoadForExport(SEnvironment& env, const std::string& path, CConsoleUi& ui);
 
 // Saves a catalogue; prints why when it cannot be written.
 bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui);

@@ -39,18 +39,10 @@ int RunExportCsv(const std::vector<std::string>& arguments) {
     if (!ReadTextOptions(arguments, 2, options))
         return kExitUsage;
     CConsoleUi ui;
-    auto doc = env.NewDocument();
-    const SCatalogueResult loaded = LoadForCommand(env, *doc, arguments[0], ui);
-    if (!loaded.ok || !loaded.isCatalogue)
+    const std::optional<SExportSource> source = LoadForExport(env, arguments[0], ui);
+    if (!source)
         return kExitFailure;
-    // The items in stored order: a grid of its own, neither grouped nor sorted.
-    CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
-    grid.ApplyDocumentHeaders();
-    grid.Populate();
-    if (grid.ShownItemCount() == 0) {
-        ui.Message(832, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
-        return kExitFailure;
-    }
+    const CReportGrid& grid = *source->grid;
     const std::vector<SViewRow> rows = grid.ViewRows();
     std::string error;
     if (!WriteFileAtomically(

@@ -49,18 +49,10 @@ int RunExportHtml(const std::vector<std::string>& arguments) {
             std::fprintf(stderr, "invenario-cli: %s\n", FileErrorMessage(loaded.error).c_str());
         return kExitFailure;
     }
-    auto doc = env.NewDocument();
-    const SCatalogueResult result = LoadForCommand(env, *doc, arguments[0], ui);
-    if (!result.ok || !result.isCatalogue)
+    const std::optional<SExportSource> source = LoadForExport(env, arguments[0], ui);
+    if (!source)
         return kExitFailure;
-    // The items in stored order: a grid of its own, neither grouped nor sorted.
-    CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
-    grid.ApplyDocumentHeaders();
-    grid.Populate();
-    if (grid.ShownItemCount() == 0) {
-        ui.Message(832, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
-        return kExitFailure;
-    }
+    const CReportGrid& grid = *source->grid;
     const std::string& output = arguments[1];
     if (!loaded.parts.IsLoop())
         CreateFolders(output);  // FILE mode: OUT is the folder of the pages
