@@ -36,6 +36,11 @@ std::string HostOf(const std::string& url) {
     return host;
 }
 
+// Kilobytes a second over the whole seconds gone by (the caller waits for the first second).
+double KilobytesPerSecond(std::size_t bytes, double seconds) {
+    return static_cast<double>(bytes) / 1024 / static_cast<double>(static_cast<long>(seconds));
+}
+
 curl_off_t InfoMicroseconds(CURL* easy, CURLINFO info) {
     curl_off_t value = 0;
     curl_easy_getinfo(easy, info, &value);
@@ -186,7 +191,7 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
                 std::snprintf(text, sizeof text, "Read %zu bytes", transfer.body.size());
             else
                 std::snprintf(text, sizeof text, "Read %zu bytes (%0.1f Kb/s)", transfer.body.size(),
-                              static_cast<double>(transfer.body.size()) / 1024 / static_cast<double>(static_cast<long>(seconds)));
+                              KilobytesPerSecond(transfer.body.size(), seconds));
             SetStatus(text, statusWindow);
         } else if (InfoMicroseconds(e, CURLINFO_STARTTRANSFER_TIME_T) > 0) {
             SetStatus("Response received", statusWindow);
@@ -211,8 +216,7 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
     curl_multi_remove_handle(multi.get(), e);
     m_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     m_bytes = transfer.body.size();
-    m_rate = m_seconds < 1 ? static_cast<double>(m_bytes)
-                           : static_cast<double>(m_bytes) / 1024 / static_cast<double>(static_cast<long>(m_seconds));
+    m_rate = m_seconds < 1 ? static_cast<double>(m_bytes) : KilobytesPerSecond(m_bytes, m_seconds);
 
     if (m_cancelled)
         m_lastError = LoadString(60022);
