@@ -104,6 +104,15 @@ private:
     CReportSampleView& View(int index = 0) { return Child(index).View(); }
     CReportGrid& Grid(int index = 0) { return View(index).Grid(); }
     QString SampleCopy(const QString& name) { return CopySample(m_home, name); }
+    // The settings' CDDB server made the local test server, reached without a proxy.
+    CAppSettings& UseCddbServer(const CTestHttpServer& server) {
+        ClearProxyEnvironment();
+        CAppSettings& settings = m_core->core.Settings();
+        settings.ImpCddbServer = "127.0.0.1";
+        settings.ImpCddbPort = server.Port();
+        settings.ImpCddbAddress = "/~cddb/cddb.cgi";
+        return settings;
+    }
     int ItemCount(int index = 0) { return static_cast<int>(m_frame->Document(index)->Items().size()); }
 
 private slots:
@@ -620,12 +629,8 @@ private slots:
     }
 
     void audioCdsTypedAsTocsBecomeItemsThroughTheCddbServer() {
-        ClearProxyEnvironment();
         CTestHttpServer server({"--cddb", INVENARIO_TEST_DATA "/cddb"});
-        CAppSettings& settings = m_core->core.Settings();
-        settings.ImpCddbServer = "127.0.0.1";
-        settings.ImpCddbPort = server.Port();
-        settings.ImpCddbAddress = "/~cddb/cddb.cgi";
+        CAppSettings& settings = UseCddbServer(server);
         settings.ImpCddbCreateAlways = 1;
         const int before = ItemCount();
         int listed = -1;
@@ -659,12 +664,8 @@ private slots:
     }
 
     void theCddbPageListsTheServersSitesAndTakesTheChosenOne() {
-        ClearProxyEnvironment();
         CTestHttpServer server({"--cddb", INVENARIO_TEST_DATA "/cddb"});
-        CAppSettings& settings = m_core->core.Settings();
-        settings.ImpCddbServer = "127.0.0.1";
-        settings.ImpCddbPort = server.Port();
-        settings.ImpCddbAddress = "/~cddb/cddb.cgi";
+        CAppSettings& settings = UseCddbServer(server);
         CFilterPropertiesDialog sheet(1, settings, m_ui, m_frame.get());
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
