@@ -14,13 +14,29 @@ std::string FormatText(const std::string& format, std::initializer_list<std::str
             out += c;
             continue;
         }
-        const char kind = format[i + 1];
+        char kind = format[i + 1];
+        // "%02d": a number padded with zeros to a width of one digit.
+        std::size_t width = 0;
+        if (kind == '0' && i + 3 < format.size() && format[i + 2] >= '1' && format[i + 2] <= '9' &&
+            (format[i + 3] == 'd' || format[i + 3] == 'u')) {
+            width = static_cast<std::size_t>(format[i + 2] - '0');
+            i += 2;
+            kind = format[i + 1];
+        }
         if (kind == '%') {
             out += '%';
             ++i;
         } else if (kind == 's' || kind == 'd' || kind == 'u') {
-            if (next < args.size())
-                out += args[next];
+            if (next < args.size()) {
+                const std::string& argument = args[next];
+                const bool negative = !argument.empty() && argument.front() == '-';
+                const std::size_t digits = argument.size() - (negative ? 1 : 0);
+                if (negative)
+                    out += '-';
+                if (digits < width)
+                    out.append(width - digits, '0');
+                out += std::string_view(argument).substr(negative ? 1 : 0);
+            }
             ++next;
             ++i;
         } else if (kind >= '1' && kind <= '9') {

@@ -71,10 +71,26 @@ public:
     // The generic input dialog in one of its modes; nothing when the user cancels.
     virtual std::optional<SInputResult> AskInput(const SInputRequest& request) = 0;
 
+    // The choice among rows of a list (the links dialog in its selection mode): a caption, a
+    // prompt, columns with their widths in pixels, and a check box that takes every row. The
+    // chosen rows in list order (every row when the box was checked); nothing when cancelled.
+    struct SRowChoice {
+        std::string caption;
+        std::string prompt;
+        std::string checkBoxText;
+        std::vector<std::pair<std::string, int>> columns;  // title and width
+        std::vector<std::vector<std::string>> rows;
+    };
+    virtual std::optional<std::vector<std::size_t>> ChooseRows(const SRowChoice& choice) = 0;
+
     // The filter properties sheet (string 850) with the settings page of a filter, editing the
     // application's settings (written back on OK only). False when the user cancelled. A filter
-    // with no page counts as OK.
-    virtual bool ShowFilterProperties(int /*filterId*/, CAppSettings& /*settings*/) { return true; }
+    // with no page counts as OK. The website filters' page also edits the run-time state of
+    // the website queries (the current site and the verbose and save-pages flags).
+    virtual bool ShowFilterProperties(int /*filterId*/, CAppSettings& /*settings*/,
+                                      struct SWebQueryState* /*web*/ = nullptr) {
+        return true;
+    }
 
     // A network transfer in progress, told every few hundredths of a second: its status text.
     // The desktop program shows it with a Cancel button after a moment and keeps its window
@@ -122,6 +138,7 @@ public:
         return std::nullopt;
     }
     std::optional<SInputResult> AskInput(const SInputRequest&) override { return std::nullopt; }
+    std::optional<std::vector<std::size_t>> ChooseRows(const SRowChoice&) override { return std::nullopt; }
     bool OpenWithDefaultProgram(const std::string&) override { return false; }
     std::string ClipboardText() override { return m_clipboard; }
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
@@ -131,5 +148,5 @@ private:
 };
 
 // Fills the "%s", "%d", "%u" and "%1".."%9" places of a text with the arguments in order;
-// "%%" is a percent sign.
+// "%02d" pads a number with zeros to two digits; "%%" is a percent sign.
 std::string FormatText(const std::string& format, std::initializer_list<std::string> arguments);

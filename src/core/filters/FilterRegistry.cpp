@@ -111,5 +111,5 @@ void CImportRun::Finish(CUiPort& ui, bool summaryForNone) {
         m_grid.Populate();
     }
     if (doc.Settings().ImportShowSummary && (m_count > 0 || summaryForNone))
-        ui.Message(753, {std::to_string(m_count)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
+        ui.Message(753, {std::to_string(m_count + m_extra)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
 }

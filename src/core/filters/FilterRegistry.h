@@ -49,8 +49,10 @@ public:
     // The same for the 24 field texts of an item (a filter that reads fields rather than XML).
     void AddFields(const std::array<std::string_view, 24>& texts);
     int Count() const { return m_count; }
+    // Further things the run brought besides items (pictures, links), counted in the summary.
+    void AddToSummary(int extra) { m_extra += extra; }
     const CInvenarioDoc& Document() const;
-    // The end of the run: message 753 with the count when ImportShowSummary is set (also for 0
+    // The end of the run: message 753 with the count (and the extras) when ImportShowSummary is set (also for 0
     // when `summaryForNone`), the document marked modified and the view repopulated when
     // anything was added.
     void Finish(CUiPort& ui, bool summaryForNone);
@@ -61,4 +63,5 @@ private:
     CReportGrid& m_grid;
     CDateTime m_today;  // a copy: callers pass the platform's today as a temporary
     int m_count = 0;
+    int m_extra = 0;
 };

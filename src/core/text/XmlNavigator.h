@@ -67,6 +67,14 @@ public:
     // Like InsertElement with a whole element given as XML text.
     bool InsertFragment(std::string_view markup);
 
+    // Every element of the document in the order of the start tags, numbered from 1 to
+    // ElementCount() - 1; valid until the document is changed. Readers of outside pages use
+    // these to visit elements without moving the cursor.
+    int ElementCount() const { return m_index.Size(); }
+    std::string_view ElementName(int element) const { return m_index.Name(m_text, element); }
+    std::string ElementText(int element) const { return TextOf(element); }
+    std::string ElementAttribute(int element, std::string_view name) const { return AttributeOf(element, name); }
+
     std::string GetElementMarkup() const;
     // The name of the main element, or "#text", "#comment", "#cdata-section" on such a node.
     std::string GetNodeName() const;

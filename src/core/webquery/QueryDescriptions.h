@@ -2,14 +2,14 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "text/ProfileFile.h"
+
 // The site description file of the website queries (string 849, "ImportQueryCfg.ini" in the
-// configuration folder), read the way the old profile functions read it: "[section]" lines and
-// "key=value" lines, section and key names without regard to case, the first of a repeated key
-// kept, every value cut to 499 characters, lines starting with ";" or "#" ignored. Values are
-// taken as written: a backslash is a backslash (markers of web pages hold them).
+// configuration folder), a profile file whose values are cut to 499 characters as the old
+// profile functions cut them. Values are taken as written: a backslash is a backslash (markers
+// of web pages hold them).
 class CQueryDescriptions {
 public:
     static constexpr std::size_t kMaxValue = 499;
@@ -21,12 +21,5 @@ public:
     std::vector<std::string> Sites() const;
 
 private:
-    // Lower-case "section\nkey" -> value.
-    std::unordered_map<std::string, std::string> m_values;
+    CProfileFile m_file;
 };
-
-// The value between two markers of a page: empty for an empty start marker or one the text does
-// not hold; else the text after the start marker, up to the first end marker when there is one
-// after it; with `removeStart` every start marker is removed from it (else it is put in front);
-// every end marker removed, tags and entities turned into text, blanks trimmed at both ends.
-std::string ExtractTaggedValue(std::string_view text, std::string_view start, std::string_view end, bool removeStart);

@@ -1,0 +1,89 @@
+#include "links/Links.h"
+
+#include "text/ProfileFile.h"
+#include "text/TextHelpers.h"
+
+namespace {
+
+// A key's links, from the first piece up to the first empty one.
+std::vector<std::string> SplitLinks(std::string_view value) {
+    std::vector<std::string> links;
+    while (!value.empty()) {
+        const std::size_t bar = value.find('|');
+        const std::string_view piece = value.substr(0, bar);
+        if (piece.empty())
+            break;
+        links.emplace_back(piece);
+        if (bar == std::string_view::npos)
+            break;
+        value.remove_prefix(bar + 1);
+    }
+    return links;
+}
+
+}  // namespace
+
+std::string NormalizeLinkKey(std::string_view text) {
+    std::string key = ToUpperAscii(text);
+    for (char& c : key)
+        if (c == ' ' || c == '\t')
+            c = '_';
+    return key;
+}
+
+std::size_t CLinks::Read(const std::vector<std::string>& keys, std::vector<std::string>& out) const {
+    CProfileFile file;
+    file.Load(m_path);
+    for (const std::string& key : keys)
+        for (std::string& link : SplitLinks(file.Read("URLS", NormalizeLinkKey(key)))) out.push_back(std::move(link));
+    return out.size();
+}
+
+bool CLinks::Add(std::string_view key, std::string_view link) const {
+    if (link.empty())
+        return false;
+    const std::string normal = NormalizeLinkKey(key);
+    CProfileFile file;
+    file.Load(m_path);
+    bool found = false;
+    std::size_t slot = 0;
+    for (;; ++slot) {
+        const std::string entry = file.Read("INDEX", std::to_string(slot));
+        if (entry.empty())
+            break;
+        if (EqualsNoCase(entry, normal)) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        file.Write("URLS", normal, link);
+        file.Write("INDEX", std::to_string(slot), normal);
+        return file.Save(m_path);
+    }
+    const std::string value = file.Read("URLS", normal);
+    if (ToLowerAscii(value).find(ToLowerAscii(link)) != std::string::npos)
+        return false;
+    file.Write("URLS", normal, value.empty() ? std::string(link) : value + '|' + std::string(link));
+    return file.Save(m_path);
+}
+
+void CLinks::Remove(std::string_view key, std::string_view link) const {
+    if (link.empty())
+        return;
+    const std::string normal = NormalizeLinkKey(key);
+    CProfileFile file;
+    file.Load(m_path);
+    const std::string value = file.Read("URLS", normal);
+    if (value.empty())
+        return;
+    std::string kept;
+    for (const std::string& piece : SplitLinks(value))
+        if (!EqualsNoCase(piece, link))
+            kept += (kept.empty() ? "" : "|") + piece;
+    if (kept.empty())
+        file.Delete("URLS", normal);
+    else
+        file.Write("URLS", normal, kept);
+    file.Save(m_path);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class CQueryDescriptions;
+
+// How a site answers: HTML read by text markers, XML read by element names ("name@attribute"
+// for an attribute), or JSON read by paths (see CJsonPath).
+enum class EPageMode { Html, Xml, Json };
+EPageMode PageModeOf(std::string_view mode);
+
+// The detail-page keys, in the order of the description file's table.
+enum EResultKey {
+    kResultTitle, kResultType, kResultBrand, kResultAuthor, kResultAuthor2, kResultYear, kResultCountry,
+    kResultRating, kResultLength, kResultDate, kResultReference, kResultChapters, kResultFormat1, kResultFormat2,
+    kResultValue, kResultQtty, kResultSumary, kResultCustom1, kResultPicture, kResultLink, kResultKeyCount
+};
+const std::array<const char*, kResultKeyCount>& ResultKeyNames();
+
+// One site section of the description file, every key read once.
+struct SSiteDescription {
+    std::string section;  // upper case
+    std::string desc, urlquery, mode, search, blank, querynotfound, querylistfound;
+    std::string resultstart, itemTitle, itemLink, itemLink2, root;
+    // The picture address template: "%1" stands for the value found (for replies that give a
+    // picture's number rather than its address). Empty: the value is the address.
+    std::string resultPicture2;
+    int icon = 0;
+    std::vector<std::pair<std::string, std::string>> options;  // value and label, up to the first empty one
+    std::array<std::string, kResultKeyCount> results;
+    EPageMode pageMode = EPageMode::Html;
+
+    static SSiteDescription Read(const CQueryDescriptions& file, std::string_view section);
+};
+
+// "%1" of a template replaced by a value (the value itself for an empty template).
+std::string FillTemplate(std::string_view pattern, std::string_view value);

@@ -1,0 +1,355 @@
+#include "webquery/WebQuery.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "app/AppSettings.h"
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "links/Links.h"
+#include "net/WebGrab.h"
+#include "pictures/PicturePath.h"
+#include "platform/FileIo.h"
+#include "text/TextHelpers.h"
+#include "webquery/DetailPage.h"
+#include "webquery/PageText.h"
+#include "webquery/ResultListPage.h"
+#include "webquery/SiteDescription.h"
+
+namespace {
+
+using EIcon = CUiPort::EIcon;
+using EButtons = CUiPort::EButtons;
+using EAnswer = CUiPort::EAnswer;
+
+constexpr int kSearchIcon = 4;
+constexpr std::size_t kShownPageBytes = 4000;  // the portion of a saved page a verbose run shows
+
+std::string RunTitle(const std::string& section) {
+    return "IMPWEB:" + section;
+}
+
+// One keyword made safe for an address: letters, digits and "-._~" stay, every other byte is
+// percent-encoded, so that keywords cannot add parameters or change the address's path.
+std::string EncodeKeyword(std::string_view word) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : word) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
+
+// The user's keywords as the address takes them: each word encoded, the words joined by the
+// site's blank text (run together when it has none).
+std::string KeywordsForAddress(std::string_view keywords, const std::string& blank) {
+    std::string out;
+    bool first = true;
+    while (true) {
+        const std::size_t space = keywords.find(' ');
+        if (!first)
+            out += blank;
+        first = false;
+        out += EncodeKeyword(keywords.substr(0, space));
+        if (space == std::string_view::npos)
+            return out;
+        keywords.remove_prefix(space + 1);
+    }
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 && HexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool IsWebAddress(const std::string& address) {
+    const std::string lower = ToLowerAscii(address.substr(0, 8));
+    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+}
+
+std::string WebPictureName(const std::string& title, const std::string& address) {
+    std::string_view path = address;
+    path = path.substr(0, path.find_first_of("?#"));
+    std::string segment = PercentDecode(path.substr(path.find_last_of('/') == std::string_view::npos ? 0 : path.find_last_of('/') + 1));
+    segment = segment.substr(segment.find_last_of('/') == std::string::npos ? 0 : segment.find_last_of('/') + 1);
+    const std::size_t dot = segment.find_last_of('.');
+    const std::string extension = dot == std::string::npos ? std::string() : MakeFileName(segment.substr(dot));
+    const std::string name = ProposedFileName(title, extension);
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos)
+        return {};
+    return name;
+}
+
+CWebQuery::CWebQuery(const CAppSettings& settings, CUiPort& ui, std::string configFolder, const SWebQueryState& state,
+                     const CDateTime& now)
+    : m_settings(settings), m_ui(ui), m_configFolder(WithSlash(std::move(configFolder))), m_state(state), m_now(now) {
+    std::string text;
+    ReadWholeFile(DescriptionPath(m_configFolder), text);
+    m_descriptions.Parse(text);
+}
+
+std::string CWebQuery::DescriptionPath(const std::string& configFolder) {
+    return WithSlash(configFolder) + LoadString(849);
+}
+
+void CWebQuery::Verbose(const std::string& text) {
+    if (m_state.verbose)
+        m_ui.ShowMessage({0, text, EButtons::Ok, EIcon::Information});
+}
+
+std::string CWebQuery::SavePath(const std::string& section, const char* phase, const std::string& mode) const {
+    if (!m_state.verbose && !m_state.savePages)
+        return {};
+    const EPageMode pageMode = PageModeOf(mode);
+    const char* extension = pageMode == EPageMode::Xml ? ".xml" : pageMode == EPageMode::Json ? ".json" : ".htm";
+    return m_configFolder + MakeFileName(ToUpperAscii(section)) + phase + m_now.Format("%Y%m%d_%H%M%S") + extension;
+}
+
+void CWebQuery::ShowSavedPage(const std::string& path, const std::string& page) {
+    if (!m_state.verbose)
+        return;
+    if (m_ui.Message(854, {path}, EButtons::YesNo, EIcon::Question) == EAnswer::Yes)
+        m_ui.ShowMessage({0, CutText(page, kShownPageBytes), EButtons::Ok, EIcon::Information});
+}
+
+bool CWebQuery::Fetch(const std::string& title, const std::string& url, const std::string& savePath,
+                      std::string& page, bool showErrors) {
+    page.clear();
+    if (!IsWebAddress(url)) {
+        if (showErrors)
+            m_ui.Message(60027, {title, url}, EButtons::Ok, EIcon::Warning);
+        return false;
+    }
+    CWebGrab grab;
+    grab.ApplyProxySettings(m_settings);
+    grab.SetLimits(STransferLimits::FromSettings(m_settings));
+    m_ui.SetWaitCursor(true);
+    const bool fetched = grab.GetPage(page, url, savePath, false, GetUserAgent(m_settings), &m_ui);
+    m_ui.SetWaitCursor(false);
+    m_ui.TransferEnded();
+    if (fetched)
+        return true;
+    page.clear();
+    if (!showErrors)
+        return false;
+    if (grab.WasCancelled())
+        m_ui.Message(848, {title}, EButtons::Ok, EIcon::Information);
+    else
+        m_ui.Message(60028, {title, grab.LastError()}, EButtons::Ok, EIcon::Warning);
+    return false;
+}
+
+int CWebQuery::QueryList(const std::string& sectionAsGiven, std::vector<std::string>& titles,
+                         std::vector<std::string>& links, bool showErrors) {
+    const std::string title = RunTitle(sectionAsGiven);
+    const auto error = [&](int step) {
+        if (showErrors)
+            m_ui.Message(853, {title, std::to_string(step)}, EButtons::Ok, EIcon::Warning);
+        return kListDescriptionError;
+    };
+    const auto show = [&](int id, std::initializer_list<std::string> arguments, EIcon icon) {
+        if (showErrors)
+            m_ui.Message(id, arguments, EButtons::Ok, icon);
+    };
+    Verbose(title);
+    if (sectionAsGiven.empty())
+        return error(1);
+    const SSiteDescription site = SSiteDescription::Read(m_descriptions, sectionAsGiven);
+    if (site.urlquery.empty())
+        return error(2);
+
+    SInputRequest request;
+    request.mode = SInputRequest::Query;
+    request.caption = site.desc;
+    request.prompt = site.search.empty() ? LoadString(448) : site.search;
+    request.iconIndex = kSearchIcon;
+    for (const auto& option : site.options) request.options.push_back(option.second);
+    const std::optional<SInputResult> typed = m_ui.AskInput(request);
+    if (!typed) {
+        show(848, {title}, EIcon::Information);
+        return kListCancelled;
+    }
+    std::string url = site.urlquery;
+    ReplaceAll(url, "%1", KeywordsForAddress(typed->text, site.blank));
+    if (typed->option >= 0 && static_cast<std::size_t>(typed->option) < site.options.size())
+        url += site.options[static_cast<std::size_t>(typed->option)].first;
+    Verbose(url);
+
+    const std::string savePath = SavePath(site.section, "_query_", site.mode);
+    std::string page;
+    if (!Fetch(title, url, savePath, page, showErrors))
+        return kListCancelled;
+    ShowSavedPage(savePath, page);
+
+    for (int n = 1;; ++n) {
+        const std::string known = GetField(site.querynotfound, n);
+        if (GetField(site.querynotfound, n, "\n") == "\n")
+            break;
+        if (known.empty() || page.find(known) == std::string::npos)
+            continue;
+        if (m_ui.Message(855, {title, known}, EButtons::YesNo, EIcon::Question) == EAnswer::No)
+            return kListCancelled;
+        break;
+    }
+    if (!site.querylistfound.empty() && page.find(site.querylistfound) == std::string::npos) {
+        show(870, {}, EIcon::Warning);
+        titles.push_back(LoadString(861));
+        links.push_back(url);
+        return kListFilled;
+    }
+    if (site.itemTitle.empty() || site.itemLink.empty() || site.resultstart.empty())
+        return error(3);
+
+    const SResultList found = ReadResultList(site, std::move(page), m_settings.ImpWebCorrectCase != 0,
+                                             m_state.verbose ? VerboseTrace([this](const std::string& text) { Verbose(text); })
+                                                             : VerboseTrace());
+    if (found.titles.empty()) {
+        show(856, {title}, EIcon::Warning);
+        return kListCancelled;
+    }
+
+    CUiPort::SRowChoice choice;
+    const std::string& columns = LoadString(857);
+    choice.columns = {{GetField(columns, 1), ParseLeadingInteger(GetField(columns, 3))},
+                      {GetField(columns, 2), ParseLeadingInteger(GetField(columns, 4))}};
+    const std::string& texts = LoadString(858);
+    choice.checkBoxText = GetField(texts, 1);
+    choice.caption = GetField(texts, 2);
+    choice.prompt = GetField(texts, 3);
+    for (std::size_t i = 0; i < found.titles.size(); ++i) choice.rows.push_back({found.titles[i], found.links[i]});
+    const std::optional<std::vector<std::size_t>> chosen = m_ui.ChooseRows(choice);
+    if (!chosen) {
+        show(848, {title}, EIcon::Information);
+        return kListCancelled;
+    }
+    if (chosen->empty())
+        return error(4);
+    for (const std::size_t row : *chosen) {
+        if (row >= found.titles.size())
+            continue;
+        titles.push_back(found.titles[row]);
+        links.push_back(found.links[row]);
+    }
+    return kListFilled;
+}
+
+CWebQuery::SDetail CWebQuery::QueryDetail(const std::string& sectionAsGiven, const std::string& url,
+                                          const std::string& picturesFolder, const std::string& linksFile,
+                                          bool showErrors) {
+    SDetail detail;
+    const std::string title = RunTitle(sectionAsGiven);
+    const auto error = [&](int step) {
+        if (showErrors)
+            m_ui.Message(853, {title, std::to_string(step)}, EButtons::Ok, EIcon::Warning);
+        return detail;
+    };
+    Verbose(title);
+    if (url.empty() || sectionAsGiven.empty())
+        return error(5);
+    const SSiteDescription site = SSiteDescription::Read(m_descriptions, sectionAsGiven);
+    if (site.mode.empty())
+        return error(6);
+    Verbose(url);
+
+    const std::string savePath = SavePath(site.section, "_result_", site.mode);
+    std::string page;
+    if (!Fetch(title, url, savePath, page, showErrors))
+        return detail;
+    if (page.empty()) {
+        if (showErrors)
+            m_ui.Message(859, {title}, EButtons::Ok, EIcon::Warning);
+        return detail;
+    }
+    ShowSavedPage(savePath, page);
+
+    const SWebItem item = ReadDetailPage(site, std::move(page), m_settings.ImpWebCorrectCase != 0, m_now,
+                                         m_state.verbose ? VerboseTrace([this](const std::string& text) { Verbose(text); })
+                                                         : VerboseTrace());
+    if (!item.titleFound)
+        return detail;
+    const std::string& itemTitle = item.fields[kFieldTitle];
+    if (m_settings.ImpWebValidate &&
+        m_ui.Message(871,
+                     {itemTitle, item.fields[kFieldType], item.fields[kFieldBrand], item.fields[kFieldAuthor],
+                      std::to_string(item.year), item.picture, item.link},
+                     EButtons::YesNo, EIcon::Question) == EAnswer::No)
+        return detail;
+    detail.count = 1;
+    detail.title = itemTitle;
+
+    std::string pictureName;
+    if (!item.picture.empty() && m_settings.ImpWebCopyPic && !picturesFolder.empty()) {
+        const std::string name = WebPictureName(itemTitle, item.picture);
+        const std::string path = name.empty() ? std::string() : PicturePath(picturesFolder, name);
+        if (!path.empty() && DownloadPicture(item.picture, path)) {
+            pictureName = name;
+            detail.count = 2;
+        }
+    }
+    detail.element = WebItemElement(item, site.icon, pictureName);
+
+    std::vector<std::string> toLink;
+    if (!item.link.empty())
+        toLink.push_back(item.link);
+    if (m_settings.ImpWebAddLinks)
+        toLink.push_back(url);
+    if (m_settings.ImpWebAddPicLink && !item.picture.empty())
+        toLink.push_back(item.picture);
+    if (!linksFile.empty()) {
+        const CLinks store(linksFile);
+        for (const std::string& link : toLink) {
+            store.Add(itemTitle, link);
+            detail.links.push_back(link);
+            ++detail.count;
+        }
+    }
+    return detail;
+}
+
+bool CWebQuery::DownloadPicture(const std::string& address, const std::string& path) {
+    if (!IsWebAddress(address))
+        return false;
+    const std::size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos)
+        CreateFolders(path.substr(0, slash));
+    CWebGrab grab;
+    grab.ApplyProxySettings(m_settings);
+    grab.SetLimits(STransferLimits::FromSettings(m_settings));
+    std::string unused;
+    m_ui.SetWaitCursor(true);
+    const bool fetched = grab.GetPage(unused, address, path, true, GetUserAgent(m_settings), &m_ui);
+    m_ui.SetWaitCursor(false);
+    m_ui.TransferEnded();
+    if (fetched && grab.StatusCode() >= 200 && grab.StatusCode() < 300)
+        return true;
+    if (fetched)  // an error page is no picture
+        std::remove(path.c_str());
+    return false;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/DateTime.h"
+#include "webquery/QueryDescriptions.h"
+#include "webquery/WebQueryState.h"
+
+struct CAppSettings;
+class CUiPort;
+
+// The two phases of a website query for one site section of the description file: the search
+// page with the user's choice among its results, then one result's detail page turned into an
+// `item` element with its picture and links.
+class CWebQuery {
+public:
+    // Reads the description file of `configFolder` (ends with "/"); `now` names saved pages and
+    // gives the current year.
+    CWebQuery(const CAppSettings& settings, CUiPort& ui, std::string configFolder, const SWebQueryState& state,
+              const CDateTime& now);
+
+    const CQueryDescriptions& Descriptions() const { return m_descriptions; }
+    static std::string DescriptionPath(const std::string& configFolder);
+
+    enum EListResult { kListFilled = 1, kListCancelled = 2, kListDescriptionError = -1 };
+    // The query phase: the search dialog, the search page, the checks and the results choice.
+    // The chosen titles and links are appended to the lists.
+    int QueryList(const std::string& section, std::vector<std::string>& titles, std::vector<std::string>& links,
+                  bool showErrors);
+
+    // What a detail run gives: the element (when count > 0), the count of item, picture and
+    // links, and the links stored.
+    struct SDetail {
+        int count = 0;
+        std::string element;
+        std::string title;
+        std::vector<std::string> links;
+    };
+    // The detail phase for one result's address: the page, the values, the validation
+    // question, the picture downloaded into `picturesFolder`, and the links added under the
+    // item's title in `linksFile` (none when it is empty).
+    SDetail QueryDetail(const std::string& section, const std::string& url, const std::string& picturesFolder,
+                        const std::string& linksFile, bool showErrors);
+
+private:
+    // Downloads a page (kept in the configuration folder in verbose or save-pages mode); false
+    // when the transfer failed, after saying why when `showErrors`.
+    bool Fetch(const std::string& title, const std::string& url, const std::string& savePath, std::string& page,
+               bool showErrors);
+    std::string SavePath(const std::string& section, const char* phase, const std::string& mode) const;
+    void ShowSavedPage(const std::string& path, const std::string& page);
+    void Verbose(const std::string& text);
+    bool DownloadPicture(const std::string& address, const std::string& path);
+
+    const CAppSettings& m_settings;
+    CUiPort& m_ui;
+    std::string m_configFolder;
+    SWebQueryState m_state;
+    CDateTime m_now;
+    CQueryDescriptions m_descriptions;
+};
+
+// The name a result's picture is saved under: the title made a file name, with the extension
+// of the last path segment of the address (decoded, made a file name too), so that no address
+// can lead the file out of the pictures folder. Empty when no name can be made.
+std::string WebPictureName(const std::string& title, const std::string& address);
+
+// Whether an address may be fetched: http and https only.
+bool IsWebAddress(const std::string& address);
