@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "webquery/PageText.h"
 #include "webquery/QueryDescriptions.h"
 
 TEST(QueryDescriptions, ReadLikeTheOldProfileFunctions) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/UiPort.h"
+#include "webquery/WebQueryState.h"
 
 // A user interface that records every message and answers from a script (No when it runs out);
 // choosers answer from `chosen` (cancelled when it runs out).
@@ -69,9 +70,23 @@ public:
     // The filter properties sheet: the filters it was shown for, and the answer.
     std::vector<int> sheets;
     bool sheetAnswer = true;
-    bool ShowFilterProperties(int filterId, CAppSettings&) override {
+    std::string sheetSite;  // the website chosen in the sheet, when not empty
+    bool ShowFilterProperties(int filterId, CAppSettings&, SWebQueryState* web) override {
         sheets.push_back(filterId);
+        if (web && !sheetSite.empty())
+            web->currentSection = sheetSite;
         return sheetAnswer;
+    }
+    // The choice among rows: the rows to answer with, cancelled when none are scripted.
+    std::deque<std::vector<std::size_t>> rowAnswers;
+    std::vector<SRowChoice> rowChoices;
+    std::optional<std::vector<std::size_t>> ChooseRows(const SRowChoice& choice) override {
+        rowChoices.push_back(choice);
+        if (rowAnswers.empty())
+            return std::nullopt;
+        std::vector<std::size_t> rows = rowAnswers.front();
+        rowAnswers.pop_front();
+        return rows;
     }
     // Task dialogs: each one shown, answered with `taskAnswer`.
     std::vector<STaskDialog> tasks;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "webquery/PageText.h"
 #include "webquery/QueryDescriptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

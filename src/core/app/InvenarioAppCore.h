@@ -10,6 +10,7 @@
 #include "app/SettingsStore.h"
 #include "lending/Borrowers.h"
 #include "lending/LendLog.h"
+#include "webquery/WebQueryState.h"
 
 class CPlatform;
 
@@ -38,6 +39,8 @@ public:
     SLendLogHealth& LendLogHealth() { return m_lendLogHealth; }
     // What lend and return need: the settings, today, the pending late returns.
     SLendContext LendContext();
+    // The run-time state of the website queries (the site chosen last, the verbose flags).
+    SWebQueryState& WebQuery() { return m_webQuery; }
     // The key file that protects the proxy password.
     const std::string& ProtectedTextKeyPath() const { return m_protector.KeyPath(); }
 
@@ -78,6 +81,7 @@ private:
     CSettingsStore m_store;
     CProtectedText m_protector;
     CAppSettings m_settings;
+    SWebQueryState m_webQuery;
     CAppRuntime m_runtime;
     CMyCommandLineInfo m_commandLine;
     CBorrowers m_borrowers;

@@ -89,6 +89,14 @@ std::string PercentDecode(std::string_view text) {
 
 }  // namespace
 
+std::string SearchAddress(const SSiteDescription& site, std::string_view keywords, int option) {
+    std::string url = site.urlquery;
+    ReplaceAll(url, "%1", KeywordsForAddress(keywords, site.blank));
+    if (option >= 0 && static_cast<std::size_t>(option) < site.options.size())
+        url += site.options[static_cast<std::size_t>(option)].first;
+    return url;
+}
+
 bool IsWebAddress(const std::string& address) {
     const std::string lower = ToLowerAscii(address.substr(0, 8));
     return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
@@ -196,10 +204,7 @@ int CWebQuery::QueryList(const std::string& sectionAsGiven, std::vector<std::str
         show(848, {title}, EIcon::Information);
         return kListCancelled;
     }
-    std::string url = site.urlquery;
-    ReplaceAll(url, "%1", KeywordsForAddress(typed->text, site.blank));
-    if (typed->option >= 0 && static_cast<std::size_t>(typed->option) < site.options.size())
-        url += site.options[static_cast<std::size_t>(typed->option)].first;
+    const std::string url = SearchAddress(site, typed->text, typed->option);
     Verbose(url);
 
     const std::string savePath = SavePath(site.section, "_query_", site.mode);

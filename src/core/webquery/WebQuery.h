@@ -43,11 +43,12 @@ public:
     SDetail QueryDetail(const std::string& section, const std::string& url, const std::string& picturesFolder,
                         const std::string& linksFile, bool showErrors);
 
-private:
     // Downloads a page (kept in the configuration folder in verbose or save-pages mode); false
     // when the transfer failed, after saying why when `showErrors`.
     bool Fetch(const std::string& title, const std::string& url, const std::string& savePath, std::string& page,
                bool showErrors);
+
+private:
     std::string SavePath(const std::string& section, const char* phase, const std::string& mode) const;
     void ShowSavedPage(const std::string& path, const std::string& page);
     void Verbose(const std::string& text);
@@ -65,6 +66,11 @@ private:
 // of the last path segment of the address (decoded, made a file name too), so that no address
 // can lead the file out of the pictures folder. Empty when no name can be made.
 std::string WebPictureName(const std::string& title, const std::string& address);
+
+// The search address of a site for the user's keywords: urlquery with "%1" replaced by the
+// keywords (each word percent-encoded, the words joined by the site's blank text), followed by
+// the value of the chosen option (-1 for none).
+std::string SearchAddress(const struct SSiteDescription& site, std::string_view keywords, int option);
 
 // Whether an address may be fetched: http and https only.
 bool IsWebAddress(const std::string& address);

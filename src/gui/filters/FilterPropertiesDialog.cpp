@@ -1,5 +1,6 @@
 #include "filters/FilterPropertiesDialog.h"
 
+#include "filters/WebQueryPage.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -77,11 +78,11 @@ QTreeWidget* TagList(QWidget* parent) {
 }  // namespace
 
 bool CFilterPropertiesDialog::HasPage(int filterId) {
-    return filterId == 1 || filterId == 6 || filterId == 7 || filterId == 8;
+    return filterId >= 1 && filterId <= 8 && filterId != 4;
 }
 
 CFilterPropertiesDialog::CFilterPropertiesDialog(int filterId, CAppSettings& settings, CUiPort& ui, QWidget* parent,
-                                                 std::string userName, std::string hostName)
+                                                 std::string userName, std::string hostName, SWebQueryState* web)
     : QDialog(parent),
       m_settings(settings),
       m_ui(ui),
@@ -91,14 +92,22 @@ CFilterPropertiesDialog::CFilterPropertiesDialog(int filterId, CAppSettings& set
     setObjectName(QStringLiteral("FilterPropertiesSheet"));
     setWindowTitle(LoadQString(850));
     auto* tabs = new QTabWidget(this);
-    if (filterId == 1)
+    if (filterId == 1) {
         tabs->addTab(CddbPage(), tr("CddB/FreeDB"));
-    else
+    } else if (filterId == 2 || filterId == 3 || filterId == 5) {
+        m_webPage = new CWebQueryPage(settings, web, ui, this);
+        connect(m_webPage, &CWebQueryPage::siteChosen, this, [this] {
+            if (m_webPage->Apply(m_settings))
+                accept();
+        });
+        tabs->addTab(m_webPage, tr("Website Query"));
+    } else {
         tabs->addTab(CsvHtmlPage(), tr("CSV + HTML"));  // 6, 7 and 8 share the page
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        Apply();
-        accept();
+        if (Apply())
+            accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
@@ -230,11 +239,14 @@ QGroupBox* CFilterPropertiesDialog::HtmlGroup(QWidget* page) {
     return html;
 }
 
-void CFilterPropertiesDialog::Apply() {
+bool CFilterPropertiesDialog::Apply() {
+    if (m_webPage)
+        return m_webPage->Apply(m_settings);
     if (m_filterId == 1)
         ApplyCddb();
     else
         ApplyCsvHtml();
+    return true;
 }
 
 void CFilterPropertiesDialog::ListCddbSites() {

@@ -20,8 +20,9 @@ class CFilterPropertiesDialog : public QDialog {
 
 public:
     // `userName` and `hostName` greet a CDDB server when the CDDB page lists its sites.
+    // `web` is the run-time state of the website queries that their page edits.
     CFilterPropertiesDialog(int filterId, CAppSettings& settings, CUiPort& ui, QWidget* parent,
-                            std::string userName = {}, std::string hostName = {});
+                            std::string userName = {}, std::string hostName = {}, struct SWebQueryState* web = nullptr);
     // Whether a filter has a page here (others count as OK without a sheet).
     static bool HasPage(int filterId);
 
@@ -30,11 +31,12 @@ private:
     QWidget* CddbPage();
     QGroupBox* CsvGroup(QWidget* page);
     QGroupBox* HtmlGroup(QWidget* page);
-    void Apply();
+    bool Apply();  // false when the page refuses to close
     void ApplyCsvHtml();
     void ApplyCddb();
     void ListCddbSites();
 
+    class CWebQueryPage* m_webPage = nullptr;
     CAppSettings& m_settings;
     CUiPort& m_ui;
     int m_filterId;

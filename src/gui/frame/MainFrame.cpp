@@ -34,6 +34,7 @@
 #include "filters/FilterRegistry.h"
 #include "filters/CddbAcquisitionDialog.h"
 #include "filters/CddbImportCommand.h"
+#include "filters/WebsiteImportCommand.h"
 #include "filters/HtmlExportCommand.h"
 #include "filters/TextFilterCommands.h"
 #include "frame/ChildFrame.h"
@@ -223,6 +224,14 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
                               m_app.Platform().HostName(), m_app.Platform().Today()) > 0)
             child->View().ItemsWereChanged();
     });
+    for (const int command : {C::ImportWebsite, C::ImportDvdWebsite, C::ImportEbay}) {
+        map.Add(command, [this, child, command](int) {
+            const int filter = command == C::ImportWebsite ? 5 : command == C::ImportDvdWebsite ? 2 : 3;
+            if (ImportWebsiteCommand(filter, child->View().Grid(), m_app.Settings(), Ui(), m_app.WebQuery(),
+                                     m_app.Platform().Now()) > 0)
+                child->View().ItemsWereChanged();
+        });
+    }
     map.Add(C::ExportHtml, [this, child](int) {
         ExportHtmlCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
                           m_app.Platform().Today());

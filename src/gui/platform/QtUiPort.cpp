@@ -1,5 +1,7 @@
 #include "platform/QtUiPort.h"
 
+#include "links/OpenLinksDialog.h"
+
 #include "editing/InputDialog.h"
 #include "filters/FilterPropertiesDialog.h"
 
@@ -201,12 +203,19 @@ std::optional<std::string> CQtUiPort::ChooseFolder(const std::string& title, con
     return path.endsWith(QLatin1Char('/')) ? path.toStdString() : path.toStdString() + "/";
 }
 
-bool CQtUiPort::ShowFilterProperties(int filterId, CAppSettings& settings) {
+bool CQtUiPort::ShowFilterProperties(int filterId, CAppSettings& settings, SWebQueryState* web) {
     if (!CFilterPropertiesDialog::HasPage(filterId))
         return true;
     CFilterPropertiesDialog sheet(filterId, settings, *this, m_window, qEnvironmentVariable("USER").toStdString(),
-                                  QSysInfo::machineHostName().toStdString());
+                                  QSysInfo::machineHostName().toStdString(), web);
     return sheet.exec() == QDialog::Accepted;
+}
+
+std::optional<std::vector<std::size_t>> CQtUiPort::ChooseRows(const SRowChoice& choice) {
+    COpenLinksDlg dialog(choice, m_window);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Chosen();
 }
 
 std::optional<SInputResult> CQtUiPort::AskInput(const SInputRequest& request) {

@@ -34,7 +34,8 @@ public:
                                                 const std::string& proposedPath) override;
     std::optional<std::string> ChooseFolder(const std::string& title, const std::string& folder) override;
     std::optional<SInputResult> AskInput(const SInputRequest& request) override;
-    bool ShowFilterProperties(int filterId, CAppSettings& settings) override;
+    bool ShowFilterProperties(int filterId, CAppSettings& settings, SWebQueryState* web = nullptr) override;
+    std::optional<std::vector<std::size_t>> ChooseRows(const SRowChoice& choice) override;
     bool TransferStatus(const std::string& status) override;
     void TransferEnded() override;
     void SetWaitCursor(bool on) override;

@@ -1,0 +1,139 @@
+#include "webquery/SiteCheck.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/StringTable.h"
+#include "text/TextHelpers.h"
+#include "text/XmlNavigator.h"
+#include "webquery/JsonPath.h"
+#include "webquery/PageText.h"
+#include "webquery/WebQuery.h"
+
+namespace {
+
+constexpr std::size_t kShownValue = 120;
+
+// Whether the page holds a key's marker ("start|end": the start, and the end after it), its
+// element or its path.
+class CPageProbe {
+public:
+    CPageProbe(const SSiteDescription& site, std::string page) : m_mode(site.pageMode), m_page(std::move(page)) {
+        if (m_mode == EPageMode::Html)
+            RemoveLineBreaksAndTabs(m_page);
+        else if (m_mode == EPageMode::Xml)
+            m_xml.LoadBytes(m_page);
+        else
+            m_json = nlohmann::json::parse(m_page, nullptr, false);
+    }
+
+    bool HoldsMarker(const std::string& marker) const { return !marker.empty() && m_page.find(marker) != std::string::npos; }
+
+    bool Holds(const std::string& key, bool markerPair) const {
+        if (key.empty())
+            return false;
+        switch (m_mode) {
+            case EPageMode::Html: {
+                if (!markerPair)
+                    return HoldsMarker(key);
+                const std::string start = GetField(key, 1, "*"), end = GetField(key, 2, "*");
+                const std::size_t at = m_page.find(start);
+                return at != std::string::npos && (end.empty() || m_page.find(end, at + start.size()) != std::string::npos);
+            }
+            case EPageMode::Xml: {
+                const CXmlName name(key);
+                for (int element = 1; element < m_xml.ElementCount(); ++element)
+                    if (name.Matches(m_xml.ElementName(element)))
+                        return true;
+                return false;
+            }
+            case EPageMode::Json:
+                return !m_json.is_discarded() && !CJsonPath(key).Nodes(m_json, 1).empty();
+        }
+        return false;
+    }
+
+private:
+    EPageMode m_mode;
+    std::string m_page;
+    CXmlNavigator m_xml;
+    nlohmann::json m_json;
+};
+
+}  // namespace
+
+std::vector<SKeyCheck> CheckSearchPage(const SSiteDescription& site, const std::string& page,
+                                       const SResultList& results) {
+    const CPageProbe probe(site, page);
+    std::vector<SKeyCheck> checks;
+    std::string errors;
+    for (int n = 1; GetField(site.querynotfound, n, "\n") != "\n"; ++n) {
+        const std::string known = GetField(site.querynotfound, n);
+        if (probe.HoldsMarker(known))
+            errors += (errors.empty() ? "" : "|") + known;
+    }
+    if (!site.querynotfound.empty())  // here "found" is bad news: the site reported an error
+        checks.push_back({"querynotfound", !errors.empty(), errors.empty() ? "no error text" : errors});
+    if (!site.querylistfound.empty())
+        checks.push_back({"querylistfound", probe.HoldsMarker(site.querylistfound), {}});
+    checks.push_back({"resultstart", probe.Holds(site.resultstart, false), std::to_string(results.titles.size()) + " results"});
+    checks.push_back({"item_title", probe.Holds(site.itemTitle, true), results.titles.empty() ? "" : results.titles.front()});
+    checks.push_back({"item_link", probe.Holds(site.itemLink, false), results.links.empty() ? "" : results.links.front()});
+    return checks;
+}
+
+std::vector<SKeyCheck> CheckDetailPage(const SSiteDescription& site, const std::string& page, const SWebItem& item) {
+    const CPageProbe probe(site, page);
+    std::vector<SKeyCheck> checks;
+    for (int key = 0; key < kResultKeyCount; ++key) {
+        const std::string& setting = site.results[static_cast<std::size_t>(key)];
+        if (setting.empty())
+            continue;
+        std::string value = item.raw[static_cast<std::size_t>(key)];
+        if (key == kResultPicture)
+            value = item.picture;
+        checks.push_back({ResultKeyNames()[static_cast<std::size_t>(key)], probe.Holds(setting, true), value});
+    }
+    return checks;
+}
+
+std::string FormatKeyChecks(const std::vector<SKeyCheck>& checks) {
+    std::string report;
+    for (const SKeyCheck& check : checks) {
+        std::string line = check.key;
+        line.resize(std::max<std::size_t>(line.size() + 1, 18), ' ');
+        line += check.found ? "found    " : "MISSING  ";
+        if (!check.value.empty())
+            line += "\"" + CutText(check.value, kShownValue) + (check.value.size() > kShownValue ? "...\"" : "\"");
+        report += line + '\n';
+    }
+    return report;
+}
+
+std::string RunSiteCheck(CWebQuery& query, const std::string& section, const std::string& keywords, int pick,
+                         const CDateTime& today) {
+    const SSiteDescription site = SSiteDescription::Read(query.Descriptions(), section);
+    std::string report = "[" + site.section + "] " + site.desc + "\n";
+    if (site.urlquery.empty())
+        return report + "urlquery          MISSING  (the section has no search address)\n";
+    const std::string url = SearchAddress(site, keywords, -1);
+    report += "search            " + url + '\n';
+    std::string page;
+    if (!query.Fetch("IMPWEB:" + section, url, {}, page, true))
+        return report + "The search page could not be fetched.\n";
+    const SResultList results = ReadResultList(site, page, false);
+    report += FormatKeyChecks(CheckSearchPage(site, page, results));
+    std::string detailUrl = url;  // a site that answers with the detail page itself
+    if (!site.querylistfound.empty() && page.find(site.querylistfound) == std::string::npos) {
+        report += "(no result list: the search page is read as the detail page)\n";
+    } else if (pick >= 1 && static_cast<std::size_t>(pick) <= results.links.size()) {
+        detailUrl = results.links[static_cast<std::size_t>(pick - 1)];
+    } else {
+        return report + "No result " + std::to_string(pick) + " to read its detail page.\n";
+    }
+    report += "detail            " + detailUrl + '\n';
+    std::string detailPage;
+    if (!query.Fetch("IMPWEB:" + section, detailUrl, {}, detailPage, true))
+        return report + "The detail page could not be fetched.\n";
+    report += FormatKeyChecks(CheckDetailPage(site, detailPage, ReadDetailPage(site, detailPage, false, today)));
+    return report;
+}

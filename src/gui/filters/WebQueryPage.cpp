@@ -1,0 +1,161 @@
+#include "filters/WebQueryPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/AppSettings.h"
+#include "app/DateTime.h"
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "platform/QtText.h"
+#include "text/TextHelpers.h"
+#include "webquery/SiteCheck.h"
+#include "webquery/WebQuery.h"
+
+namespace {
+
+QCheckBox* OptionBox(const QString& text, int value, const char* name, QWidget* parent) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(value != 0);
+    return box;
+}
+
+}  // namespace
+
+CWebQueryPage::CWebQueryPage(const CAppSettings& settings, SWebQueryState* state, CUiPort& ui, QWidget* parent)
+    : QWidget(parent),
+      m_settings(settings),
+      m_state(state),
+      m_ui(ui),
+      m_sites(new QTreeWidget(this)),
+      m_dvd(new QComboBox(this)),
+      m_auction(new QComboBox(this)) {
+    setObjectName(QStringLiteral("ImpWebPage"));
+    const CWebQuery query(settings, ui, settings.PathConfigFiles, state ? *state : SWebQueryState(), CDateTime());
+
+    m_sites->setObjectName(QStringLiteral("SiteList"));
+    m_sites->setRootIsDecorated(false);
+    const std::string& columns = LoadString(852);
+    m_sites->setHeaderLabels({QString::fromStdString(GetField(columns, 1)), QString::fromStdString(GetField(columns, 3))});
+    m_sites->setColumnWidth(0, ParseLeadingInteger(GetField(columns, 2)));
+    m_dvd->setObjectName(QStringLiteral("DvdSiteCombo"));
+    m_auction->setObjectName(QStringLiteral("AuctionSiteCombo"));
+    for (const std::string& section : query.Descriptions().Sites()) {
+        const std::string desc = query.Descriptions().Read(section, "desc");
+        if (desc.empty())  // a site without a description is not offered
+            continue;
+        const QString name = QString::fromStdString(ToUpperAscii(section));
+        auto* item = new QTreeWidgetItem(m_sites, {name, QString::fromStdString(desc)});
+        if (state && EqualsNoCase(section, state->currentSection))
+            m_sites->setCurrentItem(item);
+        m_dvd->addItem(name);
+        m_auction->addItem(name);
+    }
+    m_dvd->setCurrentIndex(m_dvd->findText(QString::fromStdString(ToUpperAscii(settings.ImpWebDVD))));
+    m_auction->setCurrentIndex(m_auction->findText(QString::fromStdString(ToUpperAscii(settings.ImpWebEbay))));
+    connect(m_sites, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_state)
+            m_state->currentSection = SelectedSite().toStdString();
+        emit siteChosen();
+    });
+
+    auto* edit = new QPushButton(tr("&Edit..."), this);
+    edit->setObjectName(QStringLiteral("EditDescriptions"));
+    edit->setToolTip(LoadQString(851));
+    connect(edit, &QPushButton::clicked, this, [this] {
+        const std::string path = CWebQuery::DescriptionPath(m_settings.PathConfigFiles);
+        if (QFileInfo::exists(QString::fromStdString(path)))
+            m_ui.OpenWithDefaultProgram(path);
+    });
+    auto* test = new QPushButton(tr("&Test this site..."), this);
+    test->setObjectName(QStringLiteral("TestSite"));
+    connect(test, &QPushButton::clicked, this, &CWebQueryPage::TestSite);
+
+    m_validate = OptionBox(tr("Validate results before importing"), settings.ImpWebValidate, "ValidateBox", this);
+    m_fixCase = OptionBox(tr("Auto-correct cast"), settings.ImpWebCorrectCase, "FixCaseBox", this);
+    m_addLinks = OptionBox(tr("Add internet link"), settings.ImpWebAddLinks, "AddLinksBox", this);
+    m_copyPicture = OptionBox(tr("Import picture file (if found)"), settings.ImpWebCopyPic, "CopyPictureBox", this);
+    m_pictureLink = OptionBox(tr("Add link to hosted picture source"), settings.ImpWebAddPicLink, "PictureLinkBox", this);
+    m_verbose = OptionBox(tr("Verbose/debug mode"), state && state->verbose, "VerboseBox", this);
+    m_savePages = OptionBox(tr("Save server pages to Invenario folder"), state && state->savePages, "SavePagesBox", this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(edit);
+    buttons->addWidget(test);
+    buttons->addStretch(1);
+    auto* defaults = new QFormLayout;
+    defaults->addRow(tr("Default DVD filter"), m_dvd);
+    defaults->addRow(tr("Default eBay filter"), m_auction);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_sites, 1);
+    layout->addLayout(buttons);
+    layout->addLayout(defaults);
+    for (QCheckBox* box : {m_validate, m_fixCase, m_addLinks, m_copyPicture, m_pictureLink, m_verbose, m_savePages})
+        layout->addWidget(box);
+}
+
+QString CWebQueryPage::SelectedSite() const {
+    const QList<QTreeWidgetItem*> selected = m_sites->selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text(0);
+}
+
+bool CWebQueryPage::Apply(CAppSettings& settings) {
+    if (m_state && m_state->selectionRequired && SelectedSite().isEmpty()) {
+        m_ui.Message(60029, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
+        m_sites->setFocus();
+        return false;
+    }
+    settings.ImpWebValidate = m_validate->isChecked() ? 1 : 0;
+    settings.ImpWebCorrectCase = m_fixCase->isChecked() ? 1 : 0;
+    settings.ImpWebAddLinks = m_addLinks->isChecked() ? 1 : 0;
+    settings.ImpWebCopyPic = m_copyPicture->isChecked() ? 1 : 0;
+    settings.ImpWebAddPicLink = m_pictureLink->isChecked() ? 1 : 0;
+    if (!m_dvd->currentText().isEmpty())
+        settings.ImpWebDVD = m_dvd->currentText().toStdString();
+    if (!m_auction->currentText().isEmpty())
+        settings.ImpWebEbay = m_auction->currentText().toStdString();
+    if (m_state) {
+        m_state->verbose = m_verbose->isChecked();
+        m_state->savePages = m_savePages->isChecked();
+        if (!SelectedSite().isEmpty())
+            m_state->currentSection = SelectedSite().toStdString();
+    }
+    return true;
+}
+
+// Runs the site's search for keywords the user types and reports, key by key, what the pages
+// still hold.
+void CWebQueryPage::TestSite() {
+    const QString site = SelectedSite();
+    if (site.isEmpty()) {
+        m_ui.Message(60029, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
+        return;
+    }
+    SInputRequest request;
+    request.mode = SInputRequest::Query;
+    request.caption = tr("Test this site").toStdString() + " - " + site.toStdString();
+    request.prompt = LoadString(448);
+    request.iconIndex = 4;
+    const std::optional<SInputResult> typed = m_ui.AskInput(request);
+    if (!typed || typed->text.empty())
+        return;
+    CWebQuery query(m_settings, m_ui, m_settings.PathConfigFiles, SWebQueryState(), CDateTime());
+    const std::string report = RunSiteCheck(query, site.toStdString(), typed->text, 1,
+                                             CDateTime(QDate::currentDate().year(), QDate::currentDate().month(),
+                                                       QDate::currentDate().day()));
+    CUiPort::STaskDialog dialog;
+    dialog.title = tr("Test this site").toStdString();
+    dialog.mainText = site.toStdString();
+    dialog.content = report;
+    dialog.width = 640;
+    m_ui.ShowTaskDialog(dialog);
+}
