@@ -1,7 +1,8 @@
-# Turns the data files that ship with the program (the HTML export's templates and item icons)
+# Turns the data files that ship with the program (the HTML export's templates, the website
+# query descriptions and the item icons)
 # into a C++ source holding their bytes, so the programs can install them without looking for
 # an installation folder. Called as:
-#   cmake -DHTML_DIR=... -DICON_DIR=... -DOUTPUT=... -P EmbedShippedFiles.cmake
+#   cmake -DHTML_DIR=... -DCONFIG_DIR=... -DICON_DIR=... -DOUTPUT=... -P EmbedShippedFiles.cmake
 # The icons items32/NN.png become "icon01.png" to "icon98.png": the HTML tag IconIdx counts from 1.
 set(entries "")
 set(arrays "")
@@ -22,6 +23,12 @@ foreach(path IN LISTS templates)
   get_filename_component(name "${path}" NAME)
   embed("${name}" "${path}")
 endforeach()
+file(GLOB configFiles "${CONFIG_DIR}/*.ini")
+list(SORT configFiles)
+foreach(path IN LISTS configFiles)
+  get_filename_component(name "${path}" NAME)
+  embed("${name}" "${path}")
+endforeach()
 file(GLOB icons "${ICON_DIR}/[0-9][0-9].png")
 list(SORT icons)
 foreach(path IN LISTS icons)
@@ -34,7 +41,7 @@ foreach(path IN LISTS icons)
 endforeach()
 
 file(WRITE "${OUTPUT}.tmp"
-"// Generated from resources/html and resources/icons/items32; do not edit.
+"// Generated from resources/html, resources/config and resources/icons/items32; do not edit.
 #include \"app/ShippedFiles.h\"
 
 namespace {
