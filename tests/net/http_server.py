@@ -17,6 +17,10 @@ Paths:
   /redirect/N              N redirects before /ok
   /loop                    redirects to itself
   /file/NAME               the file NAME of the --root folder
+  /site/...                a web site made of the --root folder's files: its routes.txt maps
+                           the longest matching prefix of the path and query to a file, in
+                           which "{{BASE}}" stands for this server's address
+  /requests                the paths and queries asked so far, one a line
   /~cddb/cddb.cgi?cmd=...  a CDDB server (protocol level 5) over the xmcd records of the --cddb
                            folder: CATEGORY/DISCID files. A file replies/DISCID.query or
                            replies/CATEGORY.read holds a whole reply served instead ("@endless"
@@ -46,6 +50,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_header("Connection", "close")
         self.end_headers()
         self.wfile.write(body)
+
+    def site(self):
+        name = site_file(self.path)
+        if not name:
+            self.send_body(b"not found", status=404)
+            return
+        with open(os.path.join(ROOT, name), "rb") as f:
+            body = f.read()
+        base = "http://127.0.0.1:%d" % self.server.server_address[1]
+        self.send_body(body.replace(b"{{BASE}}", base.encode()))
 
     def stream(self, total, pause=0.0, piece=65536):
         self.send_response(200)
@@ -130,11 +144,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             fields = urllib.parse.parse_qs(query)
             self.cddb(fields.get("cmd", [""])[0])
             return
-        parts = self.path.strip("/").split("/")
+        REQUESTS.append(self.path)
+        if self.path.startswith("/site/") and ROOT:
+            self.site()
+            return
+        parts = urllib.parse.urlparse(self.path).path.strip("/").split("/")
         name = parts[0]
         argument = parts[1] if len(parts) > 1 else ""
         if name == "ok":
             self.send_body(b"Hello from the test server\n")
+        elif name == "requests":
+            self.send_body("\n".join(REQUESTS[:-1]).encode())
         elif name == "agent":
             self.send_body(self.headers.get("User-Agent", "").encode())
         elif name == "bytes":
@@ -182,6 +202,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_body(b"not found", status=404)
 
 
+def site_file(request):
+    """The file of the site routes whose prefix is the longest one matching the request."""
+    best, found = -1, None
+    with open(os.path.join(ROOT, "routes.txt"), encoding="utf-8") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) == 2 and request.startswith(fields[0]) and len(fields[0]) > best:
+                best, found = len(fields[0]), fields[1]
+    return found
+
+
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
     daemon_threads = True
     allow_reuse_address = True
@@ -192,6 +223,7 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
 
 ROOT = None
 CDDB = None
+REQUESTS = []
 
 
 def main():

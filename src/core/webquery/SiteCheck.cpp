@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::size_t kShownValue = 120;
 
+const char* State(bool found) {
+    return found ? "found" : "MISSING";
+}
+
 // Whether the page holds a key's marker ("start|end": the start, and the end after it), its
 // element or its path.
 class CPageProbe {
@@ -71,13 +75,13 @@ std::vector<SKeyCheck> CheckSearchPage(const SSiteDescription& site, const std::
         if (probe.HoldsMarker(known))
             errors += (errors.empty() ? "" : "|") + known;
     }
-    if (!site.querynotfound.empty())  // here "found" is bad news: the site reported an error
-        checks.push_back({"querynotfound", !errors.empty(), errors.empty() ? "no error text" : errors});
+    if (!site.querynotfound.empty())  // found here is bad news: the site reported an error
+        checks.push_back({"querynotfound", errors.empty() ? "clear" : "PRESENT", errors});
     if (!site.querylistfound.empty())
-        checks.push_back({"querylistfound", probe.HoldsMarker(site.querylistfound), {}});
-    checks.push_back({"resultstart", probe.Holds(site.resultstart, false), std::to_string(results.titles.size()) + " results"});
-    checks.push_back({"item_title", probe.Holds(site.itemTitle, true), results.titles.empty() ? "" : results.titles.front()});
-    checks.push_back({"item_link", probe.Holds(site.itemLink, false), results.links.empty() ? "" : results.links.front()});
+        checks.push_back({"querylistfound", State(probe.HoldsMarker(site.querylistfound)), {}});
+    checks.push_back({"resultstart", State(probe.Holds(site.resultstart, false)), std::to_string(results.titles.size()) + " results"});
+    checks.push_back({"item_title", State(probe.Holds(site.itemTitle, true)), results.titles.empty() ? "" : results.titles.front()});
+    checks.push_back({"item_link", State(probe.Holds(site.itemLink, false)), results.links.empty() ? "" : results.links.front()});
     return checks;
 }
 
@@ -91,7 +95,7 @@ std::vector<SKeyCheck> CheckDetailPage(const SSiteDescription& site, const std::
         std::string value = item.raw[static_cast<std::size_t>(key)];
         if (key == kResultPicture)
             value = item.picture;
-        checks.push_back({ResultKeyNames()[static_cast<std::size_t>(key)], probe.Holds(setting, true), value});
+        checks.push_back({ResultKeyNames()[static_cast<std::size_t>(key)], State(probe.Holds(setting, true)), value});
     }
     return checks;
 }
@@ -101,7 +105,8 @@ std::string FormatKeyChecks(const std::vector<SKeyCheck>& checks) {
     for (const SKeyCheck& check : checks) {
         std::string line = check.key;
         line.resize(std::max<std::size_t>(line.size() + 1, 18), ' ');
-        line += check.found ? "found    " : "MISSING  ";
+        line += check.state;
+        line.resize(std::max<std::size_t>(line.size() + 1, 27), ' ');
         if (!check.value.empty())
             line += "\"" + CutText(check.value, kShownValue) + (check.value.size() > kShownValue ? "...\"" : "\"");
         report += line + '\n';

@@ -13,13 +13,13 @@ class CWebQuery;
 // element or path, and the value it gave. Sites change their pages; this tells which key broke.
 struct SKeyCheck {
     std::string key;
-    bool found = false;
+    const char* state;  // "found", "MISSING"; for the error texts "clear" or "PRESENT"
     std::string value;
 };
 std::vector<SKeyCheck> CheckSearchPage(const SSiteDescription& site, const std::string& page,
                                        const SResultList& results);
 std::vector<SKeyCheck> CheckDetailPage(const SSiteDescription& site, const std::string& page, const SWebItem& item);
-// One line a key: the key, "found" or "MISSING", and the value.
+// One line a key: the key, its state and the value.
 std::string FormatKeyChecks(const std::vector<SKeyCheck>& checks);
 
 // A whole check: the search for the keywords, its keys, then the result `pick` (from 1) fetched
