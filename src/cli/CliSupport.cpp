@@ -97,6 +97,15 @@ const std::vector<SCliCommand>& CliCommands() {
          "  import-csv IN.csv --into EXISTING.invx [--separator S]\n"
          "      read a Text/CSV file into a new catalogue, or add its items to an existing one",
          RunImportCsv},
+        {"web-query",
+         "web-query SECTION \"KEYWORDS\" [--descriptions FILE]\n"
+         "  web-query SECTION \"KEYWORDS\" --pick N CATALOGUE [--descriptions FILE]\n"
+         "  web-query SECTION \"KEYWORDS\" --check [--pick N] [--descriptions FILE]\n"
+         "      search a site of the website descriptions (ImportQueryCfg.ini, or FILE) and list its\n"
+         "      results; --pick imports result N into CATALOGUE (made when missing); --check shows,\n"
+         "      for each key of the section, whether the search page and the page of result N\n"
+         "      (the first by default) still hold it and what value it gave",
+         RunWebQuery},
     };
     return commands;
 }

@@ -57,3 +57,4 @@ int RunExportCsv(const std::vector<std::string>& arguments);
 int RunExportHtml(const std::vector<std::string>& arguments);
 int RunFetch(const std::vector<std::string>& arguments);
 int RunImportCsv(const std::vector<std::string>& arguments);
+int RunWebQuery(const std::vector<std::string>& arguments);

@@ -157,6 +157,39 @@ check "a TOC that is no disc" 1 $? says "offsets must rise"
 "$cli" cddb "$work/cd.invx" 2>"$work/err"
 check "cddb without a TOC or drive is a usage error" 2 $?
 
+# Website queries against a local copy of the sites: the shipped descriptions with their hosts
+# pointed at the test server.
+python3 "$(dirname "$0")/../net/http_server.py" --root "$(dirname "$0")/../data/webquery" >"$work/siteport" &
+children+=($!)
+for _ in $(seq 50); do [ -s "$work/siteport" ] && break; sleep 0.1; done
+site="http://127.0.0.1:$(head -1 "$work/siteport")/site"
+"$cli" web-query WIKIPEDIA x --check >"$work/out" 2>"$work/err"
+check "the shipped descriptions are installed on first use" 0 $? test -s "$work/Documents/Invenario/ImportQueryCfg.ini"
+sed -E "s#https://(en.wikipedia.org|musicbrainz.org|covers.openlibrary.org|openlibrary.org|www.ebay.com)#$site/\1#g" \
+    "$work/Documents/Invenario/ImportQueryCfg.ini" >"$work/sites.ini"
+"$cli" web-query MusicBrainz "abbey road" --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
+check "web-query lists the results" 0 $? grep -q "^2	Abbey Road (50th anniversary)	$site/musicbrainz.org/ws/2/release/5c2b0f64" "$work/out"
+for section in DVDDATABASE EBAY MUSICBRAINZ WIKIPEDIA OPENLIBRARY; do
+    "$cli" web-query "$section" "some words" --pick 1 "$work/web.invx" --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
+    check "web-query --pick imports from $section" 0 $? grep -q "^added " "$work/out"
+done
+"$cli" info "$work/web.invx" >"$work/out" 2>&1
+check "five items" 0 $? grep -q "Items: 5" "$work/out"
+grep -q 'Title="The Lord of the Rings".*Picture="The Lord of the Rings.jpg"' "$work/web.invx" &&
+    test -s "$work/Documents/Invenario/Pictures/The Lord of the Rings.jpg"
+check "with their pictures" 0 $?
+grep -q "^THE_LORD_OF_THE_RINGS=$site/openlibrary.org/search.json?q=isbn%3A9780618640157" "$work/Documents/Invenario/Website.ini"
+check "and their links" 0 $?
+sed 's#item_title=<span role="heading" aria-level="3">|</span>#item_title=<h3 class="s-item__title">|</h3>#' "$work/sites.ini" >"$work/changed.ini"
+"$cli" web-query EBAY "casablanca" --check --descriptions "$work/changed.ini" >"$work/out" 2>"$work/err"
+check "--check names the key that no longer matches" 0 $? grep -q "^item_title        MISSING" "$work/out"
+grep -q '^result_title      found    "Casablanca DVD 1942 Humphrey Bogart"' "$work/out"
+check "and what the others give" 0 $?
+"$cli" web-query NOSUCH x --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
+check "an unknown site is a description error" 1 $? says "step #02"
+"$cli" web-query EBAY x --pick 1 2>"$work/err"
+check "--pick without a catalogue is a usage error" 2 $?
+
 "$cli" fetch 2>"$work/err"
 check "fetch without an address is a usage error" 2 $?
 

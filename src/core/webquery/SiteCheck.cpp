@@ -109,7 +109,7 @@ std::string FormatKeyChecks(const std::vector<SKeyCheck>& checks) {
         line.resize(std::max<std::size_t>(line.size() + 1, 27), ' ');
         if (!check.value.empty())
             line += "\"" + CutText(check.value, kShownValue) + (check.value.size() > kShownValue ? "...\"" : "\"");
-        report += line + '\n';
+        report += line.substr(0, line.find_last_not_of(' ') + 1) + '\n';
     }
     return report;
 }

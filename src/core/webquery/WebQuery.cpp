@@ -118,9 +118,14 @@ std::string WebPictureName(const std::string& title, const std::string& address)
 CWebQuery::CWebQuery(const CAppSettings& settings, CUiPort& ui, std::string configFolder, const SWebQueryState& state,
                      const CDateTime& now)
     : m_settings(settings), m_ui(ui), m_configFolder(WithSlash(std::move(configFolder))), m_state(state), m_now(now) {
+    LoadDescriptions(DescriptionPath(m_configFolder));
+}
+
+bool CWebQuery::LoadDescriptions(const std::string& path) {
     std::string text;
-    ReadWholeFile(DescriptionPath(m_configFolder), text);
-    m_descriptions.Parse(text);
+    const bool read = ReadWholeFile(path, text);
+    m_descriptions.Parse(read ? text : std::string());
+    return read;
 }
 
 std::string CWebQuery::DescriptionPath(const std::string& configFolder) {

@@ -21,6 +21,8 @@ public:
               const CDateTime& now);
 
     const CQueryDescriptions& Descriptions() const { return m_descriptions; }
+    // Reads another description file (a draft being tried); false when it cannot be read.
+    bool LoadDescriptions(const std::string& path);
     static std::string DescriptionPath(const std::string& configFolder);
 
     enum EListResult { kListFilled = 1, kListCancelled = 2, kListDescriptionError = -1 };

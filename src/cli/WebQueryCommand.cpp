@@ -1,0 +1,121 @@
+// invenario-cli web-query: a website query from the command line. Without --pick it lists the
+// results of the search; with --pick N it imports result N into a catalogue; with --check it
+// reports, key by key, whether the site's pages still hold what its description looks for.
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "CliSupport.h"
+#include "app/ShippedFiles.h"
+#include "app/StringTable.h"
+#include "filters/FilterRegistry.h"
+#include "grid/ReportGrid.h"
+#include "text/TextHelpers.h"
+#include "webquery/SiteCheck.h"
+#include "webquery/WebQuery.h"
+
+namespace {
+
+constexpr int kWebsiteQuery = 5;
+
+// Answers the search dialog with the keywords and the results choice with the picked result
+// (every result when none is picked: they are only listed).
+class CWebQueryConsole : public CConsoleUi {
+public:
+    CWebQueryConsole(std::string keywords, int pick) : m_keywords(std::move(keywords)), m_pick(pick) {}
+
+    std::optional<SInputResult> AskInput(const SInputRequest&) override {
+        SInputResult result;
+        result.text = m_keywords;
+        return result;
+    }
+    std::optional<std::vector<std::size_t>> ChooseRows(const SRowChoice& choice) override {
+        std::vector<std::size_t> rows;
+        for (std::size_t i = 0; i < choice.rows.size(); ++i) {
+            std::printf("%zu\t%s\t%s\n", i + 1, Shown(choice.rows[i].at(0)).c_str(), Shown(choice.rows[i].at(1)).c_str());
+            if (m_pick == 0 || static_cast<std::size_t>(m_pick) == i + 1)
+                rows.push_back(i);
+        }
+        return rows;
+    }
+
+private:
+    std::string m_keywords;
+    int m_pick;
+};
+
+}  // namespace
+
+int RunWebQuery(const std::vector<std::string>& arguments) {
+    std::string section, keywords, catalogue, descriptions;
+    bool haveKeywords = false, check = false;
+    int pick = 0;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (a == "--pick" && i + 1 < arguments.size())
+            pick = ParseLeadingInteger(arguments[++i]);
+        else if (a == "--descriptions" && i + 1 < arguments.size())
+            descriptions = arguments[++i];
+        else if (a == "--check")
+            check = true;
+        else if (a.rfind("--", 0) == 0)
+            return kExitUsage;
+        else if (section.empty())
+            section = a;
+        else if (!haveKeywords)
+            keywords = a, haveKeywords = true;
+        else if (catalogue.empty())
+            catalogue = a;
+        else
+            return kExitUsage;
+    }
+    if (section.empty() || !haveKeywords || pick < 0 || (pick > 0 && !check && catalogue.empty()))
+        return kExitUsage;
+
+    SEnvironment env;
+    CAppSettings settings = env.app.Settings();
+    settings.ImpWebValidate = 0;  // the result was picked on the command line
+    const std::string config = WithSlash(settings.PathConfigFiles);
+    InstallShippedFiles(config);  // the shipped site descriptions when they are missing
+    CWebQueryConsole ui(keywords, pick);
+    const CDateTime now = env.platform.Now();
+    CWebQuery query(settings, ui, config, SWebQueryState(), now);
+    const std::string descriptionPath = descriptions.empty() ? CWebQuery::DescriptionPath(config) : descriptions;
+    if (!query.LoadDescriptions(descriptionPath)) {
+        std::fprintf(stderr, "invenario-cli: cannot read the site descriptions %s\n", descriptionPath.c_str());
+        return kExitFailure;
+    }
+    if (check) {
+        std::fputs(Shown(RunSiteCheck(query, section, keywords, pick == 0 ? 1 : pick, now.DatePart())).c_str(), stdout);
+        return 0;
+    }
+
+    std::vector<std::string> titles, links;
+    if (query.QueryList(section, titles, links, true) != CWebQuery::kListFilled)
+        return kExitFailure;
+    if (pick == 0)
+        return 0;
+
+    auto doc = env.NewDocument();
+    struct stat st {};
+    if (lstat(catalogue.c_str(), &st) == 0) {  // an existing catalogue gets the item; else a new one
+        const SCatalogueResult loaded = LoadForCommand(env, *doc, catalogue, ui);
+        if (!loaded.ok || !loaded.isCatalogue || loaded.endedEarly)
+            return kExitFailure;
+    }
+    doc->SetLastImportFilter(kWebsiteQuery);
+    CReportGrid grid(*doc, {now, env.platform.CurrencyDigits()});
+    grid.ApplyDocumentHeaders();
+    const CWebQuery::SDetail detail =
+        query.QueryDetail(section, links.front(), doc->PicturesFolderPath(), config + LoadString(399), true);
+    CImportRun run(grid, now.DatePart());
+    if (detail.count == 0 || !run.Add(detail.element)) {
+        std::fprintf(stderr, "invenario-cli: no item could be read from %s\n", Shown(links.front()).c_str());
+        return kExitFailure;
+    }
+    run.AddToSummary(detail.count - 1);
+    run.Finish(ui, true);
+    std::printf("added \"%s\"\n", Shown(detail.title).c_str());
+    for (const std::string& link : detail.links) std::printf("link %s\n", Shown(link).c_str());
+    return SaveForCommand(env, *doc, catalogue, ui) ? 0 : kExitFailure;
+}
