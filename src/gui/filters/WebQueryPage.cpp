@@ -62,7 +62,8 @@ CWebQueryPage::CWebQueryPage(const CAppSettings& settings, SWebQueryState* state
     }
     m_dvd->setCurrentIndex(m_dvd->findText(QString::fromStdString(ToUpperAscii(settings.ImpWebDVD))));
     m_auction->setCurrentIndex(m_auction->findText(QString::fromStdString(ToUpperAscii(settings.ImpWebEbay))));
-    connect(m_sites, &QTreeWidget::itemDoubleClicked, this, [this] {
+    connect(m_sites, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        m_sites->setCurrentItem(item);  // the site double-clicked, whatever was selected before
         if (m_state)
             m_state->currentSection = SelectedSite().toStdString();
         emit siteChosen();
