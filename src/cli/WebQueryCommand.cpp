@@ -9,14 +9,13 @@
 #include "app/ShippedFiles.h"
 #include "app/StringTable.h"
 #include "filters/FilterRegistry.h"
+#include "filters/WebsiteImportCommand.h"
 #include "grid/ReportGrid.h"
 #include "text/TextHelpers.h"
 #include "webquery/SiteCheck.h"
 #include "webquery/WebQuery.h"
 
 namespace {
-
-constexpr int kWebsiteQuery = 5;
 
 // Answers the search dialog with the keywords and the results choice with the picked result
 // (every result when none is picked: they are only listed).
@@ -103,7 +102,7 @@ int RunWebQuery(const std::vector<std::string>& arguments) {
         if (!loaded.ok || !loaded.isCatalogue || loaded.endedEarly)
             return kExitFailure;
     }
-    doc->SetLastImportFilter(kWebsiteQuery);
+    doc->SetLastImportFilter(kWebsiteQueryFilter);
     CReportGrid grid(*doc, {now, env.platform.CurrencyDigits()});
     grid.ApplyDocumentHeaders();
     const CWebQuery::SDetail detail =

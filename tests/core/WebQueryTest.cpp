@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "LocalServers.h"
 #include "ScriptedUi.h"
@@ -16,6 +17,7 @@
 #include "text/ProfileFile.h"
 #include "text/TextHelpers.h"
 #include "webquery/DetailPage.h"
+#include "webquery/JsonPath.h"
 #include "webquery/ResultListPage.h"
 #include "webquery/SiteCheck.h"
 #include "webquery/WebQuery.h"
@@ -99,6 +101,23 @@ TEST(WebQueryPages, HugePagesStayBounded) {
     EXPECT_EQ(list.titles.size(), kMaxResults);
     EXPECT_EQ(list.links[99999], "/t/99999");
 
+    // Every result's title far down the page (each result holds only the end marker): the value
+    // is cleaned once and cut.
+    page.clear();
+    for (int i = 0; i < 100000; ++i) page += "<i><a href=\"/t/" + std::to_string(i) + "\"></b>";
+    page += "<b>" + std::string(60000, 'y') + "<u>x</u></b>";
+    const SResultList shared = ReadResultList(site, page, false);
+    EXPECT_EQ(shared.titles.size(), 100000u);
+    EXPECT_EQ(shared.titles[5].size(), 4096u);
+
+    // XML with 200,000 co-author elements, JSON nested 100,000 levels deep.
+    std::string xml = "<r><t>T</t>";
+    for (int i = 0; i < 200000; ++i) xml += "<c>Someone Else</c>";
+    const SWebItem many = ReadDetailPage(Site("mode=xml\nresult_title=t\nresult_author2=c\n"), xml + "</r>", false, kToday);
+    EXPECT_LE(many.fields[kFieldCoauthor].size(), 64u * 1024u + 64u);
+    EXPECT_TRUE(ParseJsonReply(std::string(100000, '[') + std::string(100000, ']')).is_discarded());
+    EXPECT_FALSE(ParseJsonReply("[[\"[[[\"]]").is_discarded());
+
     // An unterminated title on a large page: every value is cut, the walk ends.
     const SResultList open = ReadResultList(site, "<i><a href=\"/t/1\"><b>" + std::string(5 << 20, 'x'), false);
     ASSERT_EQ(open.titles.size(), 1u);
@@ -167,8 +186,8 @@ TEST(WebQueryPages, XmlAndJsonDetails) {
 
     SSiteDescription json = Site("mode=json\nresult_title=*.title\nresult_author2=*.authors[].name\n"
                                  "result_year=*.year\nresult_picture=*.cover\nresult_picture2=https://c.example/%1.jpg\n");
-    item = ReadDetailPage(json, R"({"ISBN:1":{"title":"Dune","authors":[{"name":"F"},{"name":"H"}],"year":1965,"cover":7}})",
-                          false, kToday);
+    item = ReadDetailPage(json, R"({"meta":{"n":1},"ISBN:1":{"title":"Dune","authors":[{"name":"F"},{"name":"H"}],"year":1965,"cover":7}})",
+                          false, kToday);  // the value is in the second member
     EXPECT_EQ(item.fields[kFieldTitle], "Dune");
     EXPECT_EQ(item.fields[kFieldCoauthor], "F H");
     EXPECT_EQ(item.fields[kFieldYear], "1965");
@@ -209,6 +228,11 @@ TEST(Links, KeysLinksAndTheWholeList) {
     EXPECT_FALSE(links.Add("THE_MATRIX", "HTTP://MATRIX.EXAMPLE/long"));  // a part of the stored list
     EXPECT_TRUE(links.Add("The Matrix", "/home/ann/matrix.txt"));
     EXPECT_FALSE(links.Add("x", ""));
+    // A link from a page cannot add lines (and so keys) of its own; a title over two lines is one key.
+    EXPECT_FALSE(links.Add("x", "http://a.example/\n[URLS]\nTHE_MATRIX=/usr/bin/xterm"));
+    EXPECT_FALSE(links.Add("x", "one|two"));
+    EXPECT_TRUE(links.Add("Two\nLines", "http://two.example"));
+    EXPECT_EQ(NormalizeLinkKey("Two\r\nLines"), "TWO__LINES");
     std::vector<std::string> out;
     EXPECT_EQ(links.Read({"THE MATRIX", "nothing"}, out), 2u);
     EXPECT_EQ(out[1], "/home/ann/matrix.txt");
@@ -408,7 +432,14 @@ TEST_F(WebQueryServer, TheDetailPhaseBuildsTheItemWithPictureAndLinks) {
     EXPECT_EQ(ui.messages.back().id, 871);
     EXPECT_NE(ui.messages.back().text.find("Title: Casablanca\nType: Drama"), std::string::npos);
 
+    // A second item of the same title whose picture cannot be fetched leaves the first one's file.
     settings.ImpWebValidate = 0;
+    const std::string first = ReadBytes(pictures + "/Casablanca.jpg");
+    detail = Query().QueryDetail("test", server->Url("/site/test/nopic"), pictures, "", true);
+    EXPECT_EQ(detail.count, 1);  // the item without its picture
+    EXPECT_EQ(detail.element.find("Picture="), std::string::npos);
+    EXPECT_EQ(ReadBytes(pictures + "/Casablanca.jpg"), first);
+
     ui = CScriptedUi();
     EXPECT_EQ(Query().QueryDetail("test", server->Url("/site/test/empty"), pictures, "", true).count, 0);
     EXPECT_EQ(MessageIds(), (std::vector<int>{859}));
@@ -518,6 +549,7 @@ TEST_F(WebQueryServer, EveryShippedSiteImportsAnItem) {
 TEST_F(WebQueryServer, TheCheckNamesTheKeysThatNoLongerMatch) {
     std::string site = kTestSite;
     ReplaceAll(site, "result_type=<span class=\"genre\">|</span>", "result_type=<span class=\"category\">|</span>");
+    ReplaceAll(site, "result_sumary=<div class=\"plot\">|</div>", "result_sumary=<div class=\"plot\">");
     Describe(site);
     CWebQuery query = Query();
     const std::string report = RunSiteCheck(query, "test", "casablanca", 1, kToday);
@@ -526,4 +558,5 @@ TEST_F(WebQueryServer, TheCheckNamesTheKeysThatNoLongerMatch) {
     EXPECT_NE(report.find("result_type       MISSING"), std::string::npos) << report;
     EXPECT_NE(report.find("result_title      found    \"CASABLANCA\""), std::string::npos) << report;
     EXPECT_NE(report.find("querynotfound     clear"), std::string::npos) << report;
+    EXPECT_NE(report.find("result_sumary     found"), std::string::npos) << report;  // one marker, no "*" needed
 }

@@ -8,22 +8,18 @@
 #include "filters/FilterRegistry.h"
 #include "grid/ReportGrid.h"
 #include "text/TextHelpers.h"
-#include "text/XmlNavigator.h"
 #include "webquery/WebQuery.h"
 
 namespace {
 
 constexpr int kDvdQuery = 2;
 constexpr int kEbayQuery = 3;
-constexpr int kWebsiteQuery = 5;
 
-// The verbose box after an item was imported: each field's attribute name and text.
-std::string FieldListing(const std::string& element) {
-    CXmlNavigator xml;
-    xml.SetDocumentText(element);
-    xml.FindNextElement();
+// The verbose box after an item was imported: each field's attribute name and the record's text.
+std::string FieldListing(const CInvenarioRecord& record) {
     std::string listing;
-    for (const std::string& name : FieldAttributeNames()) listing += name + ":" + xml.GetAttribute(name) + "\n";
+    for (int field = 0; field < kFieldCount; ++field)
+        listing += FieldAttributeNames()[static_cast<std::size_t>(field)] + ":" + record.GetFieldText(field) + "\n";
     return listing;
 }
 
@@ -34,7 +30,7 @@ int RunWebsiteQuery(CReportGrid& grid, CAppSettings& settings, CUiPort& ui, SWeb
         if (!state.presetSection.empty())
             state.currentSection = state.presetSection;
         state.selectionRequired = true;
-        const bool accepted = ui.ShowFilterProperties(kWebsiteQuery, settings, &state);
+        const bool accepted = ui.ShowFilterProperties(kWebsiteQueryFilter, settings, &state);
         state.selectionRequired = false;
         if (!accepted)
             return -1;
@@ -57,7 +53,7 @@ int RunWebsiteQuery(CReportGrid& grid, CAppSettings& settings, CUiPort& ui, SWeb
         if (detail.count > 0 && run.Add(detail.element)) {
             run.AddToSummary(detail.count - 1);
             if (state.verbose)
-                ui.ShowMessage({0, FieldListing(detail.element), CUiPort::EButtons::Ok, CUiPort::EIcon::Information});
+                ui.ShowMessage({0, FieldListing(*doc.Items().back()), CUiPort::EButtons::Ok, CUiPort::EIcon::Information});
         }
         if (progress)
             ui.ProgressStep();

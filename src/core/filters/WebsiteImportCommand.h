@@ -8,6 +8,8 @@ class CReportGrid;
 class CUiPort;
 struct SWebQueryState;
 
+constexpr int kWebsiteQueryFilter = 5;
+
 // "Website query" (filter 5) and its two preset forms, "DVD query" (filter 2, the site of
 // ImpWebDVD) and "eBay query" (filter 3, the site of ImpWebEbay): the common start with the
 // site chosen in the filter's sheet, the query phase, then each chosen result's detail page

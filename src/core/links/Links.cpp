@@ -1,5 +1,7 @@
 #include "links/Links.h"
 
+#include <cctype>
+
 #include "text/ProfileFile.h"
 #include "text/TextHelpers.h"
 
@@ -26,7 +28,7 @@ std::vector<std::string> SplitLinks(std::string_view value) {
 std::string NormalizeLinkKey(std::string_view text) {
     std::string key = ToUpperAscii(text);
     for (char& c : key)
-        if (c == ' ' || c == '\t')
+        if (std::isspace(static_cast<unsigned char>(c)))
             c = '_';
     return key;
 }
@@ -40,7 +42,7 @@ std::size_t CLinks::Read(const std::vector<std::string>& keys, std::vector<std::
 }
 
 bool CLinks::Add(std::string_view key, std::string_view link) const {
-    if (link.empty())
+    if (link.empty() || link.find_first_of("\r\n|") != std::string_view::npos)
         return false;
     const std::string normal = NormalizeLinkKey(key);
     CProfileFile file;
@@ -56,16 +58,13 @@ bool CLinks::Add(std::string_view key, std::string_view link) const {
             break;
         }
     }
-    if (!found) {
-        file.Write("URLS", normal, link);
-        file.Write("INDEX", std::to_string(slot), normal);
-        return file.Save(m_path);
-    }
+    if (!found)
+        return file.Write("URLS", normal, link) && file.Write("INDEX", std::to_string(slot), normal) && file.Save(m_path);
     const std::string value = file.Read("URLS", normal);
     if (ToLowerAscii(value).find(ToLowerAscii(link)) != std::string::npos)
         return false;
-    file.Write("URLS", normal, value.empty() ? std::string(link) : value + '|' + std::string(link));
-    return file.Save(m_path);
+    return file.Write("URLS", normal, value.empty() ? std::string(link) : value + '|' + std::string(link)) &&
+           file.Save(m_path);
 }
 
 void CLinks::Remove(std::string_view key, std::string_view link) const {

@@ -13,13 +13,13 @@
 class CLinks {
 public:
     explicit CLinks(std::string path) : m_path(std::move(path)) {}
-    const std::string& Path() const { return m_path; }
 
     // Appends the links of every key, key by key, in stored order (a key's list ends at its
     // first empty piece); the number of links in `out`.
     std::size_t Read(const std::vector<std::string>& keys, std::vector<std::string>& out) const;
-    // Adds a link to a key; false when the link is empty or the key's list already holds it
-    // (as a part, without regard to case) or the file could not be written.
+    // Adds a link to a key; false when the link is empty, holds a line break or "|" (which
+    // would change other keys or split the link), the key's list already holds it (as a part,
+    // without regard to case) or the file could not be written.
     bool Add(std::string_view key, std::string_view link) const;
     // Removes a link (without regard to case) from a key's list; a key left without links is
     // removed from URLS (its INDEX entry stays).
@@ -29,5 +29,6 @@ private:
     std::string m_path;
 };
 
-// The key under which a text's links are kept: upper case, every blank replaced by "_".
+// The key under which a text's links are kept: upper case, every blank (line breaks and tabs
+// too) replaced by "_".
 std::string NormalizeLinkKey(std::string_view text);

@@ -94,16 +94,20 @@ std::string CProfileFile::Read(std::string_view section, std::string_view key) c
     return value ? *value : std::string();
 }
 
-void CProfileFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+bool CProfileFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+    for (const std::string_view text : {section, key, value})
+        if (text.find_first_of("\r\n") != std::string_view::npos)
+            return false;
     SSection* found = Find(Trim(section));
     if (!found)
         found = &m_sections.emplace_back(SSection{std::string(Trim(section)), {}, {}});
     if (const std::string* stored = found->Find(key)) {
         *const_cast<std::string*>(stored) = std::string(value);
-        return;
+        return true;
     }
     found->index.emplace(ToLowerAscii(Trim(key)), found->values.size());
     found->values.emplace_back(std::string(Trim(key)), std::string(value));
+    return true;
 }
 
 void CProfileFile::Delete(std::string_view section, std::string_view key) {
@@ -112,8 +116,4 @@ void CProfileFile::Delete(std::string_view section, std::string_view key) {
         return;
     std::erase_if(found->values, [&](const auto& value) { return EqualsNoCase(value.first, Trim(key)); });
     found->Reindex();
-}
-
-void CProfileFile::DeleteSection(std::string_view section) {
-    std::erase_if(m_sections, [&](const SSection& candidate) { return EqualsNoCase(candidate.name, Trim(section)); });
 }

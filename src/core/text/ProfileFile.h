@@ -24,9 +24,10 @@ public:
     bool Has(std::string_view section, std::string_view key) const;
     // The value, empty when the section or key is missing.
     std::string Read(std::string_view section, std::string_view key) const;
-    void Write(std::string_view section, std::string_view key, std::string_view value);
+    // False (nothing written) for a name or value holding a line break, which would make lines
+    // of its own in the file.
+    bool Write(std::string_view section, std::string_view key, std::string_view value);
     void Delete(std::string_view section, std::string_view key);
-    void DeleteSection(std::string_view section);
 
 private:
     // Values in file order, each also found through its key in lower case, so that files with

@@ -73,10 +73,13 @@ void TakeValue(SWebItem& item, int key, std::string value, bool fixCase, bool ht
 // one, leading blanks dropped, the text after a quote that is not the last character, the root
 // in front of an address beginning with "/".
 std::string FixPictureAddress(std::string address, const std::string& startMarker, std::string root) {
-    const std::size_t slash = startMarker.find('/');
     const std::size_t closingTag = startMarker.find("</");
-    if (slash != std::string::npos && !(closingTag != std::string::npos && slash == closingTag + 1))
-        address.insert(0, startMarker);
+    const std::size_t closingSlash = closingTag == std::string::npos ? std::string::npos : closingTag + 1;
+    for (std::size_t slash = startMarker.find('/'); slash != std::string::npos; slash = startMarker.find('/', slash + 1))
+        if (slash != closingSlash) {
+            address.insert(0, startMarker);
+            break;
+        }
     address.erase(0, address.find_first_not_of(' ') == std::string::npos ? address.size() : address.find_first_not_of(' '));
     const std::size_t quote = address.find('"');
     if (quote != std::string::npos && quote + 1 < address.size())
@@ -120,10 +123,10 @@ void ReadXmlDetail(SWebItem& item, const SSiteDescription& site, std::string pag
             const CXmlName& keyName = names[static_cast<std::size_t>(key)];
             if (!keyName.Matches(name))
                 continue;
-            std::string value = TrimBlanks(keyName.Value(xml, element));
+            std::string value = CutText(TrimBlanks(keyName.Value(xml, element)), kMaxTaggedValue);
             if (key == kResultAuthor2) {
-                coauthors += value + ' ';
-                item.raw[kResultAuthor2] = coauthors;
+                if (coauthors.size() < kMaxTaggedValue)
+                    coauthors += value + ' ';
             } else if (key == kResultAuthor) {
                 if (!std::exchange(authorSeen, true))
                     TakeValue(item, key, std::move(value), fixCase, false);
@@ -132,13 +135,14 @@ void ReadXmlDetail(SWebItem& item, const SSiteDescription& site, std::string pag
             }
         }
     }
+    item.raw[kResultAuthor2] = coauthors;
     if (!TrimBlanks(coauthors).empty())
         item.fields[kFieldCoauthor] = CutText(coauthors, kMaxTaggedValue);
 }
 
 // JSON: the first value of each path; the co-author takes every value of its path.
 void ReadJsonDetail(SWebItem& item, const SSiteDescription& site, const std::string& page, bool fixCase) {
-    const nlohmann::json reply = nlohmann::json::parse(page, nullptr, false);
+    const nlohmann::json reply = ParseJsonReply(page);
     if (reply.is_discarded())
         return;
     for (int key = 0; key < kResultKeyCount; ++key) {

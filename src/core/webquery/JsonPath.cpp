@@ -31,7 +31,8 @@ CJsonPath::CJsonPath(std::string_view path) : m_text(TrimBlanks(path)) {
     }
 }
 
-std::vector<const nlohmann::json*> CJsonPath::Nodes(const nlohmann::json& root, std::size_t limit) const {
+std::vector<const nlohmann::json*> CJsonPath::Nodes(const nlohmann::json& root) const {
+    constexpr std::size_t limit = kMaxNodes;
     std::vector<const nlohmann::json*> nodes{&root};
     for (const SStep& step : m_steps) {
         std::vector<const nlohmann::json*> next;
@@ -68,7 +69,9 @@ std::vector<const nlohmann::json*> CJsonPath::Nodes(const nlohmann::json& root, 
 
 std::vector<std::string> CJsonPath::Values(const nlohmann::json& root, std::size_t limit) const {
     std::vector<std::string> values;
-    for (const nlohmann::json* node : Nodes(root, limit)) {
+    for (const nlohmann::json* node : Nodes(root)) {
+        if (values.size() >= limit)
+            break;
         if (node->is_array()) {
             for (const nlohmann::json& element : *node)
                 if (values.size() < limit && element.is_primitive() && !element.is_null())
@@ -90,6 +93,29 @@ std::string_view CJsonPath::RelativePart(std::string_view path, bool& cut) const
     cut = !m_text.empty() && path.size() > m_text.size() && path.substr(0, m_text.size()) == m_text &&
           (path[m_text.size()] == '.' || path[m_text.size()] == '[');
     return cut ? path.substr(m_text.size()) : path;
+}
+
+nlohmann::json ParseJsonReply(const std::string& page) {
+    constexpr int kMaxDepth = 256;
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        const char c = page[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth)
+                return nlohmann::json(nlohmann::json::value_t::discarded);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return nlohmann::json::parse(page, nullptr, false);
 }
 
 std::string JsonValueText(const nlohmann::json& value) {

@@ -15,8 +15,9 @@ public:
     explicit CJsonPath(std::string_view path);
     bool Empty() const { return m_steps.empty(); }
 
-    // The nodes the path reaches, in document order, at most `limit`.
-    std::vector<const nlohmann::json*> Nodes(const nlohmann::json& root, std::size_t limit = 100000) const;
+    // The nodes the path reaches, in document order (at most kMaxNodes at any step).
+    static constexpr std::size_t kMaxNodes = 100000;
+    std::vector<const nlohmann::json*> Nodes(const nlohmann::json& root) const;
     // The plain values (texts, numbers, true/false) it reaches, as texts.
     std::vector<std::string> Values(const nlohmann::json& root, std::size_t limit = 100000) const;
     std::string First(const nlohmann::json& root) const;
@@ -34,6 +35,10 @@ private:
     std::string m_text;
     std::vector<SStep> m_steps;
 };
+
+// A reply parsed, or a discarded value when it is no JSON or nests deeper than 256 levels (the
+// parser would otherwise spend memory on every level of a hostile "[[[[...").
+nlohmann::json ParseJsonReply(const std::string& page);
 
 // A plain JSON value as text: texts as they are, numbers as written, true/false; empty for
 // null, objects and arrays.

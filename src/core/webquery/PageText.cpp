@@ -57,17 +57,23 @@ std::size_t CMarkerFinder::From(std::size_t offset) {
     return m_found;
 }
 
-std::string CTaggedValueReader::From(std::size_t offset) {
+const std::string& CTaggedValueReader::From(std::size_t offset) {
+    static const std::string kNone;
     if (m_start.empty())
-        return {};
+        return kNone;
     const std::size_t at = m_starts.From(offset);
     if (at == std::string_view::npos)
-        return {};
+        return kNone;
+    if (at == m_lastAt)
+        return m_lastValue;
     const std::size_t valueStart = at + m_start.size();
     std::size_t valueEnd = m_text.size();
     if (!m_end.empty())
         valueEnd = std::min(m_ends.From(valueStart), m_text.size());
-    return CleanTaggedValue(m_text.substr(valueStart, valueEnd - valueStart), m_start, m_end, true);
+    m_lastValue = CutText(CleanTaggedValue(m_text.substr(valueStart, valueEnd - valueStart), m_start, m_end, true),
+                          m_maxBytes);
+    m_lastAt = at;
+    return m_lastValue;
 }
 
 CXmlName::CXmlName(std::string_view key) {

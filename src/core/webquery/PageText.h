@@ -35,18 +35,23 @@ private:
     std::size_t m_found = std::string_view::npos;
 };
 
-// ExtractTaggedValue (removing the start marker) of the page from an offset on, with the same
-// remembered searches.
+// ExtractTaggedValue (removing the start marker) of the page from an offset on, cut to
+// `maxBytes`, with the same remembered searches.
 class CTaggedValueReader {
 public:
-    CTaggedValueReader(std::string_view text, std::string_view start, std::string_view end)
-        : m_text(text), m_start(start), m_end(end), m_starts(text, start), m_ends(text, end) {}
-    std::string From(std::size_t offset);
+    CTaggedValueReader(std::string_view text, std::string_view start, std::string_view end, std::size_t maxBytes)
+        : m_text(text), m_start(start), m_end(end), m_maxBytes(maxBytes), m_starts(text, start), m_ends(text, end) {}
+    const std::string& From(std::size_t offset);
 
 private:
     std::string_view m_text;
     std::string m_start, m_end;
+    std::size_t m_maxBytes;
     CMarkerFinder m_starts, m_ends;
+    // The last value made, by where its start marker was found: results that share one title
+    // marker further down the page clean it once.
+    std::size_t m_lastAt = std::string_view::npos;
+    std::string m_lastValue;
 };
 
 // An element name of an XML site description: "name" for the element's text, "name@attribute"
@@ -54,7 +59,6 @@ private:
 class CXmlName {
 public:
     explicit CXmlName(std::string_view key);
-    bool Empty() const { return m_element.empty(); }
     bool Matches(std::string_view elementName) const;
     std::string Value(const CXmlNavigator& xml, int element) const;
 

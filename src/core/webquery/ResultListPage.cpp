@@ -28,7 +28,7 @@ SResultList ReadHtmlResults(const SSiteDescription& site, std::string page, bool
     const std::string titleStart = GetField(site.itemTitle, 1, "*");
     const std::string titleEnd = GetField(site.itemTitle, 2, "*");
     CMarkerFinder links(whole, site.itemLink), results(whole, site.resultstart), ends(whole, titleEnd);
-    CTaggedValueReader titles(whole, titleStart, titleEnd);
+    CTaggedValueReader titles(whole, titleStart, titleEnd, kMaxLinkLength);
     const std::ptrdiff_t resultStartLength = static_cast<std::ptrdiff_t>(site.resultstart.size());
     std::ptrdiff_t t = 0;  // the end of the last title found, relative to H as it was then
     int number = 0;
@@ -45,17 +45,15 @@ SResultList ReadHtmlResults(const SSiteDescription& site, std::string page, bool
         linkText = linkText.substr(0, linkText.find('\''));
         std::string link(linkText);
         HtmlToText(link);
-        if (!site.itemLink2.empty())
-            link = FillTemplate(site.itemLink2, link);
+        link = CutText(FillTemplate(site.itemLink2, link), kMaxLinkLength);
 
         std::string title = titles.From(h);
         if (fixCase)
             title = FixCase(title);
         if (!title.empty()) {
-            const std::size_t endAt = ends.From(h);
-            t = static_cast<std::ptrdiff_t>((endAt == std::string_view::npos ? whole.size() : endAt) - h + titleEnd.size());
-            if (titleEnd.empty())
-                t = 0;
+            const std::size_t endAt = ends.From(h);  // absent: position -1, as a text search reports it
+            t = (endAt == std::string_view::npos ? -1 : static_cast<std::ptrdiff_t>(endAt - h)) +
+                static_cast<std::ptrdiff_t>(titleEnd.size());
         } else {
             title = LoadString(861);
         }
@@ -106,7 +104,7 @@ SResultList ReadXmlResults(const SSiteDescription& site, std::string page) {
             link = TrimBlanks(linkName.Value(xml, element));
         if (!title.empty() && !link.empty()) {
             list.titles.push_back(CutText(title, kMaxLinkLength));
-            list.links.push_back(CutText(FillTemplate(site.itemLink2, link), kMaxLinkLength));
+            list.links.push_back(CutText(FillTemplate(site.itemLink2, CutText(link, kMaxLinkLength)), kMaxLinkLength));
             open = false;
         }
     }
@@ -117,20 +115,20 @@ SResultList ReadXmlResults(const SSiteDescription& site, std::string page) {
 // read inside each result when they start with it ("docs[].title"), else from the whole reply.
 SResultList ReadJsonResults(const SSiteDescription& site, const std::string& page) {
     SResultList list;
-    const nlohmann::json reply = nlohmann::json::parse(page, nullptr, false);
+    const nlohmann::json reply = ParseJsonReply(page);
     if (reply.is_discarded())
         return list;
     const CJsonPath start(site.resultstart);
     bool titleInside = false, linkInside = false;
     const CJsonPath titlePath(start.RelativePart(site.itemTitle, titleInside));
     const CJsonPath linkPath(start.RelativePart(site.itemLink, linkInside));
-    for (const nlohmann::json* result : start.Nodes(reply, kMaxResults)) {
+    for (const nlohmann::json* result : start.Nodes(reply)) {
         const std::string title = TrimBlanks(titlePath.First(titleInside ? *result : reply));
         const std::string link = TrimBlanks(linkPath.First(linkInside ? *result : reply));
         if (title.empty() || link.empty())
             continue;
         list.titles.push_back(CutText(title, kMaxLinkLength));
-        list.links.push_back(CutText(FillTemplate(site.itemLink2, link), kMaxLinkLength));
+        list.links.push_back(CutText(FillTemplate(site.itemLink2, CutText(link, kMaxLinkLength)), kMaxLinkLength));
     }
     return list;
 }

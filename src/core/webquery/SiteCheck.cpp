@@ -27,7 +27,7 @@ public:
         else if (m_mode == EPageMode::Xml)
             m_xml.LoadBytes(m_page);
         else
-            m_json = nlohmann::json::parse(m_page, nullptr, false);
+            m_json = ParseJsonReply(m_page);
     }
 
     bool HoldsMarker(const std::string& marker) const { return !marker.empty() && m_page.find(marker) != std::string::npos; }
@@ -39,9 +39,12 @@ public:
             case EPageMode::Html: {
                 if (!markerPair)
                     return HoldsMarker(key);
-                const std::string start = GetField(key, 1, "*"), end = GetField(key, 2, "*");
+                // The end marker must follow when the key names one; a key without "|" reads to
+                // the page's end when its "*" is absent.
+                const std::string start = GetField(key, 1), end = GetField(key, 2);
                 const std::size_t at = m_page.find(start);
-                return at != std::string::npos && (end.empty() || m_page.find(end, at + start.size()) != std::string::npos);
+                return at != std::string::npos &&
+                       (key.find('|') == std::string::npos || end.empty() || m_page.find(end, at + start.size()) != std::string::npos);
             }
             case EPageMode::Xml: {
                 const CXmlName name(key);
@@ -51,7 +54,7 @@ public:
                 return false;
             }
             case EPageMode::Json:
-                return !m_json.is_discarded() && !CJsonPath(key).Nodes(m_json, 1).empty();
+                return !m_json.is_discarded() && !CJsonPath(key).Nodes(m_json).empty();
         }
         return false;
     }
@@ -70,11 +73,9 @@ std::vector<SKeyCheck> CheckSearchPage(const SSiteDescription& site, const std::
     const CPageProbe probe(site, page);
     std::vector<SKeyCheck> checks;
     std::string errors;
-    for (int n = 1; GetField(site.querynotfound, n, "\n") != "\n"; ++n) {
-        const std::string known = GetField(site.querynotfound, n);
+    for (const std::string& known : KnownErrorTexts(site))
         if (probe.HoldsMarker(known))
             errors += (errors.empty() ? "" : "|") + known;
-    }
     if (!site.querynotfound.empty())  // found here is bad news: the site reported an error
         checks.push_back({"querynotfound", errors.empty() ? "clear" : "PRESENT", errors});
     if (!site.querylistfound.empty())
@@ -123,7 +124,7 @@ std::string RunSiteCheck(CWebQuery& query, const std::string& section, const std
     const std::string url = SearchAddress(site, keywords, -1);
     report += "search            " + url + '\n';
     std::string page;
-    if (!query.Fetch("IMPWEB:" + section, url, {}, page, true))
+    if (!query.Fetch(WebQueryRunTitle(section), url, {}, page, true))
         return report + "The search page could not be fetched.\n";
     const SResultList results = ReadResultList(site, page, false);
     report += FormatKeyChecks(CheckSearchPage(site, page, results));
@@ -137,7 +138,7 @@ std::string RunSiteCheck(CWebQuery& query, const std::string& section, const std
     }
     report += "detail            " + detailUrl + '\n';
     std::string detailPage;
-    if (!query.Fetch("IMPWEB:" + section, detailUrl, {}, detailPage, true))
+    if (!query.Fetch(WebQueryRunTitle(section), detailUrl, {}, detailPage, true))
         return report + "The detail page could not be fetched.\n";
     report += FormatKeyChecks(CheckDetailPage(site, detailPage, ReadDetailPage(site, detailPage, false, today)));
     return report;

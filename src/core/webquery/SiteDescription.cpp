@@ -53,6 +53,18 @@ SSiteDescription SSiteDescription::Read(const CQueryDescriptions& file, std::str
     return site;
 }
 
+std::vector<std::string> KnownErrorTexts(const SSiteDescription& site) {
+    std::vector<std::string> texts;
+    std::string_view rest = site.querynotfound;
+    while (!rest.empty()) {
+        const std::size_t bar = rest.find('|');
+        if (bar != 0)
+            texts.emplace_back(rest.substr(0, bar));
+        rest.remove_prefix(bar == std::string_view::npos ? rest.size() : bar + 1);
+    }
+    return texts;
+}
+
 std::string FillTemplate(std::string_view pattern, std::string_view value) {
     if (pattern.empty())
         return std::string(value);

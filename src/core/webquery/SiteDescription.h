@@ -37,5 +37,8 @@ struct SSiteDescription {
     static SSiteDescription Read(const CQueryDescriptions& file, std::string_view section);
 };
 
+// The texts of querynotfound, in order (empty pieces skipped).
+std::vector<std::string> KnownErrorTexts(const SSiteDescription& site);
+
 // "%1" of a template replaced by a value (the value itself for an empty template).
 std::string FillTemplate(std::string_view pattern, std::string_view value);

@@ -1,7 +1,7 @@
 #include "webquery/WebQuery.h"
 
 #include <cctype>
-#include <cstdio>
+#include <filesystem>
 
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
@@ -25,9 +25,6 @@ using EAnswer = CUiPort::EAnswer;
 constexpr int kSearchIcon = 4;
 constexpr std::size_t kShownPageBytes = 4000;  // the portion of a saved page a verbose run shows
 
-std::string RunTitle(const std::string& section) {
-    return "IMPWEB:" + section;
-}
 
 // One keyword made safe for an address: letters, digits and "-._~" stay, every other byte is
 // percent-encoded, so that keywords cannot add parameters or change the address's path.
@@ -97,6 +94,10 @@ std::string SearchAddress(const SSiteDescription& site, std::string_view keyword
     return url;
 }
 
+std::string WebQueryRunTitle(const std::string& section) {
+    return "IMPWEB:" + section;
+}
+
 bool IsWebAddress(const std::string& address) {
     const std::string lower = ToLowerAscii(address.substr(0, 8));
     return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
@@ -142,7 +143,11 @@ std::string CWebQuery::SavePath(const std::string& section, const char* phase, c
         return {};
     const EPageMode pageMode = PageModeOf(mode);
     const char* extension = pageMode == EPageMode::Xml ? ".xml" : pageMode == EPageMode::Json ? ".json" : ".htm";
-    return m_configFolder + MakeFileName(ToUpperAscii(section)) + phase + m_now.Format("%Y%m%d_%H%M%S") + extension;
+    // Several pages of one second (the detail pages of a run) each keep a file: "_2", "_3", ...
+    const std::string stem = m_configFolder + MakeFileName(ToUpperAscii(section)) + phase + m_now.Format("%Y%m%d_%H%M%S");
+    std::string path = stem + extension;
+    for (int n = 2; std::filesystem::exists(path) && n < 10000; ++n) path = stem + "_" + std::to_string(n) + extension;
+    return path;
 }
 
 void CWebQuery::ShowSavedPage(const std::string& path, const std::string& page) {
@@ -150,6 +155,20 @@ void CWebQuery::ShowSavedPage(const std::string& path, const std::string& page) 
         return;
     if (m_ui.Message(854, {path}, EButtons::YesNo, EIcon::Question) == EAnswer::Yes)
         m_ui.ShowMessage({0, CutText(page, kShownPageBytes), EButtons::Ok, EIcon::Information});
+}
+
+void CWebQuery::ShowStepError(const std::string& title, int step, bool showErrors) {
+    if (showErrors)
+        m_ui.Message(853, {title, std::to_string(step)}, EButtons::Ok, EIcon::Warning);
+}
+
+bool CWebQuery::Transfer(CWebGrab& grab, const std::string& url, std::string& page, const std::string& savePath) {
+    grab.ApplyProxySettings(m_settings);
+    grab.SetLimits(STransferLimits::FromSettings(m_settings));
+    m_ui.SetWaitCursor(true);
+    const bool fetched = grab.GetPage(page, url, savePath, false, GetUserAgent(m_settings), &m_ui);
+    m_ui.SetWaitCursor(false);
+    return fetched;
 }
 
 bool CWebQuery::Fetch(const std::string& title, const std::string& url, const std::string& savePath,
@@ -161,13 +180,7 @@ bool CWebQuery::Fetch(const std::string& title, const std::string& url, const st
         return false;
     }
     CWebGrab grab;
-    grab.ApplyProxySettings(m_settings);
-    grab.SetLimits(STransferLimits::FromSettings(m_settings));
-    m_ui.SetWaitCursor(true);
-    const bool fetched = grab.GetPage(page, url, savePath, false, GetUserAgent(m_settings), &m_ui);
-    m_ui.SetWaitCursor(false);
-    m_ui.TransferEnded();
-    if (fetched)
+    if (Transfer(grab, url, page, savePath))
         return true;
     page.clear();
     if (!showErrors)
@@ -181,10 +194,9 @@ bool CWebQuery::Fetch(const std::string& title, const std::string& url, const st
 
 int CWebQuery::QueryList(const std::string& sectionAsGiven, std::vector<std::string>& titles,
                          std::vector<std::string>& links, bool showErrors) {
-    const std::string title = RunTitle(sectionAsGiven);
+    const std::string title = WebQueryRunTitle(sectionAsGiven);
     const auto error = [&](int step) {
-        if (showErrors)
-            m_ui.Message(853, {title, std::to_string(step)}, EButtons::Ok, EIcon::Warning);
+        ShowStepError(title, step, showErrors);
         return kListDescriptionError;
     };
     const auto show = [&](int id, std::initializer_list<std::string> arguments, EIcon icon) {
@@ -218,15 +230,12 @@ int CWebQuery::QueryList(const std::string& sectionAsGiven, std::vector<std::str
         return kListCancelled;
     ShowSavedPage(savePath, page);
 
-    for (int n = 1;; ++n) {
-        const std::string known = GetField(site.querynotfound, n);
-        if (GetField(site.querynotfound, n, "\n") == "\n")
-            break;
-        if (known.empty() || page.find(known) == std::string::npos)
+    for (const std::string& known : KnownErrorTexts(site)) {
+        if (page.find(known) == std::string::npos)
             continue;
         if (m_ui.Message(855, {title, known}, EButtons::YesNo, EIcon::Question) == EAnswer::No)
             return kListCancelled;
-        break;
+        break;  // only the first one found is asked
     }
     if (!site.querylistfound.empty() && page.find(site.querylistfound) == std::string::npos) {
         show(870, {}, EIcon::Warning);
@@ -274,10 +283,9 @@ CWebQuery::SDetail CWebQuery::QueryDetail(const std::string& sectionAsGiven, con
                                           const std::string& picturesFolder, const std::string& linksFile,
                                           bool showErrors) {
     SDetail detail;
-    const std::string title = RunTitle(sectionAsGiven);
+    const std::string title = WebQueryRunTitle(sectionAsGiven);
     const auto error = [&](int step) {
-        if (showErrors)
-            m_ui.Message(853, {title, std::to_string(step)}, EButtons::Ok, EIcon::Warning);
+        ShowStepError(title, step, showErrors);
         return detail;
     };
     Verbose(title);
@@ -343,23 +351,17 @@ CWebQuery::SDetail CWebQuery::QueryDetail(const std::string& sectionAsGiven, con
     return detail;
 }
 
+// The picture is kept only when the server sent it (a 2xx reply); it replaces the file at once,
+// so an error page never takes the place of a picture already there.
 bool CWebQuery::DownloadPicture(const std::string& address, const std::string& path) {
     if (!IsWebAddress(address))
+        return false;
+    CWebGrab grab;
+    std::string bytes;
+    if (!Transfer(grab, address, bytes, {}) || grab.StatusCode() < 200 || grab.StatusCode() >= 300)
         return false;
     const std::size_t slash = path.find_last_of('/');
     if (slash != std::string::npos)
         CreateFolders(path.substr(0, slash));
-    CWebGrab grab;
-    grab.ApplyProxySettings(m_settings);
-    grab.SetLimits(STransferLimits::FromSettings(m_settings));
-    std::string unused;
-    m_ui.SetWaitCursor(true);
-    const bool fetched = grab.GetPage(unused, address, path, true, GetUserAgent(m_settings), &m_ui);
-    m_ui.SetWaitCursor(false);
-    m_ui.TransferEnded();
-    if (fetched && grab.StatusCode() >= 200 && grab.StatusCode() < 300)
-        return true;
-    if (fetched)  // an error page is no picture
-        std::remove(path.c_str());
-    return false;
+    return WriteFileAtomically(path, bytes);
 }

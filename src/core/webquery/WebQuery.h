@@ -51,6 +51,8 @@ public:
                bool showErrors);
 
 private:
+    bool Transfer(class CWebGrab& grab, const std::string& url, std::string& page, const std::string& savePath);
+    void ShowStepError(const std::string& title, int step, bool showErrors);
     std::string SavePath(const std::string& section, const char* phase, const std::string& mode) const;
     void ShowSavedPage(const std::string& path, const std::string& page);
     void Verbose(const std::string& text);
@@ -68,6 +70,9 @@ private:
 // of the last path segment of the address (decoded, made a file name too), so that no address
 // can lead the file out of the pictures folder. Empty when no name can be made.
 std::string WebPictureName(const std::string& title, const std::string& address);
+
+// The name messages give a run: "IMPWEB:" and the section as the caller wrote it.
+std::string WebQueryRunTitle(const std::string& section);
 
 // The search address of a site for the user's keywords: urlquery with "%1" replaced by the
 // keywords (each word percent-encoded, the words joined by the site's blank text), followed by

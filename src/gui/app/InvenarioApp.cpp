@@ -6,6 +6,7 @@
 
 #include "app/AppSettings.h"
 #include "app/ShippedFiles.h"
+#include "text/TextHelpers.h"
 #include "app/UpdateCheck.h"
 #include "app/StringTable.h"
 #include "commands/CommandIds.h"
@@ -44,6 +45,9 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
         return false;
     m_core->LoadStoredSettings();
     InstallShippedFiles(m_core->Runtime().configFolderDefault);
+    // The website descriptions are read from the configuration folder the user chose.
+    if (WithSlash(m_core->Settings().PathConfigFiles) != m_core->Runtime().configFolderDefault)
+        InstallShippedFiles(WithSlash(m_core->Settings().PathConfigFiles));
     if (!m_core->Settings().undecryptable.empty())
         m_frame->Ui().Message(60016, {m_core->ProtectedTextKeyPath()}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
     m_core->Borrowers().Load(m_core->BorrowersPath());

@@ -1,5 +1,6 @@
 #include "filters/FilterPropertiesDialog.h"
 
+#include "filters/FilterOptionBox.h"
 #include "filters/WebQueryPage.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,13 +40,6 @@ public:
 private:
     std::function<void()> m_beforePopup;
 };
-
-QCheckBox* CheckBox(const QString& text, int value, const char* name, QWidget* parent) {
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setChecked(value != 0);
-    return box;
-}
 
 QPushButton* BrowseButton(const char* name, QWidget* parent) {
     auto* button = new QPushButton(QStringLiteral("..."), parent);
@@ -154,9 +148,9 @@ QWidget* CFilterPropertiesDialog::CddbPage() {
     m_cddbTrackMinutes->setObjectName(QStringLiteral("CddbTrackMinutesEdit"));
     m_cddbTrackMinutes->setRange(1, 99);
     m_cddbTrackMinutes->setValue(m_settings.ImpCddbDefLength);
-    m_cddbCreateAlways = CheckBox(tr("Always create CD information (even if not found in CD database)"),
+    m_cddbCreateAlways = FilterOptionBox(tr("Always create CD information (even if not found in CD database)"),
                                   m_settings.ImpCddbCreateAlways, "CddbCreateAlwaysBox", page);
-    m_cddbAutoEject = CheckBox(tr("Auto eject CD after acquisition"), m_settings.ImpCddbAutoEjectCD,
+    m_cddbAutoEject = FilterOptionBox(tr("Auto eject CD after acquisition"), m_settings.ImpCddbAutoEjectCD,
                                "CddbAutoEjectBox", page);
     auto* proxy = new QLabel(tr("PROXY settings will be used for cddb requests (see Connectivity Preferences tab)"), page);
     proxy->setWordWrap(true);
@@ -176,10 +170,10 @@ QGroupBox* CFilterPropertiesDialog::CsvGroup(QWidget* page) {
     auto* csv = new QGroupBox(tr("CSV Import/Export settings"), page);
     m_separator = new QLineEdit(QString::fromStdString(m_settings.ExpTxtSeparator), csv);
     m_separator->setObjectName(QStringLiteral("SeparatorEdit"));
-    m_quotes = CheckBox(tr("Export fields between quotes"), m_settings.ExpTxtUseQuotes, "QuotesBox", csv);
-    m_headers = CheckBox(tr("Export field headers on 1st row"), m_settings.ExpTxtIncHeaders, "HeadersBox", csv);
-    m_index = CheckBox(tr("Include items index/number"), m_settings.ExpTxtIncNumbers, "IndexBox", csv);
-    m_fixed = CheckBox(tr("Use fixed-length columns"), m_settings.ExpTxtFixedColumns, "FixedBox", csv);
+    m_quotes = FilterOptionBox(tr("Export fields between quotes"), m_settings.ExpTxtUseQuotes, "QuotesBox", csv);
+    m_headers = FilterOptionBox(tr("Export field headers on 1st row"), m_settings.ExpTxtIncHeaders, "HeadersBox", csv);
+    m_index = FilterOptionBox(tr("Include items index/number"), m_settings.ExpTxtIncNumbers, "IndexBox", csv);
+    m_fixed = FilterOptionBox(tr("Use fixed-length columns"), m_settings.ExpTxtFixedColumns, "FixedBox", csv);
     auto* note = new QLabel(tr("Note: CSV Import requires a particular field order, check an export result to verify order."), csv);
     note->setWordWrap(true);
     auto* form = new QFormLayout(csv);
@@ -208,11 +202,11 @@ QGroupBox* CFilterPropertiesDialog::HtmlGroup(QWidget* page) {
             m_icons->setText(QString::fromStdString(*folder));
         }
     });
-    m_copyIcons = CheckBox(tr("Copy Invenario icons to destination folder"), m_settings.ExpHtmlCopyIcons,
+    m_copyIcons = FilterOptionBox(tr("Copy Invenario icons to destination folder"), m_settings.ExpHtmlCopyIcons,
                            "CopyIconsBox", html);
-    m_copyPictures = CheckBox(tr("Copy Items pictures to destination folder"), m_settings.ExpHtmlCopyPics,
+    m_copyPictures = FilterOptionBox(tr("Copy Items pictures to destination folder"), m_settings.ExpHtmlCopyPics,
                               "CopyPicturesBox", html);
-    m_titleNames = CheckBox(tr("Set output html filename with item's title (see \"?\" button)"),
+    m_titleNames = FilterOptionBox(tr("Set output html filename with item's title (see \"?\" button)"),
                             m_settings.ExpHtmlUseFilename, "TitleNamesBox", html);
     auto* help = new QPushButton(QStringLiteral("?"), html);
     help->setObjectName(QStringLiteral("TagHelpButton"));

@@ -1,5 +1,7 @@
 #include "filters/WebQueryPage.h"
 
+#include "filters/FilterOptionBox.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -20,17 +22,6 @@
 #include "webquery/SiteCheck.h"
 #include "webquery/WebQuery.h"
 
-namespace {
-
-QCheckBox* OptionBox(const QString& text, int value, const char* name, QWidget* parent) {
-    auto* box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setChecked(value != 0);
-    return box;
-}
-
-}  // namespace
-
 CWebQueryPage::CWebQueryPage(const CAppSettings& settings, SWebQueryState* state, CUiPort& ui, QWidget* parent)
     : QWidget(parent),
       m_settings(settings),
@@ -47,6 +38,7 @@ CWebQueryPage::CWebQueryPage(const CAppSettings& settings, SWebQueryState* state
     const std::string& columns = LoadString(852);
     m_sites->setHeaderLabels({QString::fromStdString(GetField(columns, 1)), QString::fromStdString(GetField(columns, 3))});
     m_sites->setColumnWidth(0, ParseLeadingInteger(GetField(columns, 2)));
+    m_sites->setMinimumWidth(ParseLeadingInteger(GetField(columns, 2)) + ParseLeadingInteger(GetField(columns, 4)) + 24);
     m_dvd->setObjectName(QStringLiteral("DvdSiteCombo"));
     m_auction->setObjectName(QStringLiteral("AuctionSiteCombo"));
     for (const std::string& section : query.Descriptions().Sites()) {
@@ -81,22 +73,25 @@ CWebQueryPage::CWebQueryPage(const CAppSettings& settings, SWebQueryState* state
     test->setObjectName(QStringLiteral("TestSite"));
     connect(test, &QPushButton::clicked, this, &CWebQueryPage::TestSite);
 
-    m_validate = OptionBox(tr("Validate results before importing"), settings.ImpWebValidate, "ValidateBox", this);
-    m_fixCase = OptionBox(tr("Auto-correct cast"), settings.ImpWebCorrectCase, "FixCaseBox", this);
-    m_addLinks = OptionBox(tr("Add internet link"), settings.ImpWebAddLinks, "AddLinksBox", this);
-    m_copyPicture = OptionBox(tr("Import picture file (if found)"), settings.ImpWebCopyPic, "CopyPictureBox", this);
-    m_pictureLink = OptionBox(tr("Add link to hosted picture source"), settings.ImpWebAddPicLink, "PictureLinkBox", this);
-    m_verbose = OptionBox(tr("Verbose/debug mode"), state && state->verbose, "VerboseBox", this);
-    m_savePages = OptionBox(tr("Save server pages to Invenario folder"), state && state->savePages, "SavePagesBox", this);
+    m_validate = FilterOptionBox(tr("&Validate results before importing"), settings.ImpWebValidate, "ValidateBox", this);
+    m_fixCase = FilterOptionBox(tr("Auto-&correct cast"), settings.ImpWebCorrectCase, "FixCaseBox", this);
+    m_addLinks = FilterOptionBox(tr("Add internet &link"), settings.ImpWebAddLinks, "AddLinksBox", this);
+    m_copyPicture = FilterOptionBox(tr("Import &picture file (if found)"), settings.ImpWebCopyPic, "CopyPictureBox", this);
+    m_pictureLink = FilterOptionBox(tr("Add link to &hosted picture source"), settings.ImpWebAddPicLink, "PictureLinkBox", this);
+    m_verbose = FilterOptionBox(tr("Ver&bose/debug mode"), state && state->verbose, "VerboseBox", this);
+    m_savePages = FilterOptionBox(tr("Save server pages to Invenario &folder"), state && state->savePages, "SavePagesBox", this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(edit);
     buttons->addWidget(test);
     buttons->addStretch(1);
     auto* defaults = new QFormLayout;
-    defaults->addRow(tr("Default DVD filter"), m_dvd);
-    defaults->addRow(tr("Default eBay filter"), m_auction);
+    defaults->addRow(tr("Default &DVD filter"), m_dvd);
+    defaults->addRow(tr("Default e&Bay filter"), m_auction);
+    auto* sitesLabel = new QLabel(tr("&Websites:"), this);
+    sitesLabel->setBuddy(m_sites);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(sitesLabel);
     layout->addWidget(m_sites, 1);
     layout->addLayout(buttons);
     layout->addLayout(defaults);
@@ -144,12 +139,13 @@ void CWebQueryPage::TestSite() {
     SInputRequest request;
     request.mode = SInputRequest::Query;
     request.caption = tr("Test this site").toStdString() + " - " + site.toStdString();
-    request.prompt = LoadString(448);
+    CWebQuery query(m_settings, m_ui, m_settings.PathConfigFiles, SWebQueryState(), CDateTime());
+    const std::string prompt = query.Descriptions().Read(site.toStdString(), "search");
+    request.prompt = prompt.empty() ? LoadString(448) : prompt;
     request.iconIndex = 4;
     const std::optional<SInputResult> typed = m_ui.AskInput(request);
     if (!typed || typed->text.empty())
         return;
-    CWebQuery query(m_settings, m_ui, m_settings.PathConfigFiles, SWebQueryState(), CDateTime());
     const std::string report = RunSiteCheck(query, site.toStdString(), typed->text, 1,
                                              CDateTime(QDate::currentDate().year(), QDate::currentDate().month(),
                                                        QDate::currentDate().day()));

@@ -38,7 +38,7 @@ COpenLinksDlg::COpenLinksDlg(const CUiPort::SRowChoice& choice, QWidget* parent)
     }
     m_list->addTopLevelItems(items);
     if (!items.isEmpty())
-        m_list->setCurrentItem(items.front(), 0, QItemSelectionModel::NoUpdate);
+        m_list->setCurrentItem(items.front());  // selected: Return takes the first result
     m_all->setObjectName(QStringLiteral("AllLinks"));
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { TryAccept(); });
 
