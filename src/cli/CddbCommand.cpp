@@ -1,7 +1,5 @@
 // invenario-cli cddb: an audio CD (its TOC given as text, or read from a drive) looked up on a
 // CDDB server and added as an item to a catalogue.
-#include <sys/stat.h>
-
 #include <cinttypes>
 #include <cstdio>
 
@@ -40,13 +38,9 @@ int RunCddb(const std::vector<std::string>& arguments) {
     const SCddbDisc disc{ComputeDiscId(*toc), *toc};
     std::printf("disc id %08" PRIx32 ", %zu tracks\n", disc.discId, toc->size() - 1);
 
-    auto doc = env.NewDocument();
-    struct stat st {};
-    if (lstat(catalogue.c_str(), &st) == 0) {  // an existing catalogue gets the item; else a new one
-        const SCatalogueResult loaded = LoadForCommand(env, *doc, catalogue, ui);
-        if (!loaded.ok || !loaded.isCatalogue || loaded.endedEarly)
-            return kExitFailure;
-    }
+    auto doc = LoadOrNewForAdding(env, catalogue, ui);
+    if (!doc)
+        return kExitFailure;
     CCddbClient client(env.app.Settings(), env.platform.UserName(), env.platform.HostName());
     if (!server.empty())
         client.SetServerUrl(server);

@@ -1,5 +1,6 @@
 #include "CliSupport.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -53,6 +54,17 @@ std::optional<SExportSource> LoadForExport(SEnvironment& env, const std::string&
         return std::nullopt;
     }
     return source;
+}
+
+std::unique_ptr<CInvenarioDoc> LoadOrNewForAdding(SEnvironment& env, const std::string& path, CConsoleUi& ui) {
+    auto doc = env.NewDocument();
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0)
+        return doc;
+    const SCatalogueResult loaded = LoadForCommand(env, *doc, path, ui);
+    if (!loaded.ok || !loaded.isCatalogue || loaded.endedEarly)
+        return nullptr;
+    return doc;
 }
 
 bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {

@@ -38,6 +38,11 @@ struct SExportSource {
 };
 std::optional<SExportSource> LoadForExport(SEnvironment& env, const std::string& path, CConsoleUi& ui);
 
+// The catalogue that items are added to: the existing file loaded, or a new document when there
+// is no file yet; nothing (the reason printed) when the file cannot be read, is no catalogue or
+// ended early.
+std::unique_ptr<CInvenarioDoc> LoadOrNewForAdding(SEnvironment& env, const std::string& path, CConsoleUi& ui);
+
 // Saves a catalogue; prints why when it cannot be written.
 bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui);
 

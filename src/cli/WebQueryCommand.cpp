@@ -1,8 +1,6 @@
 // invenario-cli web-query: a website query from the command line. Without --pick it lists the
 // results of the search; with --pick N it imports result N into a catalogue; with --check it
 // reports, key by key, whether the site's pages still hold what its description looks for.
-#include <sys/stat.h>
-
 #include <cstdio>
 
 #include "CliSupport.h"
@@ -95,13 +93,9 @@ int RunWebQuery(const std::vector<std::string>& arguments) {
     if (pick == 0)
         return 0;
 
-    auto doc = env.NewDocument();
-    struct stat st {};
-    if (lstat(catalogue.c_str(), &st) == 0) {  // an existing catalogue gets the item; else a new one
-        const SCatalogueResult loaded = LoadForCommand(env, *doc, catalogue, ui);
-        if (!loaded.ok || !loaded.isCatalogue || loaded.endedEarly)
-            return kExitFailure;
-    }
+    auto doc = LoadOrNewForAdding(env, catalogue, ui);
+    if (!doc)
+        return kExitFailure;
     doc->SetLastImportFilter(kWebsiteQueryFilter);
     CReportGrid grid(*doc, {now, env.platform.CurrencyDigits()});
     grid.ApplyDocumentHeaders();
