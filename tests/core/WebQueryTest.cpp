@@ -330,9 +330,8 @@ TEST_F(WebQueryServer, TheQueryPhaseFromSearchToChoice) {
     EXPECT_EQ(choice.caption, "Select element(s) to import");
     EXPECT_EQ(titles, (std::vector<std::string>{"Casablanca", "Casablanca Express"}));
     EXPECT_EQ(links[0], server->Url("/site/test/detail/title/tt0034583/"));
-    CTestHttpServer* s = server;
     std::string asked;
-    CWebGrab().GetPage(asked, s->Url("/requests"), "", false, "test");
+    CWebGrab().GetPage(asked, server->Url("/requests"), "", false, "test");
     EXPECT_NE(asked.find("/site/test/search?q=casa+blanca"), std::string::npos);
     EXPECT_TRUE(ui.messages.empty());
 }
