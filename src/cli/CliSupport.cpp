@@ -109,6 +109,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "  import-csv IN.csv --into EXISTING.invx [--separator S]\n"
          "      read a Text/CSV file into a new catalogue, or add its items to an existing one",
          RunImportCsv},
+        {"metadata",
+         "metadata FILE...\n"
+         "      print what the folder scan reads from each file: \"reader.key: value\" lines (jpeg, exif,\n"
+         "      mp3, avi, html, version, ole) and the readers' text lines under \"reader.lines:\"",
+         RunMetadata},
         {"web-query",
          "web-query SECTION \"KEYWORDS\" [--descriptions FILE]\n"
          "  web-query SECTION \"KEYWORDS\" --pick N CATALOGUE [--descriptions FILE]\n"

@@ -63,3 +63,4 @@ int RunExportHtml(const std::vector<std::string>& arguments);
 int RunFetch(const std::vector<std::string>& arguments);
 int RunImportCsv(const std::vector<std::string>& arguments);
 int RunWebQuery(const std::vector<std::string>& arguments);
+int RunMetadata(const std::vector<std::string>& arguments);

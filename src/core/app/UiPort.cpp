@@ -1,5 +1,7 @@
 #include "app/UiPort.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "app/StringTable.h"
@@ -39,6 +41,16 @@ std::string FormatText(const std::string& format, std::initializer_list<std::str
             }
             ++next;
             ++i;
+        } else if (kind == '.' && i + 3 < format.size() && format[i + 2] >= '0' && format[i + 2] <= '9' &&
+                   format[i + 3] == 'f') {
+            // "%.2f": a number written with that many decimals.
+            if (next < args.size()) {
+                char number[64];
+                std::snprintf(number, sizeof number, "%.*f", format[i + 2] - '0', std::strtod(args[next].c_str(), nullptr));
+                out += number;
+            }
+            ++next;
+            i += 3;
         } else if (kind >= '1' && kind <= '9') {
             const std::size_t n = static_cast<std::size_t>(kind - '1');
             if (n < args.size())

@@ -148,5 +148,6 @@ private:
 };
 
 // Fills the "%s", "%d", "%u" and "%1".."%9" places of a text with the arguments in order;
-// "%02d" pads a number with zeros to two digits; "%%" is a percent sign.
+// "%02d" pads a number with zeros to two digits; "%.2f" writes a number with two decimals;
+// "%%" is a percent sign.
 std::string FormatText(const std::string& format, std::initializer_list<std::string> arguments);
