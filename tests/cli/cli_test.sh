@@ -3,6 +3,7 @@
 set -u
 cli=$1
 sample=$2
+make_metadata_files=$3
 work=$(mktemp -d)
 children=()
 trap 'kill "${children[@]}" 2>/dev/null; rm -rf "$work"' EXIT
@@ -192,6 +193,25 @@ check "--pick without a catalogue is a usage error" 2 $?
 
 "$cli" fetch 2>"$work/err"
 check "fetch without an address is a usage error" 2 $?
+
+# What the folder scan's readers find, one value a line and the readers' text lines verbatim.
+mkdir "$work/media"
+"$make_metadata_files" "$work/media"
+"$cli" metadata "$work"/media/* >"$work/out" 2>"$work/err"
+check "metadata of every kind" 0 $? grep -q "^mp3.bitrate: 128$" "$work/out"
+for line in "^jpeg.frame: 64 x 48 pixels, 3 x 8 bits color$" "^exif.lines:$" "^  Exposure time           1/125$" \
+    "^avi.frame_rate: 25$" "^Frame rate: 25.00$" "^mp3.track: 1$" "^html.title: page 0$" \
+    "^version.FileDescription: Test library$" "^version.file_version: 1.2.3.4$" "^ole.Title: Annual report$" \
+    "^Title: Annual report$" "^file: $work/media/song.mp3$"; do
+    grep -q "$line" "$work/out"
+    check "metadata prints $line" 0 $?
+done
+"$cli" metadata "$work/media/song.mp3" "$work/no-such-file" >"$work/out" 2>"$work/err"
+check "a missing file is named and the others still read" 1 $? says "cannot read $work/no-such-file"
+grep -q "^mp3.title: Blue in Green$" "$work/out"
+check "and the readable file is listed" 0 $?
+"$cli" metadata 2>"$work/err"
+check "metadata without a file is a usage error" 2 $?
 
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then

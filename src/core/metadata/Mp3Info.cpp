@@ -168,7 +168,8 @@ void CMP3Info::ReadStream(CByteSource& file) {
         return;
     m_streamRead = true;
     m_bitRate = static_cast<int>(bitRateSum / frames);
-    m_seconds = static_cast<int>(seconds);
+    // Whole seconds; the sum of many frame times lands a hair below a whole number it equals.
+    m_seconds = static_cast<int>(seconds + 1e-6);
 }
 
 void CMP3Info::ReadTag(CByteSource& file) {
