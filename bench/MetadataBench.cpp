@@ -64,9 +64,6 @@ int main(int argc, char** argv) {
         bytes += std::filesystem::file_size(file);
     std::printf("folder: %zu files, %.1f MB\n", files.size(), double(bytes) / 1e6);
 
-    // One pass to warm the page cache for both readers alike.
-    for (const std::string& file : files)
-        std::filesystem::file_size(file);
     const auto start = Clock::now();
     std::size_t reported = 0;
     for (const std::string& file : files)

@@ -135,7 +135,10 @@ std::string Mp3(int frames, bool tag, int track, int genre) {
     for (int i = 0; i < frames; ++i)
         mp3.U32(0xFFFB9000u).Zeros(417 - 4);  // 144 * 128000 / 44100 bytes a frame
     if (tag) {
-        const auto field = [](const std::string& text, std::size_t size) { return (text + std::string(size, '\0')).substr(0, size); };
+        const auto field = [](std::string text, std::size_t size) {
+            text.resize(size, '\0');
+            return text;
+        };
         mp3.Text("TAG").Text(field("Blue in Green", 30)).Text(field("Bill Evans Trio", 30)).Text(field("Portrait", 30));
         mp3.Text("1959");
         if (track > 0)
