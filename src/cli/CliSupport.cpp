@@ -111,8 +111,8 @@ const std::vector<SCliCommand>& CliCommands() {
          RunImportCsv},
         {"metadata",
          "metadata FILE...\n"
-         "      print what the folder scan reads from each file: \"reader.key: value\" lines (jpeg, exif,\n"
-         "      mp3, avi, html, version, ole) and the readers' text lines under \"reader.lines:\"",
+         "      print what the file metadata readers find in each file: \"reader.key: value\" lines (jpeg,\n"
+         "      exif, mp3, avi, html, version, ole) and the readers' text lines under \"reader.lines:\"",
          RunMetadata},
         {"web-query",
          "web-query SECTION \"KEYWORDS\" [--descriptions FILE]\n"

@@ -1,4 +1,4 @@
-// invenario-cli metadata: what the folder scan's readers find in files (frame size and EXIF of
+// invenario-cli metadata: what the file metadata readers find in files (frame size and EXIF of
 // pictures, MP3 stream and tag, AVI streams, web page heads, program version resources and the
 // summaries of compound documents), one "reader.key: value" line per value.
 #include <cstdio>

@@ -132,7 +132,25 @@ TEST(MetadataTest, ExifValuesOutsideTheBlockEndTheListing) {
     EXPECT_EQ(Exif(Tiff(false, {Ascii(0x010F, "Fuji"), Long(0x8769, 0x7FFFFFFF)}, {})),
               "  Maker                   Fuji\r\n***wrong data***\r\n\r\n");
     const std::string looped = Exif(Tiff(false, {Ascii(0x010F, "Sony"), Long(0x8769, 8)}, {}));
-    EXPECT_EQ(looped, "  Maker                   Sony\r\n  Maker                   Sony\r\n\r\n");
+    EXPECT_EQ(looped, "  Maker                   Sony\r\n\r\n");
+}
+
+TEST(MetadataTest, ExifEntriesSharingOneLongValueMakeABoundedListing) {
+    // 5,000 entries all pointing at the same 4,000 bytes: a 64 KiB segment that would list
+    // over ten megabytes.
+    const std::size_t entries = 5000, valueAt = 8 + 2 + 12 * entries + 4;
+    std::string tiff = std::string("II*\0\x08\0\0\0", 8) + char(entries & 0xFF) + char(entries >> 8);
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::uint16_t tag = i % 2 ? 0x010E : 0x0006;  // a text, then bytes
+        const std::uint16_t type = i % 2 ? 2 : 1;
+        tiff += std::string{char(tag & 0xFF), char(tag >> 8), char(type), '\0', '\xA0', '\x0F', '\0', '\0'};
+        tiff += std::string{char(valueAt & 0xFF), char((valueAt >> 8) & 0xFF), char(valueAt >> 16), '\0'};
+    }
+    tiff += std::string(4, '\0') + std::string(2000, 'x');
+    tiff.resize(65000, 'y');
+    const std::string lines = Exif(tiff);
+    EXPECT_LT(lines.size(), 200u * 1024);
+    EXPECT_EQ(lines.rfind("  Image Type              120 120 ", 0), 0u);
 }
 
 TEST(MetadataTest, Mp3StreamAndTags) {
@@ -176,6 +194,8 @@ TEST(MetadataTest, Mp3FrameSearchIsBoundedAndSkipsALeadingId3v2Tag) {
     std::string mpeg2;
     for (int i = 0; i < 500; ++i)
         mpeg2 += std::string("\xFF\xF3\x80\x00", 4) + std::string(204, '\0');
+    // False syncs of another version inside the data of an MPEG-2 stream are passed over.
+    mpeg2 += std::string("\xFF\xFB\x90\x00", 4) + std::string(413, '\0');
     const CMP3Info two = Mp3Of(mpeg2);
     EXPECT_EQ(two.MpegVersion(), 2);
     EXPECT_EQ(two.SampleRate(), 22050);
@@ -207,11 +227,17 @@ TEST(MetadataTest, AviStreamsAndTheirTableNames) {
         EXPECT_EQ(avi.samplesPerSecond, c.samples) << c.handler;
     }
     const SAviInfo avi = AviOf(Avi("XVID", 0x0055, 91234));
-    EXPECT_EQ(avi.FrameRate(), 25);
+    EXPECT_DOUBLE_EQ(avi.FrameRate(), 25.0);
     EXPECT_EQ(avi.PlayingTime(), "01:00:49");
     EXPECT_EQ(avi.Description(),
               "Video: XviD (4CC: XVID)\r\nFrame size: 320 x 240\r\nFrame rate: 25.00\r\nTotal frames: 91234\r\n"
               "Audio: MPEG-Layer3 (MP3) - 2c 44Khz");
+    // NTSC video: 33367 us a frame is 29.97 frames a second, and an hour of it is an hour.
+    SAviInfo ntsc = avi;
+    ntsc.scale = 33367;
+    ntsc.frames = 107892;
+    EXPECT_EQ(ntsc.PlayingTime(), "01:00:00");
+    EXPECT_NE(ntsc.Description().find("Frame rate: 29.97\r\n"), std::string::npos);
     // A header that claims more than the file holds is read as far as it goes.
     std::string cut = Avi("XVID", 0x0055).substr(0, 220);
     EXPECT_TRUE(AviOf(cut).read);
@@ -380,7 +406,7 @@ TEST(MetadataTest, ValuesAgreeWithExifTool) {
     const std::string avi = write("clip.avi", Avi("DX50", 0x0001, 1500));
     auto aviSource = CByteSource::OpenFile(avi);
     const SAviInfo aviInfo = ReadAviInfo(*aviSource);
-    EXPECT_EQ(std::to_string(aviInfo.FrameRate()), ExifTool(avi, "FrameRate"));
+    EXPECT_DOUBLE_EQ(aviInfo.FrameRate(), std::stod(ExifTool(avi, "FrameRate")));
     EXPECT_EQ(std::to_string(aviInfo.frames), ExifTool(avi, "FrameCount"));
     EXPECT_EQ(aviInfo.fourCC, ExifTool(avi, "VideoCodec"));
     EXPECT_EQ(std::to_string(aviInfo.channels), ExifTool(avi, "NumChannels"));

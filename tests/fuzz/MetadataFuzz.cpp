@@ -14,9 +14,10 @@
 
 #if METADATA_READER == 5
 // libgsf keeps a few hundred bytes of the directory entries it read when it refuses a damaged
-// compound file; that is the library's, not the reader's, and is not reported. (Its stack ends
-// in GLib's allocator: the fast unwinder does not get through the libraries' frames.)
-extern "C" const char* __lsan_default_suppressions() { return "leak:libgsf-1.so\nleak:libglib-2.0.so\n"; }
+// compound file; that is the library's, not the reader's, and is not reported. The slow unwinder
+// gets through GLib's allocator to the library's frames, so only leaks made in libgsf are let go.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libgsf-1.so\n"; }
 #endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -68,9 +68,9 @@ std::string CodeText(std::uint32_t code) {
         const char c = static_cast<char>((code >> (8 * i)) & 0xFF);
         if (c == '\0')
             break;
-        text += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        text += c;
     }
-    return text;
+    return ToUpperAscii(text);
 }
 
 void ReadStreamList(CByteSource& file, const SChunk& list, SAviInfo& info, bool& videoSeen, bool& audioSeen) {
@@ -162,17 +162,17 @@ SAviInfo ReadAviInfo(CByteSource& file) {
 }
 
 std::string SAviInfo::PlayingTime() const {
-    const int frameRate = FrameRate();
-    if (frameRate == 0)
+    if (scale == 0 || rate == 0)
         return {};
-    const std::uint32_t seconds = frames / static_cast<std::uint32_t>(frameRate);
+    const std::uint64_t seconds = std::uint64_t(frames) * scale / rate;
     char text[32];
-    std::snprintf(text, sizeof text, "%02u:%02u:%02u", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    std::snprintf(text, sizeof text, "%02llu:%02llu:%02llu", static_cast<unsigned long long>(seconds / 3600),
+                  static_cast<unsigned long long>(seconds / 60 % 60), static_cast<unsigned long long>(seconds % 60));
     return text;
 }
 
 std::string SAviInfo::Description() const {
     return FormatText(CStringTable::Get(901), {videoCodec, fourCC, std::to_string(width), std::to_string(height),
-                                               std::to_string(double(FrameRate())), std::to_string(frames), audioCodec,
+                                               std::to_string(FrameRate()), std::to_string(frames), audioCodec,
                                                std::to_string(channels), std::to_string(samplesPerSecond / 1000)});
 }

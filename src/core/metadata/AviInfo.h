@@ -17,7 +17,8 @@ struct SAviInfo {
     std::string audioCodec;  // "" without an audio stream, string 900 for a tag not in the table
     int channels = 0, samplesPerSecond = 0;
 
-    int FrameRate() const { return scale == 0 ? 0 : static_cast<int>(rate / scale); }
+    // Frames per second; 0 when the header gives no frame time.
+    double FrameRate() const { return scale == 0 ? 0.0 : double(rate) / scale; }
     // "%H:%M:%S" of the length at the frame rate; empty when the rate is 0.
     std::string PlayingTime() const;
     // String 901 filled in.

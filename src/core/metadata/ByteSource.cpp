@@ -1,5 +1,7 @@
 #include "metadata/ByteSource.h"
 
+#include "text/CodePages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -86,4 +88,20 @@ std::string CByteSource::ReadBlock(std::uint64_t offset, std::size_t count) {
     std::string block(static_cast<std::size_t>(std::min<std::uint64_t>(count, m_size - offset)), '\0');
     block.resize(ReadAt(offset, block.data(), block.size()));
     return block;
+}
+
+std::string Utf16TextAt(std::string_view block, std::size_t at, std::size_t end, std::size_t* next) {
+    end = std::min(end, block.size());
+    std::u16string units;
+    for (; at + 2 <= end; at += 2) {
+        const char16_t unit = ReadU16(block, at);
+        if (unit == 0) {
+            at += 2;
+            break;
+        }
+        units += unit;
+    }
+    if (next != nullptr)
+        *next = std::min(at, end);
+    return CCodePages::Utf16ToUtf8(units.data(), units.size(), nullptr);
 }

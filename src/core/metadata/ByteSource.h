@@ -54,3 +54,7 @@ inline std::uint16_t ReadU16(std::string_view block, std::size_t at, bool bigEnd
 inline std::uint32_t ReadU32(std::string_view block, std::size_t at, bool bigEndian = false) {
     return ReadU32(reinterpret_cast<const unsigned char*>(block.data()) + at, bigEndian);
 }
+
+// The UTF-8 form of the little-endian UTF-16 text of a block from `at`, up to its first NUL or
+// `end`; `next` (when given) receives the offset after the NUL or `end`.
+std::string Utf16TextAt(std::string_view block, std::size_t at, std::size_t end, std::size_t* next = nullptr);

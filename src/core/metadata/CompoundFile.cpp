@@ -5,29 +5,24 @@
 #include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-input-stdio.h>
 #include <gsf/gsf-utils.h>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <mutex>
+#include <unistd.h>
 
 namespace {
 
-// libgsf reports damaged files on the standard error stream; the readers fail quietly instead.
+// libgsf reports damaged files through GLib's log (and assertions of its own); the readers fail
+// quietly instead.
 void PrepareLibrary() {
     static std::once_flag once;
     std::call_once(once, [] {
         gsf_init();
-        g_log_set_handler("libgsf", static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK & ~G_LOG_LEVEL_ERROR),
-                          [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        const auto silent = [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {};
+        for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:utils"})
+            g_log_set_handler(domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK & ~G_LOG_LEVEL_ERROR), silent, nullptr);
     });
-}
-
-std::unique_ptr<GsfInfile, void (*)(GsfInfile*)> OpenStorage(GsfInput* input) {
-    GError* error = nullptr;
-    GsfInfile* storage = input != nullptr ? gsf_infile_msole_new(input, &error) : nullptr;
-    if (error != nullptr)
-        g_error_free(error);
-    return {storage, [](GsfInfile* s) {
-                if (s != nullptr)
-                    g_object_unref(s);
-            }};
 }
 
 }  // namespace
@@ -43,34 +38,48 @@ struct CCompoundFile::SHandles {
 CCompoundFile::CCompoundFile(std::unique_ptr<SHandles> handles) : m_handles(std::move(handles)) {}
 CCompoundFile::~CCompoundFile() = default;
 
-std::unique_ptr<CCompoundFile> CCompoundFile::Open(const std::string& path) {
-    PrepareLibrary();
+// The storage of an input, which it takes over (the storage keeps its own reference).
+std::unique_ptr<CCompoundFile> CCompoundFile::FromInput(GsfInput* input) {
+    if (input == nullptr)
+        return nullptr;
     GError* error = nullptr;
-    GsfInput* input = gsf_input_stdio_new(path.c_str(), &error);
-    if (error != nullptr)
-        g_error_free(error);
-    auto storage = OpenStorage(input);
-    if (input != nullptr)
-        g_object_unref(input);  // the storage holds its own reference
-    if (!storage)
+    GsfInfile* storage = gsf_infile_msole_new(input, &error);
+    g_clear_error(&error);
+    g_object_unref(input);
+    if (storage == nullptr)
         return nullptr;
     auto handles = std::make_unique<SHandles>();
-    handles->storage = storage.release();
+    handles->storage = storage;
     return std::unique_ptr<CCompoundFile>(new CCompoundFile(std::move(handles)));
+}
+
+std::unique_ptr<CCompoundFile> CCompoundFile::Open(const std::string& path) {
+    PrepareLibrary();
+    // Opened here, read-only and without touching the access time where allowed, then handed over.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+    if (fd < 0 && errno == EPERM)
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
+    GsfInput* input = gsf_input_stdio_new_FILE(path.c_str(), file, FALSE);  // closes the file
+    if (input == nullptr)
+        std::fclose(file);
+    return FromInput(input);
 }
 
 std::unique_ptr<CCompoundFile> CCompoundFile::OpenMemory(std::string_view bytes) {
     PrepareLibrary();
-    GsfInput* input = gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
-                                           static_cast<gsf_off_t>(bytes.size()), FALSE);
-    auto storage = OpenStorage(input);
-    if (input != nullptr)
-        g_object_unref(input);
-    if (!storage)
-        return nullptr;
-    auto handles = std::make_unique<SHandles>();
-    handles->storage = storage.release();
-    return std::unique_ptr<CCompoundFile>(new CCompoundFile(std::move(handles)));
+    return FromInput(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
+                                          static_cast<gsf_off_t>(bytes.size()), FALSE));
+}
+
+bool IsCompoundFile(std::string_view start) {
+    return start.substr(0, 8) == std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 }
 
 std::optional<std::string> CCompoundFile::ReadStream(std::string_view name, std::size_t maxBytes) const {

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// Whether bytes begin with the signature of a compound file.
+bool IsCompoundFile(std::string_view start);
+
 // Read access to a compound file (structured storage of Office 97-2003 documents and older
 // catalogues) through libgsf, which follows the sector chains with their bounds and loop checks.
 class CCompoundFile {
@@ -23,6 +26,7 @@ public:
 
 private:
     struct SHandles;
+    static std::unique_ptr<CCompoundFile> FromInput(struct _GsfInput* input);
     explicit CCompoundFile(std::unique_ptr<SHandles> handles);
     std::unique_ptr<SHandles> m_handles;
 };

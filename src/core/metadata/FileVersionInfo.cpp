@@ -114,16 +114,9 @@ std::optional<SVersionBlock> ParseBlock(std::string_view data, std::size_t at, s
         return std::nullopt;
     SVersionBlock block;
     block.end = at + length;
-    std::size_t key = at + 6;
-    std::u16string units;
-    for (; key + 2 <= block.end; key += 2) {
-        const char16_t unit = ReadU16(data, key);
-        if (unit == 0)
-            break;
-        units += unit;
-    }
-    block.key = CCodePages::Utf16ToUtf8(units.data(), units.size(), nullptr);
-    block.value = std::min(Align4(key + 2), block.end);
+    std::size_t afterKey = 0;
+    block.key = Utf16TextAt(data, at + 6, block.end, &afterKey);
+    block.value = std::min(Align4(afterKey), block.end);
     const std::size_t valueBytes = type == 1 ? valueLength * 2 : valueLength;  // texts count in characters
     block.valueEnd = std::min(block.value + valueBytes, block.end);
     block.children = std::min(Align4(block.valueEnd), block.end);
@@ -142,14 +135,7 @@ void ForEachChild(std::string_view data, const SVersionBlock& parent, Visit visi
 }
 
 std::string TextValue(std::string_view data, const SVersionBlock& block) {
-    std::u16string units;
-    for (std::size_t at = block.value; at + 2 <= block.end; at += 2) {
-        const char16_t unit = ReadU16(data, at);
-        if (unit == 0)
-            break;
-        units += unit;
-    }
-    return CCodePages::Utf16ToUtf8(units.data(), units.size(), nullptr);
+    return Utf16TextAt(data, block.value, block.end);
 }
 
 }  // namespace

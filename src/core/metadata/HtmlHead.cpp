@@ -2,6 +2,7 @@
 
 #include "metadata/ByteSource.h"
 #include "text/CodePages.h"
+#include "text/TextHelpers.h"
 #include "webquery/PageText.h"
 
 namespace {
@@ -23,9 +24,7 @@ SHtmlHead ReadHtmlHead(CByteSource& file) {
         head += line;
         at = end + 1;
     }
-    for (char& c : head)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    head = ToLowerAscii(head);
     SHtmlHead result;
     // Pages of the 8-bit era are windows-1252; a page without its end marker gives no more than
     // the readers of web pages take.

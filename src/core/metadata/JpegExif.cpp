@@ -53,6 +53,11 @@ std::size_t TypeSize(unsigned type) {
     return type < std::size(kSizes) ? kSizes[type] : 0;
 }
 
+// Entries may all point at the same long value: the values shown per tag and the listing are
+// bounded, so a small file cannot make a huge text.
+constexpr std::size_t kMaxValues = 256;
+constexpr std::size_t kMaxListing = 64 * 1024;
+
 enum : unsigned {
     kByte = 1, kAscii = 2, kShort = 3, kLong = 4, kRational = 5, kSByte = 6,
     kUndefined = 7, kSShort = 8, kSLong = 9, kSRational = 10
@@ -72,7 +77,8 @@ public:
         if (U16(2) != 42)
             return {};
         std::uint32_t exifDirectory = 0;
-        if (ListDirectory(U32(4), &exifDirectory) && exifDirectory != 0)
+        const std::uint32_t first = U32(4);
+        if (ListDirectory(first, &exifDirectory) && exifDirectory != 0 && exifDirectory != first)
             ListDirectory(exifDirectory, nullptr);
         if (m_lines.empty())
             return {};
@@ -91,7 +97,7 @@ private:
         if (!Holds(offset, 2))
             return WrongData();
         const unsigned count = U16(offset);
-        for (unsigned i = 0; i < count; ++i) {
+        for (unsigned i = 0; i < count && m_lines.size() < kMaxListing; ++i) {
             const std::uint64_t entry = std::uint64_t(offset) + 2 + 12ull * i;
             if (!Holds(entry, 12))
                 return WrongData();
@@ -164,8 +170,9 @@ private:
         if (size == 0 || type > kSRational)
             return Format("format error %04X", type);
         std::string text;
+        const std::size_t shown = std::min(count, kMaxValues);  // numbers shown; texts are whole
         if (!row.names.empty() && type != kAscii) {
-            for (std::size_t i = 0; i < count; ++i) {
+            for (std::size_t i = 0; i < shown; ++i) {
                 const long long value = Integer(type, at + i * size);
                 text += NameOf(row, type, value);
             }
@@ -178,17 +185,17 @@ private:
             case kUndefined:  // version numbers and comments are texts in practice
                 return row.tag == 0x9286 && count >= 8 ? Text(at + 8, count - 8) : Text(at, count);
             case kByte: case kSByte:
-                for (std::size_t i = 0; i < count; ++i)
+                for (std::size_t i = 0; i < shown; ++i)
                     text += Format("%d ", static_cast<int>(Integer(type, at + i)));
                 return text;
             case kShort: case kSShort: case kLong: case kSLong:
-                for (std::size_t i = 0; i < count; ++i)
+                for (std::size_t i = 0; i < shown; ++i)
                     text += Format("%lld ", Integer(type, at + i * size));
                 return text + unit;
             default:  // rationals
                 if (count >= 1 && row.form != EExifForm::Plain)
                     return SpecialForm(row.form, type, at);
-                for (std::size_t i = 0; i < count; ++i)
+                for (std::size_t i = 0; i < shown; ++i)
                     text += Format("%g ", Real(type, at + i * size));
                 return text + unit;
         }

@@ -1,5 +1,7 @@
 #include "metadata/MetadataReport.h"
 
+#include <cstdio>
+
 #include "metadata/AviInfo.h"
 #include "metadata/ByteSource.h"
 #include "metadata/FileVersionInfo.h"
@@ -42,6 +44,16 @@ private:
     std::string m_text;
 };
 
+// A number with at most three decimals, without trailing zeros ("25", "29.97").
+std::string Decimal(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    std::string out = text;
+    while (out.find('.') != std::string::npos && (out.back() == '0' || out.back() == '.'))
+        out.pop_back();
+    return out;
+}
+
 void ReportJpeg(CByteSource& file, CReport& report) {
     report.Value("jpeg.frame", JpegFrameSizeLine(file));
     report.Lines("exif.lines", ExifLines(file));
@@ -77,7 +89,7 @@ void ReportAvi(CByteSource& file, CReport& report) {
     report.Value("avi.fourcc", avi.fourCC);
     report.Value("avi.width", std::to_string(avi.width));
     report.Value("avi.height", std::to_string(avi.height));
-    report.Value("avi.frame_rate", std::to_string(avi.FrameRate()));
+    report.Value("avi.frame_rate", Decimal(avi.FrameRate()));
     report.Value("avi.frames", std::to_string(avi.frames));
     report.Value("avi.playing_time", avi.PlayingTime());
     report.Value("avi.audio_codec", avi.audioCodec);
@@ -123,10 +135,7 @@ std::string MetadataReport(const std::string& path) {
     auto file = CByteSource::OpenFile(path);
     if (!file)
         return {};
-    std::string upper = path;
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+    const std::string upper = ToUpperAscii(path);
     CReport report;
     if (PathHolds(upper, {".JPG", ".JPE"}))
         ReportJpeg(*file, report);

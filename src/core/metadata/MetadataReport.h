@@ -2,7 +2,7 @@
 
 #include <string>
 
-// What the file metadata readers find in one file, as the tool prints it: "reader.key: value"
+// What the file metadata readers find in one file, as `invenario-cli metadata` prints it: "reader.key: value"
 // lines (a value's own line breaks become spaces) and, for the readers that make text lines,
 // a "reader.lines:" heading followed by those lines with line feeds as line ends. The JPEG, AVI,
 // MP3 and HTML readers run on files whose upper-cased path holds their extension (as the folder

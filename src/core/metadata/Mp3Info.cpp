@@ -134,6 +134,7 @@ void CMP3Info::Read(CByteSource& file) {
 void CMP3Info::ReadStream(CByteSource& file) {
     std::uint64_t at = StreamStart(file);
     std::int64_t frames = 0, bitRateSum = 0;
+    std::uint32_t firstRateIndex = 0;
     double seconds = 0;
     for (;;) {
         // Search the next header from `at`, one byte further on each miss.
@@ -148,6 +149,10 @@ void CMP3Info::ReadStream(CByteSource& file) {
             if (frames == 0) {
                 m_version = VersionOf(header);
                 m_layer = LayerOf(header);
+                firstRateIndex = (header >> 10) & 3;
+            } else if (VersionOf(header) != m_version || LayerOf(header) != m_layer ||
+                       ((header >> 10) & 3) != firstRateIndex) {
+                continue;  // a false sync inside the audio data: a stream keeps its kind
             }
             frame = Decode(header, m_version, m_layer);
             if (!frame && frames == 0)

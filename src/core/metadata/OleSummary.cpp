@@ -75,16 +75,8 @@ public:
         if (!Holds(*at + 8, bytes))
             return {};
         std::string_view raw = m_stream.substr(*at + 8, static_cast<std::size_t>(bytes));
-        if (wide) {
-            std::u16string units;
-            for (std::size_t i = 0; i + 1 < raw.size(); i += 2) {
-                const char16_t unit = ReadU16(raw, i);
-                if (unit == 0)
-                    break;
-                units += unit;
-            }
-            return CCodePages::Utf16ToUtf8(units.data(), units.size(), nullptr);
-        }
+        if (wide)
+            return Utf16TextAt(raw, 0, raw.size());
         raw = raw.substr(0, raw.find('\0'));
         if (codePage == kCodePageUnknown || codePage == kCodePageUtf8 || CCodePages::IconvName(codePage) == nullptr)
             return CCodePages::FromUtf8OrWindows1252(raw);
@@ -167,7 +159,13 @@ SOleSummary ReadFromStorage(const CCompoundFile* storage) {
 }
 }  // namespace
 
-SOleSummary ReadOleSummary(const std::string& path) { return ReadFromStorage(CCompoundFile::Open(path).get()); }
+SOleSummary ReadOleSummary(const std::string& path) {
+    // Most files are no compound files: their first bytes say so before the library opens them.
+    auto file = CByteSource::OpenFile(path);
+    if (!file || !IsCompoundFile(file->ReadBlock(0, 8)))
+        return {};
+    return ReadFromStorage(CCompoundFile::Open(path).get());
+}
 
 SOleSummary ReadOleSummaryFromMemory(std::string_view file) {
     return ReadFromStorage(CCompoundFile::OpenMemory(file).get());
