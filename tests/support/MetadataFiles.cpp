@@ -232,7 +232,6 @@ std::string Dll(bool pe64, const std::vector<std::pair<std::string, std::string>
     const unsigned optionalSize = pe64 ? 240 : 224;
     pe.Text(std::string("PE\0\0", 4)).U16(pe64 ? 0x8664 : 0x14C).U16(texts.empty() ? 0 : 1).U32(0).U32(0).U32(0);
     pe.U16(optionalSize).U16(0x2102);
-    const std::size_t optional = pe.Size();
     pe.U16(pe64 ? 0x20B : 0x10B).U8(14).U8(0).U32(0).U32(rawSize).U32(0).U32(0).U32(0x1000);
     if (!pe64)
         pe.U32(0x1000);  // base of data
@@ -251,7 +250,6 @@ std::string Dll(bool pe64, const std::vector<std::pair<std::string, std::string>
         else
             pe.U32(0).U32(0);
     }
-    (void)optional;
     if (!texts.empty()) {
         pe.Text(std::string(".rsrc\0\0\0", 8)).U32(static_cast<std::uint32_t>(resources.Size())).U32(0x1000);
         pe.U32(rawSize).U32(0x200).U32(0).U32(0).U16(0).U16(0).U32(0x40000040);

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "metadata/ByteSource.h"
-#include "text/CodePages.h"
 #include "text/TextHelpers.h"
 
 namespace {
