@@ -114,6 +114,12 @@ const std::vector<SCliCommand>& CliCommands() {
          "      print what the file metadata readers find in each file: \"reader.key: value\" lines (jpeg,\n"
          "      exif, mp3, avi, html, version, ole) and the readers' text lines under \"reader.lines:\"",
          RunMetadata},
+        {"scan",
+         "scan FOLDER CATALOGUE [--recurse] [--extensions \".jpg;.mp3\"] [--metadata] [--add-path] [--link]\n"
+         "      add the folder's files (with --recurse its subfolders' too; with --extensions only paths\n"
+         "      holding one of them) as items of CATALOGUE (made when missing); --metadata reads the files'\n"
+         "      metadata, --add-path puts each file's folder into Custom1, --link stores the file as a link",
+         RunScan},
         {"web-query",
          "web-query SECTION \"KEYWORDS\" [--descriptions FILE]\n"
          "  web-query SECTION \"KEYWORDS\" --pick N CATALOGUE [--descriptions FILE]\n"

@@ -64,3 +64,4 @@ int RunFetch(const std::vector<std::string>& arguments);
 int RunImportCsv(const std::vector<std::string>& arguments);
 int RunWebQuery(const std::vector<std::string>& arguments);
 int RunMetadata(const std::vector<std::string>& arguments);
+int RunScan(const std::vector<std::string>& arguments);

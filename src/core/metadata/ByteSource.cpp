@@ -30,9 +30,10 @@ CByteSource::~CByteSource() {
 
 std::optional<CByteSource> CByteSource::OpenFile(const std::string& path) {
     // Reading a catalogue's files must not touch them; no access-time update where allowed.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+    // Never blocking: a FIFO put where a file was is refused below, not waited on.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOATIME);
     if (fd < 0 && errno == EPERM)
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
     struct stat status {};

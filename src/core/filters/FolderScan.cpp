@@ -1,0 +1,395 @@
+#include "filters/FolderScan.h"
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+#include "app/AppRuntime.h"
+#include "app/AppSettings.h"
+#include "app/Platform.h"
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "catalog/InvenarioRecord.h"
+#include "filters/FilterRegistry.h"
+#include "grid/ReportGrid.h"
+#include "links/Links.h"
+#include "metadata/AviInfo.h"
+#include "metadata/ByteSource.h"
+#include "metadata/FileVersionInfo.h"
+#include "metadata/HtmlHead.h"
+#include "metadata/JpegExif.h"
+#include "metadata/Mp3Info.h"
+#include "metadata/OleSummary.h"
+#include "text/TextHelpers.h"
+#include "text/XmlNavigator.h"
+
+namespace {
+
+constexpr std::size_t kAskEvery = 256;  // entries between two questions to keepGoing
+
+// The folders of one listing already visited, by device and inode: a bind mount that shows a
+// folder inside itself is listed once.
+using CVisited = std::set<std::pair<dev_t, ino_t>>;
+
+// Lists one folder's entries; its subfolders (when recursing) in `subfolders`. False when the
+// folder cannot be read.
+bool ListOneFolder(const std::string& folder, bool recurse, SFolderListing& listing, std::vector<std::string>& subfolders,
+                   CVisited& visited, const std::function<bool(std::size_t)>& keepGoing, std::size_t& asked) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    struct stat self {};
+    if (::fstat(fd, &self) != 0 || !visited.insert({self.st_dev, self.st_ino}).second) {
+        ::close(fd);
+        return true;  // seen already: nothing more to list here
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        ::close(fd);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat status {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;  // gone since the folder was read
+        if (S_ISLNK(status.st_mode) && (::fstatat(::dirfd(dir), entry->d_name, &status, 0) != 0 || S_ISDIR(status.st_mode)))
+            continue;  // a dangling link, or a link to a folder: not followed
+        if (S_ISDIR(status.st_mode)) {
+            if (recurse)
+                subfolders.push_back(folder + name + "/");
+        } else if (S_ISREG(status.st_mode)) {
+            listing.paths.push_back(folder + name);
+            listing.names.push_back(name);
+        }
+        if (keepGoing && ++asked % kAskEvery == 0 && !keepGoing(listing.paths.size())) {
+            listing.cancelled = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return true;
+}
+
+std::string Upper(const std::string& text) { return ToUpperAscii(text); }
+
+void Append(std::string& summary, const std::string& part) {
+    if (!summary.empty())
+        summary += "\r\n";
+    summary += part;
+}
+
+std::string ClockText(long long seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return text;
+}
+
+// The file's creation time: its birth time where the file system keeps one, else its
+// modification time.
+std::optional<std::time_t> CreationTime(const std::string& path, std::uint64_t& size) {
+    struct statx status {};
+    if (::statx(AT_FDCWD, path.c_str(), 0, STATX_BTIME | STATX_MTIME | STATX_SIZE, &status) != 0)
+        return std::nullopt;
+    size = status.stx_size;
+    return (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime.tv_sec : status.stx_mtime.tv_sec;
+}
+
+std::string SizeNote(std::uint64_t size) {
+    static constexpr double kUnits[] = {1024.0, 1024.0 * 1024, 1024.0 * 1024 * 1024, 1024.0 * 1024 * 1024 * 1024};
+    int unit = 0;
+    while (unit < 3 && double(size) >= kUnits[unit] * 1024)
+        ++unit;
+    char number[64];
+    std::snprintf(number, sizeof number, "%.2f", double(size) / kUnits[unit]);
+    std::string note = LoadString(898);
+    const std::size_t place = note.find("%.02f");
+    if (place != std::string::npos)
+        note.replace(place, 5, number);
+    return note + GetField(LoadString(899), unit + 1);
+}
+
+class CFileItem {
+public:
+    std::array<std::string, kFieldCount> fields;
+    std::string summary;
+
+    std::string Element() const {
+        const std::vector<std::string>& names = FieldAttributeNames();
+        std::string element = "<item";
+        for (int field = 0; field < kFieldCount; ++field) {
+            const std::string& value = field == kFieldSummary ? summary : fields[static_cast<std::size_t>(field)];
+            if (value.empty())
+                continue;
+            element += ' ' + names[static_cast<std::size_t>(field)] + "=\"";
+            CXmlNavigator::AppendEscapedAttribute(element, value);
+            element += '"';
+        }
+        return element + "/>";
+    }
+    std::string& operator[](int field) { return fields[static_cast<std::size_t>(field)]; }
+};
+
+void ReadJpeg(CByteSource& file, const std::string& name, CFileItem& item) {
+    item[kFieldPicture] = name;
+    const std::string frame = JpegFrameSizeLine(file);
+    if (!frame.empty())
+        Append(item.summary, frame);
+    const std::string exif = ExifLines(file);
+    if (!exif.empty())
+        Append(item.summary, exif);
+}
+
+void ReadAvi(CByteSource& file, const std::string& name, CFileItem& item) {
+    const SAviInfo avi = ReadAviInfo(file);
+    if (!avi.read)
+        return;
+    std::string title = name.substr(0, name.rfind('.'));
+    for (char& c : title)
+        if (c == '_' || c == '.')
+            c = ' ';
+    item[kFieldTitle] = title;
+    item[kFieldFormat2] = avi.audioCodec;
+    item[kFieldFormat1] = avi.videoCodec;
+    item[kFieldLength] = avi.PlayingTime();
+    Append(item.summary, avi.Description());
+}
+
+void ReadMp3(CByteSource& file, CFileItem& item) {
+    CMP3Info mp3;
+    mp3.Read(file);
+    if (!mp3.StreamRead() || !mp3.TagPresent())
+        return;
+    item[kFieldTitle] = mp3.Title().empty() ? LoadString(861) : mp3.Title();
+    if (const std::string genre = Id3GenreName(mp3.Genre()); !genre.empty())
+        item[kFieldType] = genre;
+    item[kFieldAuthor] = mp3.Artist();
+    item[kFieldCoauthor] = mp3.Album();
+    item[kFieldFormat1] = FormatText("BitRate:%d Kbits/s", {std::to_string(mp3.BitRate())});
+    if (mp3.Seconds() != 0)
+        item[kFieldLength] = ClockText(mp3.Seconds());
+    if (std::atoi(mp3.Year().c_str()) != 0)
+        item[kFieldYear] = mp3.Year();
+    item[kFieldChapters] = std::to_string(mp3.Track());
+    Append(item.summary, FormatText("BitRate:%d Kbits/s, Sample Rate:%d KHz",
+                                    {std::to_string(mp3.BitRate()), std::to_string(mp3.SampleRate() / 1000)}));
+}
+
+void ReadHtml(CByteSource& file, CFileItem& item) {
+    const SHtmlHead head = ReadHtmlHead(file);
+    std::string part;
+    if (!head.title.empty())
+        part += head.title + "\r\n";
+    if (!head.description.empty())
+        part += head.description + "\r\n";
+    if (!part.empty())
+        Append(item.summary, part);
+}
+
+void ReadVersion(CByteSource& file, const std::string& name, CFileItem& item) {
+    CFileVersionInfo version;
+    if (!version.Read(file))
+        return;
+    const std::string description = version.FileDescription();
+    if (!description.empty())
+        item[kFieldTitle] = description + " v" + version.FileVersion();
+    if (version.Has("CompanyName"))
+        item[kFieldBrand] = version.Value("CompanyName");
+    item[kFieldCountry] = version.LanguageName();
+    std::string part = name + "\r\nFileVersion: " + version.FileVersion() + "\r\n";
+    for (const char* key : {"LegalCopyright", "Comments"})
+        if (version.Has(key))
+            part += version.Value(key) + "\r\n";
+    Append(item.summary, part);
+}
+
+void ReadOle(const std::string& path, CFileItem& item) {
+    const SOleSummary summary = ReadOleSummary(path);
+    if (!summary.read)
+        return;
+    item[kFieldAuthor] = summary.author;
+    if (!summary.lines.empty())
+        Append(item.summary, summary.lines);
+}
+
+bool Holds(const std::string& upperPath, std::initializer_list<const char*> extensions) {
+    for (const char* extension : extensions)
+        if (upperPath.find(extension) != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+SFolderListing ListFolderFiles(const std::string& folder, bool recurse, const std::function<bool(std::size_t)>& keepGoing) {
+    SFolderListing listing;
+    CVisited visited;
+    std::size_t asked = 0;
+    // Depth first: a folder's own files, then each of its subfolders whole, in the order found.
+    std::vector<std::string> pending = {WithSlash(folder)};
+    while (!pending.empty() && !listing.cancelled) {
+        const std::string current = std::move(pending.back());
+        pending.pop_back();
+        std::vector<std::string> subfolders;
+        if (!ListOneFolder(current, recurse, listing, subfolders, visited, keepGoing, asked))
+            listing.unreadableFolders.push_back(current);
+        pending.insert(pending.end(), subfolders.rbegin(), subfolders.rend());
+    }
+    return listing;
+}
+
+std::vector<std::string> FolderScanExtensions(const std::string& setting) {
+    std::vector<std::string> extensions;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = setting.find(';', start);
+        std::string part = Upper(setting.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (part.empty())
+            break;
+        extensions.push_back(std::move(part));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return extensions;
+}
+
+bool FolderScanTakes(const std::string& path, int fileMode, const std::vector<std::string>& extensions) {
+    if (fileMode != 1 || extensions.empty())
+        return true;
+    const std::string upper = Upper(path);
+    for (const std::string& extension : extensions)
+        if (upper.find(extension) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string BuildFileItem(const std::string& path, const std::string& name, const SFileItemOptions& options,
+                          const std::function<std::string(const std::string& extension)>& typeName) {
+    CFileItem item;
+    item[kFieldTitle] = name;
+    const std::size_t dot = name.rfind('.');
+    if (typeName)
+        item[kFieldType] = typeName(dot == std::string::npos ? std::string() : name.substr(dot));
+    std::uint64_t size = 0;
+    if (const auto created = CreationTime(path, size)) {
+        std::tm local {};
+        if (localtime_r(&*created, &local) != nullptr) {
+            char date[32];
+            std::snprintf(date, sizeof date, "%04d/%02d/%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+            item[kFieldDate] = date;
+            item[kFieldYear] = std::to_string(local.tm_year + 1900);
+        }
+        item.summary = SizeNote(size);
+    }
+    if (options.addPath) {
+        std::string folder = path;
+        for (std::size_t at; !name.empty() && (at = folder.find(name)) != std::string::npos;)
+            folder.erase(at, name.size());
+        item[kFieldCustom1] = folder;
+    }
+    const std::string upper = Upper(path);
+    const std::string extensions = LoadString(905), icons = LoadString(906);
+    for (int k = 1;; ++k) {
+        const std::string extension = GetField(extensions, k);
+        if (extension.empty())
+            break;
+        if (upper.find(extension) != std::string::npos)
+            item[kFieldIcon] = GetField(icons, k);
+    }
+    if (options.readMetadata) {
+        // Opened once, without blocking and only when it still is a regular file.
+        if (auto file = CByteSource::OpenFile(path)) {
+            if (Holds(upper, {".JPG", ".JPE"}))
+                ReadJpeg(*file, name, item);
+            if (Holds(upper, {".AVI"}))
+                ReadAvi(*file, name, item);
+            if (Holds(upper, {".MP3"}))
+                ReadMp3(*file, item);
+            if (Holds(upper, {".HTM", ".ASP", ".PHP"}))
+                ReadHtml(*file, item);
+            ReadVersion(*file, name, item);
+            ReadOle(path, item);
+        }
+    }
+    item[kFieldQuantity] = "1";
+    return item.Element();
+}
+
+SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, const CAppSettings& settings,
+                                 CUiPort& ui, const CPlatform& platform, const std::string& linksFile) {
+    SFolderScanResult result;
+    const std::string shownFolder = folder;
+    const SFolderListing listing = ListFolderFiles(folder, settings.ImpFolderRecursePath != 0, [&](std::size_t found) {
+        return ui.TransferStatus(FormatText(LoadString(60030), {shownFolder, std::to_string(found)}));
+    });
+    result.filesFound = listing.paths.size();
+    result.unreadableFolders = listing.unreadableFolders;
+    result.cancelled = listing.cancelled;
+
+    const std::vector<std::string> extensions = FolderScanExtensions(settings.ImpFolderExtension);
+    const int fileMode = settings.ImpFolderFileMode > 1 ? 0 : settings.ImpFolderFileMode;
+    const SFileItemOptions options{settings.ImpFolderReadMetatags != 0, settings.ImpFolderAddPath != 0};
+    const auto typeName = [&](const std::string& extension) { return platform.FileTypeName(extension); };
+    const CLinks links(linksFile);
+    CImportRun run(grid, platform.Today());
+    const bool progress = listing.paths.size() > 8;
+    if (progress)
+        ui.ProgressStart(static_cast<long long>(listing.paths.size()));
+    auto lastStatus = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < listing.paths.size() && !result.cancelled; ++i) {
+        const std::string& path = listing.paths[i];
+        if (FolderScanTakes(path, fileMode, extensions) &&
+            run.Add(BuildFileItem(path, listing.names[i], options, typeName))) {
+            if (settings.ImpFolderAddLink) {
+                ++result.links;
+                links.Add(grid.Document().Items().back()->GetFieldText(kFieldTitle), path);
+            }
+        }
+        if (progress)
+            ui.ProgressStep();
+        // The status window (with Cancel) is told a few times a second, not for every file.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastStatus > std::chrono::milliseconds(50)) {
+            lastStatus = now;
+            result.cancelled = !ui.TransferStatus(
+                FormatText(LoadString(60031), {std::to_string(i + 1), std::to_string(listing.paths.size())}));
+        }
+    }
+    if (progress)
+        ui.ProgressEnd();
+    ui.TransferEnded();
+    result.items = run.Count();
+    run.AddToSummary(result.links);
+    run.Finish(ui, true);
+    return result;
+}
+
+int ImportFolderScanCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui, const CPlatform& platform) {
+    if (!StartFilterCommand(grid.Document(), kFolderScanFilter, settings, ui))
+        return -1;
+    const std::string configFolder = WithSlash(settings.PathConfigFiles);
+    const std::optional<std::string> folder =
+        ui.ChooseFolder(LoadString(897), settings.ImpFolderPath.empty() ? configFolder : settings.ImpFolderPath);
+    if (!folder || folder->empty())
+        return -1;
+    ui.SetWaitCursor(true);
+    const SFolderScanResult result =
+        ScanFolderInto(grid, WithSlash(*folder), settings, ui, platform, configFolder + LoadString(399));
+    ui.SetWaitCursor(false);
+    if (!result.unreadableFolders.empty())
+        ui.Message(60032, {std::to_string(result.unreadableFolders.size()), result.unreadableFolders.front()},
+                   CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    return result.items;
+}

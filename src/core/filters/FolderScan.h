@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct CAppSettings;
+class CDateTime;
+class CPlatform;
+class CReportGrid;
+class CUiPort;
+
+constexpr int kFolderScanFilter = 4;
+
+// The files of a folder, its own files first, then each subfolder's in the order found (when
+// recursing). Regular files, and links to regular files, are taken; links to folders are not
+// followed, and FIFOs, devices and sockets are never listed (so never opened). Hidden files are
+// taken, as a file manager showing them would.
+struct SFolderListing {
+    std::vector<std::string> paths;  // full paths
+    std::vector<std::string> names;  // file names
+    std::vector<std::string> unreadableFolders;
+    bool cancelled = false;
+};
+// `keepGoing` is asked now and then with the number of files found; false ends the listing.
+SFolderListing ListFolderFiles(const std::string& folder, bool recurse,
+                               const std::function<bool(std::size_t found)>& keepGoing = {});
+
+// What a scan puts into its items besides the file's name, type, date, size and icon.
+struct SFileItemOptions {
+    bool readMetadata = true;  // ImpFolderReadMetatags: run the file metadata readers
+    bool addPath = true;       // ImpFolderAddPath: the folder into Custom1
+};
+
+// The `item` element of one file: Title, Type (the desktop's name for the extension, from
+// `typeName`), Date and Year of its creation (the birth time where the file system keeps one,
+// else the modification time), the size note, Custom1, Icon by extension, then the values of
+// the metadata readers that apply, the summary and a quantity of 1.
+std::string BuildFileItem(const std::string& path, const std::string& name, const SFileItemOptions& options,
+                          const std::function<std::string(const std::string& extension)>& typeName);
+
+// The extensions of ImpFolderExtension, upper-cased, up to the first empty part.
+std::vector<std::string> FolderScanExtensions(const std::string& setting);
+// Whether a file is taken: every file in mode 0 or without extensions, else when one of the
+// extensions occurs anywhere in its upper-cased full path.
+bool FolderScanTakes(const std::string& path, int fileMode, const std::vector<std::string>& extensions);
+
+struct SFolderScanResult {
+    int items = 0;  // items added
+    int links = 0;  // links stored
+    std::size_t filesFound = 0;
+    std::vector<std::string> unreadableFolders;
+    bool cancelled = false;
+};
+
+// The scan of one folder into a document with the settings' options (ImpFolder...), the
+// progress, the Cancel of the status window (items added so far stay), links stored in
+// `linksFile` when ImpFolderAddLink is set; then message 753 with the items and links when
+// ImportShowSummary is set, and the document marked modified when anything was added.
+SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, const CAppSettings& settings,
+                                 CUiPort& ui, const CPlatform& platform, const std::string& linksFile);
+
+// "Folder File Scan" (filter 4): the common start, the folder dialog (897) from ImpFolderPath
+// or the configuration folder, the scan with the wait cursor, message 753 with the items and
+// links when ImportShowSummary is set, and 60032 when folders could not be read. The number of
+// items added, -1 when no folder was chosen.
+int ImportFolderScanCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui, const CPlatform& platform);
