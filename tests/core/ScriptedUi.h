@@ -95,6 +95,14 @@ public:
         tasks.push_back(dialog);
         return taskAnswer;
     }
+    // The status window of long work: its texts; Cancel pressed on call `cancelAtStatus` (1 for
+    // the first), never when 0.
+    std::vector<std::string> statuses;
+    std::size_t cancelAtStatus = 0;
+    bool TransferStatus(const std::string& status) override {
+        statuses.push_back(status);
+        return statuses.size() != cancelAtStatus;
+    }
     std::vector<std::string> opened;
     bool OpenWithDefaultProgram(const std::string& target) override {
         opened.push_back(target);

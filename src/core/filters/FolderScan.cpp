@@ -347,7 +347,7 @@ SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, c
     const bool progress = listing.paths.size() > 8;
     if (progress)
         ui.ProgressStart(static_cast<long long>(listing.paths.size()));
-    auto lastStatus = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastStatus;  // the first file reports at once
     for (std::size_t i = 0; i < listing.paths.size() && !result.cancelled; ++i) {
         const std::string& path = listing.paths[i];
         if (FolderScanTakes(path, fileMode, extensions) &&

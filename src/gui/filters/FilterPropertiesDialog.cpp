@@ -1,6 +1,7 @@
 #include "filters/FilterPropertiesDialog.h"
 
 #include "filters/FilterOptionBox.h"
+#include "filters/FolderScanPage.h"
 #include "filters/WebQueryPage.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,7 +73,7 @@ QTreeWidget* TagList(QWidget* parent) {
 }  // namespace
 
 bool CFilterPropertiesDialog::HasPage(int filterId) {
-    return filterId >= 1 && filterId <= 8 && filterId != 4;
+    return filterId >= 1 && filterId <= 8;
 }
 
 CFilterPropertiesDialog::CFilterPropertiesDialog(int filterId, CAppSettings& settings, CUiPort& ui, QWidget* parent,
@@ -95,6 +96,9 @@ CFilterPropertiesDialog::CFilterPropertiesDialog(int filterId, CAppSettings& set
                 accept();
         });
         tabs->addTab(m_webPage, tr("Website Query"));
+    } else if (filterId == 4) {
+        m_folderPage = new CFolderScanPage(settings, ui, this);
+        tabs->addTab(m_folderPage, tr("Folders Scan"));
     } else {
         tabs->addTab(CsvHtmlPage(), tr("CSV + HTML"));  // 6, 7 and 8 share the page
     }
@@ -236,6 +240,10 @@ QGroupBox* CFilterPropertiesDialog::HtmlGroup(QWidget* page) {
 bool CFilterPropertiesDialog::Apply() {
     if (m_webPage)
         return m_webPage->Apply(m_settings);
+    if (m_folderPage) {
+        m_folderPage->Apply(m_settings);
+        return true;
+    }
     if (m_filterId == 1)
         ApplyCddb();
     else

@@ -37,6 +37,7 @@ private:
     void ListCddbSites();
 
     class CWebQueryPage* m_webPage = nullptr;
+    class CFolderScanPage* m_folderPage = nullptr;
     CAppSettings& m_settings;
     CUiPort& m_ui;
     int m_filterId;

@@ -32,6 +32,7 @@
 #include "editing/DocumentPropertiesDialog.h"
 #include "editing/Maintenance.h"
 #include "filters/FilterRegistry.h"
+#include "filters/FolderScan.h"
 #include "filters/CddbAcquisitionDialog.h"
 #include "filters/CddbImportCommand.h"
 #include "filters/WebsiteImportCommand.h"
@@ -232,6 +233,10 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
                 child->View().ItemsWereChanged();
         });
     }
+    map.Add(C::ImportFolderScan, [this, child](int) {
+        if (ImportFolderScanCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Platform()) > 0)
+            child->View().ItemsWereChanged();
+    });
     map.Add(C::ExportHtml, [this, child](int) {
         ExportHtmlCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
                           m_app.Platform().Today());
