@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QtTest/QtTest>
 #include <functional>
@@ -57,4 +58,28 @@ inline QAction* EntryNamed(QMenu* menu, QString text) {
         if (action->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) == text)
             return action;
     return nullptr;
+}
+
+// Runs `drive` on the modal dialog named `name` (its object name, or its class for the
+// library's dialogs) once it is the active one: the dialogs of a long command open one after the
+// other, with work between them.
+inline void WhenModalOpens(const QString& name, std::function<void(QDialog*)> drive, int tries = 500) {
+    QTimer::singleShot(10, [=] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && (dialog->objectName() == name || QLatin1String(dialog->metaObject()->className()) == name) &&
+            dialog->isVisible()) {
+            drive(dialog);
+            return;
+        }
+        if (tries > 0)
+            WhenModalOpens(name, drive, tries - 1);
+        else if (dialog)
+            dialog->reject();  // not the expected dialog: end the run instead of waiting
+    });
+}
+
+// A click at the middle of a row of a list, on its viewport, with the keys held.
+inline void ClickRow(QTreeWidget* list, int row, Qt::KeyboardModifiers keys = {}) {
+    const QRect rect = list->visualItemRect(list->topLevelItem(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, rect.center());
 }

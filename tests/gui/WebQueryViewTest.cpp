@@ -19,28 +19,6 @@
 
 namespace {
 
-// Runs `drive` on the modal dialog named `name` once it is the active one: the dialogs of a
-// website query open one after the other, with network transfers between them.
-void WhenModalOpens(const QString& name, std::function<void(QDialog*)> drive, int tries = 500) {
-    QTimer::singleShot(10, [=] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->objectName() == name && dialog->isVisible()) {
-            drive(dialog);
-            return;
-        }
-        if (tries > 0)
-            WhenModalOpens(name, drive, tries - 1);
-        else if (dialog)
-            dialog->reject();  // not the expected dialog: end the run instead of waiting
-    });
-}
-
-// A click at the middle of a row of a list, on its viewport, with the keys held.
-void ClickRow(QTreeWidget* list, int row, Qt::KeyboardModifiers keys = {}) {
-    const QRect rect = list->visualItemRect(list->topLevelItem(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, rect.center());
-}
-
 const char* const kDescription =
     "[INDEX]\n0=TEST\n1=NODESC\n[TEST]\ndesc=Test films\nicon=8\nurlquery={{BASE}}/site/test/search?q=%1\nmode=html\n"
     "querylistfound=Results for\nresultstart=<tr class=\"hit\">\nitem_title=<b>|</b>\nitem_link=/title/\n"

@@ -97,6 +97,9 @@ public:
     // painted meanwhile. False when the user cancelled.
     virtual bool TransferStatus(const std::string& /*status*/) { return true; }
     virtual void TransferEnded() {}
+    // The same window for other long work (a folder scan) under a title of its own; ended with
+    // TransferEnded.
+    virtual bool WorkStatus(const std::string& /*title*/, const std::string& status) { return TransferStatus(status); }
 
     // The wait cursor while long work blocks the window.
     virtual void SetWaitCursor(bool) {}

@@ -331,8 +331,9 @@ SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, c
                                  CUiPort& ui, const CPlatform& platform, const std::string& linksFile) {
     SFolderScanResult result;
     const std::string shownFolder = folder;
+    const std::string title = FilterName(kFolderScanFilter);
     const SFolderListing listing = ListFolderFiles(folder, settings.ImpFolderRecursePath != 0, [&](std::size_t found) {
-        return ui.TransferStatus(FormatText(LoadString(60030), {shownFolder, std::to_string(found)}));
+        return ui.WorkStatus(title, FormatText(LoadString(60030), {shownFolder, std::to_string(found)}));
     });
     result.filesFound = listing.paths.size();
     result.unreadableFolders = listing.unreadableFolders;
@@ -363,8 +364,8 @@ SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, c
         const auto now = std::chrono::steady_clock::now();
         if (now - lastStatus > std::chrono::milliseconds(50)) {
             lastStatus = now;
-            result.cancelled = !ui.TransferStatus(
-                FormatText(LoadString(60031), {std::to_string(i + 1), std::to_string(listing.paths.size())}));
+            result.cancelled = !ui.WorkStatus(
+                title, FormatText(LoadString(60031), {std::to_string(i + 1), std::to_string(listing.paths.size())}));
         }
     }
     if (progress)

@@ -231,6 +231,14 @@ bool CQtUiPort::TransferStatus(const std::string& status) {
     return m_transfer->Update(QString::fromStdString(status));
 }
 
+bool CQtUiPort::WorkStatus(const std::string& title, const std::string& status) {
+    if (!m_transfer) {
+        m_transfer = std::make_unique<CTransferWindow>(m_window);
+        m_transfer->setWindowTitle(QString::fromStdString(title));
+    }
+    return m_transfer->Update(QString::fromStdString(status));
+}
+
 void CQtUiPort::TransferEnded() {
     m_transfer.reset();
 }

@@ -37,6 +37,7 @@ public:
     bool ShowFilterProperties(int filterId, CAppSettings& settings, SWebQueryState* web = nullptr) override;
     std::optional<std::vector<std::size_t>> ChooseRows(const SRowChoice& choice) override;
     bool TransferStatus(const std::string& status) override;
+    bool WorkStatus(const std::string& title, const std::string& status) override;
     void TransferEnded() override;
     void SetWaitCursor(bool on) override;
     bool OpenWithDefaultProgram(const std::string& fileOrUrl) override;

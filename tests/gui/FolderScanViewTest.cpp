@@ -1,0 +1,88 @@
+// The folder scan from the window: the command's ribbon button, its settings page, the folder
+// dialog, and the items in the grid.
+#include <QtTest/QtTest>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "DialogDriver.h"
+#include "GuiTestSupport.h"
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "commands/RibbonBar.h"
+#include "frame/MainFrame.h"
+
+class CFolderScanViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+
+private slots:
+    void theScanAddsTheFolderFilesChosenOnItsPage() {
+        CTestCore test(m_home);
+        CMainFrame frame(test.core);
+        frame.resize(1000, 700);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(frame.OpenDocument(CopySample(m_home, QStringLiteral("scan.invx"))));
+        CAppSettings& settings = test.core.Settings();
+        settings.ImportShowSummary = 0;
+        settings.AlwaysShowFilterProps = 1;
+        settings.ImpFolderAddLink = 0;
+        const std::size_t before = frame.Document()->Items().size();
+
+        QTemporaryDir folder;
+        for (const char* name : {"first.txt", "second.txt", "skipped.dat"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("text");
+        }
+
+        bool pageShown = false;
+        WhenModalOpens(QStringLiteral("FilterPropertiesSheet"), [&](QDialog* sheet) {
+            pageShown = sheet->findChild<QWidget*>(QStringLiteral("ImpExpPage2")) != nullptr;
+            auto* matching = sheet->findChild<QRadioButton*>(QStringLiteral("MatchingFilesRadio"));
+            QTest::mouseClick(matching, Qt::LeftButton, {}, QPoint(8, matching->height() / 2));
+            auto* extensions = sheet->findChild<QLineEdit*>(QStringLiteral("ExtensionsEdit"));
+            extensions->selectAll();
+            QTest::keyClicks(extensions, QStringLiteral(".txt"));
+            // The folder proposed to the scan, which the folder dialog then opens at.
+            auto* proposed = sheet->findChild<QLineEdit*>(QStringLiteral("FolderEdit"));
+            proposed->selectAll();
+            QTest::keyClicks(proposed, folder.path() + QLatin1Char('/'));
+            WhenModalOpens(QStringLiteral("QFileDialog"), [&](QDialog* chooser) {
+                auto* buttons = chooser->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+                if (chooser->isVisible()) {
+                    chooser->reject();
+                    QFAIL("the folder dialog did not take the folder");
+                }
+            });
+            PressOkToClose(sheet);
+        });
+        // The Tools tab, then its "Folder File Scan" button.
+        QTabBar* tabs = frame.Ribbon().Tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        auto* button = frame.findChild<QToolButton*>(QStringLiteral("ribbon32879"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(frame.Document()->Items().size(), before + 2);
+        QVERIFY(pageShown);
+        QCOMPARE(settings.ImpFolderFileMode, 1);
+        QCOMPARE(settings.ImpFolderExtension, std::string(".txt"));
+        QCOMPARE(QString::fromStdString(settings.ImpFolderPath), folder.path() + QLatin1Char('/'));
+        std::set<std::string> titles;
+        for (std::size_t i = before; i < before + 2; ++i)
+            titles.insert(frame.Document()->Items()[i]->GetFieldText(kFieldTitle));
+        QCOMPARE(titles, (std::set<std::string>{"first.txt", "second.txt"}));
+        QVERIFY(frame.Document()->IsModified());
+        QCOMPARE(frame.Document()->LastImportFilter(), 4);
+    }
+};
+
+QTEST_MAIN(CFolderScanViewTest)
+#include "FolderScanViewTest.moc"
