@@ -213,6 +213,23 @@ check "and the readable file is listed" 0 $?
 "$cli" metadata 2>"$work/err"
 check "metadata without a file is a usage error" 2 $?
 
+# The folder scan: one item per file with its metadata; special files are not read.
+mkfifo "$work/media/pipe.mp3"
+mkdir "$work/media/sub" && printf 'notes' >"$work/media/sub/notes.txt"
+timeout 30 "$cli" scan "$work/media" "$work/scanned.invx" --metadata --add-path --link --recurse >"$work/out" 2>"$work/err"
+check "scan of a folder" 0 $? grep -q "^7 files found, 7 items added, 7 links stored$" "$work/out"
+grep -q 'Title="Blue in Green"' "$work/scanned.invx" && grep -q 'Author="Ada Lovelace"' "$work/scanned.invx" &&
+    grep -q 'Title="Test library v1.2.3.4"' "$work/scanned.invx" && grep -q "Custom1=\"$work/media/sub/\"" "$work/scanned.invx"
+check "the items carry their metadata and folders" 0 $?
+grep -q "^BLUE_IN_GREEN=$work/media/song.mp3$" "$work/Documents/Invenario/Website.ini"
+check "and the links are stored" 0 $?
+"$cli" scan "$work/media" "$work/mp3.invx" --extensions ".MP3" >"$work/out" 2>"$work/err"
+check "only the files of the extensions" 0 $? grep -q " 1 items added" "$work/out"
+"$cli" scan "$work/media/song.mp3" "$work/none.invx" 2>"$work/err"
+check "a file is no folder" 1 $? missing "$work/none.invx"
+"$cli" scan "$work/media" 2>"$work/err"
+check "scan without a catalogue is a usage error" 2 $?
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
     sed 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' "$sample" >"$work/escape.invx"

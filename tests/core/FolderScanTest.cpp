@@ -37,6 +37,8 @@ public:
         put("bare.dll", Dll(true, {}));
         put("photo.jpg.html", "<title>t</title>");
         put("notes.txt", std::string(3000, 'n'));
+        put(".hidden.txt", "shown as a file manager showing hidden files does");
+        put("draft.txt~", "an editor's backup: left out");
         std::filesystem::create_directory(root.File("MY.DOCS"));
         put("MY.DOCS/pic.png", "png");
         put("MY.DOCS/big.jpeg", Jpeg(8, 8, ""));
@@ -74,16 +76,20 @@ void RunScan(SScan& scan, const std::string& folder, const std::string& linksFil
 
 TEST(FolderScan, ListsFilesBeforeSubfoldersAndNothingThatIsNoFile) {
     const CScanFolder folder;
-    const SFolderListing flat = ListFolderFiles(folder.Path(), false);
-    EXPECT_EQ(flat.paths.size(), 10u);  // the FIFO is not listed
+    SFolderListOptions options;
+    options.includeHidden = true;
+    const SFolderListing flat = ListFolderTree(folder.Path(), options);
+    EXPECT_EQ(flat.paths.size(), 11u);  // neither the FIFO nor the backup file
     for (const std::string& name : flat.names)
-        EXPECT_NE(name, "pipe.mp3");
-    const SFolderListing deep = ListFolderFiles(folder.Path(), true);
-    ASSERT_EQ(deep.paths.size(), 13u);  // the link to the folder is not followed; the link to a file is taken
-    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_TRUE(name != "pipe.mp3" && name != "draft.txt~") << name;
+    options.recurse = true;
+    const SFolderListing deep = ListFolderTree(folder.Path(), options);
+    ASSERT_EQ(deep.paths.size(), 14u);  // the link to the folder is not followed; the link to a file is taken
+    for (std::size_t i = 0; i < 11; ++i)
         EXPECT_EQ(deep.paths[i].find("MY.DOCS"), std::string::npos) << deep.paths[i];
     EXPECT_TRUE(deep.unreadableFolders.empty());
-    const SFolderListing missing = ListFolderFiles(folder.root.File("nowhere"), true);
+    EXPECT_EQ(ListFolderFiles(folder.Path()).size(), 10u);  // the icons' listing: no hidden files
+    const SFolderListing missing = ListFolderTree(folder.root.File("nowhere"), options);
     EXPECT_TRUE(missing.paths.empty());
     EXPECT_EQ(missing.unreadableFolders.size(), 1u);
 }
@@ -108,7 +114,7 @@ TEST(FolderScan, EachReaderFillsItsFields) {
     scan.settings.ImpFolderFileMode = 0;
     scan.settings.ImpFolderAddLink = 0;
     RunScan(scan, folder.Path(), folder.root.File("Website.ini"));
-    EXPECT_EQ(scan.result.items, 10);
+    EXPECT_EQ(scan.result.items, 11);
     struct SExpect {
         std::string title;
         int field;
@@ -210,11 +216,11 @@ TEST(FolderScan, TheCommandAsksForTheFolderAndTellsTheSummary) {
     scan.settings.PathConfigFiles = folder.root.File("config");
     std::filesystem::create_directory(scan.settings.PathConfigFiles);
     scan.ui.chosen = {folder.Path()};
-    EXPECT_EQ(ImportFolderScanCommand(scan.grid, scan.settings, scan.ui, scan.platform), 1);
+    EXPECT_EQ(ImportFolderScanCommand(scan.grid, scan.settings, scan.ui, scan.platform), 2);  // with .hidden.txt
     EXPECT_EQ(scan.ui.sheets, std::vector<int>{kFolderScanFilter});
     ASSERT_EQ(scan.ui.messages.size(), 1u);
     EXPECT_EQ(scan.ui.messages[0].id, 753);
-    EXPECT_NE(scan.ui.messages[0].text.find(": 2 items"), std::string::npos);  // the item and its link
+    EXPECT_NE(scan.ui.messages[0].text.find(": 4 items"), std::string::npos);  // the items and their links
     scan.ui = CScriptedUi();  // no folder chosen: nothing happens
     EXPECT_EQ(ImportFolderScanCommand(scan.grid, scan.settings, scan.ui, scan.platform), -1);
 }

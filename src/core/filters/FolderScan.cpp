@@ -5,12 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
-#include <set>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <utility>
 
 #include "app/AppRuntime.h"
 #include "app/AppSettings.h"
@@ -33,54 +29,6 @@
 #include "text/XmlNavigator.h"
 
 namespace {
-
-constexpr std::size_t kAskEvery = 256;  // entries between two questions to keepGoing
-
-// The folders of one listing already visited, by device and inode: a bind mount that shows a
-// folder inside itself is listed once.
-using CVisited = std::set<std::pair<dev_t, ino_t>>;
-
-// Lists one folder's entries; its subfolders (when recursing) in `subfolders`. False when the
-// folder cannot be read.
-bool ListOneFolder(const std::string& folder, bool recurse, SFolderListing& listing, std::vector<std::string>& subfolders,
-                   CVisited& visited, const std::function<bool(std::size_t)>& keepGoing, std::size_t& asked) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return false;
-    struct stat self {};
-    if (::fstat(fd, &self) != 0 || !visited.insert({self.st_dev, self.st_ino}).second) {
-        ::close(fd);
-        return true;  // seen already: nothing more to list here
-    }
-    DIR* dir = ::fdopendir(fd);
-    if (dir == nullptr) {
-        ::close(fd);
-        return false;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        struct stat status {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;  // gone since the folder was read
-        if (S_ISLNK(status.st_mode) && (::fstatat(::dirfd(dir), entry->d_name, &status, 0) != 0 || S_ISDIR(status.st_mode)))
-            continue;  // a dangling link, or a link to a folder: not followed
-        if (S_ISDIR(status.st_mode)) {
-            if (recurse)
-                subfolders.push_back(folder + name + "/");
-        } else if (S_ISREG(status.st_mode)) {
-            listing.paths.push_back(folder + name);
-            listing.names.push_back(name);
-        }
-        if (keepGoing && ++asked % kAskEvery == 0 && !keepGoing(listing.paths.size())) {
-            listing.cancelled = true;
-            break;
-        }
-    }
-    ::closedir(dir);
-    return true;
-}
 
 std::string Upper(const std::string& text) { return ToUpperAscii(text); }
 
@@ -232,23 +180,6 @@ bool Holds(const std::string& upperPath, std::initializer_list<const char*> exte
 
 }  // namespace
 
-SFolderListing ListFolderFiles(const std::string& folder, bool recurse, const std::function<bool(std::size_t)>& keepGoing) {
-    SFolderListing listing;
-    CVisited visited;
-    std::size_t asked = 0;
-    // Depth first: a folder's own files, then each of its subfolders whole, in the order found.
-    std::vector<std::string> pending = {WithSlash(folder)};
-    while (!pending.empty() && !listing.cancelled) {
-        const std::string current = std::move(pending.back());
-        pending.pop_back();
-        std::vector<std::string> subfolders;
-        if (!ListOneFolder(current, recurse, listing, subfolders, visited, keepGoing, asked))
-            listing.unreadableFolders.push_back(current);
-        pending.insert(pending.end(), subfolders.rbegin(), subfolders.rend());
-    }
-    return listing;
-}
-
 std::vector<std::string> FolderScanExtensions(const std::string& setting) {
     std::vector<std::string> extensions;
     std::size_t start = 0;
@@ -332,9 +263,13 @@ SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, c
     SFolderScanResult result;
     const std::string shownFolder = folder;
     const std::string title = FilterName(kFolderScanFilter);
-    const SFolderListing listing = ListFolderFiles(folder, settings.ImpFolderRecursePath != 0, [&](std::size_t found) {
+    SFolderListOptions listOptions;
+    listOptions.recurse = settings.ImpFolderRecursePath != 0;
+    listOptions.includeHidden = true;
+    listOptions.keepGoing = [&](std::size_t found) {
         return ui.WorkStatus(title, FormatText(LoadString(60030), {shownFolder, std::to_string(found)}));
-    });
+    };
+    const SFolderListing listing = ListFolderTree(folder, listOptions);
     result.filesFound = listing.paths.size();
     result.unreadableFolders = listing.unreadableFolders;
     result.cancelled = listing.cancelled;

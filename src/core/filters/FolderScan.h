@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FolderFiles.h"
+
 struct CAppSettings;
 class CDateTime;
 class CPlatform;
@@ -12,20 +14,6 @@ class CReportGrid;
 class CUiPort;
 
 constexpr int kFolderScanFilter = 4;
-
-// The files of a folder, its own files first, then each subfolder's in the order found (when
-// recursing). Regular files, and links to regular files, are taken; links to folders are not
-// followed, and FIFOs, devices and sockets are never listed (so never opened). Hidden files are
-// taken, as a file manager showing them would.
-struct SFolderListing {
-    std::vector<std::string> paths;  // full paths
-    std::vector<std::string> names;  // file names
-    std::vector<std::string> unreadableFolders;
-    bool cancelled = false;
-};
-// `keepGoing` is asked now and then with the number of files found; false ends the listing.
-SFolderListing ListFolderFiles(const std::string& folder, bool recurse,
-                               const std::function<bool(std::size_t found)>& keepGoing = {});
 
 // What a scan puts into its items besides the file's name, type, date, size and icon.
 struct SFileItemOptions {
