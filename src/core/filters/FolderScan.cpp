@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <utility>
 
 #include "app/AppRuntime.h"
 #include "app/AppSettings.h"
@@ -66,6 +67,22 @@ std::string SizeNote(std::uint64_t size) {
     if (place != std::string::npos)
         note.replace(place, 5, number);
     return note + GetField(LoadString(899), unit + 1);
+}
+
+// The extensions of string 905 with the icon numbers of 906 at the same places, read once.
+const std::vector<std::pair<std::string, std::string>>& IconsByExtension() {
+    static const std::vector<std::pair<std::string, std::string>> table = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        const std::string extensions = LoadString(905), icons = LoadString(906);
+        for (int k = 1;; ++k) {
+            std::string extension = GetField(extensions, k);
+            if (extension.empty())
+                break;
+            rows.emplace_back(std::move(extension), GetField(icons, k));
+        }
+        return rows;
+    }();
+    return table;
 }
 
 class CFileItem {
@@ -231,14 +248,9 @@ std::string BuildFileItem(const std::string& path, const std::string& name, cons
         item[kFieldCustom1] = folder;
     }
     const std::string upper = Upper(path);
-    const std::string extensions = LoadString(905), icons = LoadString(906);
-    for (int k = 1;; ++k) {
-        const std::string extension = GetField(extensions, k);
-        if (extension.empty())
-            break;
+    for (const auto& [extension, icon] : IconsByExtension())
         if (upper.find(extension) != std::string::npos)
-            item[kFieldIcon] = GetField(icons, k);
-    }
+            item[kFieldIcon] = icon;
     if (options.readMetadata) {
         // Opened once, without blocking and only when it still is a regular file.
         if (auto file = CByteSource::OpenFile(path)) {
@@ -254,7 +266,7 @@ std::string BuildFileItem(const std::string& path, const std::string& name, cons
             ReadOle(path, item);
         }
     }
-    item[kFieldQuantity] = "1";
+    item[kFieldQuantity].assign(1, '1');
     return item.Element();
 }
 
