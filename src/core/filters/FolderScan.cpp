@@ -290,7 +290,7 @@ SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, c
     const int fileMode = settings.ImpFolderFileMode > 1 ? 0 : settings.ImpFolderFileMode;
     const SFileItemOptions options{settings.ImpFolderReadMetatags != 0, settings.ImpFolderAddPath != 0};
     const auto typeName = [&](const std::string& extension) { return platform.FileTypeName(extension); };
-    const CLinks links(linksFile);
+    std::vector<std::pair<std::string, std::string>> newLinks;  // written at once at the end
     CImportRun run(grid, platform.Today());
     const bool progress = listing.paths.size() > 8;
     if (progress)
@@ -302,7 +302,7 @@ SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, c
             run.Add(BuildFileItem(path, listing.names[i], options, typeName))) {
             if (settings.ImpFolderAddLink) {
                 ++result.links;
-                links.Add(grid.Document().Items().back()->GetFieldText(kFieldTitle), path);
+                newLinks.emplace_back(grid.Document().Items().back()->GetFieldText(kFieldTitle), path);
             }
         }
         if (progress)
@@ -318,6 +318,8 @@ SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, c
     if (progress)
         ui.ProgressEnd();
     ui.TransferEnded();
+    if (!newLinks.empty())
+        CLinks(linksFile).AddAll(newLinks);
     result.items = run.Count();
     run.AddToSummary(result.links);
     run.Finish(ui, true);

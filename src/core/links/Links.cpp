@@ -1,5 +1,7 @@
 #include "links/Links.h"
 
+#include <map>
+
 #include <cctype>
 
 #include "text/ProfileFile.h"
@@ -42,29 +44,40 @@ std::size_t CLinks::Read(const std::vector<std::string>& keys, std::vector<std::
 }
 
 bool CLinks::Add(std::string_view key, std::string_view link) const {
-    if (link.empty() || link.find_first_of("\r\n|") != std::string_view::npos)
-        return false;
-    const std::string normal = NormalizeLinkKey(key);
+    return AddAll({{std::string(key), std::string(link)}}) == 1;
+}
+
+std::size_t CLinks::AddAll(const std::vector<std::pair<std::string, std::string>>& links) const {
     CProfileFile file;
     file.Load(m_path);
-    bool found = false;
-    std::size_t slot = 0;
-    for (;; ++slot) {
-        const std::string entry = file.Read("INDEX", std::to_string(slot));
+    // The keys of INDEX up to its first gap, by normal key: where a new key goes, read once.
+    std::map<std::string, std::size_t> indexed;
+    std::size_t slots = 0;
+    for (;; ++slots) {
+        const std::string entry = file.Read("INDEX", std::to_string(slots));
         if (entry.empty())
             break;
-        if (EqualsNoCase(entry, normal)) {
-            found = true;
-            break;
-        }
+        indexed.emplace(ToUpperAscii(entry), slots);
     }
-    if (!found)
-        return file.Write("URLS", normal, link) && file.Write("INDEX", std::to_string(slot), normal) && file.Save(m_path);
-    const std::string value = file.Read("URLS", normal);
-    if (ToLowerAscii(value).find(ToLowerAscii(link)) != std::string::npos)
-        return false;
-    return file.Write("URLS", normal, value.empty() ? std::string(link) : value + '|' + std::string(link)) &&
-           file.Save(m_path);
+    std::size_t added = 0;
+    for (const auto& [key, link] : links) {
+        if (link.empty() || link.find_first_of("\r\n|") != std::string::npos)
+            continue;
+        const std::string normal = NormalizeLinkKey(key);
+        if (indexed.count(normal) == 0) {
+            if (!file.Write("URLS", normal, link) || !file.Write("INDEX", std::to_string(slots), normal))
+                continue;
+            indexed.emplace(normal, slots++);
+            ++added;
+            continue;
+        }
+        const std::string value = file.Read("URLS", normal);
+        if (ToLowerAscii(value).find(ToLowerAscii(link)) != std::string::npos)
+            continue;
+        if (file.Write("URLS", normal, value.empty() ? link : value + '|' + link))
+            ++added;
+    }
+    return added > 0 && !file.Save(m_path) ? 0 : added;
 }
 
 void CLinks::Remove(std::string_view key, std::string_view link) const {

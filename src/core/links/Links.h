@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The links of items: internet addresses and file paths kept in one file of the configuration
@@ -21,6 +22,9 @@ public:
     // would change other keys or split the link), the key's list already holds it (as a part,
     // without regard to case) or the file could not be written.
     bool Add(std::string_view key, std::string_view link) const;
+    // The same for many (key, link) pairs in one reading and one writing of the file (a folder
+    // scan links every file); the number of links added, 0 when the file could not be written.
+    std::size_t AddAll(const std::vector<std::pair<std::string, std::string>>& links) const;
     // Removes a link (without regard to case) from a key's list; a key left without links is
     // removed from URLS (its INDEX entry stays).
     void Remove(std::string_view key, std::string_view link) const;
