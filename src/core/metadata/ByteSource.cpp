@@ -11,6 +11,7 @@
 
 namespace {
 constexpr std::size_t kWindowBytes = 64 * 1024;
+constexpr std::size_t kFirstWindowBytes = 4 * 1024;
 }
 
 CByteSource::CByteSource(std::string_view memory) : m_memory(memory), m_size(memory.size()) {}
@@ -19,7 +20,7 @@ CByteSource::CByteSource(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}
 
 CByteSource::CByteSource(CByteSource&& other) noexcept
     : m_fd(other.m_fd), m_memory(other.m_memory), m_size(other.m_size), m_window(std::move(other.m_window)),
-      m_windowStart(other.m_windowStart) {
+      m_windowStart(other.m_windowStart), m_windowBytes(other.m_windowBytes) {
     other.m_fd = -1;
 }
 
@@ -64,8 +65,12 @@ std::size_t CByteSource::ReadAt(std::uint64_t offset, void* out, std::size_t cou
                 done += static_cast<std::size_t>(n);
                 continue;
             }
-            m_window.resize(kWindowBytes);
-            const ssize_t n = ::pread(m_fd, m_window.data(), kWindowBytes, static_cast<off_t>(at));
+            // Headers want a few bytes, a frame walk streams: the window starts small and grows
+            // while the reads go on where the last window ended.
+            const bool streaming = !m_window.empty() && at == m_windowStart + m_window.size();
+            m_windowBytes = streaming ? std::min(m_windowBytes * 2, kWindowBytes) : kFirstWindowBytes;
+            m_window.resize(m_windowBytes);
+            const ssize_t n = ::pread(m_fd, m_window.data(), m_windowBytes, static_cast<off_t>(at));
             m_window.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
             m_windowStart = at;
             if (m_window.empty())

@@ -8,7 +8,8 @@
 #include <vector>
 
 // Read-only random access to the bytes of a file or of a memory block, through a small window
-// so that walking a large file reads only the parts asked for. Every read is bounded by the
+// (4 KiB, growing to 64 KiB while reads stream on) so that walking a large file reads only the
+// parts asked for. Every read is bounded by the
 // size: a reader of outside data asks for what it wants and gets what is there.
 class CByteSource {
 public:
@@ -38,6 +39,7 @@ private:
     std::uint64_t m_size = 0;
     std::vector<char> m_window;  // file bytes from m_windowStart on
     std::uint64_t m_windowStart = 0;
+    std::size_t m_windowBytes = 0;  // the size of the next window read
 };
 
 // Little- and big-endian numbers out of a byte block; the caller has checked the bounds.
