@@ -11,6 +11,7 @@
 #include "ScriptedUi.h"
 #include "TestSupport.h"
 #include "app/AppSettings.h"
+#include "app/MediaImport.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FolderScan.h"
 #include "grid/ReportGrid.h"
@@ -223,4 +224,41 @@ TEST(FolderScan, TheCommandAsksForTheFolderAndTellsTheSummary) {
     EXPECT_NE(scan.ui.messages[0].text.find(": 4 items"), std::string::npos);  // the items and their links
     scan.ui = CScriptedUi();  // no folder chosen: nothing happens
     EXPECT_EQ(ImportFolderScanCommand(scan.grid, scan.settings, scan.ui, scan.platform), -1);
+}
+
+TEST(FolderScan, MediaArrivalsStartTheirImportWithoutTheSheet) {
+    CAppSettings settings;
+    settings.AutoImportOnMediaInsertion = 1;
+    settings.AlwaysShowFilterProps = 1;
+    settings.ImpFolderPath = "/home/me/Music/";
+    const SMediaArrival stick{false, "/media/me/STICK"}, audio{true, ""}, unmounted{false, ""};
+    struct SCase {
+        SMediaArrival arrival;
+        bool documentActive;
+        int autoImport;
+        EMediaImport expected;
+    };
+    const SCase cases[] = {
+        {stick, true, 1, EMediaImport::FolderScan}, {audio, true, 1, EMediaImport::AudioCd},
+        {unmounted, true, 1, EMediaImport::None},   {stick, false, 1, EMediaImport::None},
+        {stick, true, 0, EMediaImport::None},
+    };
+    for (const SCase& c : cases) {
+        settings.AutoImportOnMediaInsertion = c.autoImport;
+        EXPECT_EQ(MediaImportFor(c.arrival, c.documentActive, settings), c.expected);
+    }
+    settings.AutoImportOnMediaInsertion = 1;
+    int sheetDuringScan = -1;
+    const int added = RunMediaImport(
+        stick, true, settings, [] { return -2; },
+        [&] {
+            sheetDuringScan = settings.AlwaysShowFilterProps;
+            return 7;
+        });
+    EXPECT_EQ(added, 7);
+    EXPECT_EQ(sheetDuringScan, 0);
+    EXPECT_EQ(settings.AlwaysShowFilterProps, 1);  // restored
+    EXPECT_EQ(settings.ImpFolderPath, "/media/me/STICK/");  // kept
+    EXPECT_EQ(RunMediaImport(audio, true, settings, [] { return 3; }, [] { return -2; }), 3);
+    EXPECT_EQ(RunMediaImport(stick, false, settings, [] { return 3; }, [] { return 4; }), -1);
 }
