@@ -2,7 +2,11 @@
 // dialog, and the items in the grid.
 #include <QtTest/QtTest>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QFileDialog>
+#include <QProcess>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
@@ -81,6 +85,61 @@ private slots:
         QCOMPARE(titles, (std::set<std::string>{"first.txt", "second.txt"}));
         QVERIFY(frame.Document()->IsModified());
         QCOMPARE(frame.Document()->LastImportFilter(), 4);
+    }
+
+    // A USB stick mounted by the desktop, as the disk service tells it on a bus (a private bus
+    // and a stand-in for the service here): the scan starts at its folder without the sheet.
+    void aMountedVolumeStartsTheScanAtItsFolder() {
+        QProcess bus;
+        bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                  QStringLiteral("--print-address")});
+        if (!bus.waitForStarted(5000))
+            QSKIP("dbus-daemon is not installed");
+        QVERIFY(bus.waitForReadyRead(5000));
+        const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+        QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("disk-service"));
+        QVERIFY(service.registerService(QStringLiteral("org.freedesktop.UDisks2")));
+
+        CTestCore test(m_home);
+        CMainFrame frame(test.core);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(frame.OpenDocument(CopySample(m_home, QStringLiteral("media.invx"))));
+        CAppSettings& settings = test.core.Settings();
+        settings.ImportShowSummary = 0;
+        settings.AlwaysShowFilterProps = 1;
+        settings.AutoImportOnMediaInsertion = 1;
+        settings.ImpFolderFileMode = 0;
+        settings.ImpFolderAddLink = 0;
+        frame.WatchMedia(QDBusConnection::connectToBus(address, QStringLiteral("program")));
+        const std::size_t before = frame.Document()->Items().size();
+
+        QTemporaryDir stick;
+        QFile file(stick.filePath(QStringLiteral("holiday.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QString opened;
+        WhenModalOpens(QStringLiteral("QFileDialog"), [&](QDialog* chooser) {
+            opened = qobject_cast<QFileDialog*>(chooser)->directory().absolutePath();
+            auto* buttons = chooser->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+        });
+        QDBusMessage mounted = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdz1"),
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("PropertiesChanged"));
+        qDBusRegisterMetaType<QList<QByteArray>>();  // "aay", as the service sends mount points
+        QVariantMap changed;
+        changed.insert(QStringLiteral("MountPoints"), QVariant::fromValue(QList<QByteArray>{stick.path().toUtf8() + '\0'}));
+        mounted << QStringLiteral("org.freedesktop.UDisks2.Filesystem") << changed << QStringList();
+        QVERIFY(service.send(mounted));
+        QTRY_COMPARE(frame.Document()->Items().size(), before + 1);
+        QCOMPARE(opened, stick.path());
+        QCOMPARE(QString::fromStdString(settings.ImpFolderPath), stick.path() + QLatin1Char('/'));
+        QCOMPARE(settings.AlwaysShowFilterProps, 1);  // back after the scan
+        QDBusConnection::disconnectFromBus(QStringLiteral("disk-service"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("program"));
+        bus.kill();
+        bus.waitForFinished();
     }
 };
 

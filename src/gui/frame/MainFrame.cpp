@@ -33,6 +33,9 @@
 #include "editing/Maintenance.h"
 #include "filters/FilterRegistry.h"
 #include "filters/FolderScan.h"
+#include "app/MediaImport.h"
+#include "platform/MediaWatcher.h"
+#include <QDBusConnection>
 #include "filters/CddbAcquisitionDialog.h"
 #include "filters/CddbImportCommand.h"
 #include "filters/WebsiteImportCommand.h"
@@ -95,6 +98,21 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
     connect(m_actions, &CCommandActions::CommandExecuted, this, [this] { ShowCurrentDocument(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, m_actions, &CCommandActions::UpdateStates);
     OnCurrentChanged();
+    WatchMedia(QDBusConnection::systemBus());
+}
+
+void CMainFrame::WatchMedia(const QDBusConnection& bus) {
+    delete m_media;
+    m_media = new CMediaWatcher(bus, this);
+    const auto arrived = [this](const SMediaArrival& arrival) {
+        RunMediaImport(
+            arrival, m_current != nullptr, m_app.Settings(),
+            [this] { return ExecuteCommand(C::ImportCddb) ? 0 : -1; },
+            [this] { return ExecuteCommand(C::ImportFolderScan) ? 0 : -1; });
+    };
+    connect(m_media, &CMediaWatcher::volumeMounted, this,
+            [arrived](const QString& folder) { arrived({false, folder.toStdString()}); });
+    connect(m_media, &CMediaWatcher::audioCdInserted, this, [arrived] { arrived({true, {}}); });
 }
 
 CMainFrame::~CMainFrame() {

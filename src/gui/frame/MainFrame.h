@@ -82,6 +82,10 @@ public:
     CRibbonBar& Ribbon() { return *m_ribbon; }
     QMdiArea& DocumentArea() { return *m_mdi; }
     bool ExecuteCommand(int id);
+    // Listens for media arriving on a bus (the system bus from the start; tests give another):
+    // with a document active and AutoImportOnMediaInsertion on, an audio CD starts the CD import
+    // and a mounted volume the folder scan at its folder, without the filter's sheet.
+    void WatchMedia(const class QDBusConnection& bus);
     // The menu of a grid row (menu 130 for a group row, 146 for an item row); the caller owns it.
     QMenu* BuildRowMenu(bool groupRow);
     SCommandState CommandState(int id) const { return m_router.State(id); }
@@ -134,6 +138,7 @@ private:
     QLabel* m_tipLabel = nullptr;
     std::vector<CChildFrame*> m_children;  // in the order the documents were opened
     QPointer<CChildFrame> m_current;        // the document the commands go to
+    class CMediaWatcher* m_media = nullptr;
     CRecentFileList m_recent;
     const CChildFrame* m_previewSource = nullptr;  // the child whose view the preview follows
     QPointer<QWidget> m_popup;  // the notification on screen
