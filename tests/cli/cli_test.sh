@@ -229,6 +229,15 @@ check "only the files of the extensions" 0 $? grep -q " 1 items added" "$work/ou
 check "a file is no folder" 1 $? missing "$work/none.invx"
 "$cli" scan "$work/media" 2>"$work/err"
 check "scan without a catalogue is a usage error" 2 $?
+# Names that are no UTF-8, hold a line break or markup, 50 folders deep: a well-formed catalogue.
+mkdir "$work/odd" && printf x >"$work/odd/$(printf 'bad\xffname.txt')" && printf x >"$work/odd/$(printf 'two\nlines.txt')"
+printf x >"$work/odd/a&b<c>\"d\".txt"
+deep="$work/odd"; for i in $(seq 1 50); do deep="$deep/level$i"; done
+mkdir -p "$deep" && printf x >"$deep/bottom.txt"
+"$cli" scan "$work/odd" "$work/odd.invx" --recurse --add-path >"$work/out" 2>"$work/err"
+check "odd names scanned" 0 $? grep -q "^4 files found, 4 items added" "$work/out"
+xmllint --noout "$work/odd.invx" 2>/dev/null && "$cli" resave "$work/odd.invx" "$work/odd2.invx" 2>"$work/err"
+check "into a well-formed catalogue that reads back" 0 $?
 
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
