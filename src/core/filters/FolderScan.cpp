@@ -24,6 +24,7 @@
 #include "metadata/FileVersionInfo.h"
 #include "metadata/HtmlHead.h"
 #include "metadata/JpegExif.h"
+#include "metadata/MetadataReport.h"
 #include "metadata/Mp3Info.h"
 #include "metadata/OleSummary.h"
 #include "text/TextHelpers.h"
@@ -188,13 +189,6 @@ void ReadOle(const std::string& path, CFileItem& item) {
         Append(item.summary, summary.lines);
 }
 
-bool Holds(const std::string& upperPath, std::initializer_list<const char*> extensions) {
-    for (const char* extension : extensions)
-        if (upperPath.find(extension) != std::string::npos)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 std::vector<std::string> FolderScanExtensions(const std::string& setting) {
@@ -254,13 +248,14 @@ std::string BuildFileItem(const std::string& path, const std::string& name, cons
     if (options.readMetadata) {
         // Opened once, without blocking and only when it still is a regular file.
         if (auto file = CByteSource::OpenFile(path)) {
-            if (Holds(upper, {".JPG", ".JPE"}))
+            const SPathReaders readers = ReadersForPath(path);
+            if (readers.jpeg)
                 ReadJpeg(*file, name, item);
-            if (Holds(upper, {".AVI"}))
+            if (readers.avi)
                 ReadAvi(*file, name, item);
-            if (Holds(upper, {".MP3"}))
+            if (readers.mp3)
                 ReadMp3(*file, item);
-            if (Holds(upper, {".HTM", ".ASP", ".PHP"}))
+            if (readers.html)
                 ReadHtml(*file, item);
             ReadVersion(*file, name, item);
             ReadOle(path, item);

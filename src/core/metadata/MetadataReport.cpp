@@ -122,30 +122,34 @@ void ReportOle(const std::string& path, CReport& report) {
     report.Lines("ole.lines", summary.lines);
 }
 
-bool PathHolds(const std::string& upperPath, std::initializer_list<const char*> extensions) {
-    for (const char* extension : extensions)
-        if (upperPath.find(extension) != std::string::npos)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 std::string MetadataReport(const std::string& path) {
     auto file = CByteSource::OpenFile(path);
     if (!file)
         return {};
-    const std::string upper = ToUpperAscii(path);
+    const SPathReaders readers = ReadersForPath(path);
     CReport report;
-    if (PathHolds(upper, {".JPG", ".JPE"}))
+    if (readers.jpeg)
         ReportJpeg(*file, report);
-    if (PathHolds(upper, {".AVI"}))
+    if (readers.avi)
         ReportAvi(*file, report);
-    if (PathHolds(upper, {".MP3"}))
+    if (readers.mp3)
         ReportMp3(*file, report);
-    if (PathHolds(upper, {".HTM", ".ASP", ".PHP"}))
+    if (readers.html)
         ReportHtml(*file, report);
     ReportVersion(*file, report);
     ReportOle(path, report);
     return report.Text();
+}
+
+SPathReaders ReadersForPath(const std::string& path) {
+    const std::string upper = ToUpperAscii(path);
+    const auto holds = [&](std::initializer_list<const char*> extensions) {
+        for (const char* extension : extensions)
+            if (upper.find(extension) != std::string::npos)
+                return true;
+        return false;
+    };
+    return {holds({".JPG", ".JPE"}), holds({".AVI"}), holds({".MP3"}), holds({".HTM", ".ASP", ".PHP"})};
 }
