@@ -268,13 +268,12 @@ std::string BuildFileItem(const std::string& path, const std::string& name, cons
 SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, const CAppSettings& settings,
                                  CUiPort& ui, const CPlatform& platform, const std::string& linksFile) {
     SFolderScanResult result;
-    const std::string shownFolder = folder;
     const std::string title = FilterName(kFolderScanFilter);
     SFolderListOptions listOptions;
     listOptions.recurse = settings.ImpFolderRecursePath != 0;
     listOptions.includeHidden = true;
     listOptions.keepGoing = [&](std::size_t found) {
-        return ui.WorkStatus(title, FormatText(LoadString(60030), {shownFolder, std::to_string(found)}));
+        return ui.WorkStatus(title, FormatText(LoadString(60030), {folder, std::to_string(found)}));
     };
     const SFolderListing listing = ListFolderTree(folder, listOptions);
     result.filesFound = listing.paths.size();
