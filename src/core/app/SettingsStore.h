@@ -3,13 +3,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
+
+#include "text/ProfileFile.h"
 
 // The per-user settings store: named values in sections, kept in an INI file
 // ($XDG_CONFIG_HOME/Tallowby/Invenario.ini). Section and value names are compared without
 // regard to case, as the registry does. Integers are written in decimal; texts are kept
-// exactly (a trailing blank included), with "\\", "\n", "\r" and "\t" escaped.
+// exactly (a trailing blank included), with "\\", "\n", "\r" and "\t" escaped. The file is read
+// and written by the program's one INI unit, `CProfileFile`, with blanks kept.
 class CSettingsStore {
 public:
     CSettingsStore() = default;  // in memory only, for tests and "noload" runs
@@ -36,20 +37,6 @@ public:
     void Parse(std::string_view text);
 
 private:
-    // Sections and values in file order, each found through its name in lower case, so a file
-    // of any size reads in linear time.
-    struct SSection {
-        std::string name;
-        std::vector<std::pair<std::string, std::string>> values;
-        std::unordered_map<std::string, std::size_t> index;  // lower-case name -> position
-        const std::string* Find(std::string_view key) const;
-        void Set(std::string_view key, std::string value);
-    };
-    SSection* FindSection(std::string_view name);
-    const SSection* FindSection(std::string_view name) const;
-    SSection& SectionFor(std::string_view name);
-
     std::string m_path;
-    std::vector<SSection> m_sections;
-    std::unordered_map<std::string, std::size_t> m_sectionIndex;  // lower-case name -> position
+    CProfileFile m_file{CProfileFile::EBlanks::Keep};  // values stored escaped
 };
