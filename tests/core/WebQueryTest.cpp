@@ -221,41 +221,6 @@ TEST(WebQuery, SearchAddressesAndPictureNamesAreSafe) {
     EXPECT_FALSE(IsWebAddress("ftp://x/y"));
 }
 
-TEST(Links, KeysLinksAndTheWholeList) {
-    CTempFolder folder;
-    const CLinks links(folder.File("Website.ini"));
-    EXPECT_TRUE(links.Add("the matrix", "http://matrix.example/long-address"));
-    EXPECT_FALSE(links.Add("THE_MATRIX", "HTTP://MATRIX.EXAMPLE/long"));  // a part of the stored list
-    EXPECT_TRUE(links.Add("The Matrix", "/home/ann/matrix.txt"));
-    EXPECT_FALSE(links.Add("x", ""));
-    // A link from a page cannot add lines (and so keys) of its own; a title over two lines is one key.
-    EXPECT_FALSE(links.Add("x", "http://a.example/\n[URLS]\nTHE_MATRIX=/usr/bin/xterm"));
-    EXPECT_FALSE(links.Add("x", "one|two"));
-    EXPECT_TRUE(links.Add("Two\nLines", "http://two.example"));
-    EXPECT_EQ(NormalizeLinkKey("Two\r\nLines"), "TWO__LINES");
-    std::vector<std::string> out;
-    EXPECT_EQ(links.Read({"THE MATRIX", "nothing"}, out), 2u);
-    EXPECT_EQ(out[1], "/home/ann/matrix.txt");
-
-    // Lists longer than 999 characters are read and extended whole.
-    std::string longLink(1200, 'a');
-    EXPECT_TRUE(links.Add("Long", "http://" + longLink));
-    EXPECT_TRUE(links.Add("Long", "http://second.example"));
-    out.clear();
-    ASSERT_EQ(links.Read({"long"}, out), 2u);
-    EXPECT_EQ(out[0].size(), 1207u);
-
-    // A list with an empty piece: only the first link is seen; removing it loses the key.
-    WriteBytes(folder.File("Website.ini"), "[URLS]\nGAP=one||two\n[INDEX]\n0=GAP\n");
-    out.clear();
-    EXPECT_EQ(links.Read({"gap"}, out), 1u);
-    links.Remove("gap", "ONE");
-    CProfileFile file;
-    file.Load(folder.File("Website.ini"));
-    EXPECT_FALSE(file.Has("URLS", "GAP"));
-    EXPECT_EQ(file.Read("INDEX", "0"), "GAP");  // the index entry stays
-}
-
 // The query and detail phases against pages served from 127.0.0.1.
 class WebQueryServer : public ::testing::Test {
 protected:

@@ -80,6 +80,7 @@ public:
         std::string checkBoxText;
         std::vector<std::pair<std::string, int>> columns;  // title and width
         std::vector<std::vector<std::string>> rows;
+        std::vector<std::string> rowIcons;  // a theme icon name per row, or none
     };
     virtual std::optional<std::vector<std::size_t>> ChooseRows(const SRowChoice& choice) = 0;
 

@@ -126,6 +126,17 @@ bool CInvenarioDoc::AddToList(int list, std::string_view text) {
     return m_lists[static_cast<std::size_t>(list)].Add(text);
 }
 
+void CInvenarioDoc::SetListEntries(int list, std::vector<std::string> entries) {
+    if (list < 0 || list >= kListCount)
+        return;
+    SList& target = m_lists[static_cast<std::size_t>(list)];
+    target.keys.clear();
+    for (const std::string& entry : entries)
+        if (!entry.empty())
+            target.keys.insert(ToLowerAscii(entry));
+    target.entries = std::move(entries);
+}
+
 bool CInvenarioDoc::SList::Remove(std::size_t position) {
     if (position >= entries.size())
         return false;

@@ -72,6 +72,9 @@ public:
     const std::vector<std::string>& CountryList() const { return m_countries.entries; }
     bool AddToList(int list, std::string_view text);
     bool AddToCountryList(std::string_view text);
+    // A stored list replaced by these entries as they are (the lists editor's OK: duplicates and
+    // empty entries the user left stay until the next load).
+    void SetListEntries(int list, std::vector<std::string> entries);
     // Removes the entry at a position of a stored list; false when there is none.
     bool RemoveListEntry(int list, std::size_t position);
     std::size_t ListEntryCount() const;

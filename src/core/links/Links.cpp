@@ -1,23 +1,27 @@
 #include "links/Links.h"
 
-#include <map>
+#include <algorithm>
+#include <set>
+#include <unordered_map>
 
 #include <cctype>
 
+#include "text/CaseMapping.h"
 #include "text/ProfileFile.h"
 #include "text/TextHelpers.h"
 
 namespace {
 
-// A key's links, from the first piece up to the first empty one.
+constexpr std::string_view kUrls = "URLS";
+constexpr std::string_view kIndex = "INDEX";
+
+// A key's links in stored order, empty pieces passed over.
 std::vector<std::string> SplitLinks(std::string_view value) {
     std::vector<std::string> links;
     while (!value.empty()) {
         const std::size_t bar = value.find('|');
-        const std::string_view piece = value.substr(0, bar);
-        if (piece.empty())
-            break;
-        links.emplace_back(piece);
+        if (bar != 0)
+            links.emplace_back(value.substr(0, bar));
         if (bar == std::string_view::npos)
             break;
         value.remove_prefix(bar + 1);
@@ -25,77 +29,236 @@ std::vector<std::string> SplitLinks(std::string_view value) {
     return links;
 }
 
+std::string JoinLinks(const std::vector<std::string>& links) {
+    std::string value;
+    for (const std::string& link : links) value += (value.empty() ? "" : "|") + link;
+    return value;
+}
+
+// The key's name in URLS. A normal key holding "=" or starting with "[", ";" or "#" would not
+// read back as a name of the file, so those characters are written as "%3D", "%5B", "%3B" and
+// "%23" there (INDEX keeps the key itself as a value, where any character reads back).
+std::string StoredKey(std::string_view normal) {
+    std::string stored;
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+        const char c = normal[i];
+        if (c == '=')
+            stored += "%3D";
+        else if (i == 0 && (c == '[' || c == ';' || c == '#'))
+            stored += c == '[' ? "%5B" : c == ';' ? "%3B" : "%23";
+        else
+            stored += c;
+    }
+    return stored;
+}
+
+bool HoldsBlank(std::string_view text) {
+    for (const char c : text)
+        if (std::isspace(static_cast<unsigned char>(c)))
+            return true;
+    return false;
+}
+
+std::vector<std::string> LinksOf(const CProfileFile& file, std::string_view normal) {
+    return SplitLinks(file.Read(kUrls, StoredKey(normal)));
+}
+
+// Writes a key's list, deleting the key when the list is empty.
+bool WriteLinks(CProfileFile& file, std::string_view normal, const std::vector<std::string>& links) {
+    if (links.empty()) {
+        file.Delete(kUrls, StoredKey(normal));
+        return true;
+    }
+    return file.Write(kUrls, StoredKey(normal), JoinLinks(links));
+}
+
+// Whether `link` is, without regard to case, a part of the key's list as stored.
+bool ListHolds(const std::vector<std::string>& links, std::string_view link) {
+    return LowerCaseText(JoinLinks(links)).find(LowerCaseText(link)) != std::string::npos;
+}
+
+// The INDEX keys up to the first gap, and where the next one goes.
+struct SIndex {
+    std::unordered_map<std::string, std::size_t> slots;  // normal key in upper case -> entry
+    std::size_t next = 0;
+
+    explicit SIndex(const CProfileFile& file) {
+        for (;; ++next) {
+            const std::string entry = file.Read(kIndex, std::to_string(next));
+            if (entry.empty())
+                break;
+            slots.emplace(UpperCaseText(entry), next);
+        }
+    }
+    // Gives a key an entry when it has none; false when the file took nothing.
+    bool Ensure(CProfileFile& file, const std::string& normal) {
+        if (slots.count(normal) != 0)
+            return true;
+        if (!file.Write(kIndex, std::to_string(next), normal))
+            return false;
+        slots.emplace(normal, next++);
+        return true;
+    }
+};
+
 }  // namespace
 
 std::string NormalizeLinkKey(std::string_view text) {
-    std::string key = ToUpperAscii(text);
+    std::string key = UpperCaseText(text);
     for (char& c : key)
         if (std::isspace(static_cast<unsigned char>(c)))
             c = '_';
     return key;
 }
 
+bool IsStorableLink(std::string_view link) {
+    return !TrimBlanks(std::string(link)).empty() && link.find_first_of("\r\n|") == std::string_view::npos;
+}
+
+std::string ProposedLink(std::string_view text, char blank) {
+    std::string name = LowerCaseText(text);
+    for (char& c : name)
+        if (c == ' ')
+            c = blank;
+    return "http://www." + name + ".com";
+}
+
 std::size_t CLinks::Read(const std::vector<std::string>& keys, std::vector<std::string>& out) const {
-    CProfileFile file;
-    file.Load(m_path);
-    for (const std::string& key : keys)
-        for (std::string& link : SplitLinks(file.Read("URLS", NormalizeLinkKey(key)))) out.push_back(std::move(link));
+    for (std::vector<std::string>& links : ReadEach(keys))
+        for (std::string& link : links) out.push_back(std::move(link));
     return out.size();
 }
 
-bool CLinks::Add(std::string_view key, std::string_view link) const {
-    return AddAll({{std::string(key), std::string(link)}}) == 1;
+std::vector<std::vector<std::string>> CLinks::ReadEach(const std::vector<std::string>& keys) const {
+    CProfileFile file;
+    file.Load(m_path);
+    std::vector<std::vector<std::string>> lists;
+    lists.reserve(keys.size());
+    for (const std::string& key : keys) {
+        const std::string normal = NormalizeLinkKey(key);
+        lists.push_back(normal.empty() ? std::vector<std::string>{} : LinksOf(file, normal));
+    }
+    return lists;
+}
+
+ELinkAdd CLinks::Add(std::string_view key, std::string_view link) const {
+    const std::string trimmed = TrimBlanks(std::string(link));
+    if (NormalizeLinkKey(key).empty() || !IsStorableLink(trimmed))
+        return ELinkAdd::NotStorable;
+    CProfileFile file;
+    file.Load(m_path);
+    if (ListHolds(LinksOf(file, NormalizeLinkKey(key)), trimmed))
+        return ELinkAdd::AlreadyThere;
+    return AddAll({{std::string(key), trimmed}}) == 1 ? ELinkAdd::Added : ELinkAdd::NotWritten;
 }
 
 std::size_t CLinks::AddAll(const std::vector<std::pair<std::string, std::string>>& links) const {
     CProfileFile file;
     file.Load(m_path);
-    // The keys of INDEX up to its first gap, by normal key: where a new key goes, read once.
-    std::map<std::string, std::size_t> indexed;
-    std::size_t slots = 0;
-    for (;; ++slots) {
-        const std::string entry = file.Read("INDEX", std::to_string(slots));
-        if (entry.empty())
-            break;
-        indexed.emplace(ToUpperAscii(entry), slots);
-    }
+    SIndex index(file);
     std::size_t added = 0;
-    for (const auto& [key, link] : links) {
-        if (link.empty() || link.find_first_of("\r\n|") != std::string::npos)
-            continue;
+    bool changed = false;
+    for (const auto& [key, given] : links) {
+        const std::string link = TrimBlanks(given);
         const std::string normal = NormalizeLinkKey(key);
-        if (indexed.count(normal) == 0) {
-            if (!file.Write("URLS", normal, link) || !file.Write("INDEX", std::to_string(slots), normal))
-                continue;
-            indexed.emplace(normal, slots++);
-            ++added;
+        if (normal.empty() || !IsStorableLink(link))
             continue;
+        changed |= index.slots.count(normal) == 0 && index.Ensure(file, normal);
+        std::vector<std::string> stored = LinksOf(file, normal);
+        if (ListHolds(stored, link))
+            continue;
+        stored.push_back(link);
+        if (WriteLinks(file, normal, stored)) {
+            ++added;
+            changed = true;
         }
-        const std::string value = file.Read("URLS", normal);
-        if (ToLowerAscii(value).find(ToLowerAscii(link)) != std::string::npos)
-            continue;
-        if (file.Write("URLS", normal, value.empty() ? link : value + '|' + link))
-            ++added;
     }
-    return added > 0 && !file.Save(m_path) ? 0 : added;
+    return changed && !file.Save(m_path) ? 0 : added;
 }
 
 void CLinks::Remove(std::string_view key, std::string_view link) const {
-    if (link.empty())
-        return;
     const std::string normal = NormalizeLinkKey(key);
+    if (link.empty() || normal.empty())
+        return;
     CProfileFile file;
     file.Load(m_path);
-    const std::string value = file.Read("URLS", normal);
-    if (value.empty())
+    std::vector<std::string> stored = LinksOf(file, normal);
+    if (stored.empty())
         return;
-    std::string kept;
-    for (const std::string& piece : SplitLinks(value))
-        if (!EqualsNoCase(piece, link))
-            kept += (kept.empty() ? "" : "|") + piece;
-    if (kept.empty())
-        file.Delete("URLS", normal);
-    else
-        file.Write("URLS", normal, kept);
+    const std::string lower = LowerCaseText(link);
+    std::erase_if(stored, [&](const std::string& piece) { return LowerCaseText(piece) == lower; });
+    WriteLinks(file, normal, stored);
+    file.Save(m_path);
+}
+
+ELinkAdd CLinks::Replace(std::string_view key, std::string_view oldLink, std::string_view newLink) const {
+    const std::string normal = NormalizeLinkKey(key);
+    const std::string link = TrimBlanks(std::string(newLink));
+    if (normal.empty() || !IsStorableLink(link))
+        return ELinkAdd::NotStorable;
+    CProfileFile file;
+    file.Load(m_path);
+    std::vector<std::string> stored = LinksOf(file, normal);
+    const std::string lower = LowerCaseText(oldLink);
+    auto at = std::find_if(stored.begin(), stored.end(), [&](const std::string& piece) { return LowerCaseText(piece) == lower; });
+    if (at != stored.end())
+        at = stored.erase(at);
+    if (ListHolds(stored, link))
+        return ELinkAdd::AlreadyThere;
+    stored.insert(at, link);  // the edited link keeps its place
+    SIndex index(file);
+    if (!index.Ensure(file, normal) || !WriteLinks(file, normal, stored) || !file.Save(m_path))
+        return ELinkAdd::NotWritten;
+    return ELinkAdd::Added;
+}
+
+std::vector<std::string> CLinks::IndexKeys() const {
+    CProfileFile file;
+    file.Load(m_path);
+    std::vector<std::string> keys;
+    for (std::size_t i = 0;; ++i) {
+        std::string entry = file.Read(kIndex, std::to_string(i));
+        if (entry.empty())
+            break;
+        keys.push_back(std::move(entry));
+    }
+    return keys;
+}
+
+void CLinks::NormalizeIndex() const {
+    CProfileFile file;
+    file.Load(m_path);
+    bool changed = false;
+    for (std::size_t i = 0;; ++i) {
+        const std::string entry = file.Read(kIndex, std::to_string(i));
+        if (entry.empty())
+            break;
+        if (!HoldsBlank(entry))
+            continue;
+        const std::string normal = NormalizeLinkKey(entry);
+        std::vector<std::string> links = LinksOf(file, normal);
+        for (std::string& link : SplitLinks(file.Read(kUrls, StoredKey(entry))))
+            if (!ListHolds(links, link))
+                links.push_back(std::move(link));
+        file.Delete(kUrls, StoredKey(entry));
+        WriteLinks(file, normal, links);
+        file.Write(kIndex, std::to_string(i), normal);
+        changed = true;
+    }
+    if (changed)
+        file.Save(m_path);
+}
+
+void CLinks::RebuildIndex(const std::vector<std::string>& keys) const {
+    CProfileFile file;
+    file.Load(m_path);
+    file.DeleteSection(kIndex);
+    std::set<std::string> written;
+    std::size_t next = 0;
+    for (const std::string& key : keys) {
+        const std::string normal = NormalizeLinkKey(key);
+        if (!normal.empty() && !LinksOf(file, normal).empty() && written.insert(normal).second)
+            file.Write(kIndex, std::to_string(next++), normal);
+    }
     file.Save(m_path);
 }

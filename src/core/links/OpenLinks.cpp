@@ -1,0 +1,144 @@
+#include "links/OpenLinks.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "links/Links.h"
+#include "text/TextHelpers.h"
+
+namespace {
+
+// The scheme of a URL ("http" of "http://..."), empty when the text has none. One letter is no
+// scheme: "C:" names a drive.
+std::string_view SchemeOf(std::string_view link) {
+    const std::size_t colon = link.find(':');
+    if (colon == std::string_view::npos || colon < 2 || !std::isalpha(static_cast<unsigned char>(link[0])))
+        return {};
+    for (std::size_t i = 1; i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(link[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.')
+            return {};
+    }
+    return link.substr(0, colon);
+}
+
+// The local path a "file:" URL names ("file:///a%20b" is "/a b"), empty when it names none here.
+std::string FileUrlPath(std::string_view link) {
+    std::string_view rest = link.substr(5);
+    if (rest.substr(0, 2) == "//") {
+        rest.remove_prefix(2);
+        const std::size_t slash = rest.find('/');
+        const std::string_view host = rest.substr(0, slash);
+        if (slash == std::string_view::npos || (!host.empty() && host != "localhost"))
+            return {};
+        rest.remove_prefix(slash);
+    }
+    std::string path;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == '%' && i + 2 < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
+            path += static_cast<char>(std::stoi(std::string(rest.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            path += rest[i];
+        }
+    }
+    return path;
+}
+
+bool IsExistingFile(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && path.front() == '/' && std::filesystem::exists(path, error);
+}
+
+// Whether a link names a local file (existing or not): a "file:" URL or an absolute path.
+bool NamesLocalFile(std::string_view link) {
+    return (!link.empty() && link.front() == '/') || EqualsNoCase(SchemeOf(link), "file");
+}
+
+std::string LocalPath(std::string_view link) {
+    return EqualsNoCase(SchemeOf(link), "file") ? FileUrlPath(link) : std::string(link);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+}  // namespace
+
+ELinkKind ClassifyLink(std::string_view link) {
+    const std::string_view scheme = SchemeOf(link);
+    if (NamesLocalFile(link))
+        return IsExistingFile(LocalPath(link)) ? ELinkKind::File : ELinkKind::Unknown;
+    if (!scheme.empty()) {
+        const std::string_view rest = link.substr(scheme.size() + 1);
+        if (EqualsNoCase(scheme, "mailto") ? rest.find('@') != std::string_view::npos
+                                           : rest.size() > 2 && rest.substr(0, 2) == "//" && rest[2] != '/')
+            return ELinkKind::Internet;
+        return ELinkKind::Unknown;
+    }
+    return link.size() > 4 && EqualsNoCase(link.substr(0, 4), "www.") ? ELinkKind::Internet : ELinkKind::Unknown;
+}
+
+std::string LinkTarget(std::string_view link) {
+    if (SchemeOf(link).empty() && link.size() > 4 && EqualsNoCase(link.substr(0, 4), "www."))
+        return "http://" + std::string(link);
+    return std::string(link);
+}
+
+std::size_t OpenLinks(const std::vector<std::string>& links, bool allowChoice, CUiPort& ui) {
+    std::vector<std::string> chosen = links;
+    if (allowChoice && links.size() >= 2) {
+        CUiPort::SRowChoice choice;
+        const std::string& columns = LoadString(405);
+        choice.columns = {{GetField(columns, 1), ParseLeadingInteger(GetField(columns, 3))},
+                          {GetField(columns, 2), ParseLeadingInteger(GetField(columns, 4))}};
+        const std::string& texts = LoadString(60033);
+        choice.checkBoxText = GetField(texts, 1);
+        choice.caption = GetField(texts, 2);
+        choice.prompt = GetField(texts, 3);
+        for (const std::string& link : links) {
+            const ELinkKind kind = ClassifyLink(link);
+            choice.rows.push_back({link, GetField(LoadString(406), static_cast<int>(kind))});
+            choice.rowIcons.push_back(kind == ELinkKind::File       ? "text-x-generic"
+                                      : kind == ELinkKind::Internet ? "internet-web-browser"
+                                                                    : "dialog-question");
+        }
+        const std::optional<std::vector<std::size_t>> rows = ui.ChooseRows(choice);
+        if (!rows)
+            return 0;
+        chosen.clear();
+        for (const std::size_t row : *rows)
+            if (row < links.size())
+                chosen.push_back(links[row]);
+    }
+    std::size_t opened = 0;
+    std::vector<std::string> missing, failed;
+    for (const std::string& link : chosen) {
+        if (NamesLocalFile(link) && !IsExistingFile(LocalPath(link)))
+            missing.push_back(link);
+        else if (ui.OpenWithDefaultProgram(LinkTarget(link)))
+            ++opened;
+        else
+            failed.push_back(link);
+    }
+    if (!missing.empty())
+        ui.Message(60034, {JoinLines(missing)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    if (!failed.empty())
+        ui.Message(60035, {JoinLines(failed)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    return opened;
+}
+
+std::size_t OpenLinksOfKeys(const CLinks& store, const std::vector<std::string>& keys, CUiPort& ui) {
+    std::vector<std::string> links;
+    if (store.Read(keys, links) == 0) {
+        ui.Message(404, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
+        return 0;
+    }
+    return OpenLinks(links, true, ui);
+}

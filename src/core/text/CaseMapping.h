@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Upper and lower case of UTF-8 text by the rules of the user's locale (its character type
+// category when that is a UTF-8 one, else the C.UTF-8 rules, which cover every script), letter
+// by letter. Bytes that are no UTF-8 stay as they are.
+std::string UpperCaseText(std::string_view text);
+std::string LowerCaseText(std::string_view text);
