@@ -6,7 +6,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "links/Links.h"
 #include "links/LinksEditor.h"
-#include "links/OpenLinks.h"
+#include "links/LinkCommands.h"
 #include "text/ProfileFile.h"
 #include "ScriptedUi.h"
 #include "TestSupport.h"

@@ -30,7 +30,6 @@ TEST_F(ListsEditorFixture, RowsComeInListOrderAndGoBackInRecordOrder) {
     EXPECT_EQ(editor.Rows()[2].label, "Warner");
     EXPECT_EQ(editor.Rows()[4].list, 4);
     EXPECT_EQ(CListsEditor::ListName(1), "Brands");
-    EXPECT_EQ(CListsEditor::ListImage(2), 25);
 
     // A category moved to the brands comes before the brands that were loaded after it.
     editor.SetList(0, 1);

@@ -62,11 +62,23 @@ bool CInvenarioAppCore::SaveAtExit(const std::vector<std::string>& openDocumentP
     return m_store.Save();
 }
 
-std::string CInvenarioAppCore::BorrowersPath() const {
-    std::string folder = m_settings.PathConfigFiles;
+namespace {
+
+std::string ConfigFile(const std::string& configFolder, int nameString) {
+    std::string folder = configFolder;
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
-    return folder + LoadString(329);
+    return folder + LoadString(nameString);
+}
+
+}  // namespace
+
+std::string CInvenarioAppCore::BorrowersPath() const {
+    return ConfigFile(m_settings.PathConfigFiles, 329);
+}
+
+CLinks CInvenarioAppCore::Links() const {
+    return CLinks(ConfigFile(m_settings.PathConfigFiles, 399));
 }
 
 SLendContext CInvenarioAppCore::LendContext() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+
 #include "app/AppRuntime.h"
 #include "app/AppSettings.h"
 #include "app/CommandLine.h"
@@ -10,6 +11,7 @@
 #include "app/SettingsStore.h"
 #include "lending/Borrowers.h"
 #include "lending/LendLog.h"
+#include "links/Links.h"
 #include "webquery/WebQueryState.h"
 
 class CPlatform;
@@ -35,6 +37,8 @@ public:
     // next late-return notice announces.
     CBorrowers& Borrowers() { return m_borrowers; }
     std::string BorrowersPath() const;
+    // The links of items, in the configuration folder's Website.ini.
+    CLinks Links() const;
     std::string& PendingLateReturns() { return m_pendingLateReturns; }
     SLendLogHealth& LendLogHealth() { return m_lendLogHealth; }
     // What lend and return need: the settings, today, the pending late returns.

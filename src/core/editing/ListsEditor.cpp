@@ -66,8 +66,3 @@ void CListsEditor::Apply(CInvenarioDoc& doc) const {
 std::string CListsEditor::ListName(int list) {
     return GetField(LoadString(721), list + 1);
 }
-
-int CListsEditor::ListImage(int list) {
-    static constexpr std::array<int, kLists> kImages{24, 27, 25, 23, 28};
-    return list >= 0 && list < kLists ? kImages[static_cast<std::size_t>(list)] : 24;
-}

@@ -41,9 +41,8 @@ public:
     // Refills the document's five lists from the rows; marks it modified when the page was.
     void Apply(CInvenarioDoc& doc) const;
 
-    // The list names (pieces of string 721) and the 16 x 16 images of the icon strip.
+    // The list names (pieces of string 721).
     static std::string ListName(int list);
-    static int ListImage(int list);
 
 private:
     std::vector<CTypeListRecord> m_rows;

@@ -5,6 +5,7 @@
 
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
+#include "links/LinkCommands.h"
 #include "text/CaseMapping.h"
 
 namespace {
@@ -16,13 +17,6 @@ bool RowBefore(const CLinkRecord& a, const CLinkRecord& b) {
 }
 
 }  // namespace
-
-void ReportLinkAdd(ELinkAdd result, const std::string& link, const CLinks& store, CUiPort& ui) {
-    if (result == ELinkAdd::NotStorable)
-        ui.Message(60036, {link}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
-    else if (result == ELinkAdd::NotWritten)
-        ui.Message(60037, {store.Path()}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
-}
 
 CLinksEditor::CLinksEditor(CLinks store, const CInvenarioDoc* doc) : m_store(std::move(store)) {
     m_store.NormalizeIndex();

@@ -64,7 +64,3 @@ private:
     std::optional<std::size_t> m_remembered;
     bool m_modified = false;
 };
-
-// Tells the user why a link was not stored: it cannot be (60036) or the file could not be written
-// (60037); nothing for the other results.
-void ReportLinkAdd(ELinkAdd result, const std::string& link, const CLinks& store, CUiPort& ui);

@@ -15,16 +15,13 @@
 #include <QToolButton>
 
 #include "app/StringTable.h"
+#include "platform/QtText.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandActions.h"
 #include "text/TextHelpers.h"
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The type menu's entries and images, Default to Customize.
 const char* const kTypeMenu[] = {"Default", "Video library", "Audio library", "Software library",

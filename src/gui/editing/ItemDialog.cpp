@@ -16,22 +16,20 @@
 
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
+#include "platform/QtText.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandActions.h"
 #include "editing/IconButton.h"
 #include "editing/StarControl.h"
 #include "lending/Borrowers.h"
+#include "links/LinkCommands.h"
 #include "pictures/BrowsePicDlg.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/PicturePath.h"
 #include "text/TextHelpers.h"
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 QDate ToQDate(const CDateTime& date) {
     return date.IsValid() ? QDate(date.Year(), date.Month(), date.Day()) : QDate::currentDate();
@@ -75,9 +73,9 @@ QComboBox* CItemDialog::ListBox(const std::vector<std::string>& entries, const s
     return box;
 }
 
-CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, const CBorrowers& borrowers,
+CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, const CBorrowers& borrowers, CLinks links,
                          CUiPort& ui, QWidget* parent)
-    : QDialog(parent), m_session(session), m_doc(doc), m_ui(ui) {
+    : QDialog(parent), m_session(session), m_doc(doc), m_links(std::move(links)), m_ui(ui) {
     setObjectName(QStringLiteral("ItemDialog"));
     setWindowTitle(Q(session.Caption()));
     const SItemForm& form = session.Form();
@@ -166,13 +164,18 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
     pictureButton->setIcon(CommandIcon("image-x-generic"));
     pictureButton->setToolTip(Q(GetField(LoadString(650), 1)));
     connect(pictureButton, &QToolButton::clicked, this, [this] { ChoosePicture(); });
-    // The links buttons wait for the links feature.
-    auto linkButton = [&](const char* icon, int tip) {
+    // The links buttons: the links of the title, brand and author as they stand in the page.
+    auto linkButton = [&](const char* icon, int tip, const char* name, auto clicked) {
         auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(name));
         button->setIcon(CommandIcon(icon));
         button->setToolTip(Q(GetField(LoadString(650), tip)));
-        button->setEnabled(false);
+        connect(button, &QToolButton::clicked, this, clicked);
         return button;
+    };
+    // Several items share no title: their links are those of the brand and author shown.
+    auto title = [this] {
+        return m_session.Mode() == CItemEditSession::EMode::Multiple ? std::string() : m_title->text().toStdString();
     };
 
     auto* grid = new QGridLayout;
@@ -216,9 +219,14 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
     pictureColumn->addWidget(m_pictureFrame);
     auto* pictureButtons = new QHBoxLayout;
     pictureButtons->addWidget(pictureButton);
-    pictureButtons->addWidget(linkButton("internet-web-browser", 2));
-    pictureButtons->addWidget(linkButton("emblem-symbolic-link", 3));
-    pictureButtons->addWidget(linkButton("text-x-generic", 4));
+    pictureButtons->addWidget(linkButton("emblem-symbolic-link", 2, "OpenLinksButton", [this, title] {
+        OpenLinksOfKeys(m_links, {title(), m_brand->currentText().toStdString(), m_author->currentText().toStdString()},
+                        m_ui);
+    }));
+    pictureButtons->addWidget(linkButton("internet-web-browser", 3, "AddInternetLinkButton",
+                                         [this, title] { AskAndAddInternetLink(m_links, title(), m_ui); }));
+    pictureButtons->addWidget(linkButton("text-x-generic", 4, "AddFileLinkButton",
+                                         [this, title] { ChooseAndAddFileLinks(m_links, title(), m_ui); }));
     pictureColumn->addLayout(pictureButtons);
     pictureColumn->addStretch(1);
     grid->addLayout(pictureColumn, 0, 5, row + 1, 1);

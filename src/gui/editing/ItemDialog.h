@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include "editing/ItemEditSession.h"
+#include "links/Links.h"
 
 class CIconButton;
 class CIEStarControl;
@@ -19,14 +20,15 @@ class QTimeEdit;
 class QToolButton;
 
 // The item properties sheet with its one page (`CNewEditPage`): every field under the document's
-// headers, the lists to choose from, the lend button and dates, the picture frame. The widgets
+// headers, the lists to choose from, the lend button and dates, the picture frame and the links
+// buttons (open the links of the title, brand and author; add one to the title). The widgets
 // only show and collect the values of a `CItemEditSession`, which decides at OK.
 class CItemDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, const CBorrowers& borrowers, CUiPort& ui,
-                QWidget* parent);
+    CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, const CBorrowers& borrowers, CLinks links,
+                CUiPort& ui, QWidget* parent);
 
     // OK: the widgets' values into the session, which validates and stores them.
     void TryAccept();
@@ -42,6 +44,7 @@ private:
 
     CItemEditSession& m_session;
     const CInvenarioDoc& m_doc;
+    CLinks m_links;
     CUiPort& m_ui;
     CIconButton* m_icon;
     QLineEdit* m_title;

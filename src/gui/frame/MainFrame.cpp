@@ -44,6 +44,7 @@
 #include "frame/ChildFrame.h"
 #include "pictures/PicturePath.h"
 #include "pictures/PreviewPane.h"
+#include "associations/AssociationsSheet.h"
 #include "lending/BorrowerDialogs.h"
 #include "view/FilterBar.h"
 #include "view/GridWidget.h"
@@ -169,17 +170,10 @@ void CMainFrame::CreateFrameCommands() {
         [this] { return !m_previewPicture.empty() && QFileInfo::exists(QString::fromStdString(m_previewPath)); });
     map.Add(C::ImportPictures, [this](int) { ImportPictures(); });
     map.Add(C::QuickLendReport, [this](int) { ShowLendingReport(false, true); });
-    map.Add(C::BorrowersManagement, [this](int) {
-        std::vector<CInvenarioDoc*> documents;
-        for (CChildFrame* child : m_children) documents.push_back(&child->Document());
-        if (!ManageBorrowers(this, m_app, Ui(), documents))
-            return;
-        for (CChildFrame* child : m_children) {  // borrowers renamed in their items
-            child->View().Grid().InvalidateSort();
-            child->View().Repopulate();
-        }
-        ShowCurrentDocument();
-    });
+    const auto associations = [this](int id) {
+        EditAssociations(id == C::CategoriesAndLists ? 0 : id == C::LinksManagement ? 1 : 2);
+    };
+    for (const int id : {C::CategoriesAndLists, C::LinksManagement, C::BorrowersManagement}) map.Add(id, associations);
     auto customize = [this](int id) {
         CCustomizeDialog dialog(*m_ribbon, *m_actions,
                                 id == C::Customize ? CCustomizeDialog::KeyboardPage
@@ -436,6 +430,23 @@ void CMainFrame::EditDocumentProperties(CChildFrame* child, int startPage) {
         child->View().Refresh();
     }
     child->RefreshTitle();
+    ShowCurrentDocument();
+}
+
+void CMainFrame::EditAssociations(int startPage) {
+    std::vector<CInvenarioDoc*> documents;
+    for (CChildFrame* child : m_children) documents.push_back(&child->Document());
+    CChildFrame* current = m_current;
+    const SAssociationsResult result =
+        ::EditAssociations(this, m_app, Ui(), startPage, current ? &current->Document() : nullptr, documents);
+    if (result.itemsChanged) {
+        for (CChildFrame* child : m_children) {  // borrowers renamed in their items
+            child->View().Grid().InvalidateSort();
+            child->View().Repopulate();
+        }
+    }
+    if (current && result.listsChanged)
+        current->RefreshTitle();  // the modified mark
     ShowCurrentDocument();
 }
 

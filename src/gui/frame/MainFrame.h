@@ -44,6 +44,8 @@ public:
     bool NewDocument();
     // "&Document Properties..." (page 0) and "Customi&ze Headers..." (page 1).
     void EditDocumentProperties(CChildFrame* child, int startPage);
+    // The "Associations" sheet on a page (0 lists, 1 links, 2 borrowers), on the current document.
+    void EditAssociations(int startPage);
     // Save and Save As of a document; false when it was not saved.
     bool SaveDocument(int index, bool askForName);
     // Closes a document, asking first when it has unsaved changes; false when it stays open.

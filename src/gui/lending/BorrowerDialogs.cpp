@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/InvenarioAppCore.h"
@@ -71,33 +70,4 @@ std::optional<int> ChooseBorrower(QWidget* parent, CInvenarioAppCore& app, CUiPo
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return chosen;
-}
-
-bool ManageBorrowers(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui, const std::vector<CInvenarioDoc*>& documents) {
-    WarnIfBorrowersUnreadable(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("AssociationsSheet"));
-    dialog.setWindowTitle(LoadQString(701));
-    auto* tabs = new QTabWidget(&dialog);
-    auto* page = new CPeopleEditPage(app.Borrowers(), CBorrowersPage::EMode::Management, ui,
-                                     app.Settings().ConfirmDeletion != 0, tabs);
-    tabs->addTab(page, page->windowTitle());
-    QObject::connect(AddButtons(dialog, tabs), &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    if (dialog.exec() != QDialog::Accepted || !page->Page().Modified())
-        return false;
-    app.Borrowers().SetPersons(page->Page().Persons());
-    SaveBorrowers(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
-    // Items lent under a name that was changed may follow the person: every question is asked
-    // on the items as they are, then the accepted renames are applied together.
-    std::vector<std::pair<std::string, std::string>> accepted;
-    for (const auto& [oldName, newName] : page->Page().Renames()) {
-        int lent = 0;
-        for (const CInvenarioDoc* doc : documents) lent += CountLentItems(*doc, oldName, false);
-        if (lent > 0 && ui.Message(60009, {oldName, newName, std::to_string(lent)}, CUiPort::EButtons::YesNo,
-                                   CUiPort::EIcon::Question) == CUiPort::EAnswer::Yes)
-            accepted.emplace_back(oldName, newName);
-    }
-    bool itemsChanged = false;
-    for (CInvenarioDoc* doc : documents) itemsChanged |= RenameBorrowersInItems(*doc, accepted) > 0;
-    return itemsChanged;
 }

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -27,13 +28,16 @@ COpenLinksDlg::COpenLinksDlg(const CUiPort::SRowChoice& choice, QWidget* parent)
         width += choice.columns[static_cast<std::size_t>(c)].second;
     }
     QList<QTreeWidgetItem*> items;
-    for (const auto& row : choice.rows) {
+    for (std::size_t r = 0; r < choice.rows.size(); ++r) {
+        const auto& row = choice.rows[r];
         QStringList texts;
         for (const std::string& text : row) texts << QString::fromStdString(text);
         auto* item = new QTreeWidgetItem(texts);
         item->setToolTip(0, texts.value(0));
         if (texts.size() > 1)
             item->setToolTip(1, texts.value(1));
+        if (r < choice.rowIcons.size())
+            item->setIcon(texts.size() > 1 ? 1 : 0, QIcon::fromTheme(QString::fromStdString(choice.rowIcons[r])));
         items << item;
     }
     m_list->addTopLevelItems(items);

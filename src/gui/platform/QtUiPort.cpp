@@ -252,7 +252,10 @@ void CQtUiPort::SetWaitCursor(bool on) {
 
 bool CQtUiPort::OpenWithDefaultProgram(const std::string& fileOrUrl) {
     const QString target = QString::fromStdString(fileOrUrl);
-    const QUrl url = target.contains(QStringLiteral("://")) ? QUrl(target) : QUrl::fromLocalFile(target);
+    // An address with a scheme ("https://...", "mailto:...", "file:///...") as it is; anything else
+    // is a local path. One letter before ":" is no scheme.
+    const QUrl asUrl(target);
+    const QUrl url = asUrl.isValid() && asUrl.scheme().size() > 1 ? asUrl : QUrl::fromLocalFile(target);
     return QDesktopServices::openUrl(url);
 }
 

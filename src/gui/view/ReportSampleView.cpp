@@ -16,6 +16,7 @@
 #include "pictures/BrowsePicDlg.h"
 #include "lending/BorrowerDialogs.h"
 #include "lending/Lending.h"
+#include "links/LinkCommands.h"
 #include "view/GridWidget.h"
 #include "view/GroupByBox.h"
 
@@ -106,6 +107,7 @@ void CReportSampleView::CreateCommands() {
     map.Add(C::EditSelected, [this](int) { EditSelected(); }, hasItems);
     map.Add(C::AddPicture, [this](int) { AddPicture(); }, hasSelection);
     map.Add(C::Properties, [this](int) { EditProperties(); }, hasSelection);
+    map.Add(C::OpenLinks, [this](int) { OpenSelectedLinks(); }, hasSelection);
     map.Add(C::ReassessValues, [this](int) { Reassess(); }, hasSelection);
     map.Add(C::ReferenceRecalculation, [this](int) { RecalculateSelectedReferences(); }, hasSelection);
     map.Add(C::LendItem, [this](int) { LendToChosenBorrower(); }, hasSelection);
@@ -214,7 +216,7 @@ void CReportSampleView::StepQuantity(int step) {
 bool CReportSampleView::EditItem(CInvenarioRecord* item, int mode) {
     const auto editMode = static_cast<CItemEditSession::EMode>(mode);
     CItemEditSession session(*m_grid, editMode, item, m_app.LendContext(), m_app.Runtime().decimalSeparator);
-    CItemDialog dialog(session, m_document, m_app.Borrowers(), m_ui, this);
+    CItemDialog dialog(session, m_document, m_app.Borrowers(), m_app.Links(), m_ui, this);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (editMode != CItemEditSession::EMode::Multiple) {
@@ -235,6 +237,15 @@ void CReportSampleView::EditSelected() {
         if (!EditItem(m_document.Items()[static_cast<std::size_t>(index)].get(), 1))
             break;
     m_gridWidget->viewport()->update();
+}
+
+void CReportSampleView::OpenSelectedLinks() {
+    std::vector<std::string> keys;
+    for (const int index : m_grid->SelectedItems()) {
+        const CInvenarioRecord& item = *m_document.Items()[static_cast<std::size_t>(index)];
+        for (const int field : {kFieldTitle, kFieldBrand, kFieldAuthor}) keys.emplace_back(item.Text(field));
+    }
+    OpenLinksOfKeys(m_app.Links(), keys, m_ui);
 }
 
 void CReportSampleView::EditProperties() {

@@ -51,6 +51,8 @@ public:
     void AddNewEntry();
     void EditSelected();
     void EditProperties();
+    // "Open Links": the links of the selected items' titles, brands and authors.
+    void OpenSelectedLinks();
     void Reassess();
     // "Add Picture": a picture for every selected item from the picture browser.
     void AddPicture();

@@ -1,4 +1,4 @@
-#include "links/OpenLinks.h"
+#include "links/LinkCommands.h"
 
 #include <cctype>
 #include <filesystem>
@@ -6,6 +6,7 @@
 
 #include "app/StringTable.h"
 #include "app/UiPort.h"
+#include "editing/InputRequest.h"
 #include "links/Links.h"
 #include "text/TextHelpers.h"
 
@@ -70,6 +71,13 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 }  // namespace
+
+void ReportLinkAdd(ELinkAdd result, const std::string& link, const CLinks& store, CUiPort& ui) {
+    if (result == ELinkAdd::NotStorable)
+        ui.Message(60036, {link}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    else if (result == ELinkAdd::NotWritten)
+        ui.Message(60037, {store.Path()}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+}
 
 ELinkKind ClassifyLink(std::string_view link) {
     const std::string_view scheme = SchemeOf(link);
@@ -141,4 +149,30 @@ std::size_t OpenLinksOfKeys(const CLinks& store, const std::vector<std::string>&
         return 0;
     }
     return OpenLinks(links, true, ui);
+}
+
+bool AskAndAddInternetLink(const CLinks& store, const std::string& title, CUiPort& ui) {
+    if (title.empty())
+        return false;
+    SInputRequest request;
+    request.mode = SInputRequest::InternetLink;
+    request.text = ProposedLink(title, '_');
+    const std::optional<SInputResult> answer = ui.AskInput(request);
+    if (!answer)
+        return false;
+    const ELinkAdd result = store.Add(title, answer->text);
+    ReportLinkAdd(result, answer->text, store, ui);
+    return result == ELinkAdd::Added;
+}
+
+std::size_t ChooseAndAddFileLinks(const CLinks& store, const std::string& title, CUiPort& ui) {
+    if (title.empty())
+        return 0;
+    std::size_t added = 0;
+    for (const std::string& path : ui.ChooseFilesToOpen(LoadString(402), LoadString(403), std::string())) {
+        const ELinkAdd result = store.Add(title, path);
+        ReportLinkAdd(result, path, store, ui);
+        added += result == ELinkAdd::Added ? 1 : 0;
+    }
+    return added;
 }

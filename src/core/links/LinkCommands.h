@@ -4,8 +4,12 @@
 #include <string_view>
 #include <vector>
 
-class CLinks;
+#include "links/Links.h"
+
 class CUiPort;
+
+// What users do with links: open them (with the links dialog when there are several), add them
+// from the item dialog, and hear why one was not stored.
 
 // What a link stands for in the links dialog's "Type" column (the pieces of string 406).
 enum class ELinkKind { File = 1, Internet = 2, Unknown = 3 };
@@ -25,3 +29,14 @@ std::size_t OpenLinks(const std::vector<std::string>& links, bool allowChoice, C
 // The links of the keys (an item's title, brand and author), opened as above with the choice
 // allowed; message 404 when there are none.
 std::size_t OpenLinksOfKeys(const CLinks& store, const std::vector<std::string>& keys, CUiPort& ui);
+
+// Tells the user why a link was not stored: it cannot be (60036) or the file could not be written
+// (60037); nothing for the other results.
+void ReportLinkAdd(ELinkAdd result, const std::string& link, const CLinks& store, CUiPort& ui);
+
+// The item dialog's "Add an Internet link with Title...": the input dialog proposes
+// "http://www." + the title in lower case with blanks as "_" + ".com"; the text typed becomes a
+// link of the title. Nothing without a title; true when a link was added.
+bool AskAndAddInternetLink(const CLinks& store, const std::string& title, CUiPort& ui);
+// "Add a File link with Title...": every file chosen becomes a link of the title; the number added.
+std::size_t ChooseAndAddFileLinks(const CLinks& store, const std::string& title, CUiPort& ui);

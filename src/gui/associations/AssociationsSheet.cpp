@@ -1,0 +1,80 @@
+#include "associations/AssociationsSheet.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <set>
+
+#include "app/InvenarioAppCore.h"
+#include "app/Platform.h"
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "associations/LinksEditPage.h"
+#include "associations/ListsEditPage.h"
+#include "catalog/InvenarioDoc.h"
+#include "lending/Lending.h"
+#include "lending/PeopleEditPage.h"
+#include "platform/QtText.h"
+
+namespace {
+
+// Items lent under a name that was changed may follow the person: every question is asked on
+// the items as they are, then the accepted renames are applied together.
+bool FollowRenames(const CBorrowersPage& page, CUiPort& ui, const std::vector<CInvenarioDoc*>& documents) {
+    std::vector<std::pair<std::string, std::string>> accepted;
+    for (const auto& [oldName, newName] : page.Renames()) {
+        int lent = 0;
+        for (const CInvenarioDoc* doc : documents) lent += CountLentItems(*doc, oldName, false);
+        if (lent > 0 && ui.Message(60009, {oldName, newName, std::to_string(lent)}, CUiPort::EButtons::YesNo,
+                                   CUiPort::EIcon::Question) == CUiPort::EAnswer::Yes)
+            accepted.emplace_back(oldName, newName);
+    }
+    bool itemsChanged = false;
+    for (CInvenarioDoc* doc : documents) itemsChanged |= RenameBorrowersInItems(*doc, accepted) > 0;
+    return itemsChanged;
+}
+
+}  // namespace
+
+SAssociationsResult EditAssociations(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui, int startPage,
+                                     CInvenarioDoc* active, const std::vector<CInvenarioDoc*>& documents) {
+    WarnIfBorrowersUnreadable(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
+    const bool confirm = app.Settings().ConfirmDeletion != 0;
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("AssociationsSheet"));
+    dialog.setWindowTitle(LoadQString(701));
+    auto* tabs = new QTabWidget(&dialog);
+    auto* lists = new CListsEditPage(active, confirm, ui, tabs);
+    auto* links = new CLinksEditPage(app.Links(), active, confirm, ui, tabs);
+    auto* people = new CPeopleEditPage(app.Borrowers(), CBorrowersPage::EMode::Management, ui, confirm, tabs);
+    for (QWidget* page : std::initializer_list<QWidget*>{lists, links, people}) tabs->addTab(page, page->windowTitle());
+    tabs->setCurrentIndex(std::clamp(startPage, 0, 2));
+    // Only the pages the user has seen apply their changes.
+    std::set<int> shown{tabs->currentIndex()};
+    QObject::connect(tabs, &QTabWidget::currentChanged, &dialog, [&shown](int index) { shown.insert(index); });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(buttons);
+    dialog.resize(620, 460);
+
+    SAssociationsResult result;
+    if (dialog.exec() != QDialog::Accepted)
+        return result;
+    if (shown.count(0) && active) {
+        lists->Editor().Apply(*active);
+        result.listsChanged = lists->Editor().Modified();
+    }
+    if (shown.count(1))
+        links->Editor().Apply();
+    if (shown.count(2) && people->Page().Modified()) {
+        app.Borrowers().SetPersons(people->Page().Persons());
+        SaveBorrowers(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
+        result.itemsChanged = FollowRenames(people->Page(), ui, documents);
+    }
+    return result;
+}
