@@ -6,6 +6,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "links/Links.h"
 #include "links/LinksEditor.h"
+#include "editing/InputRequest.h"
 #include "links/LinkCommands.h"
 #include "text/ProfileFile.h"
 #include "ScriptedUi.h"
@@ -158,9 +159,9 @@ TEST_F(LinksFixture, TheManagementPageShowsIndexBrandsAndAuthorsAndWritesAtOnce)
     EXPECT_EQ(editor.Rows()[2].link, "http://www.zulu.com");
     const std::optional<std::size_t> added = editor.AddInternetLink("new source", ui);
     ASSERT_TRUE(added);
-    EXPECT_EQ(editor.Rows()[*added].link, "http://www.new_source.com");  // the key's own underscores
+    EXPECT_EQ(editor.Rows()[*added].link, "http://www.new-source.com");  // the typed blanks as "-"
     EXPECT_NE(std::find(editor.Sources().begin(), editor.Sources().end(), "NEW_SOURCE"), editor.Sources().end());
-    EXPECT_EQ(ReadLinks({"New Source"}), std::vector<std::string>{"http://www.new_source.com"});
+    EXPECT_EQ(ReadLinks({"New Source"}), std::vector<std::string>{"http://www.new-source.com"});
 
     // Editing in place writes at once and keeps the rows sorted; a refused text keeps the link.
     const std::optional<std::size_t> edited = editor.EditLink(*added, "http://a.example", ui);
@@ -237,4 +238,40 @@ TEST(OpenLinks, ChoiceOnlyForSeveralAndMissingFilesAreTold) {
     const CLinks store(folder.File("Website.ini"));
     EXPECT_EQ(OpenLinksOfKeys(store, {"Casablanca", "", "Curtiz"}, ui), 0u);
     EXPECT_NE(ui.messages.back().text.find("no link association"), std::string::npos);
+}
+
+TEST(LinkCommands, TheItemDialogAddsForTheTitleOrTheChosenBrandOrAuthor) {
+    CTempFolder folder;
+    const CLinks store(folder.File("Website.ini"));
+    CScriptedUi ui;
+    // No title: nothing is asked.
+    EXPECT_FALSE(AskAndAddInternetLink(store, {"Title", ""}, {}, ui));
+    EXPECT_TRUE(ui.requests.empty());
+    // The title's link by default; the choice lists only the keys that have a text.
+    ui.inputs = {SInputResult{"http://casablanca.example"}, std::nullopt};
+    EXPECT_TRUE(AskAndAddInternetLink(store, {"Title", "Casa Blanca"}, {{"Brand", ""}, {"Director", "Curtiz"}}, ui));
+    ASSERT_EQ(ui.requests.size(), 1u);
+    EXPECT_EQ(ui.requests[0].text, "http://www.casa_blanca.com");
+    EXPECT_EQ(ui.requests[0].options, (std::vector<std::string>{"Title: Casa Blanca", "Director: Curtiz"}));
+    EXPECT_EQ(InputTexts(ui.requests[0]).optionsLabel, "Link with");
+    std::vector<std::string> out;
+    EXPECT_EQ(store.Read({"CASA_BLANCA"}, out), 1u);
+    // Cancel adds nothing; the author chosen gets the link.
+    EXPECT_FALSE(AskAndAddInternetLink(store, {"Title", "Casa Blanca"}, {}, ui));
+    SInputResult forAuthor{"http://curtiz.example"};
+    forAuthor.option = 1;
+    ui.inputs = {forAuthor};
+    EXPECT_TRUE(AskAndAddInternetLink(store, {"Title", "Casa Blanca"}, {{"Director", "Curtiz"}}, ui));
+    out.clear();
+    EXPECT_EQ(store.Read({"curtiz"}, out), 1u);
+    // A link that cannot be stored is told.
+    ui.inputs = {SInputResult{"a|b"}};
+    EXPECT_FALSE(AskAndAddInternetLink(store, {"Title", "Casa Blanca"}, {}, ui));
+    EXPECT_EQ(ui.messages.back().id, 60036);
+
+    // File links: each chosen file joins the title's links.
+    ui.chosenFiles = {folder.File("a.pdf"), folder.File("b.pdf")};
+    EXPECT_EQ(ChooseAndAddFileLinks(store, "Casa Blanca", ui), 2u);
+    out.clear();
+    EXPECT_EQ(store.Read({"casa blanca"}, out), 3u);
 }

@@ -8,7 +8,10 @@
 #include <QTreeWidget>
 #include <QTimer>
 #include <QtTest/QtTest>
+#include <QScrollBar>
 #include <functional>
+
+#include "view/GridWidget.h"
 
 // Runs `drive` on the next modal dialog once it is open (the code under test is inside exec()).
 inline void WhenDialogOpens(std::function<void(QDialog*)> drive) {
@@ -82,4 +85,10 @@ inline void WhenModalOpens(const QString& name, std::function<void(QDialog*)> dr
 inline void ClickRow(QTreeWidget* list, int row, Qt::KeyboardModifiers keys = {}) {
     const QRect rect = list->visualItemRect(list->topLevelItem(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, keys, rect.center());
+}
+
+// The middle of a shown row of the item grid, in its viewport's coordinates.
+inline QPoint RowPoint(CGridWidget& grid, int shownIndex) {
+    return QPoint(grid.viewport()->width() / 3,
+                  shownIndex * grid.RowHeight() - grid.verticalScrollBar()->value() + grid.RowHeight() / 2);
 }

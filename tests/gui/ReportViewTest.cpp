@@ -51,12 +51,6 @@ void Drop(QWidget* target, const QMimeData& mime, Qt::DropAction action) {
     QApplication::sendEvent(target, &drop);
 }
 
-// The middle of a shown row, in the viewport's coordinates.
-QPoint RowPoint(CGridWidget& grid, int shownIndex) {
-    return QPoint(grid.viewport()->width() / 3,
-                  shownIndex * grid.RowHeight() - grid.verticalScrollBar()->value() + grid.RowHeight() / 2);
-}
-
 // A right-click as the window system delivers it to the grid: the press, then the menu event at
 // the same point of the viewport, then the release.
 void RightClick(QWidget* target, QPoint at) {

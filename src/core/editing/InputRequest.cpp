@@ -29,10 +29,14 @@ SInputTexts InputTexts(const SInputRequest& request) {
             texts.caption = request.caption;
             texts.prompt = request.prompt.empty() ? LoadString(448) : request.prompt;
             texts.options = true;
+            texts.optionsLabel = "Query options";
             break;
         default:
             texts.caption = LoadString(450);
             texts.prompt = LoadString(451);
+            // An item's link can be for its title (the first choice), its brand or its author.
+            texts.options = request.options.size() > 1;
+            texts.optionsLabel = "Link with";
             break;
     }
     return texts;

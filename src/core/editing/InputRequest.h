@@ -13,7 +13,7 @@ struct SInputRequest {
     std::string prompt;   // the caller's own (query mode), else the mode's
     std::string name;     // the borrower whose address is missing (e-mail mode)
     std::string text;     // the text the edit starts with
-    std::vector<std::string> options;  // the query options
+    std::vector<std::string> options;  // the query options; in the link mode, what the link is for
     int iconIndex = 0;                 // the query icon
 };
 
@@ -22,7 +22,7 @@ struct SInputResult {
     bool check1 = false;
     bool check2 = false;
     int operation = 0;  // reassess: 0 Add, 1 Multiply
-    int option = -1;    // query: the chosen option, -1 for none
+    int option = -1;    // the chosen option (query, link), -1 for none
 };
 
 // The texts a mode shows: caption, prompt and the labels of the two check boxes (empty when the
@@ -31,6 +31,7 @@ struct SInputTexts {
     std::string caption, prompt, check1, check2;
     bool operations = false;
     bool options = false;
+    std::string optionsLabel;
 };
 SInputTexts InputTexts(const SInputRequest& request);
 

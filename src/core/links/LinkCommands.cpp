@@ -151,16 +151,27 @@ std::size_t OpenLinksOfKeys(const CLinks& store, const std::vector<std::string>&
     return OpenLinks(links, true, ui);
 }
 
-bool AskAndAddInternetLink(const CLinks& store, const std::string& title, CUiPort& ui) {
-    if (title.empty())
+bool AskAndAddInternetLink(const CLinks& store, const SLinkKeyChoice& title, const std::vector<SLinkKeyChoice>& others,
+                           CUiPort& ui) {
+    if (title.text.empty())
         return false;
     SInputRequest request;
     request.mode = SInputRequest::InternetLink;
-    request.text = ProposedLink(title, '_');
+    request.text = ProposedLink(title.text, '_');
+    std::vector<std::string> keys{title.text};
+    request.options.push_back(title.header + ": " + title.text);
+    for (const SLinkKeyChoice& other : others) {
+        if (other.text.empty())
+            continue;
+        keys.push_back(other.text);
+        request.options.push_back(other.header + ": " + other.text);
+    }
     const std::optional<SInputResult> answer = ui.AskInput(request);
     if (!answer)
         return false;
-    const ELinkAdd result = store.Add(title, answer->text);
+    const std::string& key =
+        answer->option > 0 && static_cast<std::size_t>(answer->option) < keys.size() ? keys[answer->option] : title.text;
+    const ELinkAdd result = store.Add(key, answer->text);
     ReportLinkAdd(result, answer->text, store, ui);
     return result == ELinkAdd::Added;
 }

@@ -36,7 +36,13 @@ void ReportLinkAdd(ELinkAdd result, const std::string& link, const CLinks& store
 
 // The item dialog's "Add an Internet link with Title...": the input dialog proposes
 // "http://www." + the title in lower case with blanks as "_" + ".com"; the text typed becomes a
-// link of the title. Nothing without a title; true when a link was added.
-bool AskAndAddInternetLink(const CLinks& store, const std::string& title, CUiPort& ui);
+// link of the title, or of the brand or author when the user chooses one of them (each given as
+// its header and text, shown when not empty). Nothing without a title; true when a link was added.
+struct SLinkKeyChoice {
+    std::string header;
+    std::string text;
+};
+bool AskAndAddInternetLink(const CLinks& store, const SLinkKeyChoice& title, const std::vector<SLinkKeyChoice>& others,
+                           CUiPort& ui);
 // "Add a File link with Title...": every file chosen becomes a link of the title; the number added.
 std::size_t ChooseAndAddFileLinks(const CLinks& store, const std::string& title, CUiPort& ui);

@@ -7,6 +7,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "links/LinkCommands.h"
 #include "text/CaseMapping.h"
+#include "text/TextHelpers.h"
 
 namespace {
 
@@ -68,7 +69,10 @@ std::optional<std::size_t> CLinksEditor::AddInternetLink(const std::string& sour
     const std::string key = KeyFor(sourceText);
     if (key.empty())
         return std::nullopt;
-    return AddFileLinks(key, {ProposedLink(key, '-')}, ui);
+    // The address is proposed from the text as typed (its blanks become "-"), or from the
+    // remembered key when the box is empty.
+    const bool typed = !NormalizeLinkKey(sourceText).empty();
+    return AddFileLinks(key, {ProposedLink(typed ? TrimBlanks(sourceText) : key, '-')}, ui);
 }
 
 std::optional<std::size_t> CLinksEditor::AddFileLinks(const std::string& sourceText,

@@ -93,17 +93,18 @@ CListsEditPage::CListsEditPage(const CInvenarioDoc* doc, bool confirmDeletion, C
         if (m_filling)
             return;
         const std::size_t row = item->data(Qt::UserRole).toULongLong();
-        if (item->column() == kLabel)
+        if (item->column() == kLabel) {
             m_editor.SetLabel(row, item->text().toStdString());
-        else if (item->column() == kList)
-            m_editor.SetList(row, item->data(Qt::UserRole + 1).toInt());
-        else
-            return;
-        // The row shows its new list and colour; the selection stays on it.
-        QMetaObject::invokeMethod(this, [this, row] {
-            Fill();
-            SelectRow(row);
-        }, Qt::QueuedConnection);
+        } else if (item->column() == kList) {
+            // The row shows its new list's name and colour in place, so an open editor stays valid.
+            const int list = item->data(Qt::UserRole + 1).toInt();
+            m_editor.SetList(row, list);
+            m_filling = true;
+            item->setText(Q(CListsEditor::ListName(list)));
+            if (QTableWidgetItem* colour = m_table->item(item->row(), kColour))
+                colour->setIcon(ListIcon(list));
+            m_filling = false;
+        }
     });
 
     auto* buttons = new QHBoxLayout;

@@ -43,7 +43,9 @@ CInputDlg::CInputDlg(const SInputRequest& request, CUiPort& ui, QWidget* parent)
         operations->addButton(button);
     }
     m_add->setChecked(true);
-    auto* optionsLabel = new QLabel(tr("Query options"), this);
+    auto* optionsLabel = new QLabel(QString::fromStdString(texts.optionsLabel), this);
+    optionsLabel->setBuddy(m_options);
+    m_options->setObjectName(QStringLiteral("InputOptions"));
     optionsLabel->setVisible(texts.options);
     m_options->setVisible(texts.options);
     for (const std::string& option : request.options) m_options->addItem(QString::fromStdString(option));
@@ -76,6 +78,6 @@ SInputResult CInputDlg::Result() const {
     result.check1 = m_check1->isChecked();
     result.check2 = m_check2->isChecked();
     result.operation = m_multiply->isChecked() ? 1 : 0;
-    result.option = m_request.mode == SInputRequest::Query ? m_options->currentIndex() : -1;
+    result.option = m_options->isVisibleTo(this) ? m_options->currentIndex() : -1;
     return result;
 }

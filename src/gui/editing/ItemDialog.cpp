@@ -224,7 +224,14 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
                         m_ui);
     }));
     pictureButtons->addWidget(linkButton("internet-web-browser", 3, "AddInternetLinkButton",
-                                         [this, title] { AskAndAddInternetLink(m_links, title(), m_ui); }));
+                                         [this, title] {
+                                             const auto& headers = m_doc.Headers();
+                                             AskAndAddInternetLink(
+                                                 m_links, {headers[kFieldTitle], title()},
+                                                 {{headers[kFieldBrand], m_brand->currentText().toStdString()},
+                                                  {headers[kFieldAuthor], m_author->currentText().toStdString()}},
+                                                 m_ui);
+                                         }));
     pictureButtons->addWidget(linkButton("text-x-generic", 4, "AddFileLinkButton",
                                          [this, title] { ChooseAndAddFileLinks(m_links, title(), m_ui); }));
     pictureColumn->addLayout(pictureButtons);
