@@ -156,7 +156,7 @@ void CLinksEditPage::Fill() {
             group->setFirstColumnSpanned(true);
             groups << group;
         }
-        auto* item = new QTreeWidgetItem(group, {Q(rows[row].key), Q(rows[row].link)});
+        auto* item = new QTreeWidgetItem(group, {QString(), Q(rows[row].link)});  // the group shows the key
         item->setData(kKey, kRowRole, static_cast<qlonglong>(row));
         item->setFlags(item->flags() | Qt::ItemIsEditable);
         item->setToolTip(kLink, item->text(kLink));

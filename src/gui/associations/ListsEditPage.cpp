@@ -79,11 +79,13 @@ CListsEditPage::CListsEditPage(const CInvenarioDoc* doc, bool confirmDeletion, C
     QStringList headers;
     for (int column = 0; column < 3; ++column) {
         headers << Q(GetField(LoadString(720), column + 1));
-        m_table->setColumnWidth(column, kWidths[column]);
+        // Wide enough for the header's text too.
+        m_table->setColumnWidth(column, std::max(kWidths[column], fontMetrics().horizontalAdvance(headers.back()) + 24));
     }
     m_table->setHorizontalHeaderLabels(headers);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);  // compact rows, as in the grid
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
