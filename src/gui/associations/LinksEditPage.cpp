@@ -6,15 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 
 #include "app/StringTable.h"
 #include "app/UiPort.h"
-#include "commands/CommandActions.h"
+#include "commands/ToolButtonRow.h"
 #include "links/LinkCommands.h"
 #include "text/CaseMapping.h"
 #include "platform/QtText.h"
@@ -97,26 +95,11 @@ CLinksEditPage::CLinksEditPage(CLinks store, const CInvenarioDoc* doc, bool conf
         }, Qt::QueuedConnection);
     });
 
-    auto* buttons = new QHBoxLayout;
-    struct SButton {
-        const char* name;
-        const char* icon;
-        int tip;
-        std::function<void()> action;
-    };
-    const SButton specs[] = {{"AddInternetLink", "internet-web-browser", 1, [this] { AddInternetLink(); }},
-                             {"AddFileLink", "document-open", 2, [this] { AddFileLinks(); }},
-                             {"EraseLink", "edit-delete", 4, [this] { EraseLinks(); }},
-                             {"OpenLink", "emblem-symbolic-link", 5, [this] { OpenLinks(); }}};
-    for (const SButton& spec : specs) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(QLatin1String(spec.name));
-        button->setIcon(CommandIcon(spec.icon));
-        button->setToolTip(Q(GetField(LoadString(401), spec.tip)));
-        connect(button, &QToolButton::clicked, this, spec.action);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
+    QHBoxLayout* buttons = ToolButtonRow(this, 401,
+                                         {{"AddInternetLink", "internet-web-browser", 1, [this] { AddInternetLink(); }},
+                                          {"AddFileLink", "document-open", 2, [this] { AddFileLinks(); }},
+                                          {"EraseLink", "edit-delete", 4, [this] { EraseLinks(); }},
+                                          {"OpenLink", "emblem-symbolic-link", 5, [this] { OpenLinks(); }}});
 
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(sourceLabel);

@@ -7,13 +7,11 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 
 #include "app/StringTable.h"
-#include "commands/CommandActions.h"
+#include "commands/ToolButtonRow.h"
 #include "platform/QtText.h"
 #include "text/TextHelpers.h"
 
@@ -109,19 +107,9 @@ CListsEditPage::CListsEditPage(const CInvenarioDoc* doc, bool confirmDeletion, C
         }
     });
 
-    auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, std::function<void()>> specs[] = {{"AddEntry", [this] { AddEntry(); }},
-                                                                   {"RemoveEntries", [this] { RemoveEntries(); }}};
-    int tip = 1;
-    for (const auto& [name, action] : specs) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(QLatin1String(name));
-        button->setIcon(CommandIcon(tip == 1 ? "list-add" : "edit-delete"));
-        button->setToolTip(Q(GetField(LoadString(702), tip++)));
-        connect(button, &QToolButton::clicked, this, action);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
+    QHBoxLayout* buttons = ToolButtonRow(this, 702,
+                                         {{"AddEntry", "list-add", 1, [this] { AddEntry(); }},
+                                          {"RemoveEntries", "edit-delete", 2, [this] { RemoveEntries(); }}});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addWidget(heading);

@@ -4,11 +4,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/StringTable.h"
-#include "commands/CommandActions.h"
+#include "commands/ToolButtonRow.h"
 #include "platform/QtText.h"
 #include "text/TextHelpers.h"
 
@@ -51,27 +50,12 @@ CPeopleEditPage::CPeopleEditPage(const CBorrowers& borrowers, CBorrowersPage::EM
             m_page.SetCell(item->data(Qt::UserRole).toInt(), item->column(), item->text().toStdString());
     });
 
-    auto* buttons = new QHBoxLayout;
-    struct SButton {
-        const char* name;
-        const char* icon;
-        int tip;
-        std::function<void()> action;
-    };
-    const SButton specs[] = {{"AddEntry", "list-add", 1, [this] { AddEntry(); }},
-                             {"RemoveEntries", "edit-delete", 2, [this] { RemoveEntries(); }},
-                             {"EntryUp", "go-up", 3, [this] { MoveEntry(true); }},
-                             {"EntryDown", "go-down", 4, [this] { MoveEntry(false); }}};
-    for (const SButton& spec : specs) {
-        auto* button = new QToolButton(this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setIcon(CommandIcon(spec.icon));
-        button->setToolTip(QString::fromStdString(GetField(LoadString(702), spec.tip)));
-        button->setEnabled(m_page.Editable());
-        connect(button, &QToolButton::clicked, this, spec.action);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
+    QHBoxLayout* buttons = ToolButtonRow(this, 702,
+                                         {{"AddEntry", "list-add", 1, [this] { AddEntry(); }},
+                                          {"RemoveEntries", "edit-delete", 2, [this] { RemoveEntries(); }},
+                                          {"EntryUp", "go-up", 3, [this] { MoveEntry(true); }},
+                                          {"EntryDown", "go-down", 4, [this] { MoveEntry(false); }}},
+                                         m_page.Editable());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_instruction);
     layout->addWidget(m_table, 1);
