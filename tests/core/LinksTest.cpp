@@ -41,6 +41,7 @@ TEST(Links, KeysAreUpperCaseByTheLocaleWithBlanksAsUnderscores) {
         {"élodie müller", "ÉLODIE_MÜLLER"},
         {"Достоевский", "ДОСТОЕВСКИЙ"},
         {"bad \xff byte", "BAD_\xff_BYTE"},  // no UTF-8: the byte as it is
+        {"  dune ", "DUNE"},  // blanks around the text are no part of the key
         {"", ""},
     };
     for (const auto& [text, key] : cases) EXPECT_EQ(NormalizeLinkKey(text), key) << text;
@@ -83,10 +84,11 @@ TEST_F(LinksFixture, BadFilesLoseNoLinksOnTheNextWrite) {
     links.Remove("gap", "ONE");
     EXPECT_EQ(ReadLinks({"gap"}), std::vector<std::string>{"two"});
     EXPECT_EQ(File().Read("URLS", "GAP"), "two");
-    // LATE is not reached in INDEX (a gap before it): adding to it joins its links.
+    // LATE stands after a gap of INDEX: adding to it joins its links and keeps its entry.
     EXPECT_EQ(links.Add("late", "http://later.example"), ELinkAdd::Added);
     EXPECT_EQ(ReadLinks({"late"}), (std::vector<std::string>{"http://late.example", "http://later.example"}));
-    EXPECT_EQ(File().Read("INDEX", "2"), "LATE");
+    EXPECT_EQ(File().Read("INDEX", "3"), "LATE");
+    EXPECT_FALSE(File().Has("INDEX", "2"));
     EXPECT_EQ(File().Read("URLS", "ODD\xfe"), "x");
 
     // Keys holding "=" or starting with "[", ";" or "#" read back as written.
@@ -95,6 +97,32 @@ TEST_F(LinksFixture, BadFilesLoseNoLinksOnTheNextWrite) {
         EXPECT_EQ(ReadLinks({key}), std::vector<std::string>{std::string("http://") + key}) << key;
     }
     EXPECT_EQ(ReadLinks({"late"}).size(), 2u);
+}
+
+TEST_F(LinksFixture, NewKeysFillIndexGapsWithoutOverwritingLaterEntries) {
+    WriteBytes(path, "[URLS]\nA=a\nB=b\nC=c\n[INDEX]\n0=A\n1=B\n3=C\n");
+    EXPECT_EQ(links.AddAll({{"d", "d"}, {"e", "e"}}), 2u);
+    EXPECT_EQ(links.IndexKeys(), (std::vector<std::string>{"A", "B", "D", "C", "E"}));
+}
+
+TEST_F(LinksFixture, AFileThatCannotBeReadIsNeverWrittenOver) {
+    WriteBytes(path, "[URLS]\nA=http://a.example\n[INDEX]\n0=A\n");
+    std::filesystem::resize_file(path, (std::size_t{64} << 20) + 1);  // too large to read (sparse, cheap)
+    const auto size = std::filesystem::file_size(path);
+    std::string reason;
+    EXPECT_FALSE(links.CanRead(&reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(links.Add("b", "http://b.example"), ELinkAdd::NotWritten);
+    EXPECT_EQ(links.AddAll({{"b", "http://b.example"}}), 0u);
+    EXPECT_FALSE(links.Remove("a", "http://a.example"));
+    EXPECT_EQ(links.Replace("a", "http://a.example", "http://c.example"), ELinkAdd::NotWritten);
+    EXPECT_FALSE(links.NormalizeIndex());
+    EXPECT_FALSE(links.RebuildIndex({"A"}));
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+    // A missing file is no such case: it is made.
+    std::filesystem::remove(path);
+    EXPECT_TRUE(links.CanRead());
+    EXPECT_EQ(links.Add("b", "http://b.example"), ELinkAdd::Added);
 }
 
 TEST_F(LinksFixture, AHundredThousandKeysReadAndGrowInOneGo) {
@@ -124,9 +152,14 @@ TEST_F(LinksFixture, ReplaceKeepsThePlaceAndNeverDropsTheOldLinkForNothing) {
 }
 
 TEST_F(LinksFixture, TheIndexIsNormalisedAndRebuiltWithoutGaps) {
+    // Older forms: a blank, a lower-case accented letter; a carriage return inside a value.
     WriteBytes(path, "[URLS]\nSTAR WARS=http://one.example\nSTAR_WARS=http://two.example\nEMPTY=\nDUNE=http://dune.example\n"
-                     "[INDEX]\n0=STAR WARS\n1=EMPTY\n2=DUNE\n");
-    links.NormalizeIndex();
+                     "CAF\xc3\xa9=http://x\ry.example|http://z.example\n"
+                     "[INDEX]\n0=STAR WARS\n1=EMPTY\n2=DUNE\n4=CAF\xc3\xa9\n");
+    EXPECT_TRUE(links.NormalizeIndex());
+    EXPECT_EQ(ReadLinks({"café"}), (std::vector<std::string>{"http://xy.example", "http://z.example"}));
+    EXPECT_FALSE(File().Has("URLS", "CAF\xc3\xa9"));
+    EXPECT_EQ(File().Read("INDEX", "4"), "CAFÉ");
     EXPECT_EQ(File().Read("INDEX", "0"), "STAR_WARS");
     EXPECT_FALSE(File().Has("URLS", "STAR WARS"));
     EXPECT_EQ(ReadLinks({"star wars"}), (std::vector<std::string>{"http://two.example", "http://one.example"}));
@@ -181,6 +214,19 @@ TEST_F(LinksFixture, TheManagementPageShowsIndexBrandsAndAuthorsAndWritesAtOnce)
     EXPECT_TRUE(editor.Modified());
     editor.Apply();
     EXPECT_EQ(links.IndexKeys(), (std::vector<std::string>{"WARNER_BROS", "ZULU"}));
+}
+
+TEST_F(LinksFixture, TheEditorKeepsLinksAsStoredSoErasingRemovesThem) {
+    CScriptedUi ui;
+    CLinksEditor editor(links, nullptr);
+    const std::optional<std::size_t> row = editor.AddFileLinks("k", {" /tmp/a.pdf "}, ui);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(editor.Rows()[*row].link, "/tmp/a.pdf");
+    const std::optional<std::size_t> edited = editor.EditLink(*row, "http://x.example ", ui);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(ReadLinks({"k"}), std::vector<std::string>{"http://x.example"});
+    EXPECT_TRUE(editor.Erase({*edited}, 1, false, ui));
+    EXPECT_TRUE(ReadLinks({"k"}).empty());
 }
 
 TEST(OpenLinks, LinkKindsAndTargets) {
@@ -238,6 +284,14 @@ TEST(OpenLinks, ChoiceOnlyForSeveralAndMissingFilesAreTold) {
     const CLinks store(folder.File("Website.ini"));
     EXPECT_EQ(OpenLinksOfKeys(store, {"Casablanca", "", "Curtiz"}, ui), 0u);
     EXPECT_NE(ui.messages.back().text.find("no link association"), std::string::npos);
+    // Items sharing a key, and a link under two keys: each link is listed once.
+    store.Add("Curtiz", "http://curtiz.example");
+    store.Add("Casablanca", "HTTP://CURTIZ.example");
+    ui.opened.clear();
+    ui.rowChoices.clear();
+    EXPECT_EQ(OpenLinksOfKeys(store, {"Curtiz", "curtiz ", "Casablanca"}, ui), 1u);
+    EXPECT_TRUE(ui.rowChoices.empty());  // one link: opened without the choice
+    EXPECT_EQ(ui.opened, std::vector<std::string>{"http://curtiz.example"});
 }
 
 TEST(LinkCommands, TheItemDialogAddsForTheTitleOrTheChosenBrandOrAuthor) {

@@ -1,6 +1,7 @@
 #include <QtTest/QtTest>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -215,12 +216,27 @@ private slots:
         QVERIFY(typeChoices.contains(QStringLiteral("Silent film")));
         QVERIFY(!typeChoices.contains(moved));
 
+        // Sorted by label, an edit still open when "+" is clicked goes to its own entry; then
         // Cancel leaves the document's lists as they were.
         Doc().SetModifiedFlag(false);
         const std::vector<std::string> before = Doc().List(kListType);
         bool cancelled = false;
         WhenModalOpens(QStringLiteral("AssociationsSheet"), [&cancelled](QDialog* sheet) {
-            QTest::mouseClick(sheet->findChild<QToolButton*>(QStringLiteral("AddEntry")), Qt::LeftButton);
+            auto* page = sheet->findChild<CListsEditPage*>();
+            QTableWidget* table = page->Table();
+            QHeaderView* header = table->horizontalHeader();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(2) + 20, header->height() / 2));
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, CellPoint(table, 0, 2));
+            const std::size_t record = table->item(0, 2)->data(Qt::UserRole).toULongLong();
+            QTest::keyClick(table, Qt::Key_F2);
+            auto* editor = table->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("Zz edited"));
+            QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("AddEntry")), Qt::LeftButton);
+            QCOMPARE(page->Editor().Rows()[record].label, std::string("Zz edited"));
+            QCOMPARE(page->Editor().Rows().back().label, std::string("click to edit"));
             sheet->reject();
             cancelled = true;
         });

@@ -1,13 +1,16 @@
 #include "links/LinkCommands.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "editing/InputRequest.h"
 #include "links/Links.h"
+#include "text/CaseMapping.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -143,8 +146,21 @@ std::size_t OpenLinks(const std::vector<std::string>& links, bool allowChoice, C
 }
 
 std::size_t OpenLinksOfKeys(const CLinks& store, const std::vector<std::string>& keys, CUiPort& ui) {
-    std::vector<std::string> links;
-    if (store.Read(keys, links) == 0) {
+    // Items of one author or brand share their links: each key is read once and each link
+    // listed once (without regard to case).
+    std::vector<std::string> normals;
+    for (const std::string& key : keys) {
+        std::string normal = NormalizeLinkKey(key);
+        if (!normal.empty() && std::find(normals.begin(), normals.end(), normal) == normals.end())
+            normals.push_back(std::move(normal));
+    }
+    std::vector<std::string> found, links;
+    store.Read(normals, found);
+    std::set<std::string> seen;
+    for (std::string& link : found)
+        if (seen.insert(LowerCaseText(link)).second)
+            links.push_back(std::move(link));
+    if (links.empty()) {
         ui.Message(404, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
         return 0;
     }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include <cctype>
+#include <cerrno>
 
 #include "text/CaseMapping.h"
 #include "text/ProfileFile.h"
@@ -15,18 +16,41 @@ namespace {
 constexpr std::string_view kUrls = "URLS";
 constexpr std::string_view kIndex = "INDEX";
 
-// A key's links in stored order, empty pieces passed over.
+// A key's links in stored order, empty pieces passed over. A carriage return inside a value (a
+// hand-edited file) is no part of a link: it is dropped, so the list can be written back.
 std::vector<std::string> SplitLinks(std::string_view value) {
     std::vector<std::string> links;
     while (!value.empty()) {
         const std::size_t bar = value.find('|');
-        if (bar != 0)
-            links.emplace_back(value.substr(0, bar));
+        std::string link(value.substr(0, bar));
+        std::erase(link, '\r');
+        if (!link.empty())
+            links.push_back(std::move(link));
         if (bar == std::string_view::npos)
             break;
         value.remove_prefix(bar + 1);
     }
     return links;
+}
+
+// Loads the file before a change: false when it exists but cannot be read (too large, no
+// permission, a read error), since writing what little was read would lose the rest.
+bool LoadForChange(CProfileFile& file, const std::string& path) {
+    int error = 0;
+    return file.Load(path, &error) || error == ENOENT;
+}
+
+// The INDEX entries by number, in numeric order, whatever gaps lie between them.
+std::vector<std::pair<std::size_t, std::string>> IndexEntries(const CProfileFile& file) {
+    std::vector<std::pair<std::size_t, std::string>> entries;
+    for (auto& [name, value] : file.Values(kIndex)) {
+        if (name.empty() || name.size() > 9 || value.empty() ||
+            !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            continue;
+        entries.emplace_back(std::stoul(name), std::move(value));
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
 }
 
 std::string JoinLinks(const std::vector<std::string>& links) {
@@ -52,13 +76,6 @@ std::string StoredKey(std::string_view normal) {
     return stored;
 }
 
-bool HoldsBlank(std::string_view text) {
-    for (const char c : text)
-        if (std::isspace(static_cast<unsigned char>(c)))
-            return true;
-    return false;
-}
-
 std::vector<std::string> LinksOf(const CProfileFile& file, std::string_view normal) {
     return SplitLinks(file.Read(kUrls, StoredKey(normal)));
 }
@@ -77,23 +94,20 @@ bool ListHolds(const std::vector<std::string>& links, std::string_view link) {
     return LowerCaseText(JoinLinks(links)).find(LowerCaseText(link)) != std::string::npos;
 }
 
-// The INDEX keys up to the first gap, and where the next one goes.
+// The INDEX keys, and where a new one goes: the first free number (a gap of a hand-edited file
+// is filled, an entry after it is never overwritten).
 struct SIndex {
     std::unordered_map<std::string, std::size_t> slots;  // normal key in upper case -> entry
     std::size_t next = 0;
 
     explicit SIndex(const CProfileFile& file) {
-        for (;; ++next) {
-            const std::string entry = file.Read(kIndex, std::to_string(next));
-            if (entry.empty())
-                break;
-            slots.emplace(UpperCaseText(entry), next);
-        }
+        for (const auto& [number, entry] : IndexEntries(file)) slots.emplace(UpperCaseText(entry), number);
     }
     // Gives a key an entry when it has none; false when the file took nothing.
     bool Ensure(CProfileFile& file, const std::string& normal) {
         if (slots.count(normal) != 0)
             return true;
+        while (file.Has(kIndex, std::to_string(next))) ++next;
         if (!file.Write(kIndex, std::to_string(next), normal))
             return false;
         slots.emplace(normal, next++);
@@ -104,7 +118,7 @@ struct SIndex {
 }  // namespace
 
 std::string NormalizeLinkKey(std::string_view text) {
-    std::string key = UpperCaseText(text);
+    std::string key = UpperCaseText(TrimBlanks(std::string(text)));
     for (char& c : key)
         if (std::isspace(static_cast<unsigned char>(c)))
             c = '_';
@@ -146,7 +160,8 @@ ELinkAdd CLinks::Add(std::string_view key, std::string_view link) const {
     if (NormalizeLinkKey(key).empty() || !IsStorableLink(trimmed))
         return ELinkAdd::NotStorable;
     CProfileFile file;
-    file.Load(m_path);
+    if (!LoadForChange(file, m_path))
+        return ELinkAdd::NotWritten;
     if (ListHolds(LinksOf(file, NormalizeLinkKey(key)), trimmed))
         return ELinkAdd::AlreadyThere;
     return AddAll({{std::string(key), trimmed}}) == 1 ? ELinkAdd::Added : ELinkAdd::NotWritten;
@@ -154,7 +169,8 @@ ELinkAdd CLinks::Add(std::string_view key, std::string_view link) const {
 
 std::size_t CLinks::AddAll(const std::vector<std::pair<std::string, std::string>>& links) const {
     CProfileFile file;
-    file.Load(m_path);
+    if (!LoadForChange(file, m_path))
+        return 0;
     SIndex index(file);
     std::size_t added = 0;
     bool changed = false;
@@ -176,19 +192,28 @@ std::size_t CLinks::AddAll(const std::vector<std::pair<std::string, std::string>
     return changed && !file.Save(m_path) ? 0 : added;
 }
 
-void CLinks::Remove(std::string_view key, std::string_view link) const {
-    const std::string normal = NormalizeLinkKey(key);
-    if (link.empty() || normal.empty())
-        return;
+bool CLinks::Remove(std::string_view key, std::string_view link) const {
+    return RemoveAll({{std::string(key), std::string(link)}});
+}
+
+bool CLinks::RemoveAll(const std::vector<std::pair<std::string, std::string>>& links) const {
     CProfileFile file;
-    file.Load(m_path);
-    std::vector<std::string> stored = LinksOf(file, normal);
-    if (stored.empty())
-        return;
-    const std::string lower = LowerCaseText(link);
-    std::erase_if(stored, [&](const std::string& piece) { return LowerCaseText(piece) == lower; });
-    WriteLinks(file, normal, stored);
-    file.Save(m_path);
+    if (!LoadForChange(file, m_path))
+        return false;
+    bool changed = false;
+    for (const auto& [key, link] : links) {
+        const std::string normal = NormalizeLinkKey(key);
+        const std::string lower = LowerCaseText(TrimBlanks(link));
+        std::vector<std::string> stored = LinksOf(file, normal);
+        if (lower.empty() || normal.empty() || stored.empty())
+            continue;
+        if (std::erase_if(stored, [&](const std::string& piece) { return LowerCaseText(piece) == lower; }) == 0)
+            continue;
+        changed = true;
+        if (!WriteLinks(file, normal, stored))
+            return false;
+    }
+    return !changed || file.Save(m_path);
 }
 
 ELinkAdd CLinks::Replace(std::string_view key, std::string_view oldLink, std::string_view newLink) const {
@@ -197,9 +222,10 @@ ELinkAdd CLinks::Replace(std::string_view key, std::string_view oldLink, std::st
     if (normal.empty() || !IsStorableLink(link))
         return ELinkAdd::NotStorable;
     CProfileFile file;
-    file.Load(m_path);
+    if (!LoadForChange(file, m_path))
+        return ELinkAdd::NotWritten;
     std::vector<std::string> stored = LinksOf(file, normal);
-    const std::string lower = LowerCaseText(oldLink);
+    const std::string lower = LowerCaseText(TrimBlanks(std::string(oldLink)));
     auto at = std::find_if(stored.begin(), stored.end(), [&](const std::string& piece) { return LowerCaseText(piece) == lower; });
     if (at != stored.end())
         at = stored.erase(at);
@@ -216,42 +242,52 @@ std::vector<std::string> CLinks::IndexKeys() const {
     CProfileFile file;
     file.Load(m_path);
     std::vector<std::string> keys;
-    for (std::size_t i = 0;; ++i) {
-        std::string entry = file.Read(kIndex, std::to_string(i));
-        if (entry.empty())
-            break;
-        keys.push_back(std::move(entry));
-    }
+    for (auto& [number, entry] : IndexEntries(file)) keys.push_back(std::move(entry));
     return keys;
 }
 
-void CLinks::NormalizeIndex() const {
+bool CLinks::NormalizeIndex() const {
     CProfileFile file;
-    file.Load(m_path);
+    if (!LoadForChange(file, m_path))
+        return false;
+    std::vector<std::string> oldNames;  // deleted together at the end: one pass over URLS
     bool changed = false;
-    for (std::size_t i = 0;; ++i) {
-        const std::string entry = file.Read(kIndex, std::to_string(i));
-        if (entry.empty())
-            break;
-        if (!HoldsBlank(entry))
-            continue;
+    for (const auto& [number, entry] : IndexEntries(file)) {
         const std::string normal = NormalizeLinkKey(entry);
+        if (normal == entry || normal.empty())
+            continue;  // already in normal form
+        // The older form's links join the normal key's (written first, so a refused write
+        // keeps the older ones where they are).
         std::vector<std::string> links = LinksOf(file, normal);
         for (std::string& link : SplitLinks(file.Read(kUrls, StoredKey(entry))))
             if (!ListHolds(links, link))
                 links.push_back(std::move(link));
-        file.Delete(kUrls, StoredKey(entry));
-        WriteLinks(file, normal, links);
-        file.Write(kIndex, std::to_string(i), normal);
+        if (!WriteLinks(file, normal, links) || !file.Write(kIndex, std::to_string(number), normal))
+            continue;
         changed = true;
+        if (StoredKey(entry) != StoredKey(normal))
+            oldNames.push_back(StoredKey(entry));
     }
-    if (changed)
-        file.Save(m_path);
+    if (!changed)
+        return true;
+    file.DeleteKeys(kUrls, oldNames);
+    return file.Save(m_path);
 }
 
-void CLinks::RebuildIndex(const std::vector<std::string>& keys) const {
+bool CLinks::CanRead(std::string* reason) const {
     CProfileFile file;
-    file.Load(m_path);
+    int error = 0;
+    if (file.Load(m_path, &error) || error == ENOENT)
+        return true;
+    if (reason)
+        *reason = FileErrorMessage(error);
+    return false;
+}
+
+bool CLinks::RebuildIndex(const std::vector<std::string>& keys) const {
+    CProfileFile file;
+    if (!LoadForChange(file, m_path))
+        return false;
     file.DeleteSection(kIndex);
     std::set<std::string> written;
     std::size_t next = 0;
@@ -260,5 +296,5 @@ void CLinks::RebuildIndex(const std::vector<std::string>& keys) const {
         if (!normal.empty() && !LinksOf(file, normal).empty() && written.insert(normal).second)
             file.Write(kIndex, std::to_string(next++), normal);
     }
-    file.Save(m_path);
+    return file.Save(m_path);
 }

@@ -38,19 +38,25 @@ public:
     // scan links every file); the number of links added, 0 when the file could not be written.
     std::size_t AddAll(const std::vector<std::pair<std::string, std::string>>& links) const;
     // Removes a link (without regard to case) from a key's list; a key left without links is
-    // removed from URLS (its INDEX entry stays).
-    void Remove(std::string_view key, std::string_view link) const;
+    // removed from URLS (its INDEX entry stays). False when the file could not be changed.
+    bool Remove(std::string_view key, std::string_view link) const;
+    // The same for many (key, link) pairs in one reading and one writing.
+    bool RemoveAll(const std::vector<std::pair<std::string, std::string>>& links) const;
     // Puts `newLink` in the place of `oldLink` in one writing. When the new link cannot be added
     // (not storable, or already a part of the key's other links) nothing changes.
     ELinkAdd Replace(std::string_view key, std::string_view oldLink, std::string_view newLink) const;
 
-    // The INDEX keys from "0" up to the first missing or empty entry.
+    // The INDEX keys in the order of their numbers, whatever gaps lie between them.
     std::vector<std::string> IndexKeys() const;
-    // Rewrites every INDEX entry that holds a blank as its normal key, and moves the links kept
-    // under the blank form to the normal one (joining any already there).
-    void NormalizeIndex() const;
+    // Rewrites every INDEX entry that is not in normal form (blanks, lower-case letters of an
+    // older file) as its normal key, and moves the links kept under the older form to the normal
+    // one (joining any already there). False when the file could not be read or written.
+    bool NormalizeIndex() const;
     // INDEX anew: the given keys that have links, in their order, numbered from "0" without gaps.
-    void RebuildIndex(const std::vector<std::string>& keys) const;
+    bool RebuildIndex(const std::vector<std::string>& keys) const;
+    // Whether the file can be read (a missing file can); the reason when it cannot. Every change
+    // refuses to write over a file that exists but could not be read.
+    bool CanRead(std::string* reason = nullptr) const;
 
 private:
     std::string m_path;

@@ -86,7 +86,7 @@ std::optional<std::size_t> CLinksEditor::AddFileLinks(const std::string& sourceT
         ReportLinkAdd(result, path, m_store, ui);
         if (result != ELinkAdd::Added)
             continue;
-        last = InsertRow({key, path});
+        last = InsertRow({key, TrimBlanks(path)});  // as stored
         m_remembered = last;
         m_modified = true;
         AddSource(key);
@@ -97,7 +97,8 @@ std::optional<std::size_t> CLinksEditor::AddFileLinks(const std::string& sourceT
 std::optional<std::size_t> CLinksEditor::EditLink(std::size_t row, const std::string& text, CUiPort& ui) {
     if (row >= m_rows.size())
         return std::nullopt;
-    if (text == m_rows[row].link)
+    const std::string link = TrimBlanks(text);  // as it will be stored
+    if (link == m_rows[row].link)
         return row;
     const ELinkAdd result = m_store.Replace(m_rows[row].key, m_rows[row].link, text);
     if (result != ELinkAdd::Added) {
@@ -106,7 +107,7 @@ std::optional<std::size_t> CLinksEditor::EditLink(std::size_t row, const std::st
         return std::nullopt;
     }
     CLinkRecord record = m_rows[row];
-    record.link = text;
+    record.link = link;
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(row));
     m_remembered = InsertRow(std::move(record));
     m_modified = true;
@@ -120,11 +121,16 @@ bool CLinksEditor::Erase(const std::vector<std::size_t>& rows, std::size_t selec
                               CUiPort::EIcon::Question) != CUiPort::EAnswer::Yes)
         return false;
     std::vector<bool> erased(m_rows.size(), false);
+    std::vector<std::pair<std::string, std::string>> links;
     for (const std::size_t row : rows) {
         if (row >= m_rows.size() || erased[row])
             continue;
-        m_store.Remove(m_rows[row].key, m_rows[row].link);
+        links.emplace_back(m_rows[row].key, m_rows[row].link);
         erased[row] = true;
+    }
+    if (!m_store.RemoveAll(links)) {  // the rows stay as the file still holds them
+        ReportLinkAdd(ELinkAdd::NotWritten, std::string(), m_store, ui);
+        return false;
     }
     std::size_t at = 0;
     std::erase_if(m_rows, [&](const CLinkRecord&) { return erased[at++]; });

@@ -28,7 +28,6 @@ public:
     const std::vector<std::string>& Sources() const { return m_sources; }
     const std::vector<CLinkRecord>& Rows() const { return m_rows; }
     bool Modified() const { return m_modified; }
-    const CLinks& Store() const { return m_store; }
 
     // The focused row, whose key the add buttons use when the source box is empty.
     void Remember(std::optional<std::size_t> row);
@@ -44,8 +43,8 @@ public:
     // A link edited in place; the row's index afterwards (the rows stay sorted), none when the
     // text could not take the link's place (the row keeps its link).
     std::optional<std::size_t> EditLink(std::size_t row, const std::string& text, CUiPort& ui);
-    // Erases the links of these rows, after the question 704 about `selectedCount` rows when
-    // `confirm` is on; false when the user said No.
+    // Erases the links of these rows in one writing, after the question 704 about `selectedCount`
+    // rows when `confirm` is on; false when the user said No or the file could not be written.
     bool Erase(const std::vector<std::size_t>& rows, std::size_t selectedCount, bool confirm, CUiPort& ui);
     // The first row of a source, none when it has no links.
     std::optional<std::size_t> FirstRowOf(const std::string& source) const;

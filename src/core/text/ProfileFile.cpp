@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <unordered_set>
 
 #include "text/TextHelpers.h"
 
@@ -151,6 +152,16 @@ void CProfileFile::Delete(std::string_view section, std::string_view key) {
     if (!found || !found->Find(key))
         return;
     std::erase_if(found->values, [&](const auto& value) { return EqualsNoCase(value.first, key); });
+    found->Reindex();
+}
+
+void CProfileFile::DeleteKeys(std::string_view section, const std::vector<std::string>& keys) {
+    SSection* found = FindSection(section);
+    if (!found || keys.empty())
+        return;
+    std::unordered_set<std::string> lower;
+    for (const std::string& key : keys) lower.insert(ToLowerAscii(Blanks(key)));
+    std::erase_if(found->values, [&](const auto& value) { return lower.count(ToLowerAscii(value.first)) != 0; });
     found->Reindex();
 }
 

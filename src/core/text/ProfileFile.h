@@ -44,6 +44,8 @@ public:
     // False (nothing written) for a name or value that would not read back as written.
     bool Write(std::string_view section, std::string_view key, std::string_view value);
     void Delete(std::string_view section, std::string_view key);
+    // Deletes several keys of a section at once (one pass, however many).
+    void DeleteKeys(std::string_view section, const std::vector<std::string>& keys);
     void DeleteSection(std::string_view section);
     // The keys and values of a section in file order (none for a missing section).
     std::vector<std::pair<std::string, std::string>> Values(std::string_view section) const;

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <set>
 
@@ -14,6 +15,7 @@
 #include "associations/ListsEditPage.h"
 #include "catalog/InvenarioDoc.h"
 #include "lending/Lending.h"
+#include "links/Links.h"
 #include "lending/PeopleEditPage.h"
 #include "platform/QtText.h"
 
@@ -41,6 +43,7 @@ SAssociationsResult EditAssociations(QWidget* parent, CInvenarioAppCore& app, CU
                                      CInvenarioDoc* active, const std::vector<CInvenarioDoc*>& documents) {
     WarnIfBorrowersUnreadable(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
     const bool confirm = app.Settings().ConfirmDeletion != 0;
+    std::set<int> shown;  // the pages the user has seen: only they apply their changes
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("AssociationsSheet"));
     dialog.setWindowTitle(LoadQString(701));
@@ -50,9 +53,21 @@ SAssociationsResult EditAssociations(QWidget* parent, CInvenarioAppCore& app, CU
     auto* people = new CPeopleEditPage(app.Borrowers(), CBorrowersPage::EMode::Management, ui, confirm, tabs);
     for (QWidget* page : std::initializer_list<QWidget*>{lists, links, people}) tabs->addTab(page, page->windowTitle());
     tabs->setCurrentIndex(std::clamp(startPage, 0, 2));
-    // Only the pages the user has seen apply their changes.
-    std::set<int> shown{tabs->currentIndex()};
-    QObject::connect(tabs, &QTabWidget::currentChanged, &dialog, [&shown](int index) { shown.insert(index); });
+    // A links file that exists but cannot be read is left alone, and the user is told once.
+    const CLinks linkStore = app.Links();
+    auto tellUnreadableLinks = [&ui, linkStore] {
+        std::string reason;
+        if (!linkStore.CanRead(&reason))
+            ui.Message(60042, {linkStore.Path(), reason}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    };
+    shown.insert(tabs->currentIndex());
+    if (tabs->currentIndex() == 1)
+        QTimer::singleShot(0, &dialog, tellUnreadableLinks);
+    QObject::connect(tabs, &QTabWidget::currentChanged, &dialog, [&shown, tellUnreadableLinks](int index) {
+        if (index == 1 && shown.count(1) == 0)
+            tellUnreadableLinks();
+        shown.insert(index);
+    });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

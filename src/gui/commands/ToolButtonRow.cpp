@@ -17,6 +17,7 @@ QHBoxLayout* ToolButtonRow(QWidget* owner, int tipString, const std::vector<SToo
         button->setIcon(CommandIcon(spec.icon));
         button->setToolTip(Q(GetField(tips, spec.tip)));
         button->setEnabled(enabled);
+        button->setFocusPolicy(Qt::StrongFocus);  // a click ends an open cell edit (it commits) first
         QObject::connect(button, &QToolButton::clicked, owner, spec.action);
         row->addWidget(button);
     }
