@@ -1,5 +1,5 @@
 # Turns the data files that ship with the program (the HTML export's templates, the website
-# query descriptions and the item icons)
+# query descriptions, the mail templates and the item icons)
 # into a C++ source holding their bytes, so the programs can install them without looking for
 # an installation folder. Called as:
 #   cmake -DHTML_DIR=... -DCONFIG_DIR=... -DICON_DIR=... -DOUTPUT=... -P EmbedShippedFiles.cmake
@@ -23,7 +23,7 @@ foreach(path IN LISTS templates)
   get_filename_component(name "${path}" NAME)
   embed("${name}" "${path}")
 endforeach()
-file(GLOB configFiles "${CONFIG_DIR}/*.ini")
+file(GLOB configFiles "${CONFIG_DIR}/*.ini" "${CONFIG_DIR}/*.txt")
 list(SORT configFiles)
 foreach(path IN LISTS configFiles)
   get_filename_component(name "${path}" NAME)

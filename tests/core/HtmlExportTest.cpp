@@ -381,9 +381,10 @@ TEST(ShippedFiles, AreInstalledWhenMissingAndNeverReplaced) {
     CTempFolder folder;
     const std::string config = folder.File("config") + "/";
     ASSERT_EQ(InstallShippedFiles(config), static_cast<int>(ShippedFiles().size()));
-    EXPECT_EQ(ShippedFiles().size(), 2u + 1u + 98u);
+    EXPECT_EQ(ShippedFiles().size(), 2u + 1u + 2u + 98u);  // templates, descriptions, mail templates, icons
     EXPECT_TRUE(fs::exists(config + "inv_report_repeat.html"));
     EXPECT_TRUE(fs::exists(config + "ImportQueryCfg.ini"));
+    EXPECT_TRUE(fs::exists(config + "mail_remind_template.txt"));
     EXPECT_TRUE(fs::exists(config + "Icons/icon01.png"));
     EXPECT_TRUE(fs::exists(config + "Icons/icon98.png"));
     EXPECT_TRUE(LoadHtmlTemplate(config + "inv_report_repeat.html").parts.IsLoop());

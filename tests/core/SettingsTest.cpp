@@ -54,7 +54,11 @@ TEST(Settings, FirstStartTakesEveryDefault) {
     EXPECT_EQ(s.ImpWebDVD, LoadString(865));
     EXPECT_EQ(s.UpdateAddress, "");  // no release feed: no update check
     EXPECT_EQ(s.NetStallTimeout, 30);
-    EXPECT_EQ(SettingsTable().size(), 75u);
+    EXPECT_EQ(s.SmtpServer, "");
+    EXPECT_EQ(s.SmtpPort, 587);
+    EXPECT_EQ(s.SmtpSecurity, 1);  // STARTTLS required
+    EXPECT_EQ(s.LateRemindersAuto, 0);
+    EXPECT_EQ(SettingsTable().size(), 81u);
     EXPECT_TRUE(run.app.CountDownUpdateCheck());  // CheckVersion read as 1
     EXPECT_EQ(run.app.Store().GetInt("Settings", "CheckVersion", 0), 10);
 }
@@ -76,10 +80,12 @@ TEST(Settings, AFileWrittenByOneRunIsReadBackUnchangedByTheNext) {
         s.SenderMail = "me@example.org";
         s.EventLogNewLend = " two\nlines\\ and a tab\t ";
         s.ProxyPwd = "s3cret pass";
+        s.SmtpPwd = "mail pass";
         ASSERT_TRUE(run.app.SaveAtExit({}));
     }
     const std::string ini = ReadBytes(folder.File("config/Tallowby/Invenario.ini"));
     EXPECT_EQ(ini.find("s3cret"), std::string::npos);  // never in clear text
+    EXPECT_EQ(ini.find("mail pass"), std::string::npos);
     EXPECT_NE(ini.find("colorElmtLateH=18\ncolorElmtLateL=13398\n"), std::string::npos);
     struct stat key {};
     ASSERT_EQ(stat(folder.File("config/Tallowby/Invenario.key").c_str(), &key), 0);
@@ -92,6 +98,7 @@ TEST(Settings, AFileWrittenByOneRunIsReadBackUnchangedByTheNext) {
     EXPECT_EQ(s.SenderMail, "me@example.org");
     EXPECT_EQ(s.EventLogNewLend, " two\nlines\\ and a tab\t ");
     EXPECT_EQ(s.ProxyPwd, "s3cret pass");
+    EXPECT_EQ(s.SmtpPwd, "mail pass");
     // A store someone left readable by others becomes the user's alone at the next save.
     chmod(folder.File("config/Tallowby/Invenario.ini").c_str(), 0644);
     ASSERT_TRUE(second.app.SaveAtExit({}));
@@ -100,8 +107,11 @@ TEST(Settings, AFileWrittenByOneRunIsReadBackUnchangedByTheNext) {
     EXPECT_EQ(store.st_mode & 0777, 0600u);
     // Saving the same values gives the same file apart from the freshly encrypted password.
     auto withoutPassword = [](std::string text) {
-        std::size_t at = text.find("ProxyPwd=");
-        return text.erase(at, text.find('\n', at) - at);
+        for (const char* name : {"ProxyPwd=", "SmtpPwd="}) {
+            const std::size_t at = text.find(name);
+            text.erase(at, text.find('\n', at) - at);
+        }
+        return text;
     };
     EXPECT_EQ(withoutPassword(ReadBytes(folder.File("config/Tallowby/Invenario.ini"))), withoutPassword(ini));
 }

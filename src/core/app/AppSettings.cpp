@@ -42,6 +42,12 @@ const std::vector<SSettingDefinition>& SettingsTable() {
         {kApplication, "MailIncludePictures", K::Flag, &S::MailIncludePictures},
         {kApplication, "MailIncludeLinks", K::Flag, &S::MailIncludeLinks},
         {kApplication, "OpenEmailForEdit", K::Flag, &S::OpenEmailForEdit},
+        {kApplication, "SmtpServer", K::Text, &S::SmtpServer},
+        {kApplication, "SmtpPort", K::Number, &S::SmtpPort},
+        {kApplication, "SmtpSecurity", K::Number, &S::SmtpSecurity},
+        {kApplication, "SmtpUser", K::Text, &S::SmtpUser},
+        {kApplication, "SmtpPwd", K::ProtectedText, &S::SmtpPwd},
+        {kApplication, "LateRemindersAuto", K::Flag, &S::LateRemindersAuto},
         {kApplication, "ProxyUrl", K::Text, &S::ProxyUrl},
         {kApplication, "ProxyUsr", K::Text, &S::ProxyUsr},
         {kApplication, "ProxyPwd", K::ProtectedText, &S::ProxyPwd},
@@ -145,6 +151,12 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     MailIncludePictures = 1;
     MailIncludeLinks = 1;
     OpenEmailForEdit = 1;
+    SmtpServer.clear();
+    SmtpPort = 587;
+    SmtpSecurity = 1;
+    SmtpUser.clear();
+    SmtpPwd.clear();
+    LateRemindersAuto = 0;
     AutoUpdateTypes = 1;
     AutoCalcReference = 1;
 

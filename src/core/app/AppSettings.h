@@ -32,6 +32,14 @@ struct CAppSettings {
     int MailIncludePictures = 1;
     int MailIncludeLinks = 1;
     int OpenEmailForEdit = 1;
+    // Direct submission of mail: the server, its port, 0 plain / 1 STARTTLS / 2 TLS, the login
+    // (the password kept protected like ProxyPwd), and whether late reminders go out by themselves.
+    std::string SmtpServer;
+    int SmtpPort = 587;
+    int SmtpSecurity = 1;
+    std::string SmtpUser;
+    std::string SmtpPwd;
+    int LateRemindersAuto = 0;
     std::string ProxyUrl;
     std::string ProxyUsr;
     std::string ProxyPwd;

@@ -13,6 +13,6 @@ struct SShippedFile {
 const std::vector<SShippedFile>& ShippedFiles();
 
 // Writes the shipped files that are missing from the configuration folder (the HTML export's
-// templates and the icon images its pages use). A file already there is the user's, perhaps
+// templates and the icon images its pages use, the website descriptions, the mail templates). A file already there is the user's, perhaps
 // edited, and is never replaced. The number of files written.
 int InstallShippedFiles(const std::string& configFolder);

@@ -106,6 +106,12 @@ public:
     virtual void SetWaitCursor(bool) {}
     // Opens a file or a web address with the user's default program; false when that failed.
     virtual bool OpenWithDefaultProgram(const std::string& fileOrUrl) = 0;
+    // Hands a message to the user's mail program for review and sending: `emlPath` is the whole
+    // message as a file (attachments included), `message` what it holds. False when no mail
+    // program took it.
+    virtual bool ComposeMail(const std::string& emlPath, const struct SMailMessage& /*message*/) {
+        return OpenWithDefaultProgram(emlPath);
+    }
     // The clipboard's plain text, and whether it holds any (without copying it: after a large
     // copy it can be hundreds of megabytes, and command states ask often).
     virtual std::string ClipboardText() = 0;

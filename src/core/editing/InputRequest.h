@@ -15,6 +15,7 @@ struct SInputRequest {
     std::string text;     // the text the edit starts with
     std::vector<std::string> options;  // the query options; in the link mode, what the link is for
     int iconIndex = 0;                 // the query icon
+    bool check1 = false, check2 = false;  // how the check boxes start
 };
 
 struct SInputResult {

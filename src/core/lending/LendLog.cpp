@@ -14,20 +14,15 @@
 #include "catalog/InvenarioRecord.h"
 #include "text/TextHelpers.h"
 
-namespace {
-
-bool IsLate(const CDateTime& dueDate, const CDateTime& today) {
+bool IsLateOn(const CDateTime& dueDate, const CDateTime& today) {
     return dueDate.IsValid() && today.IsValid() && today.Days() > dueDate.Days();
 }
 
-// Whole days by which today is after the due date, or "n/a" when it is not after it.
 std::string DaysLateText(const CDateTime& dueDate, const CDateTime& today) {
-    if (!IsLate(dueDate, today))
+    if (!IsLateOn(dueDate, today))
         return LoadString(555);
     return std::to_string(static_cast<int>(std::floor(today.Days() - dueDate.Days())));
 }
-
-}  // namespace
 
 std::string BuildLendEventLine(ELendEvent kind, const std::string& owner, const CInvenarioRecord& item,
                                const CDateTime& lendDate, const CDateTime& dueDate, const std::string& borrower,
@@ -40,7 +35,7 @@ std::string BuildLendEventLine(ELendEvent kind, const std::string& owner, const 
     ReplaceAll(line, "&dy", today.DateText());
     ReplaceAll(line, "&ds", DaysLateText(dueDate, today));
     ReplaceAll(line, "&p", borrower);
-    ReplaceAll(line, "&r", GetField(LoadString(553), IsLate(dueDate, today) ? 1 : 2));
+    ReplaceAll(line, "&r", GetField(LoadString(553), IsLateOn(dueDate, today) ? 1 : 2));
     return line;
 }
 
@@ -67,7 +62,7 @@ bool WriteLendEvent(ELendEvent kind, const std::string& owner, const CInvenarioR
         if (!written && context.logHealth && context.logHealth->failure.empty())
             context.logHealth->failure = std::strerror(errno);
     }
-    if (kind == ELendEvent::Return && IsLate(dueDate, context.today)) {
+    if (kind == ELendEvent::Return && IsLateOn(dueDate, context.today)) {
         std::string& pending = context.pendingLateReturns;
         pending.append(item.Text(kFieldTitle));
         pending += '|';

@@ -29,6 +29,11 @@ struct SLendContext {
 // be written; nothing before a failure or after the user was told.
 void TellLendLogFailure(SLendLogHealth& health, const std::string& logPath, CUiPort& ui);
 
+// Whether today is after the due date (both valid).
+bool IsLateOn(const CDateTime& dueDate, const CDateTime& today);
+// Whole days by which today is after the due date, or "n/a" (string 555) when it is not after it.
+std::string DaysLateText(const CDateTime& dueDate, const CDateTime& today);
+
 enum class ELendEvent { Return = 1, NewLend = 2 };
 
 // The log line of an event without its line feed: the template of the kind with &n, &t, &d1,

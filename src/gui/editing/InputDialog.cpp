@@ -35,6 +35,8 @@ CInputDlg::CInputDlg(const SInputRequest& request, CUiPort& ui, QWidget* parent)
     m_check1->setVisible(!texts.check1.empty());
     m_check2->setText(QString::fromStdString(texts.check2));
     m_check2->setVisible(!texts.check2.empty());
+    m_check1->setChecked(request.check1);
+    m_check2->setChecked(request.check2);
     // Add and Multiply: exactly one is pressed, Add at start.
     auto* operations = new QButtonGroup(this);
     for (QPushButton* button : {m_add, m_multiply}) {

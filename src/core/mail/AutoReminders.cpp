@@ -1,0 +1,100 @@
+#include "mail/AutoReminders.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "catalog/InvenarioRecord.h"
+#include "lending/Borrowers.h"
+#include "mail/MailCommands.h"
+#include "mail/MailComposer.h"
+#include "mail/MailSender.h"
+#include "text/ProfileFile.h"
+
+namespace {
+
+constexpr const char* kSection = "Sent";
+
+// A loan's key: FNV-1a (64 bits) of its parts, in hexadecimal.
+std::string LoanKey(const std::string& catalogue, const CInvenarioRecord& item) {
+    std::uint64_t hash = 14695981039346656037ull;
+    auto add = [&hash](std::string_view part) {
+        for (const char c : part) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ull;
+        }
+        hash ^= 0x1f;  // a separator, so that parts cannot run into each other
+        hash *= 1099511628211ull;
+    };
+    add(catalogue);
+    add(item.Text(kFieldTitle));
+    add(item.Text(kFieldReference));
+    add(item.Text(kFieldLendedTo));
+    add(item.GetFieldText(kFieldLendedOn));
+    add(item.GetFieldText(kFieldReturnOn));
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+}  // namespace
+
+SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::string& catalogue,
+                                           const CAppSettings& settings, const CBorrowers& borrowers,
+                                           const std::string& reminderLogPath, const SSmtpSettings& smtp,
+                                           const CDateTime& today, bool dryRun, CUiPort& ui) {
+    SAutoReminderReport report;
+    CProfileFile log;
+    log.Load(reminderLogPath);
+    std::optional<std::string> reminder;
+    CMailSender sender(smtp, ui, std::string());
+    for (const auto& itemPointer : doc.Items()) {
+        const CInvenarioRecord& item = *itemPointer;
+        if (LendStateOn(item, today) != 3)
+            continue;
+        ++report.late;
+        const std::string title(item.Text(kFieldTitle));
+        const std::string borrower(item.Text(kFieldLendedTo));
+        const std::string key = LoanKey(catalogue, item);
+        if (log.Has(kSection, key)) {
+            ++report.alreadySent;
+            report.lines.push_back("already reminded: \"" + title + "\" (" + borrower + ")");
+            continue;
+        }
+        const int person = borrowers.Find(borrower);
+        const std::string address = person >= 0 ? borrowers.GetField(2, person) : std::string();
+        if (!IsValidMailAddress(address)) {
+            ++report.withoutAddress;
+            report.lines.push_back("no e-mail address: \"" + title + "\" (" + borrower + ")");
+            continue;
+        }
+        if (dryRun) {
+            report.lines.push_back("would remind: \"" + title + "\" to " + address);
+            continue;
+        }
+        if (!reminder) {
+            reminder = ReadMailTemplate(settings.MailRemindFile);
+            if (!reminder) {
+                ++report.failed;
+                report.lines.push_back("no reminder template: " + settings.MailRemindFile);
+                break;
+            }
+        }
+        const SMailMessage message = ComposeReminder(doc, item, *reminder, address, settings, today);
+        if (sender.Send(message, false, false) != EMailOutcome::Sent) {
+            ++report.failed;
+            report.lines.push_back("failed: \"" + title + "\" to " + address + ": " + sender.LastError());
+            continue;
+        }
+        ++report.sent;
+        report.lines.push_back("reminded: \"" + title + "\" to " + address);
+        log.Write(kSection, key, today.Format("%Y/%m/%d") + " " + title);
+        if (!log.Save(reminderLogPath, EFileAccess::OwnerOnly)) {
+            report.lines.push_back("the reminder log could not be written: " + reminderLogPath);
+            ++report.failed;
+            break;  // without the log, the next run would send the same reminders again
+        }
+    }
+    return report;
+}

@@ -1,0 +1,92 @@
+#include "mail/MailCommands.h"
+
+#include "app/AppSettings.h"
+#include "app/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "catalog/InvenarioRecord.h"
+#include "editing/InputRequest.h"
+#include "lending/Borrowers.h"
+#include "lending/Lending.h"
+#include "lending/LendRules.h"
+#include "mail/MailSender.h"
+
+int LendStateOn(const CInvenarioRecord& item, const CDateTime& today) {
+    if (item.Text(kFieldLendedTo).empty())
+        return 0;
+    return ComputeLendState(item.DateTime(kFieldLendedOn), item.DateTime(kFieldReturnOn), today);
+}
+
+bool SendItemsByMail(const SMailContext& context, const std::vector<const CInvenarioRecord*>& items,
+                     const SMailSendChoice& choice) {
+    bool review = choice.review;
+    const std::optional<SMailMessage> message =
+        ComposeItemsMail(context.doc, items, choice, context.settings, context.links, review);
+    if (!message)
+        return false;
+    return context.sender.Send(*message, true, review) != EMailOutcome::Failed;
+}
+
+bool SendReminder(const SMailContext& context, const CInvenarioRecord& item, const std::string& reminderTemplate,
+                  bool showErrors) {
+    const std::string borrower(item.Text(kFieldLendedTo));
+    if (borrower.empty())
+        return false;
+    bool review = context.settings.OpenEmailForEdit != 0;
+    std::string address;
+    const int person = context.borrowers.Find(borrower);
+    if (person >= 0)
+        address = context.borrowers.GetField(2, person);
+    if (address.empty()) {
+        SInputRequest request;
+        request.mode = SInputRequest::EmailAddress;
+        request.name = borrower;
+        request.check2 = review;
+        const std::optional<SInputResult> answer = context.ui.AskInput(request);
+        if (!answer)
+            return false;
+        address = answer->text;
+        review = answer->check2;
+        if (answer->check1) {
+            context.borrowers.SetField(borrower, 2, address);
+            SaveBorrowers(context.borrowers, context.borrowersPath, context.ui, context.now);
+        }
+    }
+    const SMailMessage message =
+        ComposeReminder(context.doc, item, reminderTemplate, address, context.settings, context.today);
+    return context.sender.Send(message, showErrors, review) != EMailOutcome::Failed;
+}
+
+std::optional<std::string> LoadReminderTemplate(const CAppSettings& settings, CUiPort& ui) {
+    std::optional<std::string> text = ReadMailTemplate(settings.MailRemindFile);
+    if (!text)
+        ui.Message(611, {settings.MailRemindFile}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    return text;
+}
+
+int SendLateMailReminders(const SMailContext& context, const std::vector<const CInvenarioRecord*>& items) {
+    if (items.empty())
+        return 0;
+    const std::optional<std::string> reminder = LoadReminderTemplate(context.settings, context.ui);
+    if (!reminder)
+        return 0;
+    int sent = 0;
+    for (const CInvenarioRecord* item : items)
+        if (LendStateOn(*item, context.today) > 1 && SendReminder(context, *item, *reminder, true))
+            ++sent;
+    return sent;
+}
+
+int SendLateItemsMailReminders(const SMailContext& context) {
+    if (CountLentItems(context.doc, "", true) == 0) {
+        context.ui.Message(332, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+        return 0;
+    }
+    const std::optional<std::string> reminder = LoadReminderTemplate(context.settings, context.ui);
+    if (!reminder)
+        return 0;
+    int sent = 0;
+    for (const auto& item : context.doc.Items())
+        if (LendStateOn(*item, context.today) == 3 && SendReminder(context, *item, *reminder, true))
+            ++sent;
+    return sent;
+}

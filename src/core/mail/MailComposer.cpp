@@ -1,0 +1,159 @@
+#include "mail/MailComposer.h"
+
+#include <algorithm>
+
+#include "app/AppSettings.h"
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "catalog/InvenarioRecord.h"
+#include "lending/LendLog.h"
+#include "links/Links.h"
+#include "platform/FileIo.h"
+#include "text/CodePages.h"
+#include "text/TextHelpers.h"
+
+namespace {
+
+constexpr std::size_t kMaxTemplateBytes = std::size_t{4} << 20;
+
+SMailMessage FromInvenario(const CAppSettings& settings) {
+    SMailMessage message;
+    message.senderName = "Invenario";
+    message.sender = settings.SenderMail;
+    return message;
+}
+
+}  // namespace
+
+bool IsHtmlBody(const std::string& body) {
+    return body.find("<html>") != std::string::npos;
+}
+
+std::optional<std::string> ReadMailTemplate(const std::string& path) {
+    std::string bytes;
+    if (path.empty() || !ReadWholeFile(path, bytes, nullptr, 1, kMaxTemplateBytes))
+        return std::nullopt;
+    if (!CCodePages::IsValidUtf8(bytes))
+        bytes = CCodePages::Convert(bytes, 1252, 65001);
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 16);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        const bool last = end == std::string::npos;
+        if (last)
+            end = bytes.size();
+        std::size_t lineEnd = end;
+        if (lineEnd > start && bytes[lineEnd - 1] == '\r')
+            --lineEnd;
+        text.append(bytes, start, lineEnd - start);
+        text += "\r\n";
+        start = end + 1;
+    }
+    return text;
+}
+
+std::string MailFooter(const std::string& owner, const CAppSettings& settings) {
+    return FormatText(LoadString(606), {owner, settings.WebSiteAddress});
+}
+
+std::string DescribeItemForMail(const CInvenarioDoc& doc, const CInvenarioRecord& item, const CAppSettings& settings,
+                                const CLinks& links, std::vector<std::string>& attachments) {
+    std::string text;
+    for (int field = kFieldTitle; field <= kFieldCustom1; ++field)
+        text += doc.Headers()[static_cast<std::size_t>(field)] + ": " + item.GetFieldText(field) + "\n";
+    text += "\n";
+    if (settings.MailIncludePictures && !item.Text(kFieldPicture).empty())
+        attachments.push_back(doc.PicturesFolderPath() + std::string(item.Text(kFieldPicture)));
+    if (settings.MailIncludeLinks) {
+        std::vector<std::string> found;
+        links.Read({std::string(item.Text(kFieldTitle)), std::string(item.Text(kFieldBrand)),
+                    std::string(item.Text(kFieldAuthor))},
+                   found);
+        int number = 1;
+        for (const std::string& link : found) {
+            text += FormatText(LoadString(608), {std::to_string(number++), link});
+            const bool known = std::any_of(attachments.begin(), attachments.end(),
+                                           [&](const std::string& path) { return EqualsNoCase(path, link); });
+            if (!known)
+                attachments.push_back(link);
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string FillReminderTemplate(const CInvenarioDoc& doc, const CInvenarioRecord& item, std::string text,
+                                 const CDateTime& today) {
+    const bool lent = !item.Text(kFieldLendedTo).empty();
+    const CDateTime& due = item.DateTime(kFieldReturnOn);
+    const std::string notAvailable = LoadString(555);
+    ReplaceAll(text, "&t", std::string(item.Text(kFieldTitle)));
+    ReplaceAll(text, "&p", std::string(item.Text(kFieldLendedTo)));
+    ReplaceAll(text, "&n", doc.Properties().owner);
+    ReplaceAll(text, "&d1", lent ? item.GetFieldText(kFieldLendedOn) : notAvailable);
+    ReplaceAll(text, "&d2", lent ? item.GetFieldText(kFieldReturnOn) : notAvailable);
+    ReplaceAll(text, "&ds", lent ? DaysLateText(due, today) : notAvailable);
+    ReplaceAll(text, "&dy", today.Format("%Y/%m/%d"));
+    ReplaceAll(text, "&r", GetField(LoadString(553), IsLateOn(due, today) ? 1 : 2));
+    return text;
+}
+
+std::vector<std::string> SplitTypedAddresses(const std::string& text) {
+    std::vector<std::string> addresses;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(';', start), text.size());
+        if (end == start)
+            break;  // an empty piece ends the list
+        addresses.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return addresses;
+}
+
+bool IsValidMailAddress(const std::string& address) {
+    if (address.empty() || address.size() > 254)
+        return false;
+    const std::size_t at = address.rfind('@');
+    if (at == 0 || at == std::string::npos || at + 1 >= address.size())
+        return false;
+    if (address.find('@') != at)
+        return false;
+    const std::string domain = address.substr(at + 1);
+    if (domain.find('.') == std::string::npos || domain.front() == '.' || domain.back() == '.')
+        return false;
+    return std::none_of(address.begin(), address.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7F || c == '"' || c == '<' || c == '>' || c == ',' || c == ';' || c == '(' ||
+               c == ')' || c == '[' || c == ']' || c == '\\';
+    });
+}
+
+std::optional<SMailMessage> ComposeItemsMail(const CInvenarioDoc& doc, const std::vector<const CInvenarioRecord*>& items,
+                                             const SMailSendChoice& choice, const CAppSettings& settings,
+                                             const CLinks& links, bool& review) {
+    SMailMessage message = FromInvenario(settings);
+    message.recipients = choice.chosenAddresses;
+    for (std::string& typed : SplitTypedAddresses(choice.typedRecipients)) message.recipients.push_back(std::move(typed));
+    review = choice.review || message.recipients.empty();
+    std::string itemsText;
+    for (const CInvenarioRecord* item : items) itemsText += DescribeItemForMail(doc, *item, settings, links, message.attachments);
+    if (itemsText.empty())
+        return std::nullopt;
+    message.body = choice.body + "\n" + itemsText + MailFooter(doc.Properties().owner, settings);
+    ReplaceAll(message.body, "&n", doc.Properties().owner);
+    message.subject = items.size() == 1 ? "Invenario: " + std::string(items.front()->Text(kFieldTitle))
+                                        : FormatText(LoadString(610), {std::to_string(items.size())});
+    return message;
+}
+
+SMailMessage ComposeReminder(const CInvenarioDoc& doc, const CInvenarioRecord& item, const std::string& reminderTemplate,
+                             const std::string& address, const CAppSettings& settings, const CDateTime& today) {
+    SMailMessage message = FromInvenario(settings);
+    message.recipients = {address};
+    message.subject = FormatText(LoadString(612), {std::string(item.Text(kFieldTitle))});
+    message.body = FillReminderTemplate(doc, item, reminderTemplate, today) + MailFooter(doc.Properties().owner, settings);
+    return message;
+}

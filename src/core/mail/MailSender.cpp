@@ -1,0 +1,97 @@
+#include "mail/MailSender.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "app/UiPort.h"
+#include "mail/MailComposer.h"
+#include "mail/MimeMessage.h"
+#include "platform/FileIo.h"
+
+namespace {
+
+std::string JoinAddresses(const std::vector<std::string>& addresses) {
+    std::string text;
+    for (const std::string& address : addresses) text += (text.empty() ? "" : ", ") + address;
+    return text;
+}
+
+std::string MessageId(const std::string& sender) {
+    std::random_device random;
+    const std::size_t at = sender.rfind('@');
+    const std::string host = at == std::string::npos ? "invenario.invalid" : sender.substr(at + 1);
+    return std::to_string(random()) + "." + std::to_string(random()) + "@" + host;
+}
+
+}  // namespace
+
+CMailSender::CMailSender(SSmtpSettings smtp, CUiPort& ui, std::string reviewFolder)
+    : m_smtp(std::move(smtp)), m_ui(ui), m_reviewRoot(std::move(reviewFolder)) {
+    if (m_reviewRoot.empty()) {
+        const char* temp = std::getenv("TMPDIR");
+        m_reviewRoot = temp && *temp ? temp : "/tmp";
+    }
+}
+
+EMailOutcome CMailSender::Fail(int messageId, std::initializer_list<std::string> arguments, bool showErrors,
+                               std::string reason) {
+    m_lastError = std::move(reason);
+    if (showErrors)
+        m_ui.Message(messageId, arguments, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    return EMailOutcome::Failed;
+}
+
+bool CMailSender::WriteReviewFile(const SMailMessage& message, std::string& path) {
+    if (m_privateFolder.empty()) {
+        std::string pattern = m_reviewRoot + (m_reviewRoot.empty() || m_reviewRoot.back() == '/' ? "" : "/") +
+                              "invenario-mail-XXXXXX";
+        if (!mkdtemp(pattern.data()))  // made readable by the user alone
+            return false;
+        m_privateFolder = pattern;
+    }
+    SMimeOptions options;
+    options.date = m_clock ? m_clock() : std::time(nullptr);
+    options.messageId = MessageId(message.sender);
+    options.unsent = true;
+    path = m_privateFolder + "/message-" + std::to_string(++m_written) + ".eml";
+    return WriteFileAtomically(path, BuildMimeMessage(message, options), nullptr, EFileAccess::OwnerOnly);
+}
+
+EMailOutcome CMailSender::Send(const SMailMessage& original, bool showErrors, bool review) {
+    m_lastError.clear();
+    SMailMessage message = original;
+    std::vector<std::string> invalid;
+    message.recipients.clear();
+    for (const std::string& address : original.recipients)
+        (IsValidMailAddress(address) ? message.recipients : invalid).push_back(address);
+    if (!invalid.empty() && showErrors)
+        m_ui.Message(60040, {JoinAddresses(invalid)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+
+    if (review) {
+        std::string path;
+        if (WriteReviewFile(message, path) && m_ui.ComposeMail(path, message)) {
+            m_lastReviewFile = path;
+            return EMailOutcome::Reviewing;
+        }
+        if (!m_smtp.IsSet())  // no mail program took it, and there is no server to send it straight
+            return Fail(60041, {message.subject}, showErrors, "No mail program took the message.");
+    }
+    return Submit(message, showErrors);
+}
+
+EMailOutcome CMailSender::Submit(const SMailMessage& message, bool showErrors) {
+    if (!m_smtp.IsSet())
+        return Fail(60038, {message.subject}, showErrors, "No mail server is set.");
+    if (message.recipients.empty())
+        return Fail(60039, {message.subject, "-", "The message has no valid recipient."}, showErrors,
+                    "The message has no valid recipient.");
+    SMimeOptions options;
+    options.date = m_clock ? m_clock() : std::time(nullptr);
+    options.messageId = MessageId(message.sender);
+    std::string error;
+    if (!SubmitOverSmtp(m_smtp, message.sender, message.recipients, BuildMimeMessage(message, options), error, &m_ui))
+        return Fail(60039, {message.subject, JoinAddresses(message.recipients), error}, showErrors, error);
+    return EMailOutcome::Sent;
+}
