@@ -22,7 +22,7 @@ public:
 // OK rebuilds INDEX from the sources.
 class CLinksEditor {
 public:
-    // Normalises the INDEX entries that hold blanks first (once per run of the page).
+    // Normalises the INDEX entries of older forms first (once per run of the page).
     CLinksEditor(CLinks store, const CInvenarioDoc* doc);
 
     const std::vector<std::string>& Sources() const { return m_sources; }
