@@ -117,6 +117,36 @@ private:
     int m_port = 0;
 };
 
+// tests/net/smtp_server.py (Debian's aiosmtpd, so Debian's Python): the messages it accepts go
+// to `folder` as N.eml with N.json for the envelope.
+class CTestSmtpServer {
+public:
+    CTestSmtpServer(const std::string& folder, std::vector<std::string> options = {}) : m_process([&] {
+        std::vector<std::string> arguments = {"/usr/bin/python3", INVENARIO_TEST_NET "/smtp_server.py", "--out", folder};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return arguments;
+    }()) {
+        m_port = std::atoi(m_process.ReadLine().c_str());
+    }
+    int Port() const { return m_port; }
+
+private:
+    CChildProcess m_process;
+    int m_port = 0;
+};
+
+// What Python's email package reads in a message file (tests/net/mime_summary.py), as JSON text.
+inline std::string MimeSummary(const std::string& path) {
+    std::string text;
+    FILE* pipe = popen(("/usr/bin/python3 " INVENARIO_TEST_NET "/mime_summary.py '" + path + "'").c_str(), "r");
+    if (!pipe)
+        return text;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, n);
+    pclose(pipe);
+    return text;
+}
+
 // tinyproxy on a free port of 127.0.0.1 that asks for a login.
 class CTestProxy {
 public:

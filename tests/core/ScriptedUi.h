@@ -104,8 +104,9 @@ public:
         return statuses.size() != cancelAtStatus;
     }
     std::vector<std::string> opened;
+    bool openFails = false;  // as when no program takes the file
     bool OpenWithDefaultProgram(const std::string& target) override {
         opened.push_back(target);
-        return true;
+        return !openFails;
     }
 };
