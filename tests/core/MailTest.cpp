@@ -294,9 +294,9 @@ TEST_F(MailFixture, AutomaticRemindersGoOutOncePerLoan) {
     fs::create_directories(folder.File("inbox"));
     CTestSmtpServer server(folder.File("inbox"));
     const std::string log = folder.File("Reminders.ini");
-    auto run = [&](const CDateTime& today, bool dry) {
-        return SendAutomaticReminders(doc, "/home/me/films.invx", settings, borrowers, log, Smtp(server.Port()), today,
-                                      dry, ui);
+    auto run = [&](const CDateTime& today, bool dry, int port = 0) {
+        return SendAutomaticReminders(doc, "/home/me/films.invx", settings, borrowers, log,
+                                      Smtp(port ? port : server.Port()), today, dry, ui);
     };
     // A dry run says what it would do and does nothing.
     SAutoReminderReport report = run(kToday, true);
@@ -305,8 +305,17 @@ TEST_F(MailFixture, AutomaticRemindersGoOutOncePerLoan) {
     EXPECT_TRUE(Received().empty());
     EXPECT_FALSE(fs::exists(log));
 
+    // A server that drops the connection: a problem to tell, and the loan is tried again later.
+    {
+        CTestSmtpServer dropping(folder.File("inbox"), {"--mode", "drop"});
+        report = run(kToday, false, dropping.Port());
+        EXPECT_EQ(report.failed, 1);
+        ASSERT_EQ(report.problems.size(), 1u);
+        EXPECT_EQ(report.problems[0].rfind("failed: \"Casablanca\" to ann@example.org: ", 0), 0u);
+    }
     report = run(kToday, false);
     EXPECT_EQ(report.sent, 1);
+    EXPECT_TRUE(report.problems.empty());
     EXPECT_EQ(Received().size(), 1u);
     // The next day Dune is late too, but Bob has no address; Casablanca was reminded already.
     report = run(kToday.AddDays(5), false);

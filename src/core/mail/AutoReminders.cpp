@@ -78,6 +78,7 @@ SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::
             if (!reminder) {
                 ++report.failed;
                 report.lines.push_back("no reminder template: " + settings.MailRemindFile);
+                report.problems.push_back(report.lines.back());
                 break;
             }
         }
@@ -85,6 +86,7 @@ SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::
         if (sender.Send(message, false, false) != EMailOutcome::Sent) {
             ++report.failed;
             report.lines.push_back("failed: \"" + title + "\" to " + address + ": " + sender.LastError());
+            report.problems.push_back(report.lines.back());
             continue;
         }
         ++report.sent;
@@ -92,6 +94,7 @@ SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::
         log.Write(kSection, key, today.Format("%Y/%m/%d") + " " + title);
         if (!log.Save(reminderLogPath, EFileAccess::OwnerOnly)) {
             report.lines.push_back("the reminder log could not be written: " + reminderLogPath);
+            report.problems.push_back(report.lines.back());
             ++report.failed;
             break;  // without the log, the next run would send the same reminders again
         }

@@ -25,7 +25,8 @@ struct SAutoReminderReport {
     int alreadySent = 0;
     int withoutAddress = 0;
     int failed = 0;
-    std::vector<std::string> lines;  // one a loan: what was (or, dry, would be) done
+    std::vector<std::string> lines;     // one a loan: what was (or, dry, would be) done
+    std::vector<std::string> problems;  // the lines of what failed, to be told
 };
 
 // `catalogue` names the document (its path). With `dryRun` nothing is sent or written; the

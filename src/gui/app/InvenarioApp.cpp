@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStatusBar>
 
 #include "app/AppSettings.h"
+#include "mail/AutoReminders.h"
+#include "mail/SmtpSender.h"
 #include "app/ShippedFiles.h"
 #include "text/TextHelpers.h"
 #include "app/UpdateCheck.h"
@@ -69,6 +72,7 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     m_updateCheckDue = m_core->CountDownUpdateCheck();
     if (m_updateCheckDue)  // once the window is up; silent unless there is news or a failure
         QTimer::singleShot(0, m_frame.get(), [this] { CheckForUpdates(false); });
+    QTimer::singleShot(0, m_frame.get(), [this] { SendAutomaticReminders(); });
     m_dayTimer = new QTimer(m_frame.get());
     QObject::connect(m_dayTimer, &QTimer::timeout, m_frame.get(), [this] { CheckDayChange(); });
     m_dayTimer->start(60 * 1000);
@@ -104,7 +108,33 @@ bool CInvenarioApp::CheckDayChange() {
     // A new day: every open document's lend states again, and the report when anything is due.
     m_frame->update();
     m_frame->ShowLendingReport(true, false);
+    SendAutomaticReminders();
     return true;
+}
+
+int CInvenarioApp::SendAutomaticReminders() {
+    const CAppSettings& settings = m_core->Settings();
+    const SSmtpSettings smtp = SSmtpSettings::FromSettings(settings);
+    if (!settings.LateRemindersAuto || !smtp.IsSet())
+        return 0;
+    const std::string log = m_core->Runtime().configFolderDefault + kReminderLogName;
+    int sent = 0;
+    std::string failures;
+    for (int i = 0; i < m_frame->DocumentCount(); ++i) {
+        const CInvenarioDoc& doc = *m_frame->Document(i);
+        if (doc.PathName().empty())
+            continue;  // a new document that was never saved has no loans to remind yet
+        const SAutoReminderReport report = ::SendAutomaticReminders(doc, doc.PathName(), settings, m_core->Borrowers(),
+                                                                    log, smtp, m_core->Platform().Today(), false,
+                                                                    m_frame->Ui());
+        sent += report.sent;
+        for (const std::string& problem : report.problems) failures += problem + "\n";
+    }
+    if (sent > 0)
+        m_frame->statusBar()->showMessage(QObject::tr("%n late reminder(s) sent", nullptr, sent), 15000);
+    if (!failures.empty())
+        m_frame->Ui().Message(60043, {failures}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    return sent;
 }
 
 void CInvenarioApp::SaveAtExit() {

@@ -36,6 +36,9 @@ public:
     // The day-change check, run while the program idles: true when the date moved on (the late
     // returns are checked then, once lending is built).
     bool CheckDayChange();
+    // With LateRemindersAuto on and a mail server set: the late loans of the open documents that
+    // were not reminded yet get their reminder (at start and at each day change). The number sent.
+    int SendAutomaticReminders();
 
 private:
     void CreateCommands();

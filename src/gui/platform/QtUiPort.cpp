@@ -4,12 +4,16 @@
 
 #include "editing/InputDialog.h"
 #include "filters/FilterPropertiesDialog.h"
+#include "mail/MailMessage.h"
 
 #include <QApplication>
 #include <QSysInfo>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -257,6 +261,25 @@ bool CQtUiPort::OpenWithDefaultProgram(const std::string& fileOrUrl) {
     const QUrl asUrl(target);
     const QUrl url = asUrl.isValid() && asUrl.scheme().size() > 1 ? asUrl : QUrl::fromLocalFile(target);
     return QDesktopServices::openUrl(url);
+}
+
+bool CQtUiPort::ComposeMail(const std::string& emlPath, const SMailMessage& message) {
+    // xdg-email opens a new message with its attachments in Thunderbird, Evolution, KMail and
+    // Claws Mail (and a mailto: address elsewhere). Without it, or for an HTML body (which it
+    // would pass as text), the whole message file opens in the program for message/rfc822 files.
+    const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    constexpr std::size_t kMaxArgument = 100 * 1024;  // below the system's limit of one argument
+    if (!xdgEmail.isEmpty() && !IsHtmlBody(message.body) && message.body.size() < kMaxArgument) {
+        QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), QString::fromStdString(message.subject),
+                              QStringLiteral("--body"), QString::fromStdString(message.body)};
+        for (const std::string& path : message.attachments)
+            if (QFileInfo(QString::fromStdString(path)).isFile())
+                arguments << QStringLiteral("--attach") << QString::fromStdString(path);
+        for (const std::string& address : message.recipients) arguments << QString::fromStdString(address);
+        if (QProcess::startDetached(xdgEmail, arguments))  // no shell: the texts stay arguments
+            return true;
+    }
+    return OpenWithDefaultProgram(emlPath);
 }
 
 std::string CQtUiPort::ClipboardText() {

@@ -41,6 +41,7 @@ public:
     void TransferEnded() override;
     void SetWaitCursor(bool on) override;
     bool OpenWithDefaultProgram(const std::string& fileOrUrl) override;
+    bool ComposeMail(const std::string& emlPath, const SMailMessage& message) override;
     std::string ClipboardText() override;
     bool HasClipboardText() override;
     void SetClipboardText(const std::string& text) override;

@@ -9,6 +9,7 @@
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
+#include "mail/MailCommandsUi.h"
 #include "commands/CommandIds.h"
 #include "editing/ItemDialog.h"
 #include "editing/Maintenance.h"
@@ -118,6 +119,7 @@ void CReportSampleView::CreateCommands() {
             [this, position] { return !m_grid->Selection().empty() && position < m_app.Borrowers().Count(); });
     }
     map.Add(C::LendReturn, [this](int) { ReturnSelected(); }, [this] { return SelectionHasLentItem(*m_grid); });
+    AddMailCommands(map, *m_grid, m_app, m_ui, this);
 }
 
 void CReportSampleView::Refresh() {

@@ -1,0 +1,66 @@
+#include "mail/MailCommandsUi.h"
+
+#include <QWidget>
+
+#include "app/AppSettings.h"
+#include "app/InvenarioAppCore.h"
+#include "app/Platform.h"
+#include "app/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandRouter.h"
+#include "grid/ReportGrid.h"
+#include "lending/Lending.h"
+#include "links/Links.h"
+#include "mail/MailCommands.h"
+#include "mail/MailSendSheet.h"
+#include "mail/MailSender.h"
+
+namespace C = CommandId;
+
+namespace {
+
+std::vector<const CInvenarioRecord*> SelectedRecords(const CReportGrid& grid) {
+    std::vector<const CInvenarioRecord*> items;
+    for (const int index : grid.SelectedItems()) items.push_back(grid.Document().Items()[static_cast<std::size_t>(index)].get());
+    return items;
+}
+
+// Runs a mail command with its context: the document, the borrowers, the links and a sender
+// for this command's messages.
+template <typename Action>
+void WithMailContext(CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui, Action action) {
+    const CLinks links = app.Links();
+    CMailSender sender(SSmtpSettings::FromSettings(app.Settings()), ui, std::string());
+    ui.SetWaitCursor(true);
+    action(SMailContext{grid.Document(), app.Settings(), app.Borrowers(), app.BorrowersPath(), links, sender, ui,
+                        app.Platform().Today(), app.Platform().Now()});
+    ui.SetWaitCursor(false);
+}
+
+}  // namespace
+
+void AddMailCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent) {
+    map.Add(
+        C::SendByMail,
+        [&grid, &app, &ui, parent](int) {
+            const std::vector<const CInvenarioRecord*> items = SelectedRecords(grid);
+            if (items.empty())
+                return;
+            const std::optional<SMailSendChoice> choice = AskMailSend(parent, app, ui);
+            if (!choice)
+                return;
+            WithMailContext(grid, app, ui, [&](const SMailContext& context) { SendItemsByMail(context, items, *choice); });
+        },
+        [&grid] { return !grid.Selection().empty(); });
+    map.Add(
+        C::LateMailReminder,
+        [&grid, &app, &ui](int) {
+            const std::vector<const CInvenarioRecord*> items = SelectedRecords(grid);
+            WithMailContext(grid, app, ui, [&](const SMailContext& context) { SendLateMailReminders(context, items); });
+        },
+        [&grid] { return SelectionHasLentItem(grid); });
+    map.Add(C::LateItemsMailReminder, [&grid, &app, &ui](int) {
+        WithMailContext(grid, app, ui, [](const SMailContext& context) { SendLateItemsMailReminders(context); });
+    });
+}
