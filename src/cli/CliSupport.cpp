@@ -114,6 +114,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "      print what the file metadata readers find in each file: \"reader.key: value\" lines (jpeg,\n"
          "      exif, mp3, avi, html, version, ole) and the readers' text lines under \"reader.lines:\"",
          RunMetadata},
+        {"remind",
+         "remind CATALOGUE [--dry-run]\n"
+         "      send each late loan of CATALOGUE its reminder once, directly over SMTP (the settings'\n"
+         "      SmtpServer...), to the borrower's address; --dry-run lists what would be sent",
+         RunRemind},
         {"scan",
          "scan FOLDER CATALOGUE [--recurse] [--extensions \".jpg;.mp3\"] [--metadata] [--add-path] [--link]\n"
          "      add the folder's files (with --recurse its subfolders' too; with --extensions only paths\n"

@@ -65,3 +65,4 @@ int RunImportCsv(const std::vector<std::string>& arguments);
 int RunWebQuery(const std::vector<std::string>& arguments);
 int RunMetadata(const std::vector<std::string>& arguments);
 int RunScan(const std::vector<std::string>& arguments);
+int RunRemind(const std::vector<std::string>& arguments);

@@ -239,6 +239,33 @@ check "odd names scanned" 0 $? grep -q "^4 files found, 4 items added" "$work/ou
 xmllint --noout "$work/odd.invx" 2>/dev/null && "$cli" resave "$work/odd.invx" "$work/odd2.invx" 2>"$work/err"
 check "into a well-formed catalogue that reads back" 0 $?
 
+# Late reminders from a timer: each late loan reminded once over a local SMTP server (Debian's
+# aiosmtpd), never twice; a dry run sends nothing.
+if /usr/bin/python3 -c 'import aiosmtpd' 2>/dev/null; then
+    mkdir -p "$work/inbox" "$work/Documents/Invenario" "$XDG_CONFIG_HOME/Tallowby"
+    /usr/bin/python3 "$(dirname "$0")/../net/smtp_server.py" --out "$work/inbox" >"$work/smtpport" &
+    children+=($!)
+    for _ in $(seq 100); do [ -s "$work/smtpport" ] && break; sleep 0.1; done
+    printf '[Application]\nSmtpServer=127.0.0.1\nSmtpPort=%s\nSmtpSecurity=0\n' "$(head -1 "$work/smtpport")" \
+        >"$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
+    printf '<?xml version="1.0" encoding="windows-1252"?>\r\n<INVENARIO.PEOPLELIST><VERSIONINFO><FILEVERSION>700</FILEVERSION></VERSIONINFO><PEOPLE><item Name="Marc Dubois" Email="marc@example.org"/></PEOPLE></INVENARIO.PEOPLELIST>' \
+        >"$work/Documents/Invenario/People.xml"
+    "$cli" remind "$work/good.invx" --dry-run >"$work/out" 2>"$work/err"
+    check "remind --dry-run" 0 $? grep -q '^would remind: "Casablanca" to marc@example.org' "$work/out"
+    check "sends nothing" 0 "$(ls "$work/inbox" | wc -l)"
+    "$cli" remind "$work/good.invx" >"$work/out" 2>"$work/err"
+    check "remind sends the late loans' reminders" 0 $? grep -q '^reminded: "Casablanca" to marc@example.org' "$work/out"
+    sent=$(ls "$work/inbox"/*.eml | wc -l)
+    check "at least the three late loans of Marc" 0 0 test "$sent" -ge 3
+    check "with the template filled in" 0 0 grep -q "Casablanca" "$work/inbox/1.eml"
+    "$cli" remind "$work/good.invx" >"$work/out" 2>"$work/err"
+    check "the second time nothing" 0 $? grep -q ' 0 reminded now' "$work/out"
+    check "and nothing reaches the server" "$sent" "$(ls "$work/inbox"/*.eml | wc -l)"
+    rm -f "$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
+    "$cli" remind "$work/good.invx" >"$work/out" 2>"$work/err"
+    check "no mail server set" 1 $? says "no mail server is set"
+fi
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
     sed 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' "$sample" >"$work/escape.invx"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
@@ -11,6 +12,8 @@
 #include "mail/MailComposer.h"
 #include "mail/MailSender.h"
 #include "text/ProfileFile.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,6 +48,10 @@ SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::
                                            const std::string& reminderLogPath, const SSmtpSettings& smtp,
                                            const CDateTime& today, bool dryRun, CUiPort& ui) {
     SAutoReminderReport report;
+    // The same catalogue gives the same loans whether the program or the command-line tool runs.
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(catalogue, error);
+    const std::string catalogueKey = error ? catalogue : canonical.string();
     CProfileFile log;
     log.Load(reminderLogPath);
     std::optional<std::string> reminder;
@@ -56,7 +63,7 @@ SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::
         ++report.late;
         const std::string title(item.Text(kFieldTitle));
         const std::string borrower(item.Text(kFieldLendedTo));
-        const std::string key = LoanKey(catalogue, item);
+        const std::string key = LoanKey(catalogueKey, item);
         if (log.Has(kSection, key)) {
             ++report.alreadySent;
             report.lines.push_back("already reminded: \"" + title + "\" (" + borrower + ")");

@@ -29,7 +29,7 @@ struct SAutoReminderReport {
     std::vector<std::string> problems;  // the lines of what failed, to be told
 };
 
-// `catalogue` names the document (its path). With `dryRun` nothing is sent or written; the
+// `catalogue` names the document (its path, taken in its canonical form). With `dryRun` nothing is sent or written; the
 // lines say what would be sent.
 SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::string& catalogue,
                                            const CAppSettings& settings, const CBorrowers& borrowers,

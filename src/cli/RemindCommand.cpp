@@ -1,0 +1,45 @@
+// invenario-cli remind: the automatic late reminders of one catalogue, for a timer to run.
+#include <cstdio>
+
+#include "CliSupport.h"
+#include "app/AppSettings.h"
+#include "app/ShippedFiles.h"
+#include "lending/Borrowers.h"
+#include "mail/AutoReminders.h"
+#include "mail/SmtpSender.h"
+#include "text/TextHelpers.h"
+
+int RunRemind(const std::vector<std::string>& arguments) {
+    std::vector<std::string> positional;
+    bool dryRun = false;
+    for (const std::string& argument : arguments) {
+        if (argument == "--dry-run")
+            dryRun = true;
+        else if (argument.rfind("--", 0) == 0)
+            return kExitUsage;
+        else
+            positional.push_back(argument);
+    }
+    if (positional.size() != 1)
+        return kExitUsage;
+    SEnvironment env;
+    CConsoleUi ui;
+    std::unique_ptr<CInvenarioDoc> doc = env.NewDocument();
+    if (!LoadForCommand(env, *doc, positional[0], ui).ok)
+        return kExitFailure;
+    const CAppSettings& settings = env.app.Settings();
+    const SSmtpSettings smtp = SSmtpSettings::FromSettings(settings);
+    if (!smtp.IsSet() && !dryRun) {
+        std::fprintf(stderr, "invenario-cli: no mail server is set (SmtpServer in the settings)\n");
+        return kExitFailure;
+    }
+    env.app.Borrowers().Load(env.app.BorrowersPath());
+    InstallShippedFiles(env.app.Runtime().configFolderDefault);  // the reminder template when missing
+    const SAutoReminderReport report = SendAutomaticReminders(
+        *doc, positional[0], settings, env.app.Borrowers(), env.app.Runtime().configFolderDefault + kReminderLogName,
+        smtp, env.platform.Today(), dryRun, ui);
+    for (const std::string& line : report.lines) std::printf("%s\n", Shown(line).c_str());
+    std::printf("%d late, %d reminded now, %d reminded before, %d without an address, %d failed\n", report.late,
+                report.sent, report.alreadySent, report.withoutAddress, report.failed);
+    return report.failed > 0 ? kExitFailure : 0;
+}
