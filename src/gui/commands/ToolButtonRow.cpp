@@ -1,12 +1,32 @@
 #include "commands/ToolButtonRow.h"
 
+#include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QToolButton>
 
 #include "app/StringTable.h"
 #include "commands/CommandActions.h"
 #include "platform/QtText.h"
 #include "text/TextHelpers.h"
+
+namespace {
+
+// Commits and closes the cell editors open in the owner's lists: a button's action rebuilds the
+// rows, and an edit left open would then land on whatever row took its cell. Moving the current
+// index away and back does it without touching the selection.
+void CommitOpenEdits(QWidget* owner) {
+    for (QAbstractItemView* view : owner->findChildren<QAbstractItemView*>()) {
+        QItemSelectionModel* selection = view->selectionModel();
+        if (!selection)
+            continue;
+        const QModelIndex current = selection->currentIndex();
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+    }
+}
+
+}  // namespace
 
 QHBoxLayout* ToolButtonRow(QWidget* owner, int tipString, const std::vector<SToolButtonSpec>& specs, bool enabled) {
     auto* row = new QHBoxLayout;
@@ -17,8 +37,10 @@ QHBoxLayout* ToolButtonRow(QWidget* owner, int tipString, const std::vector<SToo
         button->setIcon(CommandIcon(spec.icon));
         button->setToolTip(Q(GetField(tips, spec.tip)));
         button->setEnabled(enabled);
-        button->setFocusPolicy(Qt::StrongFocus);  // a click ends an open cell edit (it commits) first
-        QObject::connect(button, &QToolButton::clicked, owner, spec.action);
+        QObject::connect(button, &QToolButton::clicked, owner, [owner, action = spec.action] {
+            CommitOpenEdits(owner);
+            action();
+        });
         row->addWidget(button);
     }
     row->addStretch(1);
