@@ -69,20 +69,7 @@ private:
         m_frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
     }
-    // Focuses the row of the item with this title by a click where it shows.
-    void ClickItem(const char* title) {
-        Activate();
-        CGridWidget& grid = View().GridWidget();
-        for (std::size_t i = 0; i < grid.Rows().size(); ++i) {
-            const SGridRow& row = grid.Rows()[i];
-            if (!row.group && Doc().Items()[static_cast<std::size_t>(row.index)]->Text(kFieldTitle) == title) {
-                grid.ScrollToRow(static_cast<int>(i));
-                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowPoint(grid, static_cast<int>(i)));
-                return;
-            }
-        }
-        QFAIL(title);
-    }
+    void ClickItem(const char* title) { QVERIFY2(ClickItemTitled(*m_frame, View().GridWidget(), Doc(), title), title); }
     CInvenarioRecord& ItemTitled(std::string_view title) {
         for (const auto& item : Doc().Items())
             if (item->Text(kFieldTitle) == title)

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <functional>
 
+#include "catalog/InvenarioDoc.h"
 #include "view/GridWidget.h"
 
 // Runs `drive` on the next modal dialog once it is open (the code under test is inside exec()).
@@ -91,4 +92,22 @@ inline void ClickRow(QTreeWidget* list, int row, Qt::KeyboardModifiers keys = {}
 inline QPoint RowPoint(CGridWidget& grid, int shownIndex) {
     return QPoint(grid.viewport()->width() / 3,
                   shownIndex * grid.RowHeight() - grid.verticalScrollBar()->value() + grid.RowHeight() / 2);
+}
+
+// Activates the window (the offscreen platform does not give the activation back when a dialog
+// closes, and shortcuts need it), then focuses the row of the item with this title by a click
+// where it shows; false when no shown row holds it.
+inline bool ClickItemTitled(QWidget& window, CGridWidget& grid, const CInvenarioDoc& doc, std::string_view title) {
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    for (std::size_t i = 0; i < grid.Rows().size(); ++i) {
+        const SGridRow& row = grid.Rows()[i];
+        if (!row.group && doc.Items()[static_cast<std::size_t>(row.index)]->Text(kFieldTitle) == title) {
+            grid.ScrollToRow(static_cast<int>(i));
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowPoint(grid, static_cast<int>(i)));
+            return true;
+        }
+    }
+    return false;
 }

@@ -29,20 +29,7 @@ private:
 
     CReportSampleView& View() { return m_frame->findChild<CChildFrame*>()->View(); }
     CInvenarioDoc& Doc() { return *m_frame->Document(); }
-    void ClickItem(const char* title) {
-        m_frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
-        CGridWidget& grid = View().GridWidget();
-        for (std::size_t i = 0; i < grid.Rows().size(); ++i) {
-            const SGridRow& row = grid.Rows()[i];
-            if (!row.group && Doc().Items()[static_cast<std::size_t>(row.index)]->Text(kFieldTitle) == title) {
-                grid.ScrollToRow(static_cast<int>(i));
-                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, RowPoint(grid, static_cast<int>(i)));
-                return;
-            }
-        }
-        QFAIL(title);
-    }
+    void ClickItem(const char* title) { QVERIFY2(ClickItemTitled(*m_frame, View().GridWidget(), Doc(), title), title); }
     void ClickRibbonButton(int tab, int command) {
         QTabBar* tabs = m_frame->Ribbon().Tabs();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());

@@ -4,7 +4,6 @@
 #include <QDialogButtonBox>
 #include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <set>
 
 #include "app/InvenarioAppCore.h"
@@ -14,6 +13,7 @@
 #include "associations/LinksEditPage.h"
 #include "associations/ListsEditPage.h"
 #include "catalog/InvenarioDoc.h"
+#include "frame/SheetButtons.h"
 #include "lending/Lending.h"
 #include "links/Links.h"
 #include "lending/PeopleEditPage.h"
@@ -69,13 +69,8 @@ SAssociationsResult EditAssociations(QWidget* parent, CInvenarioAppCore& app, CU
         shown.insert(index);
     });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QDialogButtonBox* buttons = LayOutSheet(dialog, tabs, QSize(620, 460));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(tabs, 1);
-    layout->addWidget(buttons);
-    dialog.resize(620, 460);
 
     SAssociationsResult result;
     if (dialog.exec() != QDialog::Accepted)

@@ -4,31 +4,17 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "app/InvenarioAppCore.h"
 #include "app/Platform.h"
 #include "app/UiPort.h"
 #include "editing/InputRequest.h"
+#include "frame/SheetButtons.h"
 #include "lending/Lending.h"
 #include "text/TextHelpers.h"
 #include "app/StringTable.h"
 #include "platform/QtText.h"
 #include "lending/PeopleEditPage.h"
-
-namespace {
-
-QDialogButtonBox* AddButtons(QDialog& dialog, QWidget* content) {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(content, 1);
-    layout->addWidget(buttons);
-    dialog.resize(560, 380);
-    return buttons;
-}
-
-}  // namespace
 
 std::optional<int> ChooseBorrower(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui) {
     WarnIfBorrowersUnreadable(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
@@ -44,7 +30,7 @@ std::optional<int> ChooseBorrower(QWidget* parent, CInvenarioAppCore& app, CUiPo
         chosen = positions->front();
         dialog.accept();
     };
-    QDialogButtonBox* buttons = AddButtons(dialog, page);
+    QDialogButtonBox* buttons = LayOutSheet(dialog, page, QSize(560, 380));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, choose);
     QObject::connect(page->Table(), &QTableWidget::itemDoubleClicked, &dialog, choose);
     // "Add...": a new person joins the list (and People.xml) and is selected.

@@ -13,6 +13,7 @@
 #include "app/InvenarioAppCore.h"
 #include "app/Platform.h"
 #include "app/UiPort.h"
+#include "frame/SheetButtons.h"
 #include "lending/Borrowers.h"
 #include "lending/PeopleEditPage.h"
 #include "platform/QtText.h"
@@ -63,13 +64,8 @@ std::optional<SMailSendChoice> AskMailSend(QWidget* parent, CInvenarioAppCore& a
     auto* people = new CPeopleEditPage(app.Borrowers(), CBorrowersPage::EMode::MultipleChoice, ui, false, tabs);
     tabs->addTab(people, QObject::tr("Borrowers"));
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QDialogButtonBox* buttons = LayOutSheet(dialog, tabs, QSize(600, 480));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(tabs, 1);
-    layout->addWidget(buttons);
-    dialog.resize(600, 480);
     body->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
