@@ -6,6 +6,8 @@
 #include "FakePlatform.h"
 #include "TestSupport.h"
 #include "app/InvenarioAppCore.h"
+#include "app/PreferencesEditor.h"
+#include "ScriptedUi.h"
 #include "app/StringTable.h"
 
 #include <climits>
@@ -336,4 +338,41 @@ TEST(Runtime, ComputesNamesFormatsAndTheDayChange) {
     platform.now = CDateTime(2026, 12, 14, 0, 0, 1);
     EXPECT_TRUE(runtime.RefreshToday(platform));
     EXPECT_EQ(runtime.today, "2026/12/14");
+}
+
+TEST(Preferences, OkGivesTheCopyBackWithFolderSlashesAndTellsOfNewLendColours) {
+    CAppSettings settings;
+    CPreferencesEditor editor(settings);
+    editor.Values().PathConfigFiles = "/home/me/cfg";
+    editor.Values().PathPictures = "";
+    editor.Values().LendDaysDelay = 21;
+    EXPECT_FALSE(editor.Apply(settings));
+    EXPECT_EQ(settings.PathConfigFiles, "/home/me/cfg/");
+    EXPECT_EQ(settings.PathPictures, "");
+    EXPECT_EQ(settings.LendDaysDelay, 21);
+    CPreferencesEditor again(settings);
+    again.Values().colorElmtLate = 0x0000FF;
+    EXPECT_TRUE(again.Apply(settings));
+
+    // The filter list: the six imports, then the two exports.
+    const auto rows = CPreferencesEditor::FilterRows(true, true);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows[0].description, "Cddb/FreeDB CD Import Filter");
+    EXPECT_EQ(rows[7].filter, 8);
+    EXPECT_EQ(CPreferencesEditor::FilterRows(false, true).size(), 2u);
+    EXPECT_EQ(CPreferencesEditor::FilterColumns(),
+              (std::vector<std::pair<std::string, int>>{{"Description", 300}, {"Format/Source", 120}}));
+}
+
+TEST(Preferences, EraseTheLogEmptiesOrCreatesItAndTellsAFailure) {
+    CTempFolder folder;
+    CScriptedUi ui;
+    WriteBytes(folder.File("log.txt"), "old lines\r\n");
+    EXPECT_TRUE(CPreferencesEditor::EraseLendLog(folder.File("log.txt"), ui));
+    EXPECT_EQ(ReadBytes(folder.File("log.txt")), "");
+    EXPECT_TRUE(CPreferencesEditor::EraseLendLog(folder.File("new.txt"), ui));
+    EXPECT_TRUE(std::filesystem::exists(folder.File("new.txt")));
+    EXPECT_FALSE(CPreferencesEditor::EraseLendLog(folder.File("no/such/folder/log.txt"), ui));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].id, 331);
 }

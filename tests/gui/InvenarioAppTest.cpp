@@ -1,7 +1,11 @@
 #include <QtTest/QtTest>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QDockWidget>
 #include <fstream>
 
@@ -251,6 +255,69 @@ private slots:
         QVERIFY(QString::fromStdString(ui.messages.back().text).contains(QStringLiteral("9 files")));
         QVERIFY(app.Frame()->findChild<QWidget*>(QStringLiteral("ProgressBarPane"))->isHidden());
         app.Frame()->close();
+    }
+
+    void preferencesAreBoundStoredAndCancelledAsAWhole() {
+        const QString config = m_home.filePath(QStringLiteral("cfg"));
+        {
+            CRecordingUi ui;
+            CInvenarioApp app(nullptr, &ui);
+            QVERIFY(app.InitInstance({}));
+            bool edited = false;
+            WhenModalOpens(QStringLiteral("PreferencesSheet"), [&](QDialog* sheet) {
+                auto* tabs = sheet->findChild<QTabWidget*>();
+                QCOMPARE(tabs->currentIndex(), 0);
+                // Every page opens with a click on its tab.
+                const char* pages[] = {"PrefMain", "PrefLending", "PrefConnectivity", "PrefImportExport"};
+                for (int i = 3; i >= 0; --i) {
+                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(i).center());
+                    QCOMPARE(tabs->currentWidget()->objectName(), QLatin1String(pages[i]));
+                }
+                auto* folder = sheet->findChild<QLineEdit*>(QStringLiteral("PathConfigFiles"));
+                folder->selectAll();
+                QTest::keyClicks(folder, config);  // without the final "/"
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+                auto* server = sheet->findChild<QLineEdit*>(QStringLiteral("SmtpServer"));
+                QTest::keyClicks(server, QStringLiteral("mail.example.org"));
+                auto* password = sheet->findChild<QLineEdit*>(QStringLiteral("SmtpPwd"));
+                QCOMPARE(password->echoMode(), QLineEdit::Password);
+                QTest::keyClicks(password, QStringLiteral("s3cret"));
+                auto* automatic = sheet->findChild<QCheckBox*>(QStringLiteral("LateRemindersAuto"));
+                QTest::mouseClick(automatic, Qt::LeftButton, {}, QPoint(8, automatic->height() / 2));
+                edited = true;
+                PressOkToClose(sheet);
+            });
+            QVERIFY(app.Frame()->ExecuteCommand(CommandId::Preferences));
+            QVERIFY(edited);
+            app.Frame()->close();  // the settings are stored at exit
+        }
+        const CSettingsStore store = Store();
+        QCOMPARE(store.GetString("Settings", "PathConfigFiles", ""), (config + QLatin1Char('/')).toStdString());
+        QCOMPARE(store.GetString("Application", "SmtpServer", ""), std::string("mail.example.org"));
+        QVERIFY(store.GetString("Application", "SmtpPwd", "").rfind("protected:", 0) == 0);  // never in clear text
+        QCOMPARE(store.GetInt("Application", "LateRemindersAuto", 0), 1);
+
+        // The next run shows them, opens on the page shown last, and Cancel changes nothing.
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({}));
+        for (const bool cancel : {false, true}) {
+            WhenModalOpens(QStringLiteral("PreferencesSheet"), [&](QDialog* sheet) {
+                auto* tabs = sheet->findChild<QTabWidget*>();
+                QCOMPARE(tabs->currentIndex(), cancel ? 1 : 0);  // Main at a new start, then the page shown last
+                QCOMPARE(sheet->findChild<QLineEdit*>(QStringLiteral("SmtpServer"))->text(),
+                         QStringLiteral("mail.example.org"));
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+                auto* days = sheet->findChild<QSpinBox*>(QStringLiteral("LendDaysDelay"));
+                days->selectAll();
+                QTest::keyClicks(days, QStringLiteral("21"));
+                sheet->reject();
+            });
+            QVERIFY(app.Frame()->ExecuteCommand(CommandId::Preferences));
+        }
+        QCOMPARE(app.Frame()->findChild<QDialog*>(QStringLiteral("PreferencesSheet")), nullptr);
+        app.Frame()->close();
+        QCOMPARE(Store().GetInt("Lending", "LendDaysDelay", 0), 10);
     }
 
     void legacyShowsItsMessageAndEnds() {

@@ -18,6 +18,7 @@ struct CAppRuntime {
     std::string currencySymbol;
     std::string systemVersionText;
     bool testMode = false;
+    int preferencesPage = 0;  // the Preferences page shown last, where the sheet opens again
 
     // Computes every value; the configuration folder is created when missing.
     void Compute(const CPlatform& platform);

@@ -6,6 +6,8 @@
 #include <QStatusBar>
 
 #include "app/AppSettings.h"
+#include "app/PreferencesSheet.h"
+#include "view/ReportSampleView.h"
 #include "mail/AutoReminders.h"
 #include "mail/SmtpSender.h"
 #include "app/ShippedFiles.h"
@@ -89,6 +91,10 @@ void CInvenarioApp::CreateCommands() {
     m_commands.Add(C::OnlineHelp, [this](int) { m_frame->Ui().OpenWithDefaultProgram(m_core->Settings().HelpAddress); });
     m_commands.Add(C::RestoreDefaults, [frame](int) { frame->RestoreDefaultSettings(); });
     m_commands.Add(C::OpenLendLog, [this](int) { OpenLendLog(); });
+    m_commands.Add(C::Preferences, [this](int) {
+        if (EditPreferences(m_frame.get(), *m_core, m_frame->Ui()).coloursChanged)
+            for (CReportSampleView* view : m_frame->findChildren<CReportSampleView*>()) view->Refresh();  // new lend colours
+    });
 }
 
 void CInvenarioApp::OpenFileCommand() {
