@@ -257,7 +257,8 @@ if /usr/bin/python3 -c 'import aiosmtpd' 2>/dev/null; then
     check "remind sends the late loans' reminders" 0 $? grep -q '^reminded: "Casablanca" to marc@example.org' "$work/out"
     sent=$(ls "$work/inbox"/*.eml | wc -l)
     check "at least the three late loans of Marc" 0 0 test "$sent" -ge 3
-    check "with the template filled in" 0 0 grep -q "Casablanca" "$work/inbox/1.eml"
+    /usr/bin/python3 "$(dirname "$0")/../net/mime_summary.py" "$work/inbox/1.eml" >"$work/summary"
+    check "with the template filled in" 0 $? grep -q 'Hello Marc Dubois' "$work/summary"
     "$cli" remind "$work/good.invx" >"$work/out" 2>"$work/err"
     check "the second time nothing" 0 $? grep -q ' 0 reminded now' "$work/out"
     check "and nothing reaches the server" "$sent" "$(ls "$work/inbox"/*.eml | wc -l)"

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -100,6 +103,11 @@ TEST_F(MailFixture, TemplatesAndItemTextsAreFilledAsWritten) {
     EXPECT_EQ(FillReminderTemplate(doc, Item(0), all, kToday), "Casablanca|Ann|Owner|2026/12/01|2026/12/10|6|2026/12/16|overdue");
     EXPECT_EQ(FillReminderTemplate(doc, Item(1), all, kToday), "Dune|Bob|Owner|2026/12/10|2026/12/20|n/a|2026/12/16|ontime");
     EXPECT_EQ(FillReminderTemplate(doc, Item(3), "&p:&d1:&ds", kToday), ":n/a:n/a");
+    // Values are put in once: a title holding a variable's text keeps it; HTML templates escape.
+    CInvenarioRecord rock = Item(0);
+    rock.SetText(kFieldTitle, "Rock&roll <live>");
+    EXPECT_EQ(FillReminderTemplate(doc, rock, "&t / &r", kToday), "Rock&roll <live> / overdue");
+    EXPECT_EQ(FillReminderTemplate(doc, rock, "<html>&t&nbsp;", kToday), "<html>Rock&amp;roll &lt;live&gt;Ownerbsp;");
 
     // Item texts: a line for each field from Title to Custom1, the picture and the links
     // attached, a link shared by two items attached once.
@@ -111,6 +119,15 @@ TEST_F(MailFixture, TemplatesAndItemTextsAreFilledAsWritten) {
     EXPECT_NE(atlas.find("\nAssociated link #1: /films/curtiz.pdf\n\n"), std::string::npos);
     EXPECT_EQ(std::count(dune.begin(), dune.end(), '\n'), 21 + 1 + 1 + 1);
     EXPECT_EQ(attachments, (std::vector<std::string>{folder.File("pics") + "/atlas.jpg", "/films/curtiz.pdf"}));
+    // A picture name that leads out of the pictures folder attaches nothing.
+    WriteBytes(folder.File("secret.txt"), "key");
+    CInvenarioRecord stray = Item(3);
+    stray.SetText(kFieldPicture, "../secret.txt");
+    std::vector<std::string> none;
+    settings.MailIncludeLinks = 0;
+    DescribeItemForMail(doc, stray, settings, links, none);
+    EXPECT_TRUE(none.empty());
+    settings.MailIncludeLinks = 1;
     settings.MailIncludeLinks = 0;
     settings.MailIncludePictures = 0;
     attachments.clear();
@@ -120,9 +137,11 @@ TEST_F(MailFixture, TemplatesAndItemTextsAreFilledAsWritten) {
     // Typed addresses stop at the first empty piece and are not trimmed.
     EXPECT_EQ(SplitTypedAddresses("a@x.org; b@y.org;;c@z.org"), (std::vector<std::string>{"a@x.org", " b@y.org"}));
     EXPECT_TRUE(SplitTypedAddresses("").empty());
-    for (const char* good : {"a@x.org", "first.last+tag@mail.example.co.uk"}) EXPECT_TRUE(IsValidMailAddress(good)) << good;
+    for (const char* good : {"a@x.org", "first.last+tag@mail.example.co.uk", "o'neil@x.org"})
+        EXPECT_TRUE(IsValidMailAddress(good)) << good;
     for (const char* bad : {"", "a@x", "@x.org", "a@", "a b@x.org", "a@x.org\r\nBcc: e@v.il", "<a@x.org>", "a@x.org,b@y.org",
-                            "a@@x.org", "a@.org"})
+                            "a@@x.org", "a@.org", "mailto:x@y.org?attach=file:///etc/passwd", "-ann@x.org", "a:b@x.org",
+                            "a..b@x.org", ".a@x.org", "a@x_y.org"})
         EXPECT_FALSE(IsValidMailAddress(bad)) << bad;
 
     // The message of "Send by Mail...": one item's title as the subject, else the count; &n in
@@ -203,6 +222,12 @@ TEST_F(MailFixture, ReviewHandsAPrivateMessageFileToTheMailProgram) {
     choice.typedRecipients = "ann@example.org";
     EXPECT_FALSE(SendItemsByMail(Context(sender), {&Item(3)}, choice));
     EXPECT_EQ(ui.messages.back().id, 60038);
+    // A sender that is no address never reaches a server's commands.
+    settings.SenderMail = "me@example.org\r\nRCPT TO:<x@example.org>";
+    CMailSender direct(Smtp(1), ui, folder.File(""));
+    EXPECT_FALSE(SendItemsByMail(Context(direct), {&Item(3)}, choice));
+    EXPECT_EQ(ui.messages.back().id, 60039);
+    EXPECT_NE(direct.LastError().find("sender"), std::string::npos);
 }
 
 TEST_F(MailFixture, SmtpDeliversAndEveryServerFailureIsToldAndNotCounted) {
@@ -333,4 +358,27 @@ TEST_F(MailFixture, AutomaticRemindersGoOutOncePerLoan) {
     EXPECT_EQ(run(kToday, false).sent, 1);
     EXPECT_EQ(Received().size(), 2u);
     EXPECT_TRUE(ui.messages.empty());  // never a question or a box: the reports say it all
+
+    // A title with a line feed is remembered like any other.
+    casablanca.SetText(kFieldTitle, "Casa\nblanca");
+    EXPECT_EQ(run(kToday, false).sent, 1);
+    EXPECT_EQ(run(kToday, false).alreadySent, 1);
+    // Another run holding the lock: this one waits for the next time.
+    {
+        const int fd = ::open((log + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        casablanca.SetText(kFieldTitle, "Casablanca (2)");
+        report = run(kToday, false);
+        EXPECT_EQ(report.sent, 0);
+        EXPECT_EQ(report.problems.size(), 1u);
+        ::close(fd);
+    }
+    // A log that exists but cannot be read stops the run: nothing is sent twice, nothing lost.
+    fs::resize_file(log, (std::size_t{64} << 20) + 1);
+    report = run(kToday, false);
+    EXPECT_EQ(report.sent, 0);
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_NE(report.problems[0].find("could not be read"), std::string::npos);
+    EXPECT_EQ(fs::file_size(log), (std::size_t{64} << 20) + 1);
+    EXPECT_EQ(Received().size(), 3u);
 }

@@ -1,6 +1,12 @@
 #include "mail/AutoReminders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <cstdio>
 #include <filesystem>
 
@@ -11,6 +17,7 @@
 #include "mail/MailCommands.h"
 #include "mail/MailComposer.h"
 #include "mail/MailSender.h"
+#include "platform/FileIo.h"
 #include "text/ProfileFile.h"
 
 namespace fs = std::filesystem;
@@ -52,8 +59,29 @@ SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::
     std::error_code error;
     const fs::path canonical = fs::weakly_canonical(catalogue, error);
     const std::string catalogueKey = error ? catalogue : canonical.string();
+    // One run at a time (the program and a timer's run of the command-line tool): the log is
+    // read under the lock, so a loan reminded by the other run is seen.
+    const int lockFd = ::open((reminderLogPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd < 0 || ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+        if (lockFd >= 0)
+            ::close(lockFd);
+        report.problems.push_back("another run of the reminders is going on; this one waits for the next");
+        report.lines.push_back(report.problems.back());
+        return report;
+    }
+    const std::unique_ptr<int, void (*)(int*)> unlock(new int(lockFd), [](int* fd) {
+        ::close(*fd);  // closing releases the lock
+        delete fd;
+    });
     CProfileFile log;
-    log.Load(reminderLogPath);
+    int loadError = 0;
+    if (!log.Load(reminderLogPath, &loadError) && loadError != ENOENT) {
+        // Without its record, every late loan would be reminded again.
+        report.problems.push_back("the reminder log could not be read: " + reminderLogPath + " (" +
+                                  FileErrorMessage(loadError) + ")");
+        report.lines.push_back(report.problems.back());
+        return report;
+    }
     std::optional<std::string> reminder;
     CMailSender sender(smtp, ui, std::string());
     for (const auto& itemPointer : doc.Items()) {
@@ -70,7 +98,7 @@ SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::
             continue;
         }
         const int person = borrowers.Find(borrower);
-        const std::string address = person >= 0 ? borrowers.GetField(2, person) : std::string();
+        const std::string address = person >= 0 ? PersonAddress(borrowers.GetField(2, person)) : std::string();
         if (!IsValidMailAddress(address)) {
             ++report.withoutAddress;
             report.lines.push_back("no e-mail address: \"" + title + "\" (" + borrower + ")");
@@ -94,12 +122,11 @@ SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::
             ++report.failed;
             report.lines.push_back("failed: \"" + title + "\" to " + address + ": " + sender.LastError());
             report.problems.push_back(report.lines.back());
-            continue;
+            break;  // a server that refused once is not asked again for each loan; the next run retries
         }
         ++report.sent;
         report.lines.push_back("reminded: \"" + title + "\" to " + address);
-        log.Write(kSection, key, today.Format("%Y/%m/%d") + " " + title);
-        if (!log.Save(reminderLogPath, EFileAccess::OwnerOnly)) {
+        if (!log.Write(kSection, key, today.Format("%Y/%m/%d")) || !log.Save(reminderLogPath, EFileAccess::OwnerOnly)) {
             report.lines.push_back("the reminder log could not be written: " + reminderLogPath);
             report.problems.push_back(report.lines.back());
             ++report.failed;

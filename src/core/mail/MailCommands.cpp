@@ -35,7 +35,7 @@ bool SendReminder(const SMailContext& context, const CInvenarioRecord& item, con
     std::string address;
     const int person = context.borrowers.Find(borrower);
     if (person >= 0)
-        address = context.borrowers.GetField(2, person);
+        address = PersonAddress(context.borrowers.GetField(2, person));
     if (address.empty()) {
         SInputRequest request;
         request.mode = SInputRequest::EmailAddress;
@@ -44,9 +44,9 @@ bool SendReminder(const SMailContext& context, const CInvenarioRecord& item, con
         const std::optional<SInputResult> answer = context.ui.AskInput(request);
         if (!answer)
             return false;
-        address = answer->text;
+        address = PersonAddress(answer->text);
         review = answer->check2;
-        if (answer->check1) {
+        if (answer->check1 && IsValidMailAddress(address)) {  // only an address that can be used is kept
             context.borrowers.SetField(borrower, 2, address);
             SaveBorrowers(context.borrowers, context.borrowersPath, context.ui, context.now);
         }

@@ -1,14 +1,17 @@
 #include "mail/MailComposer.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "catalog/InvenarioRecord.h"
+#include "filters/HtmlTemplate.h"
 #include "lending/LendLog.h"
 #include "links/Links.h"
+#include "pictures/PicturePath.h"
 #include "platform/FileIo.h"
 #include "text/CodePages.h"
 #include "text/TextHelpers.h"
@@ -64,8 +67,12 @@ std::string DescribeItemForMail(const CInvenarioDoc& doc, const CInvenarioRecord
     for (int field = kFieldTitle; field <= kFieldCustom1; ++field)
         text += doc.Headers()[static_cast<std::size_t>(field)] + ": " + item.GetFieldText(field) + "\n";
     text += "\n";
-    if (settings.MailIncludePictures && !item.Text(kFieldPicture).empty())
-        attachments.push_back(doc.PicturesFolderPath() + std::string(item.Text(kFieldPicture)));
+    if (settings.MailIncludePictures && !item.Text(kFieldPicture).empty()) {
+        // Only a file inside the pictures folder: a catalogue from elsewhere cannot attach others.
+        const std::string picture = PicturePath(doc.PicturesFolderPath(), std::string(item.Text(kFieldPicture)));
+        if (!picture.empty())
+            attachments.push_back(picture);
+    }
     if (settings.MailIncludeLinks) {
         std::vector<std::string> found;
         links.Read({std::string(item.Text(kFieldTitle)), std::string(item.Text(kFieldBrand)),
@@ -84,20 +91,43 @@ std::string DescribeItemForMail(const CInvenarioDoc& doc, const CInvenarioRecord
     return text;
 }
 
+std::string ReplaceMailVariables(std::string_view text, const std::vector<std::pair<std::string, std::string>>& values,
+                                 bool html) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 4);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto match = std::find_if(values.begin(), values.end(), [&](const auto& value) {
+            return text.compare(i, value.first.size(), value.first) == 0;
+        });
+        if (text[i] != '&' || match == values.end()) {
+            out += text[i++];
+            continue;
+        }
+        if (html)
+            AppendHtmlEscaped(match->second, out);
+        else
+            out += match->second;
+        i += match->first.size();
+    }
+    return out;
+}
+
 std::string FillReminderTemplate(const CInvenarioDoc& doc, const CInvenarioRecord& item, std::string text,
                                  const CDateTime& today) {
     const bool lent = !item.Text(kFieldLendedTo).empty();
     const CDateTime& due = item.DateTime(kFieldReturnOn);
     const std::string notAvailable = LoadString(555);
-    ReplaceAll(text, "&t", std::string(item.Text(kFieldTitle)));
-    ReplaceAll(text, "&p", std::string(item.Text(kFieldLendedTo)));
-    ReplaceAll(text, "&n", doc.Properties().owner);
-    ReplaceAll(text, "&d1", lent ? item.GetFieldText(kFieldLendedOn) : notAvailable);
-    ReplaceAll(text, "&d2", lent ? item.GetFieldText(kFieldReturnOn) : notAvailable);
-    ReplaceAll(text, "&ds", lent ? DaysLateText(due, today) : notAvailable);
-    ReplaceAll(text, "&dy", today.Format("%Y/%m/%d"));
-    ReplaceAll(text, "&r", GetField(LoadString(553), IsLateOn(due, today) ? 1 : 2));
-    return text;
+    // The longer names first, so that "&d1" is not read as "&d" followed by "1".
+    return ReplaceMailVariables(text,
+                                {{"&d1", lent ? item.GetFieldText(kFieldLendedOn) : notAvailable},
+                                 {"&d2", lent ? item.GetFieldText(kFieldReturnOn) : notAvailable},
+                                 {"&ds", lent ? DaysLateText(due, today) : notAvailable},
+                                 {"&dy", today.Format("%Y/%m/%d")},
+                                 {"&t", std::string(item.Text(kFieldTitle))},
+                                 {"&p", std::string(item.Text(kFieldLendedTo))},
+                                 {"&n", doc.Properties().owner},
+                                 {"&r", GetField(LoadString(553), IsLateOn(due, today) ? 1 : 2)}},
+                                IsHtmlBody(text));
 }
 
 std::vector<std::string> SplitTypedAddresses(const std::string& text) {
@@ -114,21 +144,30 @@ std::vector<std::string> SplitTypedAddresses(const std::string& text) {
 }
 
 bool IsValidMailAddress(const std::string& address) {
-    if (address.empty() || address.size() > 254)
+    if (address.empty() || address.size() > 254 || address.front() == '-')
         return false;
-    const std::size_t at = address.rfind('@');
-    if (at == 0 || at == std::string::npos || at + 1 >= address.size())
+    const std::size_t at = address.find('@');
+    if (at == 0 || at == std::string::npos || address.find('@', at + 1) != std::string::npos)
         return false;
-    if (address.find('@') != at)
-        return false;
-    const std::string domain = address.substr(at + 1);
-    if (domain.find('.') == std::string::npos || domain.front() == '.' || domain.back() == '.')
-        return false;
-    return std::none_of(address.begin(), address.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u <= 0x20 || u == 0x7F || c == '"' || c == '<' || c == '>' || c == ',' || c == ';' || c == '(' ||
-               c == ')' || c == '[' || c == ']' || c == '\\';
-    });
+    const std::string_view local = std::string_view(address).substr(0, at);
+    const std::string_view domain = std::string_view(address).substr(at + 1);
+    // The local part a dot-atom: letters, digits and these signs, dots only between them.
+    auto atomCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::string_view("!#$%&'*+-/=?^_`{|}~").find(c) != std::string_view::npos;
+    };
+    auto dotted = [](std::string_view text, auto allowed) {
+        if (text.empty() || text.front() == '.' || text.back() == '.' || text.find("..") != std::string_view::npos)
+            return false;
+        return std::all_of(text.begin(), text.end(), [&](char c) { return c == '.' || allowed(c); });
+    };
+    // The domain: labels of letters, digits and "-", at least two.
+    auto labelCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; };
+    return dotted(local, atomCharacter) && dotted(domain, labelCharacter) && domain.find('.') != std::string_view::npos &&
+           domain.front() != '-';
+}
+
+std::string PersonAddress(const std::string& email) {
+    return TrimBlanks(email);
 }
 
 std::optional<SMailMessage> ComposeItemsMail(const CInvenarioDoc& doc, const std::vector<const CInvenarioRecord*>& items,
@@ -142,8 +181,9 @@ std::optional<SMailMessage> ComposeItemsMail(const CInvenarioDoc& doc, const std
     for (const CInvenarioRecord* item : items) itemsText += DescribeItemForMail(doc, *item, settings, links, message.attachments);
     if (itemsText.empty())
         return std::nullopt;
-    message.body = choice.body + "\n" + itemsText + MailFooter(doc.Properties().owner, settings);
-    ReplaceAll(message.body, "&n", doc.Properties().owner);
+    // &n stands for the owner in the user's own text only: item texts are taken as they are.
+    message.body = ReplaceMailVariables(choice.body, {{"&n", doc.Properties().owner}}, IsHtmlBody(choice.body)) + "\n" +
+                   itemsText + MailFooter(doc.Properties().owner, settings);
     message.subject = items.size() == 1 ? "Invenario: " + std::string(items.front()->Text(kFieldTitle))
                                         : FormatText(LoadString(610), {std::to_string(items.size())});
     return message;

@@ -27,7 +27,8 @@ std::string MailFooter(const std::string& owner, const CAppSettings& settings);
 std::string DescribeItemForMail(const CInvenarioDoc& doc, const CInvenarioRecord& item, const CAppSettings& settings,
                                 const CLinks& links, std::vector<std::string>& attachments);
 
-// The reminder template with &t, &p, &n, &d1, &d2, &ds, &dy and &r replaced in that order.
+// The reminder template with &t, &p, &n, &d1, &d2, &ds, &dy and &r replaced (in one pass; HTML
+// escaped in a template holding "<html>").
 std::string FillReminderTemplate(const CInvenarioDoc& doc, const CInvenarioRecord& item, std::string text,
                                  const CDateTime& today);
 
@@ -35,9 +36,17 @@ std::string FillReminderTemplate(const CInvenarioDoc& doc, const CInvenarioRecor
 // piece, not trimmed.
 std::vector<std::string> SplitTypedAddresses(const std::string& text);
 
-// An address a message can be sent to: local part "@" domain with a dot, no blanks, controls,
-// quotes, angle brackets, commas or semicolons, at most 254 bytes.
+// An address a message can be sent to: a dot-atom local part "@" a domain of two labels or more
+// (letters, digits, "-"), at most 254 bytes, not starting with "-". Nothing that could read as a
+// header, a group, a URI or a program option passes.
 bool IsValidMailAddress(const std::string& address);
+// The address a borrower's Email field gives (blanks around it are no part of it).
+std::string PersonAddress(const std::string& email);
+
+// The variables of a mail text replaced in one pass, so a value holding "&r" or "&n" stays as
+// it is; with `html` the values are escaped for HTML.
+std::string ReplaceMailVariables(std::string_view text, const std::vector<std::pair<std::string, std::string>>& values,
+                                 bool html);
 
 // "Send by Mail...": what the message page and the borrowers page gave.
 struct SMailSendChoice {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "app/UiPort.h"
@@ -43,7 +44,7 @@ EMailOutcome CMailSender::Fail(int messageId, std::initializer_list<std::string>
     return EMailOutcome::Failed;
 }
 
-bool CMailSender::WriteReviewFile(const SMailMessage& message, std::string& path) {
+bool CMailSender::WriteReviewFile(const SMailMessage& message, bool showErrors, std::string& path) {
     if (m_privateFolder.empty()) {
         std::string pattern = m_reviewRoot + (m_reviewRoot.empty() || m_reviewRoot.back() == '/' ? "" : "/") +
                               "invenario-mail-XXXXXX";
@@ -51,12 +52,28 @@ bool CMailSender::WriteReviewFile(const SMailMessage& message, std::string& path
             return false;
         m_privateFolder = pattern;
     }
+    path = m_privateFolder + "/message-" + std::to_string(++m_written) + ".eml";
+    return WriteFileAtomically(path, MessageText(message, true, showErrors), nullptr, EFileAccess::OwnerOnly);
+}
+
+std::string CMailSender::MessageText(const SMailMessage& message, bool unsent, bool showErrors) {
     SMimeOptions options;
     options.date = m_clock ? m_clock() : std::time(nullptr);
-    options.messageId = MessageId(message.sender);
-    options.unsent = true;
-    path = m_privateFolder + "/message-" + std::to_string(++m_written) + ".eml";
-    return WriteFileAtomically(path, BuildMimeMessage(message, options), nullptr, EFileAccess::OwnerOnly);
+    options.messageId = MessageId(IsValidMailAddress(message.sender) ? message.sender : std::string());
+    options.unsent = unsent;
+    std::vector<std::string> skipped;
+    std::string text = BuildMimeMessage(message, options, &skipped);
+    // Internet links and files that are gone are no attachments; a file that is there but could
+    // not be read (too large, not readable) is told.
+    std::string unreadable;
+    for (const std::string& path : skipped) {
+        std::error_code error;
+        if (std::filesystem::exists(path, error))
+            unreadable += (unreadable.empty() ? "" : "\n") + path;
+    }
+    if (!unreadable.empty() && showErrors)
+        m_ui.Message(60044, {message.subject, unreadable}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    return text;
 }
 
 EMailOutcome CMailSender::Send(const SMailMessage& original, bool showErrors, bool review) {
@@ -71,7 +88,7 @@ EMailOutcome CMailSender::Send(const SMailMessage& original, bool showErrors, bo
 
     if (review) {
         std::string path;
-        if (WriteReviewFile(message, path) && m_ui.ComposeMail(path, message)) {
+        if (WriteReviewFile(message, showErrors, path) && m_ui.ComposeMail(path, message)) {
             m_lastReviewFile = path;
             return EMailOutcome::Reviewing;
         }
@@ -87,11 +104,12 @@ EMailOutcome CMailSender::Submit(const SMailMessage& message, bool showErrors) {
     if (message.recipients.empty())
         return Fail(60039, {message.subject, "-", "The message has no valid recipient."}, showErrors,
                     "The message has no valid recipient.");
-    SMimeOptions options;
-    options.date = m_clock ? m_clock() : std::time(nullptr);
-    options.messageId = MessageId(message.sender);
+    if (!IsValidMailAddress(message.sender)) {
+        const std::string reason = "The sender address (the options' \"Sender's email\") is not a valid e-mail address.";
+        return Fail(60039, {message.subject, JoinAddresses(message.recipients), reason}, showErrors, reason);
+    }
     std::string error;
-    if (!SubmitOverSmtp(m_smtp, message.sender, message.recipients, BuildMimeMessage(message, options), error, &m_ui))
+    if (!SubmitOverSmtp(m_smtp, message.sender, message.recipients, MessageText(message, false, showErrors), error, &m_ui))
         return Fail(60039, {message.subject, JoinAddresses(message.recipients), error}, showErrors, error);
     return EMailOutcome::Sent;
 }

@@ -28,7 +28,9 @@ public:
     void SetClock(std::time_t (*clock)()) { m_clock = clock; }
 
 private:
-    bool WriteReviewFile(const SMailMessage& message, std::string& path);
+    bool WriteReviewFile(const SMailMessage& message, bool showErrors, std::string& path);
+    // The message as a file's text (with the Date and Message-ID of now).
+    std::string MessageText(const SMailMessage& message, bool unsent, bool showErrors);
     EMailOutcome Submit(const SMailMessage& message, bool showErrors);
     EMailOutcome Fail(int messageId, std::initializer_list<std::string> arguments, bool showErrors, std::string reason);
 

@@ -7,12 +7,11 @@
 #include <random>
 
 #include "mail/MailComposer.h"
+#include "pictures/PicturePath.h"
 #include "platform/FileIo.h"
 #include "text/TextHelpers.h"
 
 namespace {
-
-constexpr std::size_t kMaxAttachmentBytes = std::size_t{256} << 20;
 
 std::string Base64(std::string_view bytes) {
     std::string out(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
@@ -96,11 +95,19 @@ std::string ContentTypeOf(const std::string& path) {
     return "application/octet-stream";
 }
 
+std::string FileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return WithoutControls(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+bool IsPlainName(const std::string& name) {
+    return IsPlainAscii(name) && name.find_first_of("\"\\") == std::string::npos;
+}
+
 // The file name parameter: quoted when plain ASCII, else RFC 2231 percent-encoded UTF-8.
 std::string FileNameParameter(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string name = WithoutControls(slash == std::string::npos ? path : path.substr(slash + 1));
-    if (IsPlainAscii(name) && name.find_first_of("\"\\") == std::string::npos)
+    const std::string name = FileNameOf(path);
+    if (IsPlainName(name))
         return "filename=\"" + name + "\"";
     std::string encoded = "filename*=UTF-8''";
     static const char kHex[] = "0123456789ABCDEF";
@@ -134,14 +141,14 @@ std::string AddressList(const std::vector<std::string>& addresses) {
 
 std::string EncodeHeaderText(const std::string& text) {
     const std::string clean = WithoutControls(text);
-    if (IsPlainAscii(clean))
-        return clean;
-    // Encoded words of at most 45 bytes of text each (60 characters of base64), cut between
-    // characters, never inside one.
+    if (IsPlainAscii(clean) && clean.size() <= 900)
+        return clean;  // a header line stays well within the 998 characters a line may hold
+    // Encoded words of at most 39 bytes of text each (52 characters of base64, a line of at most
+    // 76 with "Subject: " before the first), cut between characters, never inside one.
     std::string out;
     std::size_t start = 0;
     while (start < clean.size()) {
-        std::size_t end = std::min(start + 45, clean.size());
+        std::size_t end = std::min(start + 39, clean.size());
         while (end < clean.size() && end > start + 1 && (static_cast<unsigned char>(clean[end]) & 0xC0) == 0x80) --end;
         if (!out.empty())
             out += "\r\n ";
@@ -184,7 +191,7 @@ std::string BuildMimeMessage(const SMailMessage& message, const SMimeOptions& op
     std::vector<std::pair<std::string, std::string>> files;  // path, bytes
     for (const std::string& path : message.attachments) {
         std::string bytes;
-        if (ReadWholeFile(path, bytes, nullptr, 1, kMaxAttachmentBytes))
+        if (ReadWholeFile(path, bytes, nullptr, 1, kMaxPictureBytes))
             files.emplace_back(path, std::move(bytes));
         else if (skipped)
             skipped->push_back(path);
@@ -198,7 +205,11 @@ std::string BuildMimeMessage(const SMailMessage& message, const SMimeOptions& op
     out += "--" + boundary + "\r\n" + textPart;
     for (const auto& [path, bytes] : files) {
         out += "--" + boundary + "\r\n";
-        out += "Content-Type: " + ContentTypeOf(path) + "\r\n";
+        out += "Content-Type: " + ContentTypeOf(path);
+        // Readers that know no RFC 2231 names take the encoded word of the type's name.
+        if (const std::string name = FileNameOf(path); !IsPlainName(name))
+            out += "; name=\"=?UTF-8?B?" + Base64(name) + "?=\"";
+        out += "\r\n";
         out += "Content-Transfer-Encoding: base64\r\n";
         out += "Content-Disposition: attachment; " + FileNameParameter(path) + "\r\n\r\n";
         out += Base64Lines(bytes);

@@ -7,6 +7,7 @@
 
 #include "app/AppSettings.h"
 #include "app/UiPort.h"
+#include "mail/MailComposer.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ SSmtpSettings SSmtpSettings::FromSettings(const CAppSettings& settings) {
     SSmtpSettings smtp;
     smtp.server = settings.SmtpServer;
     smtp.port = settings.SmtpPort > 0 && settings.SmtpPort < 65536 ? settings.SmtpPort : 587;
-    smtp.security = settings.SmtpSecurity;
+    // A value the options never write counts as STARTTLS required: a login never goes out in
+    // clear because of a hand-edited file.
+    smtp.security = settings.SmtpSecurity >= 0 && settings.SmtpSecurity <= 2 ? settings.SmtpSecurity : 1;
     smtp.user = settings.SmtpUser;
     smtp.password = settings.SmtpPwd;
     if (settings.NetConnectTimeout > 0)
@@ -58,6 +61,17 @@ bool SubmitOverSmtp(const SSmtpSettings& smtp, const std::string& sender, const 
     if (recipients.empty()) {
         error = "The message has no recipient.";
         return false;
+    }
+    // The envelope is built from these texts: only valid addresses reach the server's commands.
+    if (!IsValidMailAddress(sender)) {
+        error = "The sender address is not a valid e-mail address.";
+        return false;
+    }
+    for (const std::string& recipient : recipients) {
+        if (!IsValidMailAddress(recipient)) {
+            error = "The recipient address is not a valid e-mail address.";
+            return false;
+        }
     }
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     static_cast<void>(initialised);
@@ -84,8 +98,9 @@ bool SubmitOverSmtp(const SSmtpSettings& smtp, const std::string& sender, const 
     curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, smtp.answerSeconds);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, smtp.answerSeconds);
-    if (smtp.security == 1)
-        curl_easy_setopt(e, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    // STARTTLS required (1), or used whenever the server offers it (0, "not encrypted").
+    if (smtp.security != 2)
+        curl_easy_setopt(e, CURLOPT_USE_SSL, static_cast<long>(smtp.security == 1 ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     if (!smtp.user.empty()) {
         curl_easy_setopt(e, CURLOPT_USERNAME, smtp.user.c_str());
         curl_easy_setopt(e, CURLOPT_PASSWORD, smtp.password.c_str());

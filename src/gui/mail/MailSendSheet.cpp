@@ -33,7 +33,7 @@ std::optional<SMailSendChoice> AskMailSend(QWidget* parent, CInvenarioAppCore& a
     recipients->setEditable(true);
     recipients->setInsertPolicy(QComboBox::NoInsert);
     for (const SPerson& person : app.Borrowers().Persons())
-        if (const std::string address = TrimBlanks(person.Email()); !address.empty())
+        if (const std::string address = PersonAddress(person.Email()); !address.empty())
             recipients->addItem(Q(address));
     recipients->setCurrentText(QString());
     auto* recipientsLabel = new QLabel(QObject::tr("&To (several addresses separated by \";\"):"), page);
@@ -75,6 +75,6 @@ std::optional<SMailSendChoice> AskMailSend(QWidget* parent, CInvenarioAppCore& a
     choice.typedRecipients = recipients->currentText().toStdString();
     choice.review = review->isChecked();
     if (const auto chosen = people->Page().Choose(people->SelectedRows()))
-        for (const int position : *chosen) choice.chosenAddresses.push_back(app.Borrowers().GetField(2, position));
+        for (const int position : *chosen) choice.chosenAddresses.push_back(PersonAddress(app.Borrowers().GetField(2, position)));
     return choice;
 }
