@@ -1,0 +1,106 @@
+#include "print/PrintFormat.h"
+
+#include <cstdio>
+#include <numeric>
+
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "text/TextHelpers.h"
+
+namespace {
+
+std::string TwelveHourTime(const CDateTime& now) {
+    const int hour = ParseLeadingInteger(now.Format("%H"));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%s %s", hour % 12 == 0 ? 12 : hour % 12, now.Format("%M").c_str(),
+                  hour < 12 ? "AM" : "PM");
+    return text;
+}
+
+}  // namespace
+
+SPrintJobFormats PrepareJobFormats(const CInvenarioDoc& doc, const CAppSettings& settings, const std::string& banner) {
+    SPrintJobFormats formats{doc.printHeader.empty() ? settings.DefaultPrintHeader : doc.printHeader,
+                             doc.printFooter.empty() ? settings.DefaultPrintFooter : doc.printFooter};
+    ReplaceAll(formats.header, "&u", doc.Properties().owner);
+    ReplaceAll(formats.footer, "&u", doc.Properties().owner);
+    if (!banner.empty() && formats.footer.find(banner) == std::string::npos)
+        formats.footer = banner + formats.footer;
+    return formats;
+}
+
+std::vector<SPrintLine> ExpandPrintFormat(const std::string& format, const SPrintPageValues& values) {
+    std::vector<SPrintLine> lines;
+    if (format.empty())
+        return lines;
+    lines.emplace_back();
+    int section = 0;  // 0 left, 1 centre, 2 right
+    auto target = [&]() -> std::string& {
+        SPrintLine& line = lines.back();
+        return section == 0 ? line.left : section == 1 ? line.centre : line.right;
+    };
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        const char next = i + 1 < format.size() ? format[i + 1] : '\0';
+        if (c == '\\' && next == 'n') {
+            lines.emplace_back();
+            section = 0;
+            ++i;
+            continue;
+        }
+        if (c != '&' || next == '\0') {
+            target() += c;
+            continue;
+        }
+        ++i;
+        switch (next) {
+            case 'd': target() += values.now.DateText(); break;
+            case 'D': target() += values.now.Format("%A %d %B %Y"); break;
+            case 't': target() += TwelveHourTime(values.now); break;
+            case 'T': target() += values.now.Format("%H:%M"); break;
+            case 'p': target() += std::to_string(values.page); break;
+            case 'P': target() += std::to_string(values.pages); break;
+            case 'w': target() += values.windowTitle; break;
+            case '&': target() += '&'; break;
+            case 'b':
+                if (section < 2)
+                    ++section;
+                break;
+            default:  // not a variable: as written
+                target() += c;
+                target() += next;
+        }
+    }
+    return lines;
+}
+
+std::vector<SPageRows> PaginateRows(const std::vector<int>& heights, const std::vector<bool>& groupRows,
+                                    int bodyHeight) {
+    std::vector<SPageRows> pages;
+    std::size_t first = 0;
+    while (first < heights.size()) {
+        std::size_t end = first;
+        int used = 0;
+        while (end < heights.size() && (end == first || used + heights[end] <= bodyHeight)) used += heights[end++];
+        // Group rows at the foot of the page go with the rows they head, unless they fill it.
+        std::size_t keep = end;
+        while (keep > first + 1 && end < heights.size() && keep - 1 < groupRows.size() && groupRows[keep - 1]) --keep;
+        if (keep > first && keep < end)
+            end = keep;
+        pages.push_back({first, end - first});
+        first = end;
+    }
+    if (pages.empty())
+        pages.push_back({0, 0});  // an empty grid still prints its page with the headers
+    return pages;
+}
+
+std::vector<int> FitColumnWidths(const std::vector<int>& widths, int pageWidth) {
+    const long long total = std::accumulate(widths.begin(), widths.end(), 0LL);
+    if (total <= pageWidth || total <= 0)
+        return widths;
+    std::vector<int> fitted;
+    fitted.reserve(widths.size());
+    for (const int width : widths) fitted.push_back(static_cast<int>(static_cast<long long>(width) * pageWidth / total));
+    return fitted;
+}

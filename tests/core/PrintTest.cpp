@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "print/PrintFormat.h"
+
+TEST(PrintFormat, JobFormatsTakeTheOwnerAndTheBannerOnce) {
+    CAppSettings settings;
+    settings.DefaultPrintHeader = "&u&b&w&b&d &t";
+    settings.DefaultPrintFooter = "&b&bPage &p / &P";
+    CInvenarioDoc doc{settings, "€", "Ann"};
+    doc.printHeader.clear();  // a document without its own: the settings' formats
+    doc.printFooter.clear();
+    SPrintJobFormats formats = PrepareJobFormats(doc, settings, "Invenario 7.1 ");
+    EXPECT_EQ(formats.header, "Ann&b&w&b&d &t");
+    EXPECT_EQ(formats.footer, "Invenario 7.1 &b&bPage &p / &P");
+    // The document's own formats; a footer holding the banner gets no second one; no owner.
+    doc.printHeader = "&u";
+    doc.printFooter = "Invenario 7.1 &p";
+    doc.Properties().owner.clear();
+    formats = PrepareJobFormats(doc, settings, "Invenario 7.1 ");
+    EXPECT_EQ(formats.header, "");
+    EXPECT_EQ(formats.footer, "Invenario 7.1 &p");
+    EXPECT_EQ(doc.printHeader, "&u");  // the stored format keeps its variable
+}
+
+TEST(PrintFormat, VariablesSectionsAndLines) {
+    const SPrintPageValues values{CDateTime(2026, 12, 14, 15, 7, 0), "Films", 2, 9};
+    struct SCase {
+        const char* format;
+        std::vector<SPrintLine> lines;
+    } const cases[] = {
+        {"", {}},
+        {"Page &p / &P", {{"Page 2 / 9", "", ""}}},
+        {"&u&b&w&b&d &T", {{"&u", "Films", "2026/12/14 15:07"}}},  // &u is the job's, done before
+        {"&b&bRight", {{"", "", "Right"}}},
+        {"a&bb&bc&bd", {{"a", "b", "cd"}}},  // a third &b stays in the right section
+        {"Fish &&& Chips &x", {{"Fish && Chips &x", "", ""}}},
+        {"one\\ntwo&btwo centre", {{"one", "", ""}, {"two", "two centre", ""}}},
+        {"&t", {{"03:07 PM", "", ""}}},
+        {"trailing &", {{"trailing &", "", ""}}},
+    };
+    for (const SCase& c : cases) EXPECT_EQ(ExpandPrintFormat(c.format, values), c.lines) << c.format;
+}
+
+TEST(PrintFormat, PagesKeepGroupRowsWithTheirRowsAndColumnsFit) {
+    // Ten rows of 10 on pages of 35: three rows a page.
+    const std::vector<int> ten(10, 10);
+    std::vector<bool> groups(10, false);
+    EXPECT_EQ(PaginateRows(ten, groups, 35),
+              (std::vector<SPageRows>{{0, 3}, {3, 3}, {6, 3}, {9, 1}}));
+    // A group row (and a nested one) at the foot of a page moves on with its first item.
+    groups[1] = groups[2] = true;
+    EXPECT_EQ(PaginateRows(ten, groups, 35).front(), (SPageRows{0, 1}));
+    EXPECT_EQ(PaginateRows(ten, groups, 35)[1], (SPageRows{1, 3}));
+    // A row taller than the page gets one of its own; no rows still print one page.
+    EXPECT_EQ(PaginateRows({50, 10}, {false, false}, 35), (std::vector<SPageRows>{{0, 1}, {1, 1}}));
+    EXPECT_EQ(PaginateRows({}, {}, 35), (std::vector<SPageRows>{{0, 0}}));
+
+    EXPECT_EQ(FitColumnWidths({100, 300}, 800), (std::vector<int>{100, 300}));
+    EXPECT_EQ(FitColumnWidths({100, 300}, 200), (std::vector<int>{50, 150}));
+}
