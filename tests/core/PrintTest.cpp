@@ -38,6 +38,7 @@ TEST(PrintFormat, VariablesSectionsAndLines) {
         {"Fish &&& Chips &x", {{"Fish && Chips &x", "", ""}}},
         {"one\\ntwo&btwo centre", {{"one", "", ""}, {"two", "two centre", ""}}},
         {"&t", {{"03:07 PM", "", ""}}},
+        {"&D", {{"Monday, 14 December 2026", "", ""}}},
         {"trailing &", {{"trailing &", "", ""}}},
     };
     for (const SCase& c : cases) EXPECT_EQ(ExpandPrintFormat(c.format, values), c.lines) << c.format;

@@ -17,6 +17,15 @@ std::string TwelveHourTime(const CDateTime& now) {
     return text;
 }
 
+// "Monday, 14 December 2026".
+std::string LongDate(const CDateTime& now) {
+    static const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+    return std::string(kDays[now.DayOfWeek() % 7]) + ", " + std::to_string(ParseLeadingInteger(now.Format("%d"))) +
+           " " + kMonths[(now.Month() + 11) % 12] + " " + std::to_string(now.Year());
+}
+
 }  // namespace
 
 SPrintJobFormats PrepareJobFormats(const CInvenarioDoc& doc, const CAppSettings& settings, const std::string& banner) {
@@ -55,7 +64,7 @@ std::vector<SPrintLine> ExpandPrintFormat(const std::string& format, const SPrin
         ++i;
         switch (next) {
             case 'd': target() += values.now.DateText(); break;
-            case 'D': target() += values.now.Format("%A %d %B %Y"); break;
+            case 'D': target() += LongDate(values.now); break;
             case 't': target() += TwelveHourTime(values.now); break;
             case 'T': target() += values.now.Format("%H:%M"); break;
             case 'p': target() += std::to_string(values.page); break;
