@@ -114,6 +114,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "      print what the file metadata readers find in each file: \"reader.key: value\" lines (jpeg,\n"
          "      exif, mp3, avi, html, version, ole) and the readers' text lines under \"reader.lines:\"",
          RunMetadata},
+        {"print",
+         "print CATALOGUE OUT.pdf [--layout-from-document]\n"
+         "      print the catalogue's grid into a PDF file (A4 landscape) with the document's header and\n"
+         "      footer; --layout-from-document takes the columns, groups and sort it was saved with",
+         RunPrint},
         {"remind",
          "remind CATALOGUE [--dry-run]\n"
          "      send each late loan of CATALOGUE its reminder once, directly over SMTP (the settings'\n"

@@ -66,3 +66,4 @@ int RunWebQuery(const std::vector<std::string>& arguments);
 int RunMetadata(const std::vector<std::string>& arguments);
 int RunScan(const std::vector<std::string>& arguments);
 int RunRemind(const std::vector<std::string>& arguments);
+int RunPrint(const std::vector<std::string>& arguments);

@@ -267,6 +267,19 @@ if /usr/bin/python3 -c 'import aiosmtpd' 2>/dev/null; then
     check "no mail server set" 1 $? says "no mail server is set"
 fi
 
+# Printing into a PDF without a display: the header, the footer with the page count and the
+# titles in the view's order.
+if command -v pdftotext >/dev/null; then
+    "$cli" print "$sample" "$work/print.pdf" --layout-from-document >"$work/out" 2>"$work/err"
+    check "print to PDF" 0 $? grep -q "^1 page(s), 34 items" "$work/out"
+    pdftotext -layout "$work/print.pdf" "$work/print.txt"
+    check "with the document's title in the header" 0 $? grep -q "Sample collection" "$work/print.txt"
+    check "and the footer's banner and page count" 0 0 grep -q "Invenario 7.1.*Page 1 / 1" "$work/print.txt"
+    check "the titles in view order" 0 0 test "$(grep -n "Amélie\|Casablanca" "$work/print.txt" | head -1 | grep -c Amélie)" = 1
+    "$cli" print "$sample" "$work/no/such/folder/print.pdf" >"$work/out" 2>"$work/err"
+    check "an unwritable PDF is told" 1 $? says "could not be written"
+fi
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
     sed 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' "$sample" >"$work/escape.invx"

@@ -10,6 +10,7 @@
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "mail/MailCommandsUi.h"
+#include "print/PrintCommands.h"
 #include "commands/CommandIds.h"
 #include "editing/ItemDialog.h"
 #include "editing/Maintenance.h"
@@ -120,6 +121,7 @@ void CReportSampleView::CreateCommands() {
     }
     map.Add(C::LendReturn, [this](int) { ReturnSelected(); }, [this] { return SelectionHasLentItem(*m_grid); });
     AddMailCommands(map, *m_grid, m_app, m_ui, this);
+    AddPrintCommands(map, *m_grid, m_app, this);
 }
 
 void CReportSampleView::Refresh() {

@@ -1,0 +1,117 @@
+#include "print/PrintCommands.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "GridPainter.h"
+#include "app/InvenarioAppCore.h"
+#include "app/Platform.h"
+#include "app/StringTable.h"
+#include "catalog/InvenarioDoc.h"
+#include "commands/CommandIds.h"
+#include "commands/CommandRouter.h"
+#include "frame/SheetButtons.h"
+#include "grid/ReportGrid.h"
+#include "platform/QtText.h"
+
+namespace C = CommandId;
+
+namespace {
+
+QPrinter& ApplicationPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+void Print(QPrinter& printer, const CReportGrid& grid, CInvenarioAppCore& app) {
+    const SGridPrintJob job{LoadString(127), grid.Document().Properties().title, app.Platform().Now()};
+    PaintGrid(printer, grid, app.Settings(), job);
+}
+
+// The ">" button beside a format: its menu puts a variable at the cursor.
+QToolButton* VariablesButton(QLineEdit* edit, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setText(QStringLiteral(">"));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(button);
+    const std::pair<const char*, const char*> variables[] = {
+        {"&&d   Short date format", "&d"}, {"&&D   Long date format", "&D"}, {"&&t   Time", "&t"},
+        {"&&T   Time (24 hour)", "&T"},   {"&&p   Page Number", "&p"},       {"&&P   Number of Pages", "&P"},
+        {"&&b   Left Alignment &&b Center Alignment &&b Right Alignment", "&b"},
+        {"&&w   Window Title", "&w"},      {"&&&&  Ampersand (&&)", "&&"},    {"\\n   New Line", "\\n"}};
+    for (const auto& [text, variable] : variables) {
+        QAction* action = menu->addAction(QString::fromUtf8(text));
+        const QString inserted = QString::fromUtf8(variable);
+        QObject::connect(action, &QAction::triggered, edit, [edit, inserted] { edit->insert(inserted); });
+    }
+    button->setMenu(menu);
+    return button;
+}
+
+// "Page Setup": the document's header and footer formats, and the printer's paper, orientation
+// and margins. Changed formats are kept with the document.
+void PageSetup(CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent) {
+    CInvenarioDoc& doc = grid.Document();
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("PageSetupDialog"));
+    dialog.setWindowTitle(QObject::tr("Page Setup"));
+    auto* content = new QWidget(&dialog);
+    auto* form = new QFormLayout(content);
+    auto* header = new QLineEdit(Q(doc.printHeader.empty() ? app.Settings().DefaultPrintHeader : doc.printHeader), content);
+    header->setObjectName(QStringLiteral("HeaderFormat"));
+    auto* footer = new QLineEdit(Q(doc.printFooter.empty() ? app.Settings().DefaultPrintFooter : doc.printFooter), content);
+    footer->setObjectName(QStringLiteral("FooterFormat"));
+    for (auto [label, edit] : {std::pair{QObject::tr("&Header:"), header}, std::pair{QObject::tr("&Footer:"), footer}}) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit, 1);
+        row->addWidget(VariablesButton(edit, content));
+        form->addRow(label, row);
+    }
+    auto* paper = new QPushButton(QObject::tr("&Paper, orientation and margins..."), content);
+    paper->setObjectName(QStringLiteral("PaperButton"));
+    QObject::connect(paper, &QPushButton::clicked, &dialog, [&dialog] {
+        QPageSetupDialog setup(&ApplicationPrinter(), &dialog);
+        setup.exec();
+    });
+    form->addRow(QString(), paper);
+    QDialogButtonBox* buttons = LayOutSheet(dialog, content, QSize(520, 160));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const std::string newHeader = header->text().toStdString();
+    const std::string newFooter = footer->text().toStdString();
+    if (newHeader != doc.printHeader || newFooter != doc.printFooter) {
+        doc.printHeader = newHeader;
+        doc.printFooter = newFooter;
+        doc.SetModifiedFlag();
+    }
+}
+
+}  // namespace
+
+void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent) {
+    map.Add(C::FilePrint, [&grid, &app, parent](int) {
+        QPrintDialog dialog(&ApplicationPrinter(), parent);
+        if (dialog.exec() == QDialog::Accepted)
+            Print(ApplicationPrinter(), grid, app);
+    });
+    map.Add(C::FilePrintDirect, [&grid, &app](int) { Print(ApplicationPrinter(), grid, app); });
+    map.Add(C::FilePrintPreview, [&grid, &app, parent](int) {
+        QPrintPreviewDialog preview(&ApplicationPrinter(), parent);
+        preview.setObjectName(QStringLiteral("PrintPreview"));
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&grid, &app](QPrinter* printer) { Print(*printer, grid, app); });
+        preview.exec();
+    });
+    map.Add(C::FilePageSetup, [&grid, &app, parent](int) { PageSetup(grid, app, parent); });
+}
