@@ -1,0 +1,68 @@
+#include <QtTest/QtTest>
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintPreviewWidget>
+#include <QToolButton>
+
+#include "DialogDriver.h"
+#include "GuiTestSupport.h"
+#include "commands/CommandIds.h"
+#include "frame/MainFrame.h"
+
+// Page setup and the print preview of the view, driven as a user drives them.
+class CPrintViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<CTestCore> m_core;
+    CScriptUi m_ui;
+    std::unique_ptr<CMainFrame> m_frame;
+
+private slots:
+    void init() {
+        m_core = std::make_unique<CTestCore>(m_home);
+        m_frame = std::make_unique<CMainFrame>(m_core->core, &m_ui);
+        QVERIFY(m_frame->OpenDocument(CopySample(m_home, QStringLiteral("Sample.invx"))));
+        m_frame->resize(1000, 700);
+        m_frame->show();
+    }
+    void cleanup() {
+        m_frame->Document()->SetModifiedFlag(false);
+        m_frame.reset();
+    }
+
+    void pageSetupKeepsTheFormatsWithTheDocument() {
+        WhenModalOpens(QStringLiteral("PageSetupDialog"), [](QDialog* dialog) {
+            auto* header = dialog->findChild<QLineEdit*>(QStringLiteral("HeaderFormat"));
+            QCOMPARE(header->text(), QStringLiteral("&u&b&w&b&d &t"));
+            header->setFocus();
+            header->selectAll();
+            QTest::keyClicks(header, QStringLiteral("Films of &u, page "));
+            // The ">" button's menu puts a variable where the cursor is.
+            auto* button = header->parentWidget()->findChildren<QToolButton*>().first();
+            WhenMenuOpens([](QMenu* menu) { ClickEntry(menu, menu->actions().at(4)); });  // "&p   Page Number"
+            QTest::mouseClick(button, Qt::LeftButton);
+            PressOkToClose(dialog);
+        });
+        QVERIFY(m_frame->ExecuteCommand(CommandId::FilePageSetup));
+        QCOMPARE(m_frame->Document()->printHeader, std::string("Films of &u, page &p"));
+        QVERIFY(m_frame->Document()->IsModified());
+    }
+
+    void thePreviewShowsEveryPage() {
+        int pages = 0;
+        WhenModalOpens(QStringLiteral("PrintPreview"), [&pages](QDialog* preview) {
+            auto* widget = preview->findChild<QPrintPreviewWidget*>();
+            QTRY_VERIFY(widget->pageCount() > 0);
+            pages = widget->pageCount();
+            preview->reject();
+        });
+        QVERIFY(m_frame->ExecuteCommand(CommandId::FilePrintPreview));
+        QCOMPARE(pages, 1);
+    }
+};
+
+QTEST_MAIN(CPrintViewTest)
+#include "PrintViewTest.moc"
