@@ -2,13 +2,19 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPrintPreviewWidget>
 #include <QToolButton>
 
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
 #include "commands/CommandIds.h"
+#include "GridPainter.h"
+#include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
+#include "view/ReportSampleView.h"
 
 // Page setup and the print preview of the view, driven as a user drives them.
 class CPrintViewTest : public QObject {
@@ -49,6 +55,27 @@ private slots:
         QVERIFY(m_frame->ExecuteCommand(CommandId::FilePageSetup));
         QCOMPARE(m_frame->Document()->printHeader, std::string("Films of &u, page &p"));
         QVERIFY(m_frame->Document()->IsModified());
+    }
+
+    void aGroupedGridPrintsItsGroupsBeforeTheirItems() {
+        CReportGrid& grid = m_frame->findChild<CChildFrame*>()->View().Grid();
+        grid.SetGroupOrder({kFieldType});
+        grid.Populate();
+        const QString pdf = m_home.filePath(QStringLiteral("grouped.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(150);
+            QCOMPARE(PaintGrid(writer, grid, m_core->core.Settings(), {"Invenario 7.1 ", "Films", CDateTime(2026, 12, 14)}), 1);
+        }
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(10000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        const qsizetype classics = printed.indexOf(QRegularExpression(QStringLiteral("Classics \\(2\\)")));
+        QVERIFY2(classics >= 0, qPrintable(printed.left(600)));
+        QVERIFY(printed.indexOf(QStringLiteral("Casablanca"), classics) > classics);
+        QVERIFY(printed.contains(QStringLiteral("Page 1 / 1")));
+        QVERIFY(printed.contains(QStringLiteral("Films")));
     }
 
     void thePreviewShowsEveryPage() {
