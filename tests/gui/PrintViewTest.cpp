@@ -73,7 +73,10 @@ private slots:
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         const qsizetype classics = printed.indexOf(QRegularExpression(QStringLiteral("Classics \\(2\\)")));
         QVERIFY2(classics >= 0, qPrintable(printed.left(600)));
-        QVERIFY(printed.indexOf(QStringLiteral("Casablanca"), classics) > classics);
+        // Its items follow it (their Type column says so) before the next group.
+        const qsizetype next = printed.indexOf(QRegularExpression(QStringLiteral("\\n\\S[^\\n]*\\(\\d+\\)\\n")), classics + 1);
+        const qsizetype item = printed.indexOf(QStringLiteral(" Classics "), classics + 1);
+        QVERIFY(item > classics && (next < 0 || item < next));
         QVERIFY(printed.contains(QStringLiteral("Page 1 / 1")));
         QVERIFY(printed.contains(QStringLiteral("Films")));
     }
