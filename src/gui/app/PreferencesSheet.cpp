@@ -42,6 +42,9 @@ Colour ToColour(const QColor& colour) {
 class CPageBuilder {
 public:
     CPageBuilder(QWidget* page, CUiPort& ui) : m_page(page), m_form(new QFormLayout), m_ui(ui) {
+        // Each label above its box, which takes the page's width.
+        m_form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+        m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         auto* layout = new QVBoxLayout(page);
         layout->addLayout(m_form);
         m_layout = layout;
@@ -244,7 +247,8 @@ QWidget* ConnectivityPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     b.Number("SmtpPort", QObject::tr("Mail server port:"), s.SmtpPort, 1, 65535);
     auto* security = new QComboBox(page);
     security->setObjectName(QStringLiteral("SmtpSecurity"));
-    security->addItems({QObject::tr("None (not encrypted)"), QObject::tr("STARTTLS"), QObject::tr("TLS")});
+    security->addItems({QObject::tr("STARTTLS when the server offers it"), QObject::tr("STARTTLS required"),
+                        QObject::tr("TLS from the start (SMTPS)")});
     security->setCurrentIndex(std::clamp(s.SmtpSecurity, 0, 2));
     QObject::connect(security, &QComboBox::currentIndexChanged, page, [&s](int index) { s.SmtpSecurity = index; });
     b.Form()->addRow(QObject::tr("Mail server security:"), security);

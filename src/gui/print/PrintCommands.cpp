@@ -114,4 +114,11 @@ void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& ap
         preview.exec();
     });
     map.Add(C::FilePageSetup, [&grid, &app, parent](int) { PageSetup(grid, app, parent); });
+    // The printer and its options for the next jobs, without printing.
+    map.Add(C::FilePrintSetup, [parent](int) {
+        QPrintDialog dialog(&ApplicationPrinter(), parent);
+        dialog.setWindowTitle(QObject::tr("Print Setup"));
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        dialog.exec();
+    });
 }

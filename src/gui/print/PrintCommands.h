@@ -6,6 +6,6 @@ class CInvenarioAppCore;
 class CReportGrid;
 
 // The view's printing: "Print..." (the printer dialog, then the job), the same without the
-// dialog, "Print Preview" and "Page Setup..." (the document's header and footer formats and the
+// dialog, "Print Preview", "Print Setup..." (the printer alone) and "Page Setup..." (the document's header and footer formats and the
 // printer's page). One printer for the whole program keeps the user's choices.
 void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent);
