@@ -1,5 +1,6 @@
 #include "CliSupport.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,21 @@ std::string Shown(const std::string& text) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = '?';
     return shown;
+}
+
+bool SplitArguments(const std::vector<std::string>& arguments,
+                    std::initializer_list<std::pair<const char*, bool*>> switches, std::vector<std::string>& positional) {
+    for (const std::string& argument : arguments) {
+        const auto known = std::find_if(switches.begin(), switches.end(),
+                                        [&](const auto& entry) { return argument == entry.first; });
+        if (known != switches.end())
+            *known->second = true;
+        else if (argument.rfind("--", 0) == 0)
+            return false;
+        else
+            positional.push_back(argument);
+    }
+    return true;
 }
 
 SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {

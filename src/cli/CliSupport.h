@@ -27,6 +27,11 @@ struct SEnvironment {
 // "?", so a file cannot drive the terminal. Text going to a file or a pipe stays as it is.
 std::string Shown(const std::string& text);
 
+// Splits a command's arguments into its switches (each set when given) and the rest, in order;
+// false for an option the command does not know.
+bool SplitArguments(const std::vector<std::string>& arguments,
+                    std::initializer_list<std::pair<const char*, bool*>> switches, std::vector<std::string>& positional);
+
 // Loads a catalogue; prints why when it cannot be read, is no catalogue or ended early.
 SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui);
 

@@ -14,15 +14,7 @@
 int RunPrint(const std::vector<std::string>& arguments) {
     std::vector<std::string> positional;
     bool documentLayout = false;
-    for (const std::string& argument : arguments) {
-        if (argument == "--layout-from-document")
-            documentLayout = true;
-        else if (argument.rfind("--", 0) == 0)
-            return kExitUsage;
-        else
-            positional.push_back(argument);
-    }
-    if (positional.size() != 2)
+    if (!SplitArguments(arguments, {{"--layout-from-document", &documentLayout}}, positional) || positional.size() != 2)
         return kExitUsage;
     SEnvironment env;
     CConsoleUi ui;

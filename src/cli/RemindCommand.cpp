@@ -12,15 +12,7 @@
 int RunRemind(const std::vector<std::string>& arguments) {
     std::vector<std::string> positional;
     bool dryRun = false;
-    for (const std::string& argument : arguments) {
-        if (argument == "--dry-run")
-            dryRun = true;
-        else if (argument.rfind("--", 0) == 0)
-            return kExitUsage;
-        else
-            positional.push_back(argument);
-    }
-    if (positional.size() != 1)
+    if (!SplitArguments(arguments, {{"--dry-run", &dryRun}}, positional) || positional.size() != 1)
         return kExitUsage;
     SEnvironment env;
     CConsoleUi ui;
