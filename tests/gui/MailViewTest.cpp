@@ -46,6 +46,7 @@ private:
 
 private slots:
     void init() {
+        qputenv("TMPDIR", m_home.path().toUtf8());  // the review files stay in the test's folder
         m_core = std::make_unique<CTestCore>(m_home);
         InstallShippedFiles(m_core->core.Runtime().configFolderDefault);  // the mail templates, as at start
         m_core->core.Settings().SenderMail = "me@example.org";
