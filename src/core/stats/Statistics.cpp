@@ -1,0 +1,148 @@
+#include "stats/Statistics.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "app/StringTable.h"
+#include "catalog/InvenarioDoc.h"
+#include "catalog/InvenarioRecord.h"
+#include "grid/ReportGrid.h"
+#include "lending/LendRules.h"
+#include "text/CaseMapping.h"
+#include "text/TextHelpers.h"
+
+namespace {
+
+// The key a value is compared by: ASCII letters folded at once (most values), other text by the
+// locale's rules.
+std::string FoldKey(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return LowerCaseText(text);
+    std::string key(text);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
+// One statistic being counted.
+class CCounter {
+public:
+    void Add(std::string_view value) {
+        if (value.empty()) {
+            ++m_blank;
+            return;
+        }
+        auto [at, added] = m_index.try_emplace(FoldKey(value), m_entries.size());
+        if (added)
+            m_entries.push_back({std::string(value), 0});
+        ++m_entries[at->second].count;
+    }
+    std::vector<SStatEntry> Take(bool withBlank) {
+        if (withBlank && m_blank > 0)
+            m_entries.push_back({LoadString(669), m_blank});
+        return std::move(m_entries);
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t> m_index;
+    std::vector<SStatEntry> m_entries;
+    unsigned m_blank = 0;
+};
+
+}  // namespace
+
+SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today) {
+    const CInvenarioDoc& doc = grid.Document();
+    SStatistics stats;
+    const std::string& titles = LoadString(660);
+    for (int i = 0; i < SStatistics::kCount; ++i) {
+        std::string title = GetField(titles, i + 1);
+        ReplaceAll(title, "%1", doc.Headers()[kFieldCustom1]);
+        stats.titles[static_cast<std::size_t>(i)] = title.empty() ? LoadString(861) : title;
+    }
+    const std::string& iconText = LoadString(6000);
+    std::vector<std::string> iconNames;
+    for (int i = 1;; ++i) {
+        std::string name = GetField(iconText, i);
+        if (name.empty())
+            break;
+        iconNames.push_back(std::move(name));
+    }
+    stats.documentItems = static_cast<int>(doc.Items().size());
+    std::array<CCounter, 6> counters;
+    for (const SGridRow& row : grid.ShownRows()) {
+        if (row.group)
+            continue;
+        const CInvenarioRecord& item = *doc.Items()[static_cast<std::size_t>(row.index)];
+        ++stats.countedItems;
+        const int icon = ParseLeadingInteger(item.GetFieldText(kFieldIcon));
+        counters[0].Add(icon >= 0 && static_cast<std::size_t>(icon) < iconNames.size()
+                            ? std::string_view(iconNames[static_cast<std::size_t>(icon)])
+                            : std::string_view("1"));
+        counters[1].Add(item.Text(kFieldType));
+        counters[2].Add(item.GetFieldText(kFieldYear));
+        counters[3].Add(item.Text(kFieldCustom1));
+        counters[4].Add(item.Text(kFieldFormat1));
+        const std::string_view borrower = item.Text(kFieldLendedTo);
+        if (!borrower.empty())
+            counters[5].Add(borrower);
+        const long long quantity = ParseLeadingInteger(item.GetFieldText(kFieldQuantity));
+        stats.quantity += quantity;
+        stats.totalValue += static_cast<float>(item.Number(kFieldValue) * item.Number(kFieldQuantity));
+        if (!borrower.empty()) {
+            const int state = ComputeLendState(item.DateTime(kFieldLendedOn), item.DateTime(kFieldReturnOn), today);
+            stats.reserved += state == 1;
+            stats.lent += state == 2 || state == 3;
+            stats.late += state == 3;
+        }
+    }
+    for (std::size_t i = 0; i < counters.size(); ++i) stats.lists[i] = counters[i].Take(i != 5);
+    const std::string& classes = LoadString(560);
+    const auto count = [](int n) { return static_cast<unsigned>(std::max(n, 0)); };
+    stats.lists[6] = {{GetField(classes, 1), count(stats.countedItems - stats.reserved - stats.lent)},
+                      {GetField(classes, 2), count(stats.reserved)},
+                      {GetField(classes, 3), count(stats.lent - stats.late)},
+                      {GetField(classes, 4), count(stats.late)}};
+    return stats;
+}
+
+std::vector<SStatEntry> ChartEntries(const std::vector<SStatEntry>& statistic, int maximum) {
+    std::vector<SStatEntry> entries = statistic;
+    // A selection sort by ascending count: position by position, the first smallest entry of the
+    // rest is swapped in. (Its order of equal counts is the charts' order, so it is kept.)
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+        std::size_t smallest = i;
+        for (std::size_t j = i + 1; j < entries.size(); ++j)
+            if (entries[j].count < entries[smallest].count)
+                smallest = j;
+        if (smallest != i)
+            std::swap(entries[i], entries[smallest]);
+    }
+    if (maximum > 0 && entries.size() > static_cast<std::size_t>(maximum)) {
+        const std::size_t folded = entries.size() - static_cast<std::size_t>(maximum);
+        unsigned other = 0;
+        for (std::size_t i = 0; i < folded; ++i) other += entries[i].count;
+        entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(folded));
+        entries.insert(entries.begin(), {LoadString(663), other});
+    }
+    return entries;
+}
+
+int NormalizeChartMaximum(const std::string& text) {
+    const std::string trimmed = TrimBlanks(text);
+    const int value = ParseLeadingInteger(trimmed);
+    if (trimmed.empty() || (value != 0 && value < 5))
+        return 5;
+    return value;
+}
+
+unsigned SliceColour(int index) {
+    static const unsigned kColours[15][3] = {{0, 128, 0},    {255, 165, 0},  {255, 105, 180}, {30, 144, 255},
+                                             {255, 69, 0},   {128, 0, 128},  {255, 255, 0},   {165, 42, 42},
+                                             {0, 0, 255},    {32, 178, 170}, {138, 43, 226},  {0, 255, 127},
+                                             {220, 20, 60},  {0, 255, 255},  {218, 165, 32}};
+    const unsigned* rgb = kColours[((index % 15) + 15) % 15];
+    return rgb[0] | rgb[1] << 8 | rgb[2] << 16;
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "grid/ReportGrid.h"
+#include "stats/PieChart.h"
+#include "stats/Statistics.h"
+
+namespace {
+
+const CDateTime kToday(2026, 12, 16);
+
+struct StatisticsFixture : ::testing::Test {
+    CInvenarioRecord& Add(const char* title, const char* type, const char* borrower = "", CDateTime lent = CDateTime::Invalid(),
+                          CDateTime due = CDateTime::Invalid()) {
+        CInvenarioRecord record(kToday);
+        record.SetText(kFieldTitle, title);
+        record.SetText(kFieldType, type);
+        record.SetText(kFieldLendedTo, borrower);
+        record.SetDateTime(kFieldLendedOn, lent);
+        record.SetDateTime(kFieldReturnOn, due);
+        record.SetNumber(kFieldValue, 2.5);
+        record.SetNumber(kFieldQuantity, 2);
+        return grid.AddItemRecord(record, kToday);
+    }
+    CAppSettings settings;
+    CInvenarioDoc doc{settings, "€", "Owner"};
+    CReportGrid grid{doc, {CDateTime(2026, 12, 16, 12, 0, 0), 2}};
+};
+
+}  // namespace
+
+TEST_F(StatisticsFixture, CountsShownItemsByValueIgnoringCaseWithBlanksAndLendingClasses) {
+    Add("A", "Drama", "Ann", CDateTime(2026, 12, 1), CDateTime(2026, 12, 10));  // late
+    Add("B", "drama", "Bob", CDateTime(2026, 12, 10), CDateTime(2026, 12, 30));  // lent
+    Add("C", "", "Ann", CDateTime(2026, 12, 20), CDateTime(2026, 12, 30));  // reserved
+    Add("D", "");
+    Add("E", "Comedy");
+    Add("F", "");
+    grid.Populate();
+    SStatistics stats = ComputeStatistics(grid, kToday);
+    EXPECT_EQ(stats.titles[1], "Items per Type");
+    EXPECT_EQ(stats.titles[3], "Items per " + doc.Headers()[kFieldCustom1]);
+    EXPECT_EQ(stats.lists[1], (std::vector<SStatEntry>{{"Drama", 2}, {"Comedy", 1}, {"BLANK", 3}}));
+    EXPECT_EQ(stats.lists[5], (std::vector<SStatEntry>{{"Ann", 2}, {"Bob", 1}}));  // no "BLANK" for borrowers
+    EXPECT_EQ(stats.lists[6], (std::vector<SStatEntry>{{"Not lent", 3}, {"Reserved", 1}, {"Lent", 1}, {"Late", 1}}));
+    EXPECT_EQ(stats.countedItems, 6);
+    EXPECT_EQ(stats.documentItems, 6);
+    EXPECT_FLOAT_EQ(stats.totalValue, 30.0f);
+    EXPECT_EQ(stats.quantity, 12);
+    EXPECT_EQ(stats.lent, 2);  // late ones count as lent in the summary
+    EXPECT_EQ(stats.late, 1);
+
+    // A filter: only the rows it leaves are counted; the document's count stays.
+    grid.SetFilterText("drama");
+    grid.Populate();
+    stats = ComputeStatistics(grid, kToday);
+    EXPECT_EQ(stats.countedItems, 2);
+    EXPECT_EQ(stats.documentItems, 6);
+    // Nothing shown: empty statistics, no crash.
+    grid.SetFilterText("nothing matches this");
+    grid.Populate();
+    stats = ComputeStatistics(grid, kToday);
+    EXPECT_TRUE(stats.lists[1].empty());
+    EXPECT_EQ(stats.lists[6][0].count, 0u);
+}
+
+TEST(Statistics, ChartEntriesSortAndFoldTheSmallestIntoOther) {
+    const std::vector<SStatEntry> eight{{"a", 5}, {"b", 1}, {"c", 7}, {"d", 2}, {"e", 9}, {"f", 3}, {"g", 4}, {"h", 8}};
+    EXPECT_EQ(ChartEntries(eight, 5),
+              (std::vector<SStatEntry>{{"Other", 6}, {"g", 4}, {"a", 5}, {"c", 7}, {"h", 8}, {"e", 9}}));
+    EXPECT_EQ(ChartEntries(eight, 0).size(), 8u);
+    // The selection sort's order of equal counts.
+    EXPECT_EQ(ChartEntries({{"a", 2}, {"b", 2}, {"c", 1}}, 0), (std::vector<SStatEntry>{{"c", 1}, {"b", 2}, {"a", 2}}));
+    const std::pair<const char*, int> maximums[] = {{"", 5}, {"3", 5}, {"0", 0}, {"7", 7}, {"x", 0}};
+    for (const auto& [text, maximum] : maximums) EXPECT_EQ(NormalizeChartMaximum(text), maximum) << text;
+    EXPECT_EQ(SliceColour(15), SliceColour(0));
+    EXPECT_EQ(SliceColour(1), 0x00A5FFu);  // RGB(255,165,0)
+}
+
+TEST(PieChart, SlicesAnglesAndSettingsFollowTheirRules) {
+    CPieChart chart;
+    EXPECT_TRUE(chart.AddSlice("a", 0x0000FF, 1));
+    EXPECT_FALSE(chart.AddSlice("a", 0x00FF00, 1));  // the label is there
+    EXPECT_FALSE(chart.AddSlice("b", 0x00FF00, 0));
+    EXPECT_FALSE(chart.AddSlice("", 0x00FF00, 1));
+    EXPECT_DOUBLE_EQ(chart.Slices()[0].sweep, 360.0);
+    EXPECT_EQ(CPieChart::LegendPercent(chart.Slices()[0].fraction), "100.00%");
+    EXPECT_EQ(CPieChart::LegendPercent(0.0525f), "05.25%");
+    EXPECT_EQ(CPieChart::LabelPercent(0.0525f), "5.25%");
+    chart.AddSlice("b", 0x00FF00, 3);
+    EXPECT_DOUBLE_EQ(chart.Slices()[1].sweep, 270.0);
+    chart.SetStartAngle(725);
+    EXPECT_DOUBLE_EQ(chart.StartAngle(), 5);
+    EXPECT_DOUBLE_EQ(chart.SliceStart(1), 95);
+    chart.SetIncline(95);
+    EXPECT_DOUBLE_EQ(chart.Incline(), 89);
+    EXPECT_EQ(CPieChart::AlphaOf(150), 0);
+    EXPECT_EQ(CPieChart::AlphaOf(-5), 255);
+    EXPECT_EQ(CPieChart::AlphaOf(50), 127);
+    EXPECT_EQ(CPieChart::Lighten(0x000000, 255), 0xFFFFFFu);
+    EXPECT_EQ(CPieChart::Darken(0xFFFFFF, 255), 0u);
+
+    // Flat at incline 0: both faces the same ellipse, no side to see.
+    chart.SetIncline(0);
+    CPieChart::SLayout layout = chart.Layout(800, 500);
+    EXPECT_DOUBLE_EQ(layout.top.y, layout.bottom.y);
+    EXPECT_DOUBLE_EQ(layout.square.w, layout.square.h);
+    EXPECT_EQ(static_cast<long long>(layout.square.w) % 2, 0);
+    // The legend scrolls only with more rows than it holds.
+    EXPECT_FALSE(layout.scrollBar);
+    for (int i = 0; i < 40; ++i) chart.AddSlice("s" + std::to_string(i), 0, 1);
+    EXPECT_TRUE(chart.Layout(800, 500).scrollBar);
+    // The separation is a part of the top face's width.
+    chart.SetSeparationAll(10);
+    layout = chart.Layout(800, 500);
+    EXPECT_DOUBLE_EQ(chart.SeparationOf(0, layout), layout.top.w / 10);
+}
+
+TEST(PieChart, TheSliceFacingTheViewerIsDrawnLast) {
+    CPieChart chart;
+    chart.SetIncline(30);
+    // Four quarters from 0 degrees (clockwise on screen): the one from 90 to 180 faces the viewer
+    // at its start, the one from 0 to 90 too at its end; those from 180 to 360 face away.
+    for (const char* label : {"q1", "q2", "q3", "q4"}) chart.AddSlice(label, 0, 1);
+    chart.SetStartAngle(45);  // q1 covers 45 to 135: it holds the front
+    const std::vector<std::size_t> order = chart.DrawingOrder();
+    EXPECT_EQ(order.back(), 0u);
+    EXPECT_EQ(order.front(), 2u);  // q3 covers 225 to 315: the back
+}
