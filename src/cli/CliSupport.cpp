@@ -1,5 +1,7 @@
 #include "CliSupport.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,15 @@ std::string Shown(const std::string& text) {
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             c = '?';
     return shown;
+}
+
+std::unique_ptr<QGuiApplication> StartOffscreenGui() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "invenario-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 bool SplitArguments(const std::vector<std::string>& arguments,
@@ -135,6 +146,12 @@ const std::vector<SCliCommand>& CliCommands() {
          "      print the catalogue's grid into a PDF file (A4 landscape) with the document's header and\n"
          "      footer; --layout-from-document takes the columns, groups and sort it was saved with",
          RunPrint},
+        {"stats",
+         "stats CATALOGUE [--field N] [--csv] [--chart OUT.png] [--size WxH]\n"
+         "      print the statistics of the catalogue's items (N: 0 illustration, 1 type, 2 year, 3 Custom1,\n"
+         "      4 format, 5 borrower, 6 lending), as CSV with --csv; --chart draws statistic N (the types by\n"
+         "      default) as a pie chart into OUT (png, jpeg, bmp)",
+         RunStats},
         {"remind",
          "remind CATALOGUE [--dry-run]\n"
          "      send each late loan of CATALOGUE its reminder once, directly over SMTP (the settings'\n"

@@ -72,3 +72,8 @@ int RunMetadata(const std::vector<std::string>& arguments);
 int RunScan(const std::vector<std::string>& arguments);
 int RunRemind(const std::vector<std::string>& arguments);
 int RunPrint(const std::vector<std::string>& arguments);
+int RunStats(const std::vector<std::string>& arguments);
+
+// The GUI library for drawing (charts, PDF) without a display: the offscreen platform unless
+// another one is set.
+std::unique_ptr<class QGuiApplication> StartOffscreenGui();

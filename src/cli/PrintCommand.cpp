@@ -21,13 +21,7 @@ int RunPrint(const std::vector<std::string>& arguments) {
     std::unique_ptr<CInvenarioDoc> doc = env.NewDocument();
     if (!LoadForCommand(env, *doc, positional[0], ui).ok)
         return kExitFailure;
-    // The drawing needs the GUI library, not a display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "invenario-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
+    const std::unique_ptr<QGuiApplication> gui = StartOffscreenGui();  // drawing, not a display
 
     CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
     if (documentLayout)

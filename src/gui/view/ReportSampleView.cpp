@@ -11,6 +11,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "mail/MailCommandsUi.h"
 #include "print/PrintCommands.h"
+#include "stats/ChartDialog.h"
 #include "commands/CommandIds.h"
 #include "editing/ItemDialog.h"
 #include "editing/Maintenance.h"
@@ -122,6 +123,16 @@ void CReportSampleView::CreateCommands() {
     map.Add(C::LendReturn, [this](int) { ReturnSelected(); }, [this] { return SelectionHasLentItem(*m_grid); });
     AddMailCommands(map, *m_grid, m_app, m_ui, this);
     AddPrintCommands(map, *m_grid, m_app, this);
+    map.Add(
+        C::StatisticsAndCharts,
+        [this](int) {
+            m_ui.SetWaitCursor(true);  // counted once, when the command starts
+            SStatistics statistics = ComputeStatistics(*m_grid, Today());
+            m_ui.SetWaitCursor(false);
+            CChartDlg dialog(std::move(statistics), m_ui, this);
+            dialog.exec();
+        },
+        [this] { return !m_document.Items().empty(); });
 }
 
 void CReportSampleView::Refresh() {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+#include "stats/PieChart.h"
+#include "stats/Statistics.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QSlider;
+class CUiPort;
+
+// The pie chart window: draws a CPieChart, selects the slice clicked, scrolls the legend.
+class CPieChartWnd : public QWidget {
+    Q_OBJECT
+
+public:
+    CPieChartWnd(CPieChart& chart, QWidget* parent);
+    // After the slices or the size changed: the legend's scroll bar shown when needed.
+    void Relayout();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    CPieChart& m_chart;
+    QScrollBar* m_legendBar;
+};
+
+// "Document Statistics": the statistic choice, the maximum of slices, the angle, gradient,
+// separation and transparency controls, the summary figures and the chart, which can be saved
+// as a picture.
+class CChartDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    CChartDlg(SStatistics statistics, CUiPort& ui, QWidget* parent);
+    CPieChart& Chart() { return m_chart; }
+    CPieChartWnd* ChartWindow() const { return m_window; }
+    // Shows statistic `index` with the current maximum.
+    void ShowStatistic(int index);
+
+private:
+    void SaveChart();
+    void ApplyGradient(int value);
+    void ApplySeparation(int value);
+    void ApplyTransparency(int value);
+
+    SStatistics m_stats;
+    CUiPort& m_ui;
+    CPieChart m_chart;
+    int m_maximum = 0;
+    QComboBox* m_choice;
+    QLineEdit* m_maximumEdit;
+    QComboBox* m_gradientTarget;
+    QComboBox* m_separateTarget;
+    QComboBox* m_transparencyTarget;
+    QSlider* m_gradient;
+    QSlider* m_separate;
+    QSlider* m_transparency;
+    CPieChartWnd* m_window;
+};
