@@ -280,6 +280,21 @@ if command -v pdftotext >/dev/null; then
     check "an unwritable PDF is told" 1 $? says "could not be written"
 fi
 
+# Statistics as text and CSV, and the chart as a picture.
+"$cli" stats "$sample" --field 1 >"$work/out" 2>"$work/err"
+check "stats of the types" 0 $? grep -q "^  Novel	3" "$work/out"
+check "with the summary" 0 0 grep -q "^Items (shown): 34" "$work/out"
+"$cli" stats "$sample" --csv >"$work/stats.csv" 2>"$work/err"
+check "stats as CSV" 0 $? grep -q '^Lending Statistics,Late,[0-9]' "$work/stats.csv"
+python3 -c 'import csv, sys; rows = list(csv.reader(open(sys.argv[1], encoding="utf-8"))); sys.exit(0 if all(len(r) == 3 for r in rows) else 1)' "$work/stats.csv"
+check "three fields a row" 0 $?
+"$cli" stats "$sample" --chart "$work/chart.png" --size 640x400 >/dev/null 2>"$work/err"
+check "the chart as PNG" 0 $? test "$(head -c 4 "$work/chart.png" | od -An -tx1 | tr -d ' ')" = 89504e47
+"$cli" stats "$sample" --chart "$work/chart.gif" >/dev/null 2>"$work/err"
+check "a format without a writer is told" 1 $? says "cannot be written"
+"$cli" stats "$sample" --field 9 >/dev/null 2>&1
+check "a statistic that does not exist" 2 $?
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
     sed 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' "$sample" >"$work/escape.invx"

@@ -1,6 +1,7 @@
 #include "stats/Statistics.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "app/StringTable.h"
@@ -26,7 +27,57 @@ std::string FoldKey(std::string_view text) {
     return key;
 }
 
-// One statistic being counted.
+// The exact texts seen, as views into the items (which do not change while counting), in an
+// open-addressing table: a statistic's values are few, and each item costs one probe.
+class CExactTexts {
+public:
+    CExactTexts() : m_slots(64) {}
+    // The entry of a text seen before, or nullptr.
+    std::size_t* Find(std::string_view text) {
+        for (std::size_t i = Hash(text) & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+            SSlot& slot = m_slots[i];
+            if (!slot.used)
+                return nullptr;
+            if (slot.text == text)
+                return &slot.entry;
+        }
+    }
+    void Insert(std::string_view text, std::size_t entry) {
+        if ((m_used + 1) * 2 > m_slots.size())
+            Grow();
+        Place(text, entry);
+        ++m_used;
+    }
+
+private:
+    struct SSlot {
+        std::string_view text;
+        std::size_t entry = 0;
+        bool used = false;
+    };
+    static std::size_t Hash(std::string_view text) {
+        std::uint64_t hash = 14695981039346656037ull;  // FNV-1a: short texts, no division
+        for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return static_cast<std::size_t>(hash ^ (hash >> 29));
+    }
+    void Place(std::string_view text, std::size_t entry) {
+        std::size_t i = Hash(text) & (m_slots.size() - 1);
+        while (m_slots[i].used) i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = {text, entry, true};
+    }
+    void Grow() {
+        std::vector<SSlot> old(m_slots.size() * 2);
+        old.swap(m_slots);
+        for (const SSlot& slot : old)
+            if (slot.used)
+                Place(slot.text, slot.entry);
+    }
+    std::vector<SSlot> m_slots;
+    std::size_t m_used = 0;
+};
+
+// One statistic being counted. A value is folded only the first time its exact text comes: a
+// million items cost a probe each, not a folded copy.
 class CCounter {
 public:
     void Add(std::string_view value) {
@@ -34,11 +85,17 @@ public:
             ++m_blank;
             return;
         }
+        if (std::size_t* entry = m_exact.Find(value)) {
+            ++m_entries[*entry].count;
+            return;
+        }
         auto [at, added] = m_index.try_emplace(FoldKey(value), m_entries.size());
         if (added)
             m_entries.push_back({std::string(value), 0});
+        m_exact.Insert(value, at->second);
         ++m_entries[at->second].count;
     }
+
     std::vector<SStatEntry> Take(bool withBlank) {
         if (withBlank && m_blank > 0)
             m_entries.push_back({LoadString(669), m_blank});
@@ -46,7 +103,8 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, std::size_t> m_index;
+    std::unordered_map<std::string, std::size_t> m_index;  // folded text -> entry
+    CExactTexts m_exact;
     std::vector<SStatEntry> m_entries;
     unsigned m_blank = 0;
 };
@@ -72,24 +130,46 @@ SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today) {
     }
     stats.documentItems = static_cast<int>(doc.Items().size());
     std::array<CCounter, 6> counters;
-    for (const SGridRow& row : grid.ShownRows()) {
-        if (row.group)
+    // Years and icons are numbers: their texts are made once per distinct number.
+    std::unordered_map<double, std::string> yearTexts;
+    std::vector<std::string> wholeYears(10000);
+    // The rows the grid lists, walked in place (a copy of a million rows costs more than the count).
+    int hiddenBelow = -1;  // depth of a collapsed group whose rows are hidden, -1 for none
+    for (const SGridRow& row : grid.Rows()) {
+        if (hiddenBelow >= 0 && row.depth > hiddenBelow)
             continue;
+        hiddenBelow = -1;
+        if (row.group) {
+            if (!grid.Groups()[static_cast<std::size_t>(row.index)].expanded)
+                hiddenBelow = row.depth;
+            continue;
+        }
         const CInvenarioRecord& item = *doc.Items()[static_cast<std::size_t>(row.index)];
         ++stats.countedItems;
-        const int icon = ParseLeadingInteger(item.GetFieldText(kFieldIcon));
+        const int icon = item.IconCell(kFieldIcon).value;
         counters[0].Add(icon >= 0 && static_cast<std::size_t>(icon) < iconNames.size()
                             ? std::string_view(iconNames[static_cast<std::size_t>(icon)])
                             : std::string_view("1"));
         counters[1].Add(item.Text(kFieldType));
-        counters[2].Add(item.GetFieldText(kFieldYear));
+        const double yearNumber = item.Number(kFieldYear);
+        const std::int64_t whole = static_cast<std::int64_t>(yearNumber);
+        if (static_cast<double>(whole) == yearNumber && whole >= 0 && whole < 10000) {
+            std::string& text = wholeYears[static_cast<std::size_t>(whole)];  // most years: a table
+            if (text.empty())
+                text = item.GetFieldText(kFieldYear);
+            counters[2].Add(text);
+        } else {
+            auto year = yearTexts.find(yearNumber);
+            if (year == yearTexts.end())
+                year = yearTexts.emplace(yearNumber, item.GetFieldText(kFieldYear)).first;
+            counters[2].Add(year->second);
+        }
         counters[3].Add(item.Text(kFieldCustom1));
         counters[4].Add(item.Text(kFieldFormat1));
         const std::string_view borrower = item.Text(kFieldLendedTo);
         if (!borrower.empty())
             counters[5].Add(borrower);
-        const long long quantity = ParseLeadingInteger(item.GetFieldText(kFieldQuantity));
-        stats.quantity += quantity;
+        stats.quantity += static_cast<long long>(item.Number(kFieldQuantity));  // its whole part
         stats.totalValue += static_cast<float>(item.Number(kFieldValue) * item.Number(kFieldQuantity));
         if (!borrower.empty()) {
             const int state = ComputeLendState(item.DateTime(kFieldLendedOn), item.DateTime(kFieldReturnOn), today);
