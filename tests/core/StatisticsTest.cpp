@@ -50,6 +50,11 @@ TEST_F(StatisticsFixture, CountsShownItemsByValueIgnoringCaseWithBlanksAndLendin
     EXPECT_EQ(stats.quantity, 12);
     EXPECT_EQ(stats.lent, 2);  // late ones count as lent in the summary
     EXPECT_EQ(stats.late, 1);
+    // Counted in runs on several threads and merged: the same lists, labels and order.
+    const SStatistics inRuns = ComputeStatistics(grid, kToday, 2);
+    EXPECT_EQ(inRuns.lists, stats.lists);
+    EXPECT_EQ(inRuns.countedItems, 6);
+    EXPECT_EQ(inRuns.lent, 2);
 
     // A filter: only the rows it leaves are counted; the document's count stays.
     grid.SetFilterText("drama");

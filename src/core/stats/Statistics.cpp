@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <thread>
 #include <unordered_map>
 
 #include "app/StringTable.h"
@@ -96,6 +97,16 @@ public:
         ++m_entries[at->second].count;
     }
 
+    // Adds the counts of a counter of later items: their new values come after this one's.
+    void Merge(CCounter&& later) {
+        m_blank += later.m_blank;
+        for (SStatEntry& entry : later.m_entries) {
+            auto [at, added] = m_index.try_emplace(FoldKey(entry.label), m_entries.size());
+            if (added)
+                m_entries.push_back({std::move(entry.label), 0});
+            m_entries[at->second].count += entry.count;
+        }
+    }
     std::vector<SStatEntry> Take(bool withBlank) {
         if (withBlank && m_blank > 0)
             m_entries.push_back({LoadString(669), m_blank});
@@ -109,9 +120,65 @@ private:
     unsigned m_blank = 0;
 };
 
+// The counts of a run of items: what one thread counts (on cache lines of its own).
+struct alignas(64) SPartialCount {
+    std::array<CCounter, 6> counters;
+    int items = 0;
+    float totalValue = 0;
+    long long quantity = 0;
+    int reserved = 0, lent = 0, late = 0;
+    // Years are numbers: their texts are made once per distinct number.
+    std::unordered_map<double, std::string> yearTexts;
+    std::vector<std::string> wholeYears = std::vector<std::string>(10000);
+
+    void Count(const CInvenarioRecord& item, const std::vector<std::string>& iconNames, const CDateTime& today) {
+        ++items;
+        const int icon = item.IconCell(kFieldIcon).value;
+        counters[0].Add(icon >= 0 && static_cast<std::size_t>(icon) < iconNames.size()
+                            ? std::string_view(iconNames[static_cast<std::size_t>(icon)])
+                            : std::string_view("1"));
+        counters[1].Add(item.Text(kFieldType));
+        const double yearNumber = item.Number(kFieldYear);
+        const auto whole = static_cast<std::int64_t>(yearNumber);
+        if (static_cast<double>(whole) == yearNumber && whole >= 0 && whole < 10000) {
+            std::string& text = wholeYears[static_cast<std::size_t>(whole)];  // most years: a table
+            if (text.empty())
+                text = item.GetFieldText(kFieldYear);
+            counters[2].Add(text);
+        } else {
+            auto year = yearTexts.find(yearNumber);
+            if (year == yearTexts.end())
+                year = yearTexts.emplace(yearNumber, item.GetFieldText(kFieldYear)).first;
+            counters[2].Add(year->second);
+        }
+        counters[3].Add(item.Text(kFieldCustom1));
+        counters[4].Add(item.Text(kFieldFormat1));
+        const std::string_view borrower = item.Text(kFieldLendedTo);
+        quantity += static_cast<long long>(item.Number(kFieldQuantity));  // its whole part
+        totalValue += static_cast<float>(item.Number(kFieldValue) * item.Number(kFieldQuantity));
+        if (borrower.empty())
+            return;
+        counters[5].Add(borrower);
+        const int state = ComputeLendState(item.DateTime(kFieldLendedOn), item.DateTime(kFieldReturnOn), today);
+        reserved += state == 1;
+        lent += state == 2 || state == 3;
+        late += state == 3;
+    }
+    // Adds the counts of the items that come after this run's.
+    void Merge(SPartialCount&& later) {
+        for (std::size_t i = 0; i < counters.size(); ++i) counters[i].Merge(std::move(later.counters[i]));
+        items += later.items;
+        totalValue += later.totalValue;
+        quantity += later.quantity;
+        reserved += later.reserved;
+        lent += later.lent;
+        late += later.late;
+    }
+};
+
 }  // namespace
 
-SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today) {
+SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today, std::size_t itemsPerRun) {
     const CInvenarioDoc& doc = grid.Document();
     SStatistics stats;
     const std::string& titles = LoadString(660);
@@ -129,11 +196,10 @@ SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today) {
         iconNames.push_back(std::move(name));
     }
     stats.documentItems = static_cast<int>(doc.Items().size());
-    std::array<CCounter, 6> counters;
-    // Years and icons are numbers: their texts are made once per distinct number.
-    std::unordered_map<double, std::string> yearTexts;
-    std::vector<std::string> wholeYears(10000);
-    // The rows the grid lists, walked in place (a copy of a million rows costs more than the count).
+
+    // The items of the rows the grid lists (rows of collapsed groups are hidden).
+    std::vector<const CInvenarioRecord*> items;
+    items.reserve(doc.Items().size());
     int hiddenBelow = -1;  // depth of a collapsed group whose rows are hidden, -1 for none
     for (const SGridRow& row : grid.Rows()) {
         if (hiddenBelow >= 0 && row.depth > hiddenBelow)
@@ -144,41 +210,32 @@ SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today) {
                 hiddenBelow = row.depth;
             continue;
         }
-        const CInvenarioRecord& item = *doc.Items()[static_cast<std::size_t>(row.index)];
-        ++stats.countedItems;
-        const int icon = item.IconCell(kFieldIcon).value;
-        counters[0].Add(icon >= 0 && static_cast<std::size_t>(icon) < iconNames.size()
-                            ? std::string_view(iconNames[static_cast<std::size_t>(icon)])
-                            : std::string_view("1"));
-        counters[1].Add(item.Text(kFieldType));
-        const double yearNumber = item.Number(kFieldYear);
-        const std::int64_t whole = static_cast<std::int64_t>(yearNumber);
-        if (static_cast<double>(whole) == yearNumber && whole >= 0 && whole < 10000) {
-            std::string& text = wholeYears[static_cast<std::size_t>(whole)];  // most years: a table
-            if (text.empty())
-                text = item.GetFieldText(kFieldYear);
-            counters[2].Add(text);
-        } else {
-            auto year = yearTexts.find(yearNumber);
-            if (year == yearTexts.end())
-                year = yearTexts.emplace(yearNumber, item.GetFieldText(kFieldYear)).first;
-            counters[2].Add(year->second);
-        }
-        counters[3].Add(item.Text(kFieldCustom1));
-        counters[4].Add(item.Text(kFieldFormat1));
-        const std::string_view borrower = item.Text(kFieldLendedTo);
-        if (!borrower.empty())
-            counters[5].Add(borrower);
-        stats.quantity += static_cast<long long>(item.Number(kFieldQuantity));  // its whole part
-        stats.totalValue += static_cast<float>(item.Number(kFieldValue) * item.Number(kFieldQuantity));
-        if (!borrower.empty()) {
-            const int state = ComputeLendState(item.DateTime(kFieldLendedOn), item.DateTime(kFieldReturnOn), today);
-            stats.reserved += state == 1;
-            stats.lent += state == 2 || state == 3;
-            stats.late += state == 3;
-        }
+        items.push_back(doc.Items()[static_cast<std::size_t>(row.index)].get());
     }
-    for (std::size_t i = 0; i < counters.size(); ++i) stats.lists[i] = counters[i].Take(i != 5);
+
+    // Large catalogues are counted in runs on the machine's cores; the runs are merged in order,
+    // so values keep the order and the label in which they were first met.
+    const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8);
+    const std::size_t runs = std::clamp<std::size_t>(items.size() / std::max<std::size_t>(itemsPerRun, 1), 1, cores);
+    std::vector<SPartialCount> partial(runs);
+    auto countRun = [&](std::size_t run) {
+        const std::size_t begin = items.size() * run / runs, end = items.size() * (run + 1) / runs;
+        for (std::size_t i = begin; i < end; ++i) partial[run].Count(*items[i], iconNames, today);
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t run = 1; run < runs; ++run) threads.emplace_back(countRun, run);
+    countRun(0);
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t run = 1; run < runs; ++run) partial[0].Merge(std::move(partial[run]));
+
+    SPartialCount& total = partial[0];
+    stats.countedItems = total.items;
+    stats.totalValue = total.totalValue;
+    stats.quantity = total.quantity;
+    stats.reserved = total.reserved;
+    stats.lent = total.lent;
+    stats.late = total.late;
+    for (std::size_t i = 0; i < total.counters.size(); ++i) stats.lists[i] = total.counters[i].Take(i != 5);
     const std::string& classes = LoadString(560);
     const auto count = [](int n) { return static_cast<unsigned>(std::max(n, 0)); };
     stats.lists[6] = {{GetField(classes, 1), count(stats.countedItems - stats.reserved - stats.lent)},

@@ -32,7 +32,9 @@ struct SStatistics {
 // and group rows are not counted). Values are compared without regard to case and labelled
 // with the first item's text, in the order first met; empty values go to a last "BLANK" entry
 // (none for the borrowers: an item without a borrower is not counted there).
-SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today);
+// Catalogues of more than `itemsPerRun` items are counted in runs on several threads and merged
+// in order (the same result).
+SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today, std::size_t itemsPerRun = 200000);
 
 // The entries a chart shows for a statistic: sorted by ascending count (a selection sort: the
 // first smallest of the rest swapped into each place); with a maximum M above 0 and more than M entries, the smallest ones are summed into
