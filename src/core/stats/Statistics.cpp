@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <thread>
 #include <unordered_map>
 
@@ -56,10 +57,16 @@ private:
         std::size_t entry = 0;
         bool used = false;
     };
+    // The length and the first and last eight bytes, mixed: a few instructions whatever the
+    // text's length (texts that share them are told apart by the comparison).
     static std::size_t Hash(std::string_view text) {
-        std::uint64_t hash = 14695981039346656037ull;  // FNV-1a: short texts, no division
-        for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return static_cast<std::size_t>(hash ^ (hash >> 29));
+        std::uint64_t head = 0, tail = 0;
+        const std::size_t n = text.size();
+        std::memcpy(&head, text.data(), std::min<std::size_t>(n, 8));
+        if (n > 8)
+            std::memcpy(&tail, text.data() + n - 8, 8);
+        std::uint64_t hash = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n) * 0xFF51AFD7ED558CCDull;
+        return static_cast<std::size_t>(hash ^ (hash >> 32));
     }
     void Place(std::string_view text, std::size_t entry) {
         std::size_t i = Hash(text) & (m_slots.size() - 1);
