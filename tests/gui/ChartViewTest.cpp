@@ -63,6 +63,8 @@ private slots:
             QTest::keyClicks(maximum, QStringLiteral("3"));
             QTest::keyClick(maximum, Qt::Key_Return);
             QCOMPARE(maximum->text(), QStringLiteral("5"));
+            QVERIFY(dialog->isVisible());  // Return applied the maximum; the dialog stays
+            QCOMPARE(dialog->result(), 0);
             QCOMPARE(chart.Slices().size(), std::size_t{6});
             QCOMPARE(QString::fromStdString(chart.Slices().front().label), QStringLiteral("Other"));
             QCOMPARE(QString::fromStdString(chart.Slices().back().label), QStringLiteral("Novel"));

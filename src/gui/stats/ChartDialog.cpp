@@ -1,7 +1,6 @@
 #include "stats/ChartDialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QIntValidator>
@@ -121,20 +120,23 @@ CChartDlg::CChartDlg(SStatistics statistics, CUiPort& ui, QWidget* parent)
         {tr("Lent items (Selection):"), QString::number(m_stats.lent)},
         {tr("Late items (Selection):"), QString::asprintf("%d", m_stats.late)}};
     for (const auto& [label, value] : figures) controls->addRow(label, new QLabel(value, this));
-    auto* buttons = new QDialogButtonBox(this);
-    // Return in the maximum box applies it; it does not close the dialog.
-    for (QPushButton* button : {buttons->addButton(tr("Done"), QDialogButtonBox::AcceptRole),
-                                buttons->addButton(QDialogButtonBox::Cancel)}) {
+    // Plain buttons, none of them default: Return in the maximum box applies it and does not
+    // close the dialog.
+    auto* buttons = new QHBoxLayout;
+    auto* done = new QPushButton(tr("Done"), this);
+    done->setObjectName(QStringLiteral("Done"));
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    for (QPushButton* button : {done, cancel}) {
         button->setAutoDefault(false);
-        button->setDefault(false);
+        buttons->addWidget(button);
     }
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* left = new QVBoxLayout;
     left->addLayout(controls);
     left->addStretch(1);
-    left->addWidget(buttons);
+    left->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addWidget(m_window, 1);
