@@ -47,6 +47,21 @@ void DrawSlice(QPainter& painter, const CPieChart& chart, const CPieChart::SLayo
     const int qtStart = static_cast<int>(std::lround(-from * 16));
     const int qtSpan = static_cast<int>(std::lround(-slice.sweep * 16));
 
+    // A slice narrower than two pixels at the rim is only filled on the top face and the side:
+    // thousands of values then still draw at once, and each is still counted.
+    const bool narrow = slice.sweep * kPi / 180.0 * top.width() / 2 < 2;
+    if (narrow) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(side);
+        if (layout.top.y != layout.bottom.y && std::sin((from + slice.sweep / 2) * kPi / 180.0) > 0) {
+            QPolygonF wall{OnEllipse(top, from), OnEllipse(top, from + slice.sweep), OnEllipse(bottom, from + slice.sweep),
+                           OnEllipse(bottom, from)};
+            painter.drawPolygon(wall);
+        }
+        painter.setBrush(colour);
+        painter.drawPolygon(QPolygonF{top.center(), OnEllipse(top, from), OnEllipse(top, from + slice.sweep)});
+        return;
+    }
     if (layout.top.y != layout.bottom.y) {
         // The bottom face, then the outer wall of the part facing the viewer (0 to 180 degrees).
         painter.setPen(outline);

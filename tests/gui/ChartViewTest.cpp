@@ -98,6 +98,17 @@ private slots:
         QCOMPARE(m_ui.asked.back(), 60045);
     }
 
+    void tenThousandValuesAndLongLabelsStillDraw() {
+        CPieChart chart;
+        chart.SetIncline(15);
+        for (int i = 0; i < 10000; ++i) chart.AddSlice("value " + std::to_string(i) + std::string(i == 0 ? 1000 : 0, 'x'), SliceColour(i), 1 + i % 7);
+        const CPieChart::SLayout layout = chart.Layout(900, 560);
+        QVERIFY(layout.scrollBar);  // the legend scrolls
+        chart.firstLegendRow = 9990;
+        const QImage image = RenderPieChart(chart, QSize(900, 560));
+        QVERIFY(!image.isNull());
+    }
+
     void slicesShowTheirColoursWhereTheyAre() {
         CPieChart chart;
         chart.AddSlice("red", 0x0000FF, 1);   // 0 to 180 degrees: the lower half on screen

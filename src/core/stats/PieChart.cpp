@@ -29,6 +29,7 @@ bool CPieChart::AddSlice(const std::string& label, unsigned colour, double value
 
 void CPieChart::RemoveAll() {
     m_slices.clear();
+    m_offsets.clear();
     m_total = 0;
 }
 
@@ -38,9 +39,13 @@ SPieSlice* CPieChart::Find(const std::string& label) {
 }
 
 void CPieChart::Recompute() {
+    m_offsets.clear();
+    double offset = 0;
     for (SPieSlice& slice : m_slices) {
         slice.fraction = static_cast<float>(slice.value / m_total);
         slice.sweep = slice.fraction * 360.0;
+        m_offsets.push_back(offset);
+        offset += slice.sweep;
     }
 }
 
@@ -71,9 +76,9 @@ void CPieChart::SetTransparencyAll(double percent) {
 }
 
 double CPieChart::SliceStart(std::size_t index) const {
-    double start = m_startAngle;
-    for (std::size_t i = 0; i < index && i < m_slices.size(); ++i) start += m_slices[i].sweep;
-    return start;
+    if (m_offsets.empty())
+        return m_startAngle;
+    return m_startAngle + (index < m_offsets.size() ? m_offsets[index] : 360.0);
 }
 
 CPieChart::SLayout CPieChart::Layout(double width, double height) const {

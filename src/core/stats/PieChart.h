@@ -87,6 +87,7 @@ private:
     void Recompute();
 
     std::vector<SPieSlice> m_slices;
+    std::vector<double> m_offsets;  // where each slice starts after the start angle
     double m_total = 0;
     double m_startAngle = 0;
     double m_incline = 0;
