@@ -41,6 +41,13 @@ std::unique_ptr<QGuiApplication> StartOffscreenGui() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+std::unique_ptr<CInvenarioDoc> LoadNewForCommand(SEnvironment& env, const std::string& path, CConsoleUi& ui) {
+    std::unique_ptr<CInvenarioDoc> doc = env.NewDocument();
+    if (!LoadForCommand(env, *doc, path, ui).ok)
+        return nullptr;
+    return doc;
+}
+
 bool SplitArguments(const std::vector<std::string>& arguments,
                     std::initializer_list<std::pair<const char*, bool*>> switches, std::vector<std::string>& positional) {
     for (const std::string& argument : arguments) {

@@ -18,8 +18,8 @@ int RunPrint(const std::vector<std::string>& arguments) {
         return kExitUsage;
     SEnvironment env;
     CConsoleUi ui;
-    std::unique_ptr<CInvenarioDoc> doc = env.NewDocument();
-    if (!LoadForCommand(env, *doc, positional[0], ui).ok)
+    const std::unique_ptr<CInvenarioDoc> doc = LoadNewForCommand(env, positional[0], ui);
+    if (!doc)
         return kExitFailure;
     const std::unique_ptr<QGuiApplication> gui = StartOffscreenGui();  // drawing, not a display
 

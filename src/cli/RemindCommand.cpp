@@ -16,8 +16,8 @@ int RunRemind(const std::vector<std::string>& arguments) {
         return kExitUsage;
     SEnvironment env;
     CConsoleUi ui;
-    std::unique_ptr<CInvenarioDoc> doc = env.NewDocument();
-    if (!LoadForCommand(env, *doc, positional[0], ui).ok)
+    const std::unique_ptr<CInvenarioDoc> doc = LoadNewForCommand(env, positional[0], ui);
+    if (!doc)
         return kExitFailure;
     const CAppSettings& settings = env.app.Settings();
     const SSmtpSettings smtp = SSmtpSettings::FromSettings(settings);

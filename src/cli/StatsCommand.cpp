@@ -53,8 +53,8 @@ int RunStats(const std::vector<std::string>& arguments) {
         return kExitUsage;
     SEnvironment env;
     CConsoleUi ui;
-    std::unique_ptr<CInvenarioDoc> doc = env.NewDocument();
-    if (!LoadForCommand(env, *doc, positional[0], ui).ok)
+    const std::unique_ptr<CInvenarioDoc> doc = LoadNewForCommand(env, positional[0], ui);
+    if (!doc)
         return kExitFailure;
     CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
     grid.ApplyDocumentHeaders();
