@@ -34,9 +34,10 @@ int RunStats(const std::vector<std::string>& arguments) {
         if (argument == "--csv") {
             csv = true;
         } else if (argument == "--field" && hasValue) {
-            field = std::atoi(arguments[++i].c_str());
-            if (field < 0 || field >= SStatistics::kCount)
+            const std::string& text = arguments[++i];
+            if (text.size() != 1 || text[0] < '0' || text[0] >= '0' + SStatistics::kCount)
                 return kExitUsage;
+            field = text[0] - '0';
         } else if (argument == "--chart" && hasValue) {
             chartPath = arguments[++i];
         } else if (argument == "--size" && hasValue) {
@@ -88,7 +89,6 @@ int RunStats(const std::vector<std::string>& arguments) {
     CPieChart chart;
     chart.title = stats.titles[shown];
     chart.SetIncline(15);
-    chart.SetTransparencyAll(50);
     int colour = 0;
     for (const SStatEntry& entry : ChartEntries(stats.lists[shown], 0))
         chart.AddSlice(entry.label, SliceColour(colour++), entry.count);

@@ -77,14 +77,19 @@ int PaintGrid(QPagedPaintDevice& device, const CReportGrid& grid, const CAppSett
     const std::vector<SGridRow> rows = grid.ShownRows();
     std::vector<int> heights(rows.size(), rowHeight);
     std::vector<bool> groupRows;
+    std::vector<int> depths;
     groupRows.reserve(rows.size());
-    for (const SGridRow& row : rows) groupRows.push_back(row.group);
+    depths.reserve(rows.size());
+    for (const SGridRow& row : rows) {
+        groupRows.push_back(row.group);
+        depths.push_back(row.depth);
+    }
     SPrintPageValues values{job.now, job.windowTitle, 1, 1};
     const int headerHeight = lineHeight * static_cast<int>(ExpandPrintFormat(formats.header, values).size());
     const int footerHeight = lineHeight * static_cast<int>(ExpandPrintFormat(formats.footer, values).size());
     const int bodyTop = headerHeight + lineHeight / 2 + rowHeight;
     const int bodyHeight = std::max(rowHeight, page.height() - bodyTop - footerHeight - lineHeight / 2);
-    const std::vector<SPageRows> pages = PaginateRows(heights, groupRows, bodyHeight);
+    const std::vector<SPageRows> pages = PaginateRows(heights, depths, groupRows, bodyHeight);
 
     values.pages = static_cast<int>(pages.size());
     for (std::size_t p = 0; p < pages.size(); ++p) {

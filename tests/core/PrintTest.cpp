@@ -22,6 +22,12 @@ TEST(PrintFormat, JobFormatsTakeTheOwnerAndTheBannerOnce) {
     EXPECT_EQ(formats.header, "");
     EXPECT_EQ(formats.footer, "Invenario 7.1 &p");
     EXPECT_EQ(doc.printHeader, "&u");  // the stored format keeps its variable
+    // An owner holding "&" prints as written; "&&u" is an ampersand and a "u".
+    doc.Properties().owner = "R&D";
+    doc.printHeader = "&u &&u";
+    const SPrintPageValues values{CDateTime(2026, 12, 14), "T", 1, 1};
+    EXPECT_EQ(ExpandPrintFormat(PrepareJobFormats(doc, settings, "").header, values),
+              (std::vector<SPrintLine>{{"R&D &u", "", ""}}));
 }
 
 TEST(PrintFormat, VariablesSectionsAndLines) {
@@ -48,15 +54,20 @@ TEST(PrintFormat, PagesKeepGroupRowsWithTheirRowsAndColumnsFit) {
     // Ten rows of 10 on pages of 35: three rows a page.
     const std::vector<int> ten(10, 10);
     std::vector<bool> groups(10, false);
-    EXPECT_EQ(PaginateRows(ten, groups, 35),
+    std::vector<int> depths(10, 0);
+    EXPECT_EQ(PaginateRows(ten, depths, groups, 35),
               (std::vector<SPageRows>{{0, 3}, {3, 3}, {6, 3}, {9, 1}}));
     // A group row (and a nested one) at the foot of a page moves on with its first item.
     groups[1] = groups[2] = true;
-    EXPECT_EQ(PaginateRows(ten, groups, 35).front(), (SPageRows{0, 1}));
-    EXPECT_EQ(PaginateRows(ten, groups, 35)[1], (SPageRows{1, 3}));
+    depths = {0, 0, 1, 2, 2, 2, 2, 2, 2, 2};
+    EXPECT_EQ(PaginateRows(ten, depths, groups, 35).front(), (SPageRows{0, 1}));
+    EXPECT_EQ(PaginateRows(ten, depths, groups, 35)[1], (SPageRows{1, 3}));
+    // Collapsed groups (group rows one after another, none heading the next) fill their pages.
+    const std::vector<bool> collapsed(100, true);
+    EXPECT_EQ(PaginateRows(std::vector<int>(100, 10), std::vector<int>(100, 0), collapsed, 350).size(), 3u);
     // A row taller than the page gets one of its own; no rows still print one page.
-    EXPECT_EQ(PaginateRows({50, 10}, {false, false}, 35), (std::vector<SPageRows>{{0, 1}, {1, 1}}));
-    EXPECT_EQ(PaginateRows({}, {}, 35), (std::vector<SPageRows>{{0, 0}}));
+    EXPECT_EQ(PaginateRows({50, 10}, {0, 0}, {false, false}, 35), (std::vector<SPageRows>{{0, 1}, {1, 1}}));
+    EXPECT_EQ(PaginateRows({}, {}, {}, 35), (std::vector<SPageRows>{{0, 0}}));
 
     EXPECT_EQ(FitColumnWidths({100, 300}, 800), (std::vector<int>{100, 300}));
     EXPECT_EQ(FitColumnWidths({100, 300}, 200), (std::vector<int>{50, 150}));

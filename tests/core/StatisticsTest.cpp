@@ -37,23 +37,24 @@ TEST_F(StatisticsFixture, CountsShownItemsByValueIgnoringCaseWithBlanksAndLendin
     Add("D", "");
     Add("E", "Comedy");
     Add("F", "");
+    Add("G", "BLANK");  // a value of that name shares the blank values' entry
     grid.Populate();
     SStatistics stats = ComputeStatistics(grid, kToday);
     EXPECT_EQ(stats.titles[1], "Items per Type");
     EXPECT_EQ(stats.titles[3], "Items per " + doc.Headers()[kFieldCustom1]);
-    EXPECT_EQ(stats.lists[1], (std::vector<SStatEntry>{{"Drama", 2}, {"Comedy", 1}, {"BLANK", 3}}));
+    EXPECT_EQ(stats.lists[1], (std::vector<SStatEntry>{{"Drama", 2}, {"Comedy", 1}, {"BLANK", 4}}));
     EXPECT_EQ(stats.lists[5], (std::vector<SStatEntry>{{"Ann", 2}, {"Bob", 1}}));  // no "BLANK" for borrowers
-    EXPECT_EQ(stats.lists[6], (std::vector<SStatEntry>{{"Not lent", 3}, {"Reserved", 1}, {"Lent", 1}, {"Late", 1}}));
-    EXPECT_EQ(stats.countedItems, 6);
-    EXPECT_EQ(stats.documentItems, 6);
-    EXPECT_FLOAT_EQ(stats.totalValue, 30.0f);
-    EXPECT_EQ(stats.quantity, 12);
+    EXPECT_EQ(stats.lists[6], (std::vector<SStatEntry>{{"Not lent", 4}, {"Reserved", 1}, {"Lent", 1}, {"Late", 1}}));
+    EXPECT_EQ(stats.countedItems, 7);
+    EXPECT_EQ(stats.documentItems, 7);
+    EXPECT_FLOAT_EQ(stats.totalValue, 35.0f);
+    EXPECT_EQ(stats.quantity, 14);
     EXPECT_EQ(stats.lent, 2);  // late ones count as lent in the summary
     EXPECT_EQ(stats.late, 1);
     // Counted in runs on several threads and merged: the same lists, labels and order.
     const SStatistics inRuns = ComputeStatistics(grid, kToday, 2);
     EXPECT_EQ(inRuns.lists, stats.lists);
-    EXPECT_EQ(inRuns.countedItems, 6);
+    EXPECT_EQ(inRuns.countedItems, 7);
     EXPECT_EQ(inRuns.lent, 2);
 
     // A filter: only the rows it leaves are counted; the document's count stays.
@@ -61,7 +62,7 @@ TEST_F(StatisticsFixture, CountsShownItemsByValueIgnoringCaseWithBlanksAndLendin
     grid.Populate();
     stats = ComputeStatistics(grid, kToday);
     EXPECT_EQ(stats.countedItems, 2);
-    EXPECT_EQ(stats.documentItems, 6);
+    EXPECT_EQ(stats.documentItems, 7);
     // Nothing shown: empty statistics, no crash.
     grid.SetFilterText("nothing matches this");
     grid.Populate();
@@ -79,6 +80,11 @@ TEST(Statistics, ChartEntriesSortAndFoldTheSmallestIntoOther) {
     EXPECT_EQ(ChartEntries({{"a", 2}, {"b", 2}, {"c", 1}}, 0), (std::vector<SStatEntry>{{"c", 1}, {"b", 2}, {"a", 2}}));
     const std::pair<const char*, int> maximums[] = {{"", 5}, {"3", 5}, {"0", 0}, {"7", 7}, {"x", 0}};
     for (const auto& [text, maximum] : maximums) EXPECT_EQ(NormalizeChartMaximum(text), maximum) << text;
+    // A value itself called "Other" joins the folded slice instead of disappearing.
+    const std::vector<SStatEntry> withOther{{"a", 1}, {"Other", 9}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}, {"f", 6}};
+    const std::vector<SStatEntry> folded = ChartEntries(withOther, 5);
+    EXPECT_EQ(folded.front(), (SStatEntry{"Other", 12}));
+    EXPECT_EQ(std::count_if(folded.begin(), folded.end(), [](const SStatEntry& e) { return e.label == "Other"; }), 1);
     EXPECT_EQ(SliceColour(15), SliceColour(0));
     EXPECT_EQ(SliceColour(1), 0x00A5FFu);  // RGB(255,165,0)
 }
@@ -93,10 +99,14 @@ TEST(PieChart, SlicesAnglesAndSettingsFollowTheirRules) {
     EXPECT_EQ(CPieChart::LegendPercent(chart.Slices()[0].fraction), "100.00%");
     EXPECT_EQ(CPieChart::LegendPercent(0.0525f), "05.25%");
     EXPECT_EQ(CPieChart::LabelPercent(0.0525f), "5.25%");
+    EXPECT_EQ(CPieChart::LegendPercent(0.099966f), "10.00%");  // rounded first
     chart.AddSlice("b", 0x00FF00, 3);
     EXPECT_DOUBLE_EQ(chart.Slices()[1].sweep, 270.0);
     chart.SetStartAngle(725);
     EXPECT_DOUBLE_EQ(chart.StartAngle(), 5);
+    chart.SetStartAngle(-5);
+    EXPECT_DOUBLE_EQ(chart.StartAngle(), 355);
+    chart.SetStartAngle(5);
     EXPECT_DOUBLE_EQ(chart.SliceStart(1), 95);
     chart.SetIncline(95);
     EXPECT_DOUBLE_EQ(chart.Incline(), 89);

@@ -65,6 +65,10 @@ private slots:
             QCOMPARE(maximum->text(), QStringLiteral("5"));
             QVERIFY(dialog->isVisible());  // Return applied the maximum; the dialog stays
             QCOMPARE(dialog->result(), 0);
+            maximum->selectAll();
+            QTest::keyClick(maximum, Qt::Key_Backspace);  // an empty box reads 5 too
+            QTest::keyClick(maximum, Qt::Key_Return);
+            QCOMPARE(maximum->text(), QStringLiteral("5"));
             QCOMPARE(chart.Slices().size(), std::size_t{6});
             QCOMPARE(QString::fromStdString(chart.Slices().front().label), QStringLiteral("Other"));
             QCOMPARE(QString::fromStdString(chart.Slices().back().label), QStringLiteral("Novel"));

@@ -39,6 +39,14 @@ private slots:
         m_frame.reset();
     }
 
+    void pageSetupLeftAsShownChangesNothing() {
+        m_frame->Document()->printHeader.clear();  // a document following the settings' formats
+        WhenModalOpens(QStringLiteral("PageSetupDialog"), [](QDialog* dialog) { PressOkToClose(dialog); });
+        QVERIFY(m_frame->ExecuteCommand(CommandId::FilePageSetup));
+        QVERIFY(m_frame->Document()->printHeader.empty());
+        QVERIFY(!m_frame->Document()->IsModified());
+    }
+
     void pageSetupKeepsTheFormatsWithTheDocument() {
         WhenModalOpens(QStringLiteral("PageSetupDialog"), [](QDialog* dialog) {
             auto* header = dialog->findChild<QLineEdit*>(QStringLiteral("HeaderFormat"));

@@ -31,8 +31,21 @@ std::string LongDate(const CDateTime& now) {
 SPrintJobFormats PrepareJobFormats(const CInvenarioDoc& doc, const CAppSettings& settings, const std::string& banner) {
     SPrintJobFormats formats{doc.printHeader.empty() ? settings.DefaultPrintHeader : doc.printHeader,
                              doc.printFooter.empty() ? settings.DefaultPrintFooter : doc.printFooter};
-    ReplaceAll(formats.header, "&u", doc.Properties().owner);
-    ReplaceAll(formats.footer, "&u", doc.Properties().owner);
+    // "&u" becomes the owner, whose own "&" stay text ("&&" is an ampersand and is kept as it is).
+    std::string owner = doc.Properties().owner;
+    ReplaceAll(owner, "&", "&&");
+    for (std::string* format : {&formats.header, &formats.footer}) {
+        std::string out;
+        for (std::size_t i = 0; i < format->size(); ++i) {
+            if ((*format)[i] == '&' && i + 1 < format->size()) {
+                const char next = (*format)[++i];
+                out += next == 'u' ? owner : std::string{'&', next};
+                continue;
+            }
+            out += (*format)[i];
+        }
+        *format = std::move(out);
+    }
     if (!banner.empty() && formats.footer.find(banner) == std::string::npos)
         formats.footer = banner + formats.footer;
     return formats;
@@ -83,8 +96,12 @@ std::vector<SPrintLine> ExpandPrintFormat(const std::string& format, const SPrin
     return lines;
 }
 
-std::vector<SPageRows> PaginateRows(const std::vector<int>& heights, const std::vector<bool>& groupRows,
-                                    int bodyHeight) {
+std::vector<SPageRows> PaginateRows(const std::vector<int>& heights, const std::vector<int>& depths,
+                                    const std::vector<bool>& groupRows, int bodyHeight) {
+    auto heads = [&](std::size_t group, std::size_t next) {  // `next` is a row of `group`
+        return group < groupRows.size() && groupRows[group] && next < depths.size() && group < depths.size() &&
+               depths[next] > depths[group];
+    };
     std::vector<SPageRows> pages;
     std::size_t first = 0;
     while (first < heights.size()) {
@@ -93,7 +110,7 @@ std::vector<SPageRows> PaginateRows(const std::vector<int>& heights, const std::
         while (end < heights.size() && (end == first || used + heights[end] <= bodyHeight)) used += heights[end++];
         // Group rows at the foot of the page go with the rows they head, unless they fill it.
         std::size_t keep = end;
-        while (keep > first + 1 && end < heights.size() && keep - 1 < groupRows.size() && groupRows[keep - 1]) --keep;
+        while (keep > first + 1 && heads(keep - 1, keep)) --keep;
         if (keep > first && keep < end)
             end = keep;
         pages.push_back({first, end - first});

@@ -40,16 +40,18 @@ struct SPrintLine {
 // empty format gives no line.
 std::vector<SPrintLine> ExpandPrintFormat(const std::string& format, const SPrintPageValues& values);
 
-// The rows of each page: `heights` are the rows' heights in view order, `bodyHeight` the room a
-// page has for rows (below the column headers). A group row never ends a page when a row follows
-// it (it moves to the next page with its first row); a row taller than a page gets one of its own.
+// The rows of each page: `heights` are the rows' heights in view order, `depths` their nesting
+// levels, `groupRows` which are group rows, `bodyHeight` the room a page has for rows (below the
+// column headers). A group row never ends a page when its own first row follows it (it moves to
+// the next page with it; a collapsed group, followed by no row of its own, stays); a row taller
+// than a page gets one of its own.
 struct SPageRows {
     std::size_t first = 0;
     std::size_t count = 0;
     friend bool operator==(const SPageRows&, const SPageRows&) = default;
 };
-std::vector<SPageRows> PaginateRows(const std::vector<int>& heights, const std::vector<bool>& groupRows,
-                                    int bodyHeight);
+std::vector<SPageRows> PaginateRows(const std::vector<int>& heights, const std::vector<int>& depths,
+                                    const std::vector<bool>& groupRows, int bodyHeight);
 
 // Column widths scaled down in proportion so that they fit the page width (never widened).
 std::vector<int> FitColumnWidths(const std::vector<int>& widths, int pageWidth);

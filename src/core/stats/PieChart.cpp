@@ -15,30 +15,39 @@ double Radians(double degrees) {
 }  // namespace
 
 bool CPieChart::AddSlice(const std::string& label, unsigned colour, double value) {
-    if (label.empty() || !(value > 0) || Find(label))
+    if (label.empty() || !(value > 0) || m_byLabel.count(label) != 0)
         return false;
     SPieSlice slice;
     slice.label = label;
     slice.value = value;
     slice.colour = colour;
+    m_byLabel.emplace(label, m_slices.size());
     m_slices.push_back(slice);
     m_total += value;
-    Recompute();
+    m_dirty = true;
     return true;
 }
 
 void CPieChart::RemoveAll() {
     m_slices.clear();
     m_offsets.clear();
+    m_byLabel.clear();
     m_total = 0;
+    m_dirty = false;
 }
 
 SPieSlice* CPieChart::Find(const std::string& label) {
-    const auto at = std::find_if(m_slices.begin(), m_slices.end(), [&](const SPieSlice& s) { return s.label == label; });
-    return at == m_slices.end() ? nullptr : &*at;
+    const auto at = m_byLabel.find(label);
+    if (at == m_byLabel.end())
+        return nullptr;
+    Recompute();
+    return &m_slices[at->second];
 }
 
-void CPieChart::Recompute() {
+void CPieChart::Recompute() const {
+    if (!m_dirty)
+        return;
+    m_dirty = false;
     m_offsets.clear();
     double offset = 0;
     for (SPieSlice& slice : m_slices) {
@@ -50,8 +59,8 @@ void CPieChart::Recompute() {
 }
 
 void CPieChart::SetStartAngle(double degrees) {
-    while (degrees >= 360) degrees -= 360;
-    m_startAngle = std::max(degrees, 0.0);
+    degrees = std::isfinite(degrees) ? std::fmod(degrees, 360.0) : 0.0;
+    m_startAngle = degrees < 0 ? degrees + 360.0 : degrees;
 }
 
 void CPieChart::SetIncline(double degrees) {
@@ -59,6 +68,7 @@ void CPieChart::SetIncline(double degrees) {
 }
 
 void CPieChart::SetGradientAll(int amount) {
+    Recompute();
     for (SPieSlice& slice : m_slices) slice.lightAmount = amount;
 }
 
@@ -76,6 +86,7 @@ void CPieChart::SetTransparencyAll(double percent) {
 }
 
 double CPieChart::SliceStart(std::size_t index) const {
+    Recompute();
     if (m_offsets.empty())
         return m_startAngle;
     return m_startAngle + (index < m_offsets.size() ? m_offsets[index] : 360.0);
@@ -173,7 +184,8 @@ unsigned CPieChart::Darken(unsigned colour, int amount) {
 std::string CPieChart::LegendPercent(float fraction) {
     char text[32];
     const double percent = fraction * 100.0;
-    std::snprintf(text, sizeof text, "%s%.2f%%", percent < 10 ? "0" : "", percent);
+    // The leading "0" goes by the rounded figure: 9.9966 reads 10.00%, not 010.00%.
+    std::snprintf(text, sizeof text, "%05.2f%%", percent);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A rectangle in pixels.
@@ -31,7 +32,10 @@ public:
     // not above 0.
     bool AddSlice(const std::string& label, unsigned colour, double value);
     void RemoveAll();
-    const std::vector<SPieSlice>& Slices() const { return m_slices; }
+    const std::vector<SPieSlice>& Slices() const {
+        Recompute();
+        return m_slices;
+    }
     SPieSlice* Find(const std::string& label);
     double Total() const { return m_total; }
 
@@ -84,10 +88,13 @@ public:
     static std::string LabelPercent(float fraction);
 
 private:
-    void Recompute();
+    // Fractions, sweeps and starts, once after a batch of additions (adding stays linear).
+    void Recompute() const;
 
-    std::vector<SPieSlice> m_slices;
-    std::vector<double> m_offsets;  // where each slice starts after the start angle
+    mutable std::vector<SPieSlice> m_slices;
+    mutable std::vector<double> m_offsets;  // where each slice starts after the start angle
+    mutable bool m_dirty = false;
+    std::unordered_map<std::string, std::size_t> m_byLabel;
     double m_total = 0;
     double m_startAngle = 0;
     double m_incline = 0;

@@ -1,8 +1,8 @@
 #include "stats/Statistics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <thread>
 #include <unordered_map>
 
@@ -57,17 +57,9 @@ private:
         std::size_t entry = 0;
         bool used = false;
     };
-    // The length and the first and last eight bytes, mixed: a few instructions whatever the
-    // text's length (texts that share them are told apart by the comparison).
-    static std::size_t Hash(std::string_view text) {
-        std::uint64_t head = 0, tail = 0;
-        const std::size_t n = text.size();
-        std::memcpy(&head, text.data(), std::min<std::size_t>(n, 8));
-        if (n > 8)
-            std::memcpy(&tail, text.data() + n - 8, 8);
-        std::uint64_t hash = (head ^ (tail * 0x9E3779B97F4A7C15ull) ^ n) * 0xFF51AFD7ED558CCDull;
-        return static_cast<std::size_t>(hash ^ (hash >> 32));
-    }
+    // Every byte counts: values that differ only in their middle (addresses, paths) must not
+    // crowd into one run of the table.
+    static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
     void Place(std::string_view text, std::size_t entry) {
         std::size_t i = Hash(text) & (m_slots.size() - 1);
         while (m_slots[i].used) i = (i + 1) & (m_slots.size() - 1);
@@ -115,8 +107,17 @@ public:
         }
     }
     std::vector<SStatEntry> Take(bool withBlank) {
-        if (withBlank && m_blank > 0)
-            m_entries.push_back({LoadString(669), m_blank});
+        if (withBlank && m_blank > 0) {
+            // A value written "BLANK" shares the blank values' entry (one slice of that name).
+            const std::string& blank = LoadString(669);
+            const auto same = std::find_if(m_entries.begin(), m_entries.end(),
+                                           [&](const SStatEntry& entry) { return entry.label == blank; });
+            if (same != m_entries.end()) {
+                m_blank += same->count;
+                m_entries.erase(same);
+            }
+            m_entries.push_back({blank, m_blank});
+        }
         return std::move(m_entries);
     }
 
@@ -146,8 +147,8 @@ struct alignas(64) SPartialCount {
                             : std::string_view("1"));
         counters[1].Add(item.Text(kFieldType));
         const double yearNumber = item.Number(kFieldYear);
-        const auto whole = static_cast<std::int64_t>(yearNumber);
-        if (static_cast<double>(whole) == yearNumber && whole >= 0 && whole < 10000) {
+        if (yearNumber >= 0 && yearNumber < 10000 && yearNumber == std::floor(yearNumber)) {
+            const auto whole = static_cast<std::int64_t>(yearNumber);
             std::string& text = wholeYears[static_cast<std::size_t>(whole)];  // most years: a table
             if (text.empty())
                 text = item.GetFieldText(kFieldYear);
@@ -161,8 +162,10 @@ struct alignas(64) SPartialCount {
         counters[3].Add(item.Text(kFieldCustom1));
         counters[4].Add(item.Text(kFieldFormat1));
         const std::string_view borrower = item.Text(kFieldLendedTo);
-        quantity += static_cast<long long>(item.Number(kFieldQuantity));  // its whole part
-        totalValue += static_cast<float>(item.Number(kFieldValue) * item.Number(kFieldQuantity));
+        const double whole = std::trunc(item.Number(kFieldQuantity));  // its whole part, within range
+        quantity += std::isfinite(whole) ? static_cast<long long>(std::clamp(whole, -1e15, 1e15)) : 0;
+        const double amount = item.Number(kFieldValue) * item.Number(kFieldQuantity);
+        totalValue += std::isfinite(amount) ? static_cast<float>(std::clamp(amount, -3.0e38, 3.0e38)) : 0.0f;
         if (borrower.empty())
             return;
         counters[5].Add(borrower);
@@ -223,16 +226,18 @@ SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today, s
     // Large catalogues are counted in runs on the machine's cores; the runs are merged in order,
     // so values keep the order and the label in which they were first met.
     const std::size_t cores = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 8);
-    const std::size_t runs = std::clamp<std::size_t>(items.size() / std::max<std::size_t>(itemsPerRun, 1), 1, cores);
+    const std::size_t perRun = std::max<std::size_t>(itemsPerRun, 1);
+    const std::size_t runs = std::clamp<std::size_t>((items.size() + perRun - 1) / perRun, 1, cores);
     std::vector<SPartialCount> partial(runs);
     auto countRun = [&](std::size_t run) {
         const std::size_t begin = items.size() * run / runs, end = items.size() * (run + 1) / runs;
         for (std::size_t i = begin; i < end; ++i) partial[run].Count(*items[i], iconNames, today);
     };
-    std::vector<std::thread> threads;
-    for (std::size_t run = 1; run < runs; ++run) threads.emplace_back(countRun, run);
-    countRun(0);
-    for (std::thread& thread : threads) thread.join();
+    {
+        std::vector<std::jthread> threads;  // joined however this block is left
+        for (std::size_t run = 1; run < runs; ++run) threads.emplace_back(countRun, run);
+        countRun(0);
+    }
     for (std::size_t run = 1; run < runs; ++run) partial[0].Merge(std::move(partial[run]));
 
     SPartialCount& total = partial[0];
@@ -269,7 +274,15 @@ std::vector<SStatEntry> ChartEntries(const std::vector<SStatEntry>& statistic, i
         unsigned other = 0;
         for (std::size_t i = 0; i < folded; ++i) other += entries[i].count;
         entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(folded));
-        entries.insert(entries.begin(), {LoadString(663), other});
+        // A value that is itself called "Other" joins the folded ones: one slice of that name.
+        const std::string& otherLabel = LoadString(663);
+        const auto same = std::find_if(entries.begin(), entries.end(),
+                                       [&](const SStatEntry& entry) { return entry.label == otherLabel; });
+        if (same != entries.end()) {
+            other += same->count;
+            entries.erase(same);
+        }
+        entries.insert(entries.begin(), {otherLabel, other});
     }
     return entries;
 }

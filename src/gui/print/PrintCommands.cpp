@@ -88,13 +88,21 @@ void PageSetup(CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const std::string newHeader = header->text().toStdString();
-    const std::string newFooter = footer->text().toStdString();
-    if (newHeader != doc.printHeader || newFooter != doc.printFooter) {
-        doc.printHeader = newHeader;
-        doc.printFooter = newFooter;
-        doc.SetModifiedFlag();
+    // A format left as shown changes nothing (a document without its own keeps following the
+    // settings' defaults).
+    const QString shownHeader = Q(doc.printHeader.empty() ? app.Settings().DefaultPrintHeader : doc.printHeader);
+    const QString shownFooter = Q(doc.printFooter.empty() ? app.Settings().DefaultPrintFooter : doc.printFooter);
+    bool changed = false;
+    if (header->text() != shownHeader) {
+        doc.printHeader = header->text().toStdString();
+        changed = true;
     }
+    if (footer->text() != shownFooter) {
+        doc.printFooter = footer->text().toStdString();
+        changed = true;
+    }
+    if (changed)
+        doc.SetModifiedFlag();
 }
 
 }  // namespace
@@ -102,6 +110,7 @@ void PageSetup(CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent) {
 void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent) {
     map.Add(C::FilePrint, [&grid, &app, parent](int) {
         QPrintDialog dialog(&ApplicationPrinter(), parent);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);  // the whole grid prints
         if (dialog.exec() == QDialog::Accepted)
             Print(ApplicationPrinter(), grid, app);
     });

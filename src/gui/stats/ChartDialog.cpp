@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QIntValidator>
+#include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -76,7 +76,8 @@ CChartDlg::CChartDlg(SStatistics statistics, CUiPort& ui, QWidget* parent)
     m_choice->setObjectName(QStringLiteral("StatisticChoice"));
     for (const std::string& title : m_stats.titles) m_choice->addItem(Q(title));
     m_maximumEdit->setObjectName(QStringLiteral("MaxItems"));
-    m_maximumEdit->setValidator(new QIntValidator(0, 100000, m_maximumEdit));
+    // Digits only, an empty box allowed (it reads 5 when left).
+    m_maximumEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), m_maximumEdit));
     auto* start = new QSlider(Qt::Horizontal, this);
     start->setObjectName(QStringLiteral("StartAngle"));
     start->setRange(0, 360);
