@@ -154,9 +154,10 @@ struct alignas(64) SPartialCount {
                 text = item.GetFieldText(kFieldYear);
             counters[2].Add(text);
         } else {
-            auto year = yearTexts.find(yearNumber);
+            const double key = std::isnan(yearNumber) ? -1.5 : yearNumber;  // NaN equals nothing: one key
+            auto year = yearTexts.find(key);
             if (year == yearTexts.end())
-                year = yearTexts.emplace(yearNumber, item.GetFieldText(kFieldYear)).first;
+                year = yearTexts.emplace(key, item.GetFieldText(kFieldYear)).first;
             counters[2].Add(year->second);
         }
         counters[3].Add(item.Text(kFieldCustom1));
