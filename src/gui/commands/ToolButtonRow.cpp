@@ -28,16 +28,16 @@ void CommitOpenEdits(QWidget* owner) {
 
 }  // namespace
 
-QHBoxLayout* ToolButtonRow(QWidget* owner, int tipString, const std::vector<SToolButtonSpec>& specs, bool enabled) {
+QHBoxLayout* ToolButtonRow(QWidget* owner, int tipString, const std::vector<SToolButton>& entries, bool enabled) {
     auto* row = new QHBoxLayout;
     const std::string tips = LoadString(tipString);
-    for (const SToolButtonSpec& spec : specs) {
+    for (const SToolButton& entry : entries) {
         auto* button = new QToolButton(owner);
-        button->setObjectName(QLatin1String(spec.name));
-        button->setIcon(CommandIcon(spec.icon));
-        button->setToolTip(Q(GetField(tips, spec.tip)));
+        button->setObjectName(QLatin1String(entry.name));
+        button->setIcon(CommandIcon(entry.icon));
+        button->setToolTip(Q(GetField(tips, entry.tip)));
         button->setEnabled(enabled);
-        QObject::connect(button, &QToolButton::clicked, owner, [owner, action = spec.action] {
+        QObject::connect(button, &QToolButton::clicked, owner, [owner, action = entry.action] {
             CommitOpenEdits(owner);
             action();
         });

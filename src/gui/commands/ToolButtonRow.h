@@ -8,7 +8,7 @@ class QWidget;
 
 // One icon button of the row under a list or table: its object name, theme icon, the field of
 // the tooltip string that describes it, and what a click does.
-struct SToolButtonSpec {
+struct SToolButton {
     const char* name;
     const char* icon;
     int tip;
@@ -17,5 +17,5 @@ struct SToolButtonSpec {
 
 // The buttons in a row that ends in a stretch, owned by `owner`; `tipString` is the string
 // table entry whose fields are the tooltips.
-QHBoxLayout* ToolButtonRow(QWidget* owner, int tipString, const std::vector<SToolButtonSpec>& specs,
+QHBoxLayout* ToolButtonRow(QWidget* owner, int tipString, const std::vector<SToolButton>& entries,
                            bool enabled = true);
