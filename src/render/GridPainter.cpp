@@ -1,5 +1,7 @@
 #include "GridPainter.h"
 
+#include "Colours.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
@@ -15,11 +17,6 @@ namespace {
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-QColor ToQColor(Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
 }
 
 // The header or footer lines at the top of `area` (or its foot), each in three sections.

@@ -1,5 +1,7 @@
 #include "PieChartPainter.h"
 
+#include "Colours.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
@@ -8,17 +10,13 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 
 #include "stats/PieChart.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-QColor ToQColor(unsigned colour, int alpha = 255) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF), alpha);
-}
+constexpr double kPi = std::numbers::pi;
 
 QRectF ToQRect(const SRectF& r, double dx = 0, double dy = 0) {
     return QRectF(r.x + dx, r.y + dy, r.w, r.h);

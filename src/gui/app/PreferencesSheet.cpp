@@ -18,6 +18,7 @@
 
 #include "app/InvenarioAppCore.h"
 #include "app/PreferencesEditor.h"
+#include "Colours.h"
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "commands/CommandActions.h"
@@ -26,11 +27,6 @@
 #include "text/TextHelpers.h"
 
 namespace {
-
-QColor ToQColor(Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 Colour ToColour(const QColor& colour) {
     return static_cast<Colour>(colour.red()) | static_cast<Colour>(colour.green()) << 8 |

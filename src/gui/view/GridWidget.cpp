@@ -33,11 +33,6 @@ constexpr int kCellMargin = 3;  // text inside a cell
 
 }  // namespace
 
-QColor ToQColor(Colour colour) {
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
 CGridWidget::CGridWidget(CReportGrid& grid, const CAppSettings& settings, QWidget* parent)
     : QAbstractScrollArea(parent),
       m_grid(grid),

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <vector>
 
+#include "Colours.h"
 #include "app/AppSettings.h"
 #include "grid/ReportGrid.h"
 
@@ -19,8 +20,6 @@ extern const char* const kDragSourceMimeType;
 
 // "1 item", "2 items": the count the status bar and the group rows show.
 QString ItemCountText(long long count);
-// A colour of the settings (0x00BBGGRR) for Qt.
-QColor ToQColor(Colour colour);
 
 // The item grid on screen: a header with the 24 columns and the rows of the core grid model
 // (group rows with their captions and counts, item rows with texts, images and lend colours,
