@@ -449,17 +449,21 @@ void CReportGrid::Populate() {
         m_hasFocus = false;
 }
 
-std::vector<SGridRow> CReportGrid::ShownRows() const {
-    std::vector<SGridRow> shown;
+void CReportGrid::ForEachShownRow(const std::function<void(const SGridRow&)>& visit) const {
     int hiddenBelow = -1;  // depth of a collapsed group whose rows are hidden, -1 for none
     for (const SGridRow& row : m_rows) {
         if (hiddenBelow >= 0 && row.depth > hiddenBelow)
             continue;
         hiddenBelow = -1;
-        shown.push_back(row);
+        visit(row);
         if (row.group && !m_groups[static_cast<std::size_t>(row.index)].expanded)
             hiddenBelow = row.depth;
     }
+}
+
+std::vector<SGridRow> CReportGrid::ShownRows() const {
+    std::vector<SGridRow> shown;
+    ForEachShownRow([&shown](const SGridRow& row) { shown.push_back(row); });
     return shown;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -129,6 +130,8 @@ public:
     const std::vector<SGridGroup>& Groups() const { return m_groups; }
     // The rows currently shown: not inside a collapsed group.
     std::vector<SGridRow> ShownRows() const;
+    // The same, one row at a time, without a copy of them all.
+    void ForEachShownRow(const std::function<void(const SGridRow&)>& visit) const;
     // Every row of the view in view order with its 1-based position (group rows count).
     std::vector<SViewRow> ViewRows() const;
     // Item rows that pass the filter (group rows not counted).

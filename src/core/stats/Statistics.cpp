@@ -211,18 +211,10 @@ SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today, s
     // The items of the rows the grid lists (rows of collapsed groups are hidden).
     std::vector<const CInvenarioRecord*> items;
     items.reserve(doc.Items().size());
-    int hiddenBelow = -1;  // depth of a collapsed group whose rows are hidden, -1 for none
-    for (const SGridRow& row : grid.Rows()) {
-        if (hiddenBelow >= 0 && row.depth > hiddenBelow)
-            continue;
-        hiddenBelow = -1;
-        if (row.group) {
-            if (!grid.Groups()[static_cast<std::size_t>(row.index)].expanded)
-                hiddenBelow = row.depth;
-            continue;
-        }
-        items.push_back(doc.Items()[static_cast<std::size_t>(row.index)].get());
-    }
+    grid.ForEachShownRow([&](const SGridRow& row) {
+        if (!row.group)
+            items.push_back(doc.Items()[static_cast<std::size_t>(row.index)].get());
+    });
 
     // Large catalogues are counted in runs on the machine's cores; the runs are merged in order,
     // so values keep the order and the label in which they were first met.
