@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "text/CodePages.h"
@@ -108,4 +109,12 @@ long CurrentRssKb() {
         if (line.rfind("VmRSS:", 0) == 0)
             return std::atol(line.c_str() + 6);
     return 0;
+}
+
+std::string CachedCatalogue(int items) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("invenario-catalogue-" + std::to_string(items) + ".invx")).string();
+    if (!std::filesystem::exists(path))
+        GenerateCatalogue(path, items);
+    return path;
 }

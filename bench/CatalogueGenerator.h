@@ -7,5 +7,9 @@
 // Returns the number of bytes written.
 std::size_t GenerateCatalogue(const std::string& path, int items);
 
+// The generated catalogue of that many items in the temporary folder, made the first time it is
+// asked for and reused by every benchmark afterwards; its path.
+std::string CachedCatalogue(int items);
+
 // The process's resident memory now, in kilobytes (VmRSS).
 long CurrentRssKb();

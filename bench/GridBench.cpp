@@ -50,11 +50,7 @@ int main(int argc, char** argv) {
     std::printf("%9s | %10s | %10s %7s | %10s %10s %10s | %10s\n", "items", "sort base", "group+sort",
                 "x base", "re-sort", "filter", "collapse", "bytes/item");
     for (int items : sizes) {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("invenario-catalogue-" + std::to_string(items) + ".invx"))
-                                     .string();
-        if (!std::filesystem::exists(path))
-            GenerateCatalogue(path, items);
+        const std::string path = CachedCatalogue(items);
         CAppSettings settings;
         settings.PathPictures = "/tmp/";
         CSilentUiPort ui;

@@ -43,10 +43,7 @@ int main(int argc, char** argv) {
     const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
     QApplication app(argc, argv);
 
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("invenario-catalogue-" + std::to_string(items) + ".invx")).string();
-    if (!std::filesystem::exists(path))
-        GenerateCatalogue(path, items);
+    const std::string path = CachedCatalogue(items);
     const std::string settingsFolder = (std::filesystem::temp_directory_path() / "invenario-gui-bench").string();
     CLinuxPlatform platform;
     CInvenarioAppCore core(platform, settingsFolder + "/");

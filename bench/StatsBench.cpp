@@ -34,11 +34,7 @@ int main(int argc, char** argv) {
         sizes = {1000000};
     std::printf("%9s | %12s | %12s | %7s\n", "items", "statistics", "filter key", "ratio");
     for (int items : sizes) {
-        const std::string path = (std::filesystem::temp_directory_path() /
-                                  ("invenario-catalogue-" + std::to_string(items) + ".invx"))
-                                     .string();
-        if (!std::filesystem::exists(path))
-            GenerateCatalogue(path, items);
+        const std::string path = CachedCatalogue(items);
         CAppSettings settings;
         settings.PathPictures = "/tmp/";
         CSilentUiPort ui;
