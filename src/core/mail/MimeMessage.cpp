@@ -137,8 +137,8 @@ std::string AddressList(const std::vector<std::string>& addresses) {
     return list;
 }
 
-}  // namespace
-
+// The text as one header value: controls as blanks, and when it is not plain ASCII (or too long
+// for a line), RFC 2047 encoded words of whole UTF-8 characters.
 std::string EncodeHeaderText(const std::string& text) {
     const std::string clean = WithoutControls(text);
     if (IsPlainAscii(clean) && clean.size() <= 900)
@@ -157,6 +157,8 @@ std::string EncodeHeaderText(const std::string& text) {
     }
     return out;
 }
+
+}  // namespace
 
 std::string BuildMimeMessage(const SMailMessage& message, const SMimeOptions& options,
                              std::vector<std::string>* skipped) {

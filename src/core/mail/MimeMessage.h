@@ -21,7 +21,3 @@ struct SMimeOptions {
 // attachments left out.
 std::string BuildMimeMessage(const SMailMessage& message, const SMimeOptions& options,
                              std::vector<std::string>* skipped = nullptr);
-
-// The text as one header value: controls as blanks, and when it is not plain ASCII, RFC 2047
-// encoded words of whole UTF-8 characters.
-std::string EncodeHeaderText(const std::string& text);
