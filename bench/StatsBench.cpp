@@ -1,6 +1,7 @@
-// Measures the statistics of a generated catalogue (every item shown, as the dialog counts them)
-// against the grid's filter keystroke on the same document: the target is statistics in no more
-// time than one keystroke of the filter.
+// Measures the statistics of a generated catalogue (every item shown) against the grid's filter
+// keystroke on the same document: what the dialog counts when it opens (the summary and the
+// types), the slowest statistic counted when it is first chosen, and all seven at once (the CLI).
+// The target is the dialog's opening in no more time than one keystroke of the filter.
 //   stats_bench [ITEMS ...]   (default: 1000000)
 #include <chrono>
 #include <cstdio>
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
         sizes = {1000000};
-    std::printf("%9s | %12s | %12s | %7s\n", "items", "statistics", "filter key", "ratio");
+    std::printf("%9s | %12s | %7s | %16s | %12s | %12s\n", "items", "dialog opens", "ratio", "slowest choice",
+                "all seven", "filter key");
     for (int items : sizes) {
         const std::string path = CachedCatalogue(items);
         CAppSettings settings;
@@ -53,11 +55,25 @@ int main(int argc, char** argv) {
         grid.SetFilterText("");
         grid.Populate();
 
+        const CDateTime today(2026, 12, 13);
         t = Clock::now();
-        const SStatistics stats = ComputeStatistics(grid, CDateTime(2026, 12, 13));
-        const double statistics = Ms(t);
-        std::printf("%9d | %10.1fms | %10.1fms | %7.2f   (%zu types, %zu years)\n", items, statistics, keystroke,
-                    statistics / keystroke, stats.lists[1].size(), stats.lists[2].size());
+        SStatistics stats = ComputeStatistics(grid, today, 1u << 1);
+        const double opening = Ms(t);
+        double slowest = 0;
+        int slowestIndex = 0;
+        for (int i = 0; i < SStatistics::kCount; ++i) {
+            t = Clock::now();
+            CountStatistic(stats, grid, today, i);
+            if (Ms(t) > slowest) {
+                slowest = Ms(t);
+                slowestIndex = i;
+            }
+        }
+        t = Clock::now();
+        stats = ComputeStatistics(grid, today);
+        const double all = Ms(t);
+        std::printf("%9d | %10.1fms | %7.2f | %7.1fms (%4zu) | %10.1fms | %10.1fms\n", items, opening, opening / keystroke,
+                    slowest, stats.lists[static_cast<std::size_t>(slowestIndex)].size(), all, keystroke);
     }
     return 0;
 }

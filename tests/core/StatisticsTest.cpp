@@ -52,10 +52,21 @@ TEST_F(StatisticsFixture, CountsShownItemsByValueIgnoringCaseWithBlanksAndLendin
     EXPECT_EQ(stats.lent, 2);  // late ones count as lent in the summary
     EXPECT_EQ(stats.late, 1);
     // Counted in runs on several threads and merged: the same lists, labels and order.
-    const SStatistics inRuns = ComputeStatistics(grid, kToday, 2);
+    const SStatistics inRuns = ComputeStatistics(grid, kToday, kAllStatistics, 2);
     EXPECT_EQ(inRuns.lists, stats.lists);
     EXPECT_EQ(inRuns.countedItems, 7);
     EXPECT_EQ(inRuns.lent, 2);
+    // One statistic at a time: the summary and lending classes at once, the others when asked for.
+    SStatistics oneByOne = ComputeStatistics(grid, kToday, 1u << 1);
+    EXPECT_EQ(oneByOne.counted, (1u << 1) | (1u << 6));
+    EXPECT_EQ(oneByOne.lists[1], stats.lists[1]);
+    EXPECT_TRUE(oneByOne.lists[5].empty());
+    EXPECT_EQ(oneByOne.lists[6], stats.lists[6]);
+    EXPECT_EQ(oneByOne.lent, 2);
+    EXPECT_FLOAT_EQ(oneByOne.totalValue, 35.0f);
+    for (int i = 0; i < SStatistics::kCount; ++i) CountStatistic(oneByOne, grid, kToday, i);
+    EXPECT_EQ(oneByOne.lists, stats.lists);
+    EXPECT_EQ(oneByOne.counted, kAllStatistics);
 
     // A filter: only the rows it leaves are counted; the document's count stays.
     grid.SetFilterText("drama");

@@ -29,55 +29,58 @@ std::string FoldKey(std::string_view text) {
     return key;
 }
 
-// The exact texts seen, as views into the items (which do not change while counting), in an
-// open-addressing table: a statistic's values are few, and each item costs one probe.
+// The exact texts seen, as views into the items (which do not change while counting), with
+// how often each came, in an open-addressing table: most items cost one probe of one slot (the
+// hash is compared before the text, whose item is elsewhere in memory).
 class CExactTexts {
 public:
-    CExactTexts() : m_slots(64) {}
-    // The entry of a text seen before, or nullptr.
-    std::size_t* Find(std::string_view text) {
-        for (std::size_t i = Hash(text) & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
-            SSlot& slot = m_slots[i];
-            if (!slot.used)
-                return nullptr;
-            if (slot.text == text)
-                return &slot.entry;
-        }
-    }
-    void Insert(std::string_view text, std::size_t entry) {
-        if ((m_used + 1) * 2 > m_slots.size())
-            Grow();
-        Place(text, entry);
-        ++m_used;
-    }
-
-private:
     struct SSlot {
         std::string_view text;
-        std::size_t entry = 0;
-        bool used = false;
+        std::size_t hash = 0;
+        std::uint32_t entry = 0;  // the counter's entry of the text's folded key
+        std::uint32_t count = 0;  // 0: unused
     };
-    // Every byte counts: values that differ only in their middle (addresses, paths) must not
-    // crowd into one run of the table.
+    CExactTexts() : m_slots(64) {}
     static std::size_t Hash(std::string_view text) { return std::hash<std::string_view>{}(text); }
-    void Place(std::string_view text, std::size_t entry) {
-        std::size_t i = Hash(text) & (m_slots.size() - 1);
-        while (m_slots[i].used) i = (i + 1) & (m_slots.size() - 1);
-        m_slots[i] = {text, entry, true};
+    // The slot of a text seen before, or nullptr.
+    SSlot* Find(std::string_view text, std::size_t hash) {
+        for (std::size_t i = hash & (m_slots.size() - 1);; i = (i + 1) & (m_slots.size() - 1)) {
+            SSlot& slot = m_slots[i];
+            if (slot.count == 0)
+                return nullptr;
+            if (slot.hash == hash && slot.text == text)
+                return &slot;
+        }
+    }
+    // Adds a text met for the first time (counted once).
+    void Insert(std::string_view text, std::size_t hash, std::size_t entry) {
+        if ((m_used + 1) * 2 > m_slots.size())
+            Grow();
+        Place({text, hash, static_cast<std::uint32_t>(entry), 1});
+        ++m_used;
+    }
+    const std::vector<SSlot>& Slots() const { return m_slots; }
+
+private:
+    void Place(const SSlot& slot) {
+        std::size_t i = slot.hash & (m_slots.size() - 1);
+        while (m_slots[i].count != 0) i = (i + 1) & (m_slots.size() - 1);
+        m_slots[i] = slot;
     }
     void Grow() {
         std::vector<SSlot> old(m_slots.size() * 2);
         old.swap(m_slots);
         for (const SSlot& slot : old)
-            if (slot.used)
-                Place(slot.text, slot.entry);
+            if (slot.count != 0)
+                Place(slot);
     }
     std::vector<SSlot> m_slots;
     std::size_t m_used = 0;
 };
 
 // One statistic being counted. A value is folded only the first time its exact text comes: a
-// million items cost a probe each, not a folded copy.
+// million items cost a probe each, not a folded copy. The counts stay in the exact texts' table
+// until the entries are needed.
 class CCounter {
 public:
     void Add(std::string_view value) {
@@ -85,21 +88,21 @@ public:
             ++m_blank;
             return;
         }
-        if (std::size_t* entry = m_exact.Find(value)) {
-            ++m_entries[*entry].count;
+        const std::size_t hash = CExactTexts::Hash(value);
+        if (CExactTexts::SSlot* slot = m_exact.Find(value, hash)) {
+            ++slot->count;
             return;
         }
         auto [at, added] = m_index.try_emplace(FoldKey(value), m_entries.size());
         if (added)
             m_entries.push_back({std::string(value), 0});
-        m_exact.Insert(value, at->second);
-        ++m_entries[at->second].count;
+        m_exact.Insert(value, hash, at->second);
     }
 
     // Adds the counts of a counter of later items: their new values come after this one's.
     void Merge(CCounter&& later) {
         m_blank += later.m_blank;
-        for (SStatEntry& entry : later.m_entries) {
+        for (SStatEntry& entry : later.Entries()) {
             auto [at, added] = m_index.try_emplace(FoldKey(entry.label), m_entries.size());
             if (added)
                 m_entries.push_back({std::move(entry.label), 0});
@@ -107,25 +110,37 @@ public:
         }
     }
     std::vector<SStatEntry> Take(bool withBlank) {
+        std::vector<SStatEntry> entries = std::move(Entries());
         if (withBlank && m_blank > 0) {
             // A value written "BLANK" shares the blank values' entry (one slice of that name).
             const std::string& blank = LoadString(669);
-            const auto same = std::find_if(m_entries.begin(), m_entries.end(),
+            const auto same = std::find_if(entries.begin(), entries.end(),
                                            [&](const SStatEntry& entry) { return entry.label == blank; });
-            if (same != m_entries.end()) {
+            if (same != entries.end()) {
                 m_blank += same->count;
-                m_entries.erase(same);
+                entries.erase(same);
             }
-            m_entries.push_back({blank, m_blank});
+            entries.push_back({blank, m_blank});
         }
-        return std::move(m_entries);
+        return entries;
     }
 
 private:
+    // The entries with the counts of their exact texts added (once).
+    std::vector<SStatEntry>& Entries() {
+        if (!m_summed)
+            for (const CExactTexts::SSlot& slot : m_exact.Slots())
+                if (slot.count != 0)
+                    m_entries[slot.entry].count += slot.count;
+        m_summed = true;
+        return m_entries;
+    }
+
     std::unordered_map<std::string, std::size_t> m_index;  // folded text -> entry
     CExactTexts m_exact;
     std::vector<SStatEntry> m_entries;
     unsigned m_blank = 0;
+    bool m_summed = false;
 };
 
 // The counts of a run of items: what one thread counts (on cache lines of its own).
@@ -139,13 +154,38 @@ struct alignas(64) SPartialCount {
     std::unordered_map<double, std::string> yearTexts;
     std::vector<std::string> wholeYears = std::vector<std::string>(10000);
 
-    void Count(const CInvenarioRecord& item, const std::vector<std::string>& iconNames, const CDateTime& today) {
+    void Count(const CInvenarioRecord& item, unsigned which, const std::vector<std::string>& iconNames,
+               const CDateTime& today) {
         ++items;
-        const int icon = item.IconCell(kFieldIcon).value;
-        counters[0].Add(icon >= 0 && static_cast<std::size_t>(icon) < iconNames.size()
-                            ? std::string_view(iconNames[static_cast<std::size_t>(icon)])
-                            : std::string_view("1"));
-        counters[1].Add(item.Text(kFieldType));
+        if (which & 1u) {
+            const int icon = item.IconCell(kFieldIcon).value;
+            counters[0].Add(icon >= 0 && static_cast<std::size_t>(icon) < iconNames.size()
+                                ? std::string_view(iconNames[static_cast<std::size_t>(icon)])
+                                : std::string_view("1"));
+        }
+        if (which & 2u)
+            counters[1].Add(item.Text(kFieldType));
+        if (which & 4u)
+            CountYear(item);
+        if (which & 8u)
+            counters[3].Add(item.Text(kFieldCustom1));
+        if (which & 16u)
+            counters[4].Add(item.Text(kFieldFormat1));
+        const std::string_view borrower = item.Text(kFieldLendedTo);
+        const double whole = std::trunc(item.Number(kFieldQuantity));  // its whole part, within range
+        quantity += std::isfinite(whole) ? static_cast<long long>(std::clamp(whole, -1e15, 1e15)) : 0;
+        const double amount = item.Number(kFieldValue) * item.Number(kFieldQuantity);
+        totalValue += std::isfinite(amount) ? static_cast<float>(std::clamp(amount, -3.0e38, 3.0e38)) : 0.0f;
+        if (borrower.empty())
+            return;
+        if (which & 32u)
+            counters[5].Add(borrower);
+        const int state = ComputeLendState(item.DateTime(kFieldLendedOn), item.DateTime(kFieldReturnOn), today);
+        reserved += state == 1;
+        lent += state == 2 || state == 3;
+        late += state == 3;
+    }
+    void CountYear(const CInvenarioRecord& item) {
         const double yearNumber = item.Number(kFieldYear);
         if (yearNumber >= 0 && yearNumber < 10000 && yearNumber == std::floor(yearNumber)) {
             const auto whole = static_cast<std::int64_t>(yearNumber);
@@ -160,20 +200,6 @@ struct alignas(64) SPartialCount {
                 year = yearTexts.emplace(key, item.GetFieldText(kFieldYear)).first;
             counters[2].Add(year->second);
         }
-        counters[3].Add(item.Text(kFieldCustom1));
-        counters[4].Add(item.Text(kFieldFormat1));
-        const std::string_view borrower = item.Text(kFieldLendedTo);
-        const double whole = std::trunc(item.Number(kFieldQuantity));  // its whole part, within range
-        quantity += std::isfinite(whole) ? static_cast<long long>(std::clamp(whole, -1e15, 1e15)) : 0;
-        const double amount = item.Number(kFieldValue) * item.Number(kFieldQuantity);
-        totalValue += std::isfinite(amount) ? static_cast<float>(std::clamp(amount, -3.0e38, 3.0e38)) : 0.0f;
-        if (borrower.empty())
-            return;
-        counters[5].Add(borrower);
-        const int state = ComputeLendState(item.DateTime(kFieldLendedOn), item.DateTime(kFieldReturnOn), today);
-        reserved += state == 1;
-        lent += state == 2 || state == 3;
-        late += state == 3;
     }
     // Adds the counts of the items that come after this run's.
     void Merge(SPartialCount&& later) {
@@ -189,7 +215,7 @@ struct alignas(64) SPartialCount {
 
 }  // namespace
 
-SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today, std::size_t itemsPerRun) {
+SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today, unsigned which, std::size_t itemsPerRun) {
     const CInvenarioDoc& doc = grid.Document();
     SStatistics stats;
     const std::string& titles = LoadString(660);
@@ -224,7 +250,7 @@ SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today, s
     std::vector<SPartialCount> partial(runs);
     auto countRun = [&](std::size_t run) {
         const std::size_t begin = items.size() * run / runs, end = items.size() * (run + 1) / runs;
-        for (std::size_t i = begin; i < end; ++i) partial[run].Count(*items[i], iconNames, today);
+        for (std::size_t i = begin; i < end; ++i) partial[run].Count(*items[i], which, iconNames, today);
     };
     {
         std::vector<std::jthread> threads;  // joined however this block is left
@@ -240,7 +266,10 @@ SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today, s
     stats.reserved = total.reserved;
     stats.lent = total.lent;
     stats.late = total.late;
-    for (std::size_t i = 0; i < total.counters.size(); ++i) stats.lists[i] = total.counters[i].Take(i != 5);
+    for (std::size_t i = 0; i < total.counters.size(); ++i)
+        if (which & (1u << i))
+            stats.lists[i] = total.counters[i].Take(i != 5);
+    stats.counted = (which & kAllStatistics) | 1u << 6;
     const std::string& classes = LoadString(560);
     const auto count = [](int n) { return static_cast<unsigned>(std::max(n, 0)); };
     stats.lists[6] = {{GetField(classes, 1), count(stats.countedItems - stats.reserved - stats.lent)},
@@ -248,6 +277,14 @@ SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today, s
                       {GetField(classes, 3), count(stats.lent - stats.late)},
                       {GetField(classes, 4), count(stats.late)}};
     return stats;
+}
+
+void CountStatistic(SStatistics& stats, const CReportGrid& grid, const CDateTime& today, int index) {
+    if (index < 0 || index >= SStatistics::kCount || (stats.counted & (1u << index)))
+        return;
+    stats.lists[static_cast<std::size_t>(index)] =
+        std::move(ComputeStatistics(grid, today, 1u << index).lists[static_cast<std::size_t>(index)]);
+    stats.counted |= 1u << index;
 }
 
 std::vector<SStatEntry> ChartEntries(const std::vector<SStatEntry>& statistic, int maximum) {

@@ -62,13 +62,16 @@ void CPieChartWnd::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-CChartDlg::CChartDlg(SStatistics statistics, CUiPort& ui, QWidget* parent)
-    : QDialog(parent), m_stats(std::move(statistics)), m_ui(ui), m_choice(new QComboBox(this)),
+CChartDlg::CChartDlg(const CReportGrid& grid, const CDateTime& today, CUiPort& ui, QWidget* parent)
+    : QDialog(parent), m_grid(grid), m_today(today), m_ui(ui), m_choice(new QComboBox(this)),
       m_maximumEdit(new QLineEdit(QStringLiteral("0"), this)), m_gradientTarget(new QComboBox(this)),
       m_separateTarget(new QComboBox(this)), m_transparencyTarget(new QComboBox(this)),
       m_gradient(new QSlider(Qt::Horizontal, this)), m_separate(new QSlider(Qt::Horizontal, this)),
       m_transparency(new QSlider(Qt::Horizontal, this)), m_window(new CPieChartWnd(m_chart, this)) {
     setObjectName(QStringLiteral("ChartDialog"));
+    m_ui.SetWaitCursor(true);
+    m_stats = ComputeStatistics(grid, today, 1u << 1);  // the types are shown first
+    m_ui.SetWaitCursor(false);
     setWindowTitle(tr("Document Statistics"));
     m_chart.surroundColour = 0xF0F0F0;
     m_chart.SetIncline(15);
@@ -184,6 +187,11 @@ void CChartDlg::ShowStatistic(int index) {
     {
         QSignalBlocker block(m_choice);
         m_choice->setCurrentIndex(index);
+    }
+    if (!(m_stats.counted & (1u << index))) {
+        m_ui.SetWaitCursor(true);
+        CountStatistic(m_stats, m_grid, m_today, index);
+        m_ui.SetWaitCursor(false);
     }
     m_chart.title = m_stats.titles[static_cast<std::size_t>(index)];
     m_chart.RemoveAll();

@@ -39,7 +39,8 @@ class CChartDlg : public QDialog {
     Q_OBJECT
 
 public:
-    CChartDlg(SStatistics statistics, CUiPort& ui, QWidget* parent);
+    // Counts the summary and the first statistic shown at once, each other one when it is chosen.
+    CChartDlg(const CReportGrid& grid, const CDateTime& today, CUiPort& ui, QWidget* parent);
     CPieChart& Chart() { return m_chart; }
     CPieChartWnd* ChartWindow() const { return m_window; }
     // Shows statistic `index` with the current maximum.
@@ -51,8 +52,10 @@ private:
     void ApplySeparation(int value);
     void ApplyTransparency(int value);
 
-    SStatistics m_stats;
+    const CReportGrid& m_grid;
+    CDateTime m_today;
     CUiPort& m_ui;
+    SStatistics m_stats;
     CPieChart m_chart;
     int m_maximum = 0;
     QComboBox* m_choice;

@@ -126,10 +126,7 @@ void CReportSampleView::CreateCommands() {
     map.Add(
         C::StatisticsAndCharts,
         [this](int) {
-            m_ui.SetWaitCursor(true);  // counted once, when the command starts
-            SStatistics statistics = ComputeStatistics(*m_grid, Today());
-            m_ui.SetWaitCursor(false);
-            CChartDlg dialog(std::move(statistics), m_ui, this);
+            CChartDlg dialog(*m_grid, Today(), m_ui, this);
             dialog.exec();
         },
         [this] { return !m_document.Items().empty(); });
