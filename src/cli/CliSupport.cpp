@@ -143,6 +143,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "  import-csv IN.csv --into EXISTING.invx [--separator S]\n"
          "      read a Text/CSV file into a new catalogue, or add its items to an existing one",
          RunImportCsv},
+        {"import-legacy",
+         "import-legacy OLD.Inv CATALOGUE.invx\n"
+         "      read a catalogue of the 6.4-6.6 generation (compound file or text) into a new catalogue,\n"
+         "      or add its items and type lists to an existing one",
+         RunImportLegacy},
         {"metadata",
          "metadata FILE...\n"
          "      print what the file metadata readers find in each file: \"reader.key: value\" lines (jpeg,\n"

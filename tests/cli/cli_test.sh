@@ -79,6 +79,23 @@ check "a new catalogue is never written over an old one" 1 $?
 check "import-csv adds to an existing catalogue" 0 $? says "34 items"
 "$cli" info "$work/from-csv.invx" >"$work/out" 2>&1
 check "and it holds both" 0 $? grep -q "Items: 68" "$work/out"
+# An older catalogue: a compound file made from the plain-text fixture, into a new catalogue and
+# then once more into the same one; a file of neither form writes nothing.
+legacy_text="$(dirname "$0")/../data/legacy/Collection.txt"
+"$make_metadata_files" --compound "$work/old.Inv" Contents "$legacy_text"
+"$cli" import-legacy "$work/old.Inv" "$work/from-legacy.invx" >"$work/out" 2>"$work/err"
+check "import-legacy into a new catalogue" 0 $? grep -q "7 items imported" "$work/out"
+"$cli" info "$work/from-legacy.invx" >"$work/out" 2>&1
+check "it holds the old catalogue's items" 0 $? grep -q "Items: 7" "$work/out"
+check "and its type lists" 0 $? grep -q "Western" "$work/from-legacy.invx"
+"$cli" import-legacy "$legacy_text" "$work/from-legacy.invx" >"$work/out" 2>"$work/err"
+"$cli" info "$work/from-legacy.invx" >"$work/out" 2>&1
+check "import-legacy of the plain text adds to it" 0 $? grep -q "Items: 14" "$work/out"
+head -c 3000 /dev/urandom | tr '\000' x >"$work/random.Inv"
+printf '\000\001' >>"$work/random.Inv"
+"$cli" import-legacy "$work/random.Inv" "$work/none.invx" >"$work/out" 2>"$work/err"
+check "a file of neither form is refused" 1 $? says "step #01"
+check "and nothing is written" 0 $? missing "$work/none.invx"
 "$cli" export-csv "$work/good.invx" "$work/q.csv" --quotes --index --separator , 2>"$work/err"
 python3 - "$work/q.csv" <<'PY'
 import csv, sys

@@ -264,22 +264,51 @@ std::string HtmlPage(const std::string& title, const std::string& description) {
            description + "\">\r\n</head>\r\n<body><p>Text</p></body>\r\n</HTML>\r\n";
 }
 
-bool WriteWordDocument(const std::string& path, bool withSummary) {
+namespace {
+
+GsfOutfile* CreateCompoundFile(const std::string& path) {
     gsf_init();
     GError* error = nullptr;
     GsfOutput* file = gsf_output_stdio_new(path.c_str(), &error);
     if (file == nullptr) {
         g_clear_error(&error);
-        return false;
+        return nullptr;
     }
     GsfOutfile* storage = gsf_outfile_msole_new(file);
     g_object_unref(file);
-    GsfOutput* word = gsf_outfile_new_child(storage, "WordDocument", FALSE);
-    const std::string body(512, 'w');
-    gsf_output_write(word, body.size(), reinterpret_cast<const guint8*>(body.data()));
-    gsf_output_close(word);
-    g_object_unref(word);
+    return storage;
+}
+
+bool WriteStream(GsfOutfile* storage, const std::string& name, const std::string& bytes) {
+    GsfOutput* stream = gsf_outfile_new_child(storage, name.c_str(), FALSE);
+    const bool written = gsf_output_write(stream, bytes.size(), reinterpret_cast<const guint8*>(bytes.data()));
+    gsf_output_close(stream);
+    g_object_unref(stream);
+    return written;
+}
+
+bool CloseCompoundFile(GsfOutfile* storage, bool written) {
+    written = gsf_output_close(GSF_OUTPUT(storage)) && written;
+    g_object_unref(storage);
+    return written;
+}
+
+}  // namespace
+
+bool WriteCompoundFile(const std::string& path, const std::vector<std::pair<std::string, std::string>>& streams) {
+    GsfOutfile* storage = CreateCompoundFile(path);
+    if (storage == nullptr)
+        return false;
     bool written = true;
+    for (const auto& [name, bytes] : streams) written = WriteStream(storage, name, bytes) && written;
+    return CloseCompoundFile(storage, written);
+}
+
+bool WriteWordDocument(const std::string& path, bool withSummary) {
+    GsfOutfile* storage = CreateCompoundFile(path);
+    if (storage == nullptr)
+        return false;
+    bool written = WriteStream(storage, "WordDocument", std::string(512, 'w'));
     if (withSummary) {
         GsfDocMetaData* meta = gsf_doc_meta_data_new();
         const auto text = [&](const char* name, const char* value) {
@@ -295,14 +324,12 @@ bool WriteWordDocument(const std::string& path, bool withSummary) {
         text(GSF_META_NAME_DESCRIPTION, "Draft for the board");
         text(GSF_META_NAME_TEMPLATE, "Normal.dot");
         GsfOutput* summary = gsf_outfile_new_child(storage, "\005SummaryInformation", FALSE);
-        written = gsf_doc_meta_data_write_to_msole(meta, summary, FALSE);
+        written = gsf_doc_meta_data_write_to_msole(meta, summary, FALSE) && written;
         gsf_output_close(summary);
         g_object_unref(summary);
         g_object_unref(meta);
     }
-    written = gsf_output_close(GSF_OUTPUT(storage)) && written;
-    g_object_unref(storage);
-    return written;
+    return CloseCompoundFile(storage, written);
 }
 
 }  // namespace metadata_files

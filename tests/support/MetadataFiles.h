@@ -51,4 +51,8 @@ std::string HtmlPage(const std::string& title, const std::string& description);
 // subject, author, keywords, comments), saved to `path`; false when it cannot be written.
 bool WriteWordDocument(const std::string& path, bool withSummary);
 
+// A compound file whose root storage holds these streams (name, bytes), written by libgsf to
+// `path`; false when it cannot be written.
+bool WriteCompoundFile(const std::string& path, const std::vector<std::pair<std::string, std::string>>& streams);
+
 }  // namespace metadata_files

@@ -1,8 +1,10 @@
 // Writes one small file of each kind the metadata readers take into a folder, or with
-// --count N, N files of each kind (the benchmark's folder).
+// --count N, N files of each kind (the benchmark's folder); with --compound, a compound file
+// holding one stream read from a file (an older catalogue's "Contents").
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "MetadataFiles.h"
@@ -17,8 +19,14 @@ bool Write(const std::string& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
     using namespace metadata_files;
+    if (argc == 5 && std::string(argv[1]) == "--compound") {  // --compound OUT STREAM-NAME IN
+        std::ifstream in(argv[4], std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return in && WriteCompoundFile(argv[2], {{argv[3], bytes}}) ? 0 : 1;
+    }
     if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--count")) {
-        std::fprintf(stderr, "usage: make_metadata_files FOLDER [--count N]\n");
+        std::fprintf(stderr, "usage: make_metadata_files FOLDER [--count N]\n"
+                             "       make_metadata_files --compound OUT STREAM-NAME IN\n");
         return 2;
     }
     const std::string folder = argv[1];

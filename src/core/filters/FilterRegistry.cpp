@@ -73,7 +73,8 @@ std::string ProposedExportPath(const CInvenarioDoc& doc, std::string_view extens
     return folder + ProposedFileName(doc.WindowTitle(), extension);
 }
 
-CImportRun::CImportRun(CReportGrid& grid, const CDateTime& today) : m_grid(grid), m_today(today) {}
+CImportRun::CImportRun(CReportGrid& grid, const CDateTime& today, bool feedLists)
+    : m_grid(grid), m_today(today), m_feedLists(feedLists) {}
 
 const CInvenarioDoc& CImportRun::Document() const {
     return m_grid.Document();
@@ -99,7 +100,7 @@ void CImportRun::Add(CInvenarioRecord record) {
             record.SetText(kFieldReference, reference);
     }
     CInvenarioRecord& added = m_grid.AddItemRecord(std::move(record), m_today);
-    if (doc.Settings().ImportUpdateTypes)
+    if (m_feedLists && doc.Settings().ImportUpdateTypes)
         doc.UpdateListsFromItem(added);
     ++m_count;
 }

@@ -39,7 +39,9 @@ std::string ProposedExportPath(const CInvenarioDoc& doc, std::string_view extens
 // `Finish`.
 class CImportRun {
 public:
-    CImportRun(CReportGrid& grid, const CDateTime& today);
+    // `feedLists` false: the lists are not fed from the items even when ImportUpdateTypes is set
+    // (a filter that brings the lists of its own source).
+    CImportRun(CReportGrid& grid, const CDateTime& today, bool feedLists = true);
 
     // The common hand-over of one item: the next automatic reference when ImportForceCalcREF is
     // set and the document has a pattern, the record built from the element (none: skipped, not
@@ -62,6 +64,7 @@ private:
 
     CReportGrid& m_grid;
     CDateTime m_today;  // a copy: callers pass the platform's today as a temporary
+    bool m_feedLists;
     int m_count = 0;
     int m_extra = 0;
 };

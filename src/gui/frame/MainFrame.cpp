@@ -40,6 +40,7 @@
 #include "filters/CddbImportCommand.h"
 #include "filters/WebsiteImportCommand.h"
 #include "filters/HtmlExportCommand.h"
+#include "filters/LegacyImportCommand.h"
 #include "filters/TextFilterCommands.h"
 #include "frame/ChildFrame.h"
 #include "pictures/PicturePath.h"
@@ -255,6 +256,10 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
     });
     map.Add(C::ExportTextCsv, [this, child](int) {
         ExportTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames);
+    });
+    map.Add(C::ImportLegacy, [this, child](int) {
+        if (ImportLegacyCommand(child->View().Grid(), Ui(), m_app.Platform().Today()))
+            child->View().ItemsWereChanged();
     });
     map.Add(C::ImportTextCsv, [this, child](int) {
         if (ImportTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,

@@ -1,0 +1,54 @@
+#include "filters/LegacyImportCommand.h"
+
+#include "app/StringTable.h"
+#include "app/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "filters/FilterRegistry.h"
+#include "filters/LegacyImport.h"
+#include "grid/ReportGrid.h"
+
+namespace {
+
+constexpr int kLegacyImport = 0;
+
+int Refuse(CUiPort& ui, int step) {
+    ui.Message(752, {std::to_string(step)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    return -1;
+}
+
+}  // namespace
+
+int ImportLegacyFile(const std::string& path, CReportGrid& grid, CUiPort& ui, const CDateTime& today) {
+    CInvenarioDoc& doc = grid.Document();
+    ui.SetWaitCursor(true);
+    const SLegacyText text = ReadLegacyFile(path);
+    if (text.failedStep != 0) {
+        ui.SetWaitCursor(false);
+        return Refuse(ui, text.failedStep);
+    }
+    CImportRun run(grid, today, false);
+    const SLegacyImportResult result = ImportLegacyText(text.text, run, doc, &ui);
+    ui.SetWaitCursor(false);
+    if (result.failedStep != 0)
+        return Refuse(ui, result.failedStep);
+
+    // The folders of the old catalogue become the Custom1 column's groups.
+    doc.SetHeader(kFieldCustom1, LoadString(773));
+    grid.ApplyDocumentHeaders();
+    grid.SetGroupOrder({kFieldCustom1});
+    grid.SortBy(kFieldCustom1, true);
+    grid.Populate();
+    if (result.lines > 0)
+        doc.SetModifiedFlag();
+    if (doc.Settings().ImportShowSummary)
+        ui.Message(753, {std::to_string(result.lines)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
+    return result.items;
+}
+
+bool ImportLegacyCommand(CReportGrid& grid, CUiPort& ui, const CDateTime& today) {
+    grid.Document().SetLastImportFilter(kLegacyImport);
+    const std::optional<std::string> path = ui.ChooseFileToOpen(LoadString(751), LoadString(750), std::string());
+    if (!path)
+        return false;
+    return ImportLegacyFile(*path, grid, ui, today) >= 0;
+}
