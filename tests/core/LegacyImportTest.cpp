@@ -227,10 +227,11 @@ TEST_F(LegacyImportFixture, FilesThatCannotBeImportedAddNothingAndSayWhichStep) 
     WriteBytes(folder.File("binary.Inv"), std::string("\x7f" "ELF\x02\x01\x01\0\0\0[Video]\n0=A", 22));
     WriteBytes(folder.File("broken.Inv"), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\x01'));
     WriteBytes(folder.File("old.Inv"), "[Main]\nFileVersion=6.2\n[Video]\n0=Alien\n");
+    WriteBytes(folder.File("new.Inv"), "<?xml version=\"1.0\"?>\n<items>\n<item Title=\"A=B\"/>\n</items>\n");
     const std::pair<std::string, int> cases[] = {
         {folder.File("missing.Inv"), 1}, {folder.File("empty.Inv"), 1},      {folder.File("binary.Inv"), 1},
         {folder.File("broken.Inv"), 2},  {folder.File("nocontents.Inv"), 3}, {folder.File("loop.Inv"), 3},
-        {folder.File("old.Inv"), 4},
+        {folder.File("old.Inv"), 4},     {folder.File("new.Inv"), 1},  // text, but no section at all
     };
     for (const auto& [path, step] : cases) {
         ui.messages.clear();

@@ -91,10 +91,14 @@ std::string PieceAfter(int stringId, int number) {
 int SectionOf(std::string_view line) {
     if (line.find('[') == std::string_view::npos)
         return kSectionNone;
-    const std::string& names = LoadString(755);
-    for (int section = 0; section < 16; ++section)
-        if (EqualsNoCase(line, GetField(names, section + 1)))
-            return section;
+    static const std::vector<std::string> kNames = [] {
+        std::vector<std::string> names;
+        for (int section = 1; section <= 16; ++section) names.push_back(GetField(LoadString(755), section));
+        return names;
+    }();
+    for (std::size_t section = 0; section < kNames.size(); ++section)
+        if (EqualsNoCase(line, kNames[section]))
+            return static_cast<int>(section);
     return kSectionNone;
 }
 
@@ -220,9 +224,15 @@ bool IsSupportedLegacyVersion(std::string_view text) {
 
 SLegacyImportResult ImportLegacyText(std::string_view text, CImportRun& run, CInvenarioDoc& doc, CUiPort* ui) {
     SLegacyImportResult result;
-    ForEachLine(text, [&](std::string_view) { ++result.lines; });
-    if (!IsSupportedLegacyVersion(text)) {
-        result.failedStep = 4;
+    bool anySection = false;
+    ForEachLine(text, [&](std::string_view line) {
+        ++result.lines;
+        anySection = anySection || SectionOf(line) != kSectionNone;
+    });
+    // A text without a single section is some other file (a newer catalogue, a letter): it is
+    // refused rather than "imported" with nothing in it.
+    if (!anySection || !IsSupportedLegacyVersion(text)) {
+        result.failedStep = anySection ? 4 : 1;
         result.lines = 0;
         return result;
     }

@@ -52,7 +52,7 @@ bool IsSupportedLegacyVersion(std::string_view text);
 
 // What an import of a legacy text did.
 struct SLegacyImportResult {
-    int failedStep = 0;  // 4: the version is older than 6.4 (nothing was added)
+    int failedStep = 0;  // nothing was added: 1 no line names a section, 4 a version before 6.4
     long long lines = 0;  // the lines read (message 753 counts them)
     int items = 0;
 };

@@ -1,5 +1,7 @@
 #include "filters/LegacyImportCommand.h"
 
+#include <filesystem>
+
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
@@ -47,7 +49,9 @@ int ImportLegacyFile(const std::string& path, CReportGrid& grid, CUiPort& ui, co
 
 bool ImportLegacyCommand(CReportGrid& grid, CUiPort& ui, const CDateTime& today) {
     grid.Document().SetLastImportFilter(kLegacyImport);
-    const std::optional<std::string> path = ui.ChooseFileToOpen(LoadString(751), LoadString(750), std::string());
+    // Old catalogues are looked for beside the open one.
+    const std::string folder = std::filesystem::path(grid.Document().PathName()).parent_path().string();
+    const std::optional<std::string> path = ui.ChooseFileToOpen(LoadString(751), LoadString(750), folder);
     if (!path)
         return false;
     return ImportLegacyFile(*path, grid, ui, today) >= 0;
