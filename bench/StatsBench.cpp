@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
 
         const CDateTime today(2026, 12, 13);
         t = Clock::now();
-        SStatistics stats = ComputeStatistics(grid, today, 1u << 1);
+        SStatistics stats = ComputeStatistics(grid, today, kStatisticsSummary | 1u << 1);
         const double opening = Ms(t);
         double slowest = 0;
         int slowestIndex = 0;

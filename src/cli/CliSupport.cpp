@@ -148,6 +148,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "      read a catalogue of the 6.4-6.6 generation (compound file or text) into a new catalogue,\n"
          "      or add its items and type lists to an existing one",
          RunImportLegacy},
+        {"loans",
+         "loans CATALOGUE... [--ics OUT.ics]\n"
+         "      list the lent and reserved items of the catalogues, late ones first (days late, lend\n"
+         "      and due dates, borrower, title), and write their due dates as an iCalendar file",
+         RunLoans},
         {"metadata",
          "metadata FILE...\n"
          "      print what the file metadata readers find in each file: \"reader.key: value\" lines (jpeg,\n"

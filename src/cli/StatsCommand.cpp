@@ -60,7 +60,7 @@ int RunStats(const std::vector<std::string>& arguments) {
     CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
     grid.ApplyDocumentHeaders();
     grid.Populate();
-    const SStatistics stats = ComputeStatistics(grid, env.platform.Today(), field >= 0 ? 1u << field : kAllStatistics);
+    const SStatistics stats = ComputeStatistics(grid, env.platform.Today(), field >= 0 ? kStatisticsSummary | 1u << field : kAllStatistics);
 
     for (int s = 0; s < SStatistics::kCount; ++s) {
         if (field >= 0 && s != field)

@@ -89,6 +89,8 @@ TEST(LegacyImport, ItemLinesFollowTheKindRules) {
         {line({{1, "A"}, {16, "89"}}), {{kFieldIcon, "96"}}},
         {line({{1, "A"}, {16, "90"}}), {{kFieldIcon, "0"}}},
         {line({{1, "A"}, {16, "-3"}}), {{kFieldIcon, "0"}}},
+        {line({{1, "A"}, {15, "99999999999"}, {16, "99999999999"}, {17, "-99999999999"}}),
+         {{kFieldIcon, "0"}, {kFieldFormat1, ""}, {kFieldFormat2, ""}}},
         // The folder's path; a folder number not in the table falls back to the kind.
         {line({{1, "A"}, {27, "0"}}), {{kFieldCustom1, "Films"}}},
         {line({{1, "A"}, {27, "5"}}), {{kFieldCustom1, "VIDEO"}}},
@@ -129,6 +131,7 @@ TEST(LegacyImport, FolderPathsOnlyFollowEarlierFoldersAndStayBounded) {
     CLegacyFolders chain;
     for (int i = 0; i < 100000; ++i) chain.Add("0|" + std::to_string(i - 1) + "|0|Fé" + std::to_string(i));
     EXPECT_LE(chain.Path(99999)->size(), CLegacyFolders::kMaxPath);
+    EXPECT_TRUE(chain.Path(99999)->ends_with("\\Fé99998\\Fé99999"));  // the deepest folders kept
     EXPECT_EQ(chain.Path(1)->rfind("Fé0\\Fé1", 0), 0u);
     EXPECT_TRUE(CCodePages::IsValidUtf8(*chain.Path(99999)));
 }
@@ -139,6 +142,8 @@ TEST(LegacyImport, VersionCheck) {
     EXPECT_TRUE(IsSupportedLegacyVersion("[Main]\nOwner=me\n"));
     EXPECT_TRUE(IsSupportedLegacyVersion("FileVersion=6.4"));
     EXPECT_FALSE(IsSupportedLegacyVersion("FileVersion=6.6\nFileVersion=5.0"));  // every such line counts
+    EXPECT_FALSE(IsSupportedLegacyVersion("[Main]\nfileversion = 5.0\n"));
+    EXPECT_TRUE(IsSupportedLegacyVersion("[Video]\n0=2001|Notes on FileVersion=1.0\n"));  // only the key counts
 }
 
 TEST_F(LegacyImportFixture, APlainFileAddsItsItemsListsAndFolderGroups) {
@@ -223,6 +228,7 @@ TEST_F(LegacyImportFixture, FilesThatCannotBeImportedAddNothingAndSayWhichStep) 
         WriteBytes(folder.File("loop.Inv"), looping);
     }
     ASSERT_TRUE(metadata_files::WriteCompoundFile(folder.File("nocontents.Inv"), {{"Other", "[Main]\n"}}));
+    ASSERT_TRUE(metadata_files::WriteCompoundFile(folder.File("emptycontents.Inv"), {{"Contents", ""}}));
     WriteBytes(folder.File("empty.Inv"), "");
     WriteBytes(folder.File("binary.Inv"), std::string("\x7f" "ELF\x02\x01\x01\0\0\0[Video]\n0=A", 22));
     WriteBytes(folder.File("broken.Inv"), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\x01'));
@@ -231,6 +237,7 @@ TEST_F(LegacyImportFixture, FilesThatCannotBeImportedAddNothingAndSayWhichStep) 
     const std::pair<std::string, int> cases[] = {
         {folder.File("missing.Inv"), 1}, {folder.File("empty.Inv"), 1},      {folder.File("binary.Inv"), 1},
         {folder.File("broken.Inv"), 2},  {folder.File("nocontents.Inv"), 3}, {folder.File("loop.Inv"), 3},
+        {folder.File("emptycontents.Inv"), 3},
         {folder.File("old.Inv"), 4},     {folder.File("new.Inv"), 1},  // text, but no section at all
     };
     for (const auto& [path, step] : cases) {
@@ -245,12 +252,11 @@ TEST_F(LegacyImportFixture, FilesThatCannotBeImportedAddNothingAndSayWhichStep) 
 }
 
 TEST_F(LegacyImportFixture, TextsOfAnyShapeImportWhatTheyHold) {
-    // UTF-8 text is kept as it is; LF alone ends lines; a 10 MB line is one item; a line naming
-    // no section does not end the one before.
+    // UTF-8 text is kept as it is (its byte order mark dropped); LF alone ends lines; a 10 MB
+    // line is one item; a line naming no section does not end the one before.
     const std::string longTitle(10 << 20, 'z');
-    const std::string text = "[video]\n0=Amélie\n\n[VIDEO]\n1=" + longTitle + "\nno entry here\n[Unknown]\n2=Nothing\n";
-    CImportRun run(grid, kToday, false);
-    const SLegacyImportResult result = ImportLegacyText(ReadLegacyBytes(text).text, run, doc, &ui);
+    const std::string text = "\xEF\xBB\xBF[video]\n0=Amélie\n\n[VIDEO]\n1=" + longTitle + "\nno entry here\n[Unknown]\n2=Nothing\n";
+    const SLegacyImportResult result = ImportLegacyText(ReadLegacyBytes(text).text, grid, kToday, &ui);
     EXPECT_EQ(result.items, 3);
     EXPECT_EQ(result.lines, 8);
     EXPECT_EQ(doc.Items()[0]->GetFieldText(kFieldTitle), "Amélie");

@@ -57,7 +57,7 @@ TEST_F(StatisticsFixture, CountsShownItemsByValueIgnoringCaseWithBlanksAndLendin
     EXPECT_EQ(inRuns.countedItems, 7);
     EXPECT_EQ(inRuns.lent, 2);
     // One statistic at a time: the summary and lending classes at once, the others when asked for.
-    SStatistics oneByOne = ComputeStatistics(grid, kToday, 1u << 1);
+    SStatistics oneByOne = ComputeStatistics(grid, kToday, kStatisticsSummary | 1u << 1);
     EXPECT_EQ(oneByOne.counted, (1u << 1) | (1u << 6));
     EXPECT_EQ(oneByOne.lists[1], stats.lists[1]);
     EXPECT_TRUE(oneByOne.lists[5].empty());
@@ -67,6 +67,11 @@ TEST_F(StatisticsFixture, CountsShownItemsByValueIgnoringCaseWithBlanksAndLendin
     for (int i = 0; i < SStatistics::kCount; ++i) CountStatistic(oneByOne, grid, kToday, i);
     EXPECT_EQ(oneByOne.lists, stats.lists);
     EXPECT_EQ(oneByOne.counted, kAllStatistics);
+    // One statistic alone, in runs: the same list, no summary.
+    const SStatistics typesInRuns = ComputeStatistics(grid, kToday, 1u << 1, 2);
+    EXPECT_EQ(typesInRuns.lists[1], stats.lists[1]);
+    EXPECT_EQ(typesInRuns.counted, 1u << 1);
+    EXPECT_TRUE(typesInRuns.lists[6].empty());
 
     // A filter: only the rows it leaves are counted; the document's count stays.
     grid.SetFilterText("drama");

@@ -7,7 +7,6 @@
 
 #include "app/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
-#include "filters/FilterRegistry.h"
 #include "filters/LegacyImport.h"
 #include "grid/ReportGrid.h"
 
@@ -20,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SLegacyText text = ReadLegacyBytes(std::string(reinterpret_cast<const char*>(data), size));
     if (text.failedStep != 0)
         return 0;
-    CImportRun run(grid, today, false);
-    const SLegacyImportResult result = ImportLegacyText(text.text, run, doc, nullptr);
+    const SLegacyImportResult result = ImportLegacyText(text.text, grid, today, nullptr);
     if (result.items > result.lines || static_cast<std::size_t>(result.items) != doc.Items().size())
         std::abort();
     grid.Populate();

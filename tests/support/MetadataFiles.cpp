@@ -281,6 +281,8 @@ GsfOutfile* CreateCompoundFile(const std::string& path) {
 
 bool WriteStream(GsfOutfile* storage, const std::string& name, const std::string& bytes) {
     GsfOutput* stream = gsf_outfile_new_child(storage, name.c_str(), FALSE);
+    if (stream == nullptr)
+        return false;
     const bool written = gsf_output_write(stream, bytes.size(), reinterpret_cast<const guint8*>(bytes.data()));
     gsf_output_close(stream);
     g_object_unref(stream);

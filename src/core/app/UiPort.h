@@ -123,6 +123,18 @@ public:
                     EIcon icon = EIcon::Information);
 };
 
+// The wait cursor for the life of a scope, taken back however the scope is left.
+class CWaitCursor {
+public:
+    explicit CWaitCursor(CUiPort& ui) : m_ui(ui) { m_ui.SetWaitCursor(true); }
+    ~CWaitCursor() { m_ui.SetWaitCursor(false); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+    CUiPort& m_ui;
+};
+
 // A user interface nobody watches (benchmarks, fuzzing, batch work): no progress, and every
 // question is answered No.
 class CSilentUiPort : public CUiPort {

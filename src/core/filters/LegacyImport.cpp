@@ -1,6 +1,7 @@
 #include "filters/LegacyImport.h"
 
 #include <algorithm>
+#include <limits>
 #include <strings.h>
 
 #include "app/AppSettings.h"
@@ -8,6 +9,7 @@
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
+#include "grid/ReportGrid.h"
 #include "metadata/CompoundFile.h"
 #include "platform/FileIo.h"
 #include "text/CodePages.h"
@@ -15,8 +17,9 @@
 
 namespace {
 
-// Legacy catalogues were a few megabytes; a larger file is not one.
-constexpr std::size_t kMaxLegacyBytes = std::size_t{512} << 20;
+// Legacy catalogues were a few megabytes; a much larger file is not one (and its records would
+// take many times its size).
+constexpr std::size_t kMaxLegacyBytes = std::size_t{64} << 20;
 constexpr int kItemFieldCount = 27;
 
 enum ESection {
@@ -34,11 +37,36 @@ SLegacyText Failed(int step) {
 }
 
 // The text of a file's bytes: 8-bit text holds no NUL byte, so one means the bytes are no text.
+// A UTF-8 byte order mark (a file saved by an editor) is not part of the first line.
 SLegacyText DecodeText(std::string_view bytes) {
     if (bytes.empty() || bytes.find('\0') != std::string_view::npos)
         return Failed(1);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
     return {CCodePages::FromUtf8OrWindows1252(bytes), 0};
 }
+
+// Progress over the lines, ended however the import is left.
+class CLineProgress {
+public:
+    CLineProgress(CUiPort* ui, long long lines) : m_ui(ui) {
+        if (m_ui)
+            m_ui->ProgressStart(lines);
+    }
+    ~CLineProgress() {
+        if (m_ui)
+            m_ui->ProgressEnd();
+    }
+    CLineProgress(const CLineProgress&) = delete;
+    CLineProgress& operator=(const CLineProgress&) = delete;
+    void Step() {
+        if (m_ui)
+            m_ui->ProgressStep();
+    }
+
+private:
+    CUiPort* m_ui;
+};
 
 // Calls `use` with each line, without its line end (LF, or CR LF).
 template <typename Use>
@@ -85,7 +113,7 @@ int NumberOf(const std::vector<std::string_view>& fields, std::size_t n, int def
 
 // Piece `number` + 1 of a "|" list; empty outside the list.
 std::string PieceAfter(int stringId, int number) {
-    return number >= 0 ? GetField(LoadString(stringId), number + 1) : std::string();
+    return number >= 0 && number < std::numeric_limits<int>::max() ? GetField(LoadString(stringId), number + 1) : std::string();
 }
 
 int SectionOf(std::string_view line) {
@@ -102,12 +130,14 @@ int SectionOf(std::string_view line) {
     return kSectionNone;
 }
 
-// Cuts text to at most `size` bytes without splitting a UTF-8 sequence.
-void CutUtf8(std::string& text, std::size_t size) {
-    if (text.size() <= size)
+// Keeps the last `size` bytes of a path (its deepest folders tell it apart), after "...", without
+// splitting a UTF-8 sequence.
+void KeepPathEnd(std::string& path, std::size_t size) {
+    if (path.size() <= size)
         return;
-    while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80) --size;
-    text.resize(size);
+    std::size_t start = path.size() - (size - 3);
+    while (start < path.size() && (static_cast<unsigned char>(path[start]) & 0xC0) == 0x80) ++start;
+    path = "..." + path.substr(start);
 }
 
 }  // namespace
@@ -122,10 +152,8 @@ SLegacyText ReadLegacyBytes(const std::string& bytes) {
     if (!contents)
         return Failed(3);
     SLegacyText text = DecodeText(*contents);
-    if (text.failedStep != 0 && !contents->empty())
-        text.failedStep = 3;  // a "Contents" stream that holds no text
-    else if (contents->empty())
-        text = {};  // an empty catalogue: nothing to import, nothing wrong
+    if (text.failedStep != 0)
+        text.failedStep = 3;  // a "Contents" stream that holds no catalogue text
     return text;
 }
 
@@ -143,7 +171,7 @@ void CLegacyFolders::Add(std::string_view line) {
     if (parent >= 0 && static_cast<std::size_t>(parent) < m_paths.size())
         path = m_paths[static_cast<std::size_t>(parent)] + '\\';
     path += FieldOf(fields, 4).value_or("");
-    CutUtf8(path, kMaxPath);
+    KeepPathEnd(path, kMaxPath);
     m_paths.push_back(std::move(path));
 }
 
@@ -211,10 +239,8 @@ std::optional<std::array<std::string, kFieldCount>> ConvertLegacyItem(std::strin
 bool IsSupportedLegacyVersion(std::string_view text) {
     bool supported = true;
     ForEachLine(text, [&](std::string_view line) {
-        if (!supported || line.find("FileVersion") == std::string_view::npos)
-            return;
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
+        if (!supported || equals == std::string_view::npos || !EqualsNoCase(TrimBlanks(line.substr(0, equals)), "FileVersion"))
             return;
         const std::string version = TrimBlanks(line.substr(equals + 1));
         supported = strcasecmp(version.c_str(), "6.4") >= 0;
@@ -222,7 +248,7 @@ bool IsSupportedLegacyVersion(std::string_view text) {
     return supported;
 }
 
-SLegacyImportResult ImportLegacyText(std::string_view text, CImportRun& run, CInvenarioDoc& doc, CUiPort* ui) {
+SLegacyImportResult ImportLegacyText(std::string_view text, CReportGrid& grid, const CDateTime& today, CUiPort* ui) {
     SLegacyImportResult result;
     bool anySection = false;
     ForEachLine(text, [&](std::string_view line) {
@@ -236,14 +262,14 @@ SLegacyImportResult ImportLegacyText(std::string_view text, CImportRun& run, CIn
         result.lines = 0;
         return result;
     }
-    if (ui)
-        ui->ProgressStart(result.lines);
+    CInvenarioDoc& doc = grid.Document();
+    CImportRun run(grid, today, false);  // the lists come from the type sections, not the items
+    CLineProgress progress(ui, result.lines);
     const bool updateTypes = doc.Settings().ImportUpdateTypes;
     CLegacyFolders folders;
     int section = kSectionNone;
     ForEachLine(text, [&](std::string_view line) {
-        if (ui)
-            ui->ProgressStep();
+        progress.Step();
         if (const int named = SectionOf(line); named != kSectionNone) {
             section = named;
             return;
@@ -268,8 +294,6 @@ SLegacyImportResult ImportLegacyText(std::string_view text, CImportRun& run, CIn
             }
         }
     });
-    if (ui)
-        ui->ProgressEnd();
     result.items = run.Count();
     return result;
 }

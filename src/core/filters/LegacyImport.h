@@ -8,8 +8,8 @@
 
 #include "catalog/InvenarioRecord.h"
 
-class CImportRun;
-class CInvenarioDoc;
+class CDateTime;
+class CReportGrid;
 class CUiPort;
 
 // Catalogues of the 6.4-6.6 generation (".Inv"): a compound file whose "Contents" stream holds
@@ -30,12 +30,13 @@ SLegacyText ReadLegacyBytes(const std::string& bytes);
 class CLegacyFolders {
 public:
     // A folder line: field 2 the parent's number (-1, absent, or not yet defined: none), field 4
-    // the name. Paths are cut at kMaxPath bytes, so a long chain of folders stays small.
+    // the name. A path longer than kMaxPath bytes keeps its end after "...", so a long chain of
+    // folders stays small (the old program's paths were never that long).
     void Add(std::string_view line);
     // The path of a folder number, nullptr when there is no such folder.
     const std::string* Path(long long number) const;
     void Clear() { m_paths.clear(); }
-    static constexpr std::size_t kMaxPath = 1024;
+    static constexpr std::size_t kMaxPath = 260;
 
 private:
     std::vector<std::string> m_paths;
@@ -46,8 +47,9 @@ private:
 std::optional<std::array<std::string, kFieldCount>> ConvertLegacyItem(std::string_view line,
                                                                        const CLegacyFolders& folders);
 
-// Whether the text may be imported: every "FileVersion" line's value (after its first "=")
-// compares, as text without regard to case, not lower than "6.4". A text without one passes.
+// Whether the text may be imported: the value of every entry whose key is "FileVersion" (without
+// regard to case) compares, as text without regard to case, not lower than "6.4". A text without
+// one passes.
 bool IsSupportedLegacyVersion(std::string_view text);
 
 // What an import of a legacy text did.
@@ -57,7 +59,8 @@ struct SLegacyImportResult {
     int items = 0;
 };
 
-// Reads the sections of the text into the run: item lines become items (the run's lists are not
-// fed from them), the type and condition sections feed the lists "type" and "format1" when
-// ImportUpdateTypes is set. Progress steps once per line when `ui` is given.
-SLegacyImportResult ImportLegacyText(std::string_view text, CImportRun& run, CInvenarioDoc& doc, CUiPort* ui);
+// Reads the sections of the text into the grid's document: item lines become items (through an
+// import run that does not feed the lists from them), the type and condition sections feed the
+// lists "type" and "format1" when ImportUpdateTypes is set. Progress steps once per line when
+// `ui` is given. The grid is not repopulated.
+SLegacyImportResult ImportLegacyText(std::string_view text, CReportGrid& grid, const CDateTime& today, CUiPort* ui);

@@ -5,7 +5,6 @@
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
-#include "filters/FilterRegistry.h"
 #include "filters/LegacyImport.h"
 #include "grid/ReportGrid.h"
 
@@ -22,15 +21,14 @@ int Refuse(CUiPort& ui, int step) {
 
 int ImportLegacyFile(const std::string& path, CReportGrid& grid, CUiPort& ui, const CDateTime& today) {
     CInvenarioDoc& doc = grid.Document();
-    ui.SetWaitCursor(true);
-    const SLegacyText text = ReadLegacyFile(path);
-    if (text.failedStep != 0) {
-        ui.SetWaitCursor(false);
-        return Refuse(ui, text.failedStep);
+    SLegacyImportResult result;
+    {
+        CWaitCursor wait(ui);
+        const SLegacyText text = ReadLegacyFile(path);
+        result.failedStep = text.failedStep;
+        if (result.failedStep == 0)
+            result = ImportLegacyText(text.text, grid, today, &ui);
     }
-    CImportRun run(grid, today, false);
-    const SLegacyImportResult result = ImportLegacyText(text.text, run, doc, &ui);
-    ui.SetWaitCursor(false);
     if (result.failedStep != 0)
         return Refuse(ui, result.failedStep);
 
@@ -40,8 +38,7 @@ int ImportLegacyFile(const std::string& path, CReportGrid& grid, CUiPort& ui, co
     grid.SetGroupOrder({kFieldCustom1});
     grid.SortBy(kFieldCustom1, true);
     grid.Populate();
-    if (result.lines > 0)
-        doc.SetModifiedFlag();
+    doc.SetModifiedFlag();  // a text that passed holds a section line at least
     if (doc.Settings().ImportShowSummary)
         ui.Message(753, {std::to_string(result.lines)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
     return result.items;

@@ -8,8 +8,8 @@ class CUiPort;
 
 // Imports a legacy (6.4-6.6) catalogue file into the grid's document: its items and, with
 // ImportUpdateTypes, its type and condition lists. Afterwards the Custom1 column is titled
-// "Folder" and the grid grouped and sorted by it; the document is marked modified when a line
-// was read; message 753 (ImportShowSummary) counts the lines. A file that cannot be imported
+// "Folder" and the grid grouped and sorted by it; the document is marked modified; message 753
+// (ImportShowSummary) counts the lines read. A file that cannot be imported
 // gives message 752 with its step and adds nothing. The number of items added, -1 on failure.
 int ImportLegacyFile(const std::string& path, CReportGrid& grid, CUiPort& ui, const CDateTime& today);
 

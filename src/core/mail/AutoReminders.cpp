@@ -19,6 +19,7 @@
 #include "mail/MailSender.h"
 #include "platform/FileIo.h"
 #include "text/ProfileFile.h"
+#include "text/TextHelpers.h"
 
 namespace fs = std::filesystem;
 
@@ -26,26 +27,10 @@ namespace {
 
 constexpr const char* kSection = "Sent";
 
-// A loan's key: FNV-1a (64 bits) of its parts, in hexadecimal.
+// A loan's key in the reminder log.
 std::string LoanKey(const std::string& catalogue, const CInvenarioRecord& item) {
-    std::uint64_t hash = 14695981039346656037ull;
-    auto add = [&hash](std::string_view part) {
-        for (const char c : part) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 1099511628211ull;
-        }
-        hash ^= 0x1f;  // a separator, so that parts cannot run into each other
-        hash *= 1099511628211ull;
-    };
-    add(catalogue);
-    add(item.Text(kFieldTitle));
-    add(item.Text(kFieldReference));
-    add(item.Text(kFieldLendedTo));
-    add(item.GetFieldText(kFieldLendedOn));
-    add(item.GetFieldText(kFieldReturnOn));
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
+    return PartsDigest({catalogue, item.Text(kFieldTitle), item.Text(kFieldReference), item.Text(kFieldLendedTo),
+                        item.GetFieldText(kFieldLendedOn), item.GetFieldText(kFieldReturnOn)});
 }
 
 }  // namespace

@@ -171,15 +171,16 @@ struct alignas(64) SPartialCount {
             counters[3].Add(item.Text(kFieldCustom1));
         if (which & 16u)
             counters[4].Add(item.Text(kFieldFormat1));
-        const std::string_view borrower = item.Text(kFieldLendedTo);
+        if (which & 32u)
+            counters[5].Add(item.Text(kFieldLendedTo));
+        if (!(which & kStatisticsSummary))
+            return;
         const double whole = std::trunc(item.Number(kFieldQuantity));  // its whole part, within range
         quantity += std::isfinite(whole) ? static_cast<long long>(std::clamp(whole, -1e15, 1e15)) : 0;
         const double amount = item.Number(kFieldValue) * item.Number(kFieldQuantity);
         totalValue += std::isfinite(amount) ? static_cast<float>(std::clamp(amount, -3.0e38, 3.0e38)) : 0.0f;
-        if (borrower.empty())
+        if (item.Text(kFieldLendedTo).empty())
             return;
-        if (which & 32u)
-            counters[5].Add(borrower);
         const int state = ComputeLendState(item.DateTime(kFieldLendedOn), item.DateTime(kFieldReturnOn), today);
         reserved += state == 1;
         lent += state == 2 || state == 3;
@@ -269,7 +270,9 @@ SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today, u
     for (std::size_t i = 0; i < total.counters.size(); ++i)
         if (which & (1u << i))
             stats.lists[i] = total.counters[i].Take(i != 5);
-    stats.counted = (which & kAllStatistics) | 1u << 6;
+    stats.counted = which & kAllStatistics;
+    if (!(which & kStatisticsSummary))
+        return stats;
     const std::string& classes = LoadString(560);
     const auto count = [](int n) { return static_cast<unsigned>(std::max(n, 0)); };
     stats.lists[6] = {{GetField(classes, 1), count(stats.countedItems - stats.reserved - stats.lent)},

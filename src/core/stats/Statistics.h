@@ -21,7 +21,7 @@ struct SStatistics {
     static constexpr int kCount = 7;
     std::array<std::vector<SStatEntry>, kCount> lists;
     std::array<std::string, kCount> titles;  // string 660, "%1" the document's Custom1 header
-    unsigned counted = 0;  // bit i: lists[i] has been counted (the lending classes always are)
+    unsigned counted = 0;  // bit i: lists[i] has been counted (bit 6: the summary figures too)
     int documentItems = 0;   // every item of the grid, shown or not
     int countedItems = 0;    // the item rows the grid lists
     float totalValue = 0;    // Value x Quantity over the counted items (single precision)
@@ -33,9 +33,11 @@ struct SStatistics {
 // and group rows are not counted). Values are compared without regard to case and labelled
 // with the first item's text, in the order first met; empty values go to a last "BLANK" entry
 // (none for the borrowers: an item without a borrower is not counted there).
-// Only the statistics of `which` (bit i for lists[i]) are counted; the titles, the summary figures
-// and the lending classes always are. Catalogues of more than `itemsPerRun` items are counted in
-// runs on several threads and merged in order (the same result).
+// Only the statistics of `which` (bit i for lists[i]) are counted, and the summary figures with
+// the lending classes (lists[6]) when it holds kStatisticsSummary; the titles always are.
+// Catalogues of more than `itemsPerRun` items are counted in runs on several threads and merged
+// in order (the same result).
+constexpr unsigned kStatisticsSummary = 1u << 6;
 constexpr unsigned kAllStatistics = (1u << SStatistics::kCount) - 1;
 SStatistics ComputeStatistics(const CReportGrid& grid, const CDateTime& today, unsigned which = kAllStatistics,
                               std::size_t itemsPerRun = 200000);

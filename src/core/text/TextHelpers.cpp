@@ -1,5 +1,7 @@
 #include "text/TextHelpers.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "text/CodePages.h"
@@ -261,4 +263,19 @@ std::string UnescapeBackslashes(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string PartsDigest(std::initializer_list<std::string_view> parts) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::string_view part : parts) {
+        for (const char c : part) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ull;
+        }
+        hash ^= 0x1f;
+        hash *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);
 // The text without the blanks (spaces, tabs, line breaks) at its start and end.
 std::string TrimBlanks(std::string_view text);
+
+// A short fixed key of several texts: FNV-1a (64 bits) over the parts, each followed by a
+// separator so that parts cannot run into each other, in 16 hexadecimal digits.
+std::string PartsDigest(std::initializer_list<std::string_view> parts);
 
 // Backslash escapes: a backslash is written as two, a line feed as \n, a carriage return as \r,
 // a tab as \t. Unescaping also takes any other escaped character as itself.

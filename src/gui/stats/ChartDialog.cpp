@@ -69,9 +69,10 @@ CChartDlg::CChartDlg(const CReportGrid& grid, const CDateTime& today, CUiPort& u
       m_gradient(new QSlider(Qt::Horizontal, this)), m_separate(new QSlider(Qt::Horizontal, this)),
       m_transparency(new QSlider(Qt::Horizontal, this)), m_window(new CPieChartWnd(m_chart, this)) {
     setObjectName(QStringLiteral("ChartDialog"));
-    m_ui.SetWaitCursor(true);
-    m_stats = ComputeStatistics(grid, today, 1u << 1);  // the types are shown first
-    m_ui.SetWaitCursor(false);
+    {
+        CWaitCursor wait(m_ui);
+        m_stats = ComputeStatistics(grid, today, kStatisticsSummary | 1u << 1);  // the types are shown first
+    }
     setWindowTitle(tr("Document Statistics"));
     m_chart.surroundColour = 0xF0F0F0;
     m_chart.SetIncline(15);
@@ -189,9 +190,8 @@ void CChartDlg::ShowStatistic(int index) {
         m_choice->setCurrentIndex(index);
     }
     if (!(m_stats.counted & (1u << index))) {
-        m_ui.SetWaitCursor(true);
+        CWaitCursor wait(m_ui);
         CountStatistic(m_stats, m_grid, m_today, index);
-        m_ui.SetWaitCursor(false);
     }
     m_chart.title = m_stats.titles[static_cast<std::size_t>(index)];
     m_chart.RemoveAll();
