@@ -45,7 +45,8 @@ int RunLoans(const std::vector<std::string>& arguments) {
     const std::vector<SLoan> loans = CollectLoans(sources, env.platform.Today());
     std::printf("%-9s %-10s %-10s %-24s %s\n", "Days late", "Lent on", "Due on", "Borrower", "Title (catalogue)");
     for (const SLoan& loan : loans) {
-        const std::string state = loan.state == 1 ? "reserved" : LoanCellText(loan, ELoanColumn::DaysLate);
+        const std::string state = loan.state == 3 ? LoanCellText(loan, ELoanColumn::DaysLate)
+                                                  : (loan.state == 1 ? "reserved" : "lent");
         std::printf("%-9s %-10s %-10s %-24s %s (%s)\n", state.c_str(),
                     LoanCellText(loan, ELoanColumn::LentOn).c_str(), LoanCellText(loan, ELoanColumn::DueOn).c_str(),
                     Shown(loan.borrower).c_str(), Shown(loan.title).c_str(), Shown(loan.catalogue).c_str());

@@ -96,6 +96,34 @@ printf '\000\001' >>"$work/random.Inv"
 "$cli" import-legacy "$work/random.Inv" "$work/none.invx" >"$work/out" 2>"$work/err"
 check "a file of neither form is refused" 1 $? says "step #01"
 check "and nothing is written" 0 $? missing "$work/none.invx"
+# The loans of two catalogues and their due dates in a calendar file that a real iCalendar
+# reader takes: one event per loan, identities that stay the same from one run to the next.
+cp "$work/good.invx" "$work/second.invx"
+"$cli" loans "$work/good.invx" "$work/second.invx" --ics "$work/loans.ics" >"$work/out" 2>"$work/err"
+check "loans of two catalogues" 0 $? grep -q "^18 loans" "$work/out"
+"$cli" loans "$work/good.invx" "$work/second.invx" --ics "$work/loans2.ics" >/dev/null 2>"$work/err"
+/usr/bin/python3 - "$work/loans.ics" "$work/loans2.ics" "$work/out" <<'PY'
+import datetime, sys
+from icalendar import Calendar
+def events(path):
+    return [c for c in Calendar.from_ical(open(path, 'rb').read()).walk() if c.name == 'VEVENT']
+first, second = events(sys.argv[1]), events(sys.argv[2])
+assert len(first) == 18, len(first)
+uids = [str(e['UID']) for e in first]
+assert len(set(uids)) == 18, uids
+assert uids == [str(e['UID']) for e in second]
+listed = open(sys.argv[3], encoding='utf-8').read()
+for e in first:
+    start, end = e.decoded('DTSTART'), e.decoded('DTEND')
+    assert type(start) is datetime.date and end - start == datetime.timedelta(days=1), (start, end)
+    summary = str(e['SUMMARY'])
+    assert summary.startswith('Return: ') and summary.endswith(')'), summary
+    assert start.strftime('%Y/%m/%d') in listed, start
+assert any(str(e['SUMMARY']) == 'Return: Cien años de soledad (Marc Dubois)' for e in first)
+PY
+check "the calendar file reads back with one event per loan" 0 $?
+"$cli" loans "$work/good.invx" --ics "$work/no/such/folder/l.ics" >/dev/null 2>"$work/err"
+check "a calendar that cannot be written" 1 $? says "could not be written"
 "$cli" export-csv "$work/good.invx" "$work/q.csv" --quotes --index --separator , 2>"$work/err"
 python3 - "$work/q.csv" <<'PY'
 import csv, sys

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QToolButton>
 #include <deque>
 #include <fstream>
@@ -17,6 +19,7 @@
 #include "GuiTestSupport.h"
 #include "app/InvenarioApp.h"
 #include "commands/CommandIds.h"
+#include "commands/RibbonBar.h"
 #include "frame/ChildFrame.h"
 #include "lending/PeopleEditPage.h"
 #include "view/GridWidget.h"
@@ -173,6 +176,54 @@ private slots:
         QVERIFY(Frame().ExecuteCommand(CommandId::LendReturn));
         QWidget* after = Frame().Notification();
         QVERIFY(!after || !after->isVisible() || after->objectName() != QStringLiteral("LateReturnNotice"));
+    }
+
+    // The Home tab's "Loans" page: late loans first, a click on a header sorts by that column,
+    // and Return acts on the row clicked.
+    void theLoansPageListsLateLoansFirstAndReturnsTheRowChosen() {
+        QStringList firstRow, afterTitleClick, afterReturn;
+        int rowsBefore = 0, rowsAfter = 0;
+        bool remindEnabled = true;
+        WhenModalOpens(QStringLiteral("LoansDialog"), [&](QDialog* dialog) {
+            auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("LoansList"));
+            const auto rowTexts = [list](int row) {
+                QStringList texts;
+                for (int column = 0; column < list->columnCount(); ++column) texts << list->topLevelItem(row)->text(column);
+                return texts;
+            };
+            rowsBefore = list->topLevelItemCount();
+            firstRow = rowTexts(0);
+            QHeaderView* header = list->header();
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(1) + 8, header->height() / 2));
+            afterTitleClick = rowTexts(0);
+            const int last = list->topLevelItemCount() - 1;  // by title, Parasite is reserved
+            for (int row = 0; row <= last; ++row)
+                if (list->topLevelItem(row)->text(1) == QStringLiteral("Parasite")) {
+                    ClickRow(list, row);
+                    remindEnabled = dialog->findChild<QPushButton*>(QStringLiteral("RemindLoans"))->isEnabled();
+                }
+            ClickRow(list, 0);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ReturnLoans")), Qt::LeftButton);
+            rowsAfter = list->topLevelItemCount();
+            afterReturn = rowTexts(0);
+            dialog->reject();
+        });
+        QToolButton* button = Frame().findChild<QToolButton*>(QStringLiteral("ribbon32916"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(rowsAfter > 0);
+        QCOMPARE(rowsBefore, 9);
+        QCOMPARE(firstRow.mid(0, 3), (QStringList{QStringLiteral("47"), QStringLiteral("Casablanca"), QStringLiteral("Marc Dubois")}));
+        QCOMPARE(afterTitleClick.at(1), QStringLiteral("Abbey Road"));
+        QVERIFY(!remindEnabled);  // a reserved item is not due: nothing to remind
+        QCOMPARE(rowsAfter, 8);
+        QVERIFY(afterReturn.at(1) != QStringLiteral("Abbey Road"));
+        const auto& items = Frame().Document()->Items();
+        const auto abbey = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->Text(kFieldTitle) == "Abbey Road"; });
+        QVERIFY((*abbey)->Text(kFieldLendedTo).empty());
+        QVERIFY(Log().find("Abbey Road") != std::string::npos);
+        QVERIFY(Frame().Document()->IsModified());
     }
 
     void theSelectBorrowerSheetAddsAndChoosesByDoubleClick() {

@@ -94,6 +94,7 @@ constexpr int CheckUpdates = 32824;
 constexpr int BorrowersManagement = 32828;
 constexpr int CategoriesAndLists = 32831;
 constexpr int LinksManagement = 32862;
+constexpr int LoansOverview = 32916;
 
 // Application.
 constexpr int Preferences = 32821;

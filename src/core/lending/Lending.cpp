@@ -1,6 +1,7 @@
 #include "lending/Lending.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
@@ -96,11 +97,18 @@ int LendSelection(CReportGrid& grid, const std::string& borrower, CUiPort& ui, c
 }
 
 int ReturnSelection(CReportGrid& grid, const SLendContext& context) {
+    std::vector<const CInvenarioRecord*> items;
+    for (int index : grid.SelectedItems()) items.push_back(grid.Document().Items()[static_cast<std::size_t>(index)].get());
+    return ReturnItems(grid, items, context);
+}
+
+int ReturnItems(CReportGrid& grid, const std::vector<const CInvenarioRecord*>& items, const SLendContext& context) {
     CInvenarioDoc& doc = grid.Document();
+    const std::unordered_set<const CInvenarioRecord*> wanted(items.begin(), items.end());
     int returned = 0;
-    for (int index : grid.SelectedItems()) {
-        CInvenarioRecord& item = *doc.Items()[static_cast<std::size_t>(index)];
-        if (item.IconCell(kFieldLendState).value != 0 && ReturnItem(doc, item, context))
+    for (const auto& itemPointer : doc.Items()) {
+        CInvenarioRecord& item = *itemPointer;
+        if (wanted.contains(&item) && item.IconCell(kFieldLendState).value != 0 && ReturnItem(doc, item, context))
             ++returned;
     }
     grid.InvalidateSort();  // lend states and borrowers changed

@@ -42,6 +42,8 @@ bool ReturnItem(CInvenarioDoc& doc, CInvenarioRecord& item, const SLendContext& 
 // items whose state is not 0. The grid is repopulated. They return how many items changed.
 int LendSelection(CReportGrid& grid, const std::string& borrower, CUiPort& ui, const SLendContext& context);
 int ReturnSelection(CReportGrid& grid, const SLendContext& context);
+// The same for given items of the grid's document (others are ignored): the loans overview.
+int ReturnItems(CReportGrid& grid, const std::vector<const CInvenarioRecord*>& items, const SLendContext& context);
 // "Lend Return" is possible when a selected item row holds a lent, reserved or late item.
 bool SelectionHasLentItem(const CReportGrid& grid);
 // The lend of a multi-item edit: when the edited template has a borrower, every selected item

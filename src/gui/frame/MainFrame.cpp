@@ -41,6 +41,7 @@
 #include "filters/WebsiteImportCommand.h"
 #include "filters/HtmlExportCommand.h"
 #include "filters/LegacyImportCommand.h"
+#include "lending/LoansDialog.h"
 #include "filters/TextFilterCommands.h"
 #include "frame/ChildFrame.h"
 #include "pictures/PicturePath.h"
@@ -171,6 +172,15 @@ void CMainFrame::CreateFrameCommands() {
         [this] { return !m_previewPicture.empty() && QFileInfo::exists(QString::fromStdString(m_previewPath)); });
     map.Add(C::ImportPictures, [this](int) { ImportPictures(); });
     map.Add(C::QuickLendReport, [this](int) { ShowLendingReport(false, true); });
+    map.Add(
+        C::LoansOverview,
+        [this](int) {
+            std::vector<SLoansDocument> documents;
+            for (CChildFrame* child : m_children) documents.push_back({&child->View(), child->Document().PathName()});
+            CLoansDialog dialog(std::move(documents), m_app, Ui(), m_app.Platform().Today(), this);
+            dialog.exec();
+        },
+        hasDocuments);
     const auto associations = [this](int id) {
         EditAssociations(id == C::CategoriesAndLists ? 0 : id == C::LinksManagement ? 1 : 2);
     };

@@ -32,10 +32,9 @@ template <typename Action>
 void WithMailContext(CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui, Action action) {
     const CLinks links = app.Links();
     CMailSender sender(SSmtpSettings::FromSettings(app.Settings()), ui, std::string());
-    ui.SetWaitCursor(true);
+    CWaitCursor wait(ui);
     action(SMailContext{grid.Document(), app.Settings(), app.Borrowers(), app.BorrowersPath(), links, sender, ui,
                         app.Platform().Today(), app.Platform().Now()});
-    ui.SetWaitCursor(false);
 }
 
 }  // namespace
@@ -56,11 +55,17 @@ void AddMailCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app
     map.Add(
         C::LateMailReminder,
         [&grid, &app, &ui](int) {
-            const std::vector<const CInvenarioRecord*> items = SelectedRecords(grid);
-            WithMailContext(grid, app, ui, [&](const SMailContext& context) { SendLateMailReminders(context, items); });
+            SendLateRemindersFor(grid, app, ui, SelectedRecords(grid));
         },
         [&grid] { return SelectionHasLentItem(grid); });
     map.Add(C::LateItemsMailReminder, [&grid, &app, &ui](int) {
         WithMailContext(grid, app, ui, [](const SMailContext& context) { SendLateItemsMailReminders(context); });
     });
+}
+
+int SendLateRemindersFor(CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui,
+                         const std::vector<const CInvenarioRecord*>& items) {
+    int sent = 0;
+    WithMailContext(grid, app, ui, [&](const SMailContext& context) { sent = SendLateMailReminders(context, items); });
+    return sent;
 }

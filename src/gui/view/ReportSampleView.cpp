@@ -329,6 +329,12 @@ void CReportSampleView::ReturnSelected() {
     emit LateReturnsMayWait();
 }
 
+void CReportSampleView::ReturnItems(const std::vector<const CInvenarioRecord*>& items) {
+    ::ReturnItems(*m_grid, items, m_app.LendContext());
+    ItemsWereChanged();
+    emit LateReturnsMayWait();
+}
+
 void CReportSampleView::UpdatePreview() {
     const SGridRow* focused = m_grid->FocusedRow();
     if (!focused) {

@@ -62,6 +62,8 @@ public:
     void LendToChosenBorrower();
     void LendTo(const std::string& borrower);
     void ReturnSelected();
+    // Returns these items of the document (the loans overview's Return).
+    void ReturnItems(const std::vector<const CInvenarioRecord*>& items);
     // The column header menu of one column, built anew each time (the caller owns it).
     QMenu* BuildHeaderMenu(int field, QWidget* parent);
     // The column chooser alone (the group-by box and the header beyond the last column).
