@@ -140,8 +140,10 @@ const std::vector<SCliCommand>& CliCommands() {
          RunFetch},
         {"import-csv",
          "import-csv IN.csv NEW.invx [--separator S]\n"
-         "  import-csv IN.csv --into EXISTING.invx [--separator S]\n"
-         "      read a Text/CSV file into a new catalogue, or add its items to an existing one",
+         "  import-csv IN.csv --into EXISTING.invx [--separator S] [--update-by reference|title [--dry-run]]\n"
+         "      read a Text/CSV file into a new catalogue, or add its items to an existing one; with\n"
+         "      --update-by, update the items of the same reference (or title) instead and add the new\n"
+         "      lines, after printing what changes (--dry-run: only print it)",
          RunImportCsv},
         {"import-legacy",
          "import-legacy OLD.Inv CATALOGUE.invx\n"

@@ -2,16 +2,19 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "CliSupport.h"
 #include "app/AppRuntime.h"
+#include "filters/CsvUpdate.h"
 #include "filters/FilterRegistry.h"
 #include "filters/TextFilter.h"
 #include "grid/ReportGrid.h"
 #include "platform/FileIo.h"
 
 int RunImportCsv(const std::vector<std::string>& arguments) {
-    // IN.csv OUT.invx, or IN.csv --into EXISTING.invx; then --separator S.
+    // IN.csv OUT.invx, or IN.csv --into EXISTING.invx; then --separator S, and for an existing
+    // catalogue --update-by reference|title [--dry-run].
     if (arguments.size() < 2)
         return kExitUsage;
     const std::string& in = arguments[0];
@@ -22,10 +25,21 @@ int RunImportCsv(const std::vector<std::string>& arguments) {
     const std::string& catalogue = arguments[next - 1];
     SEnvironment env;
     STextFilterOptions options = STextFilterOptions::FromSettings(env.app.Settings());
-    if (next + 2 == arguments.size() && arguments[next] == "--separator")
-        options.separator = arguments[next + 1];
-    else if (next != arguments.size())
-        return kExitUsage;
+    std::optional<EUpdateKey> updateBy;
+    bool dryRun = false;
+    for (std::size_t i = next; i < arguments.size(); ++i) {
+        const bool hasValue = i + 1 < arguments.size();
+        if (arguments[i] == "--separator" && hasValue)
+            options.separator = arguments[++i];
+        else if (arguments[i] == "--update-by" && hasValue && (arguments[i + 1] == "reference" || arguments[i + 1] == "title"))
+            updateBy = arguments[++i] == "reference" ? EUpdateKey::Reference : EUpdateKey::Title;
+        else if (arguments[i] == "--dry-run")
+            dryRun = true;
+        else
+            return kExitUsage;
+    }
+    if ((updateBy || dryRun) && (!into || !updateBy))
+        return kExitUsage;  // an update needs the catalogue to update
 
     CConsoleUi ui;
     auto doc = env.NewDocument();
@@ -45,9 +59,19 @@ int RunImportCsv(const std::vector<std::string>& arguments) {
         std::fprintf(stderr, "invenario-cli: %s\n", FileErrorMessage(error).c_str());
         return kExitFailure;
     }
-    doc->SetLastImportFilter(6);
     CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
     grid.ApplyDocumentHeaders();
+    if (updateBy) {
+        SUpdatePreview preview =
+            PrepareCsvUpdate(*doc, std::move(bytes), *updateBy, options, env.app.Runtime().iconNames, env.platform.Today());
+        std::fputs(DescribeCsvUpdate(*doc, preview).c_str(), stdout);
+        if (dryRun)
+            return 0;
+        if (ApplyCsvUpdate(grid, preview, env.platform.Today()) == 0)
+            return 0;  // nothing to change: the catalogue stays as it was
+        return SaveForCommand(env, *doc, catalogue, ui) ? 0 : kExitFailure;
+    }
+    doc->SetLastImportFilter(6);
     CImportRun run(grid, env.platform.Today());
     ImportTextBytes(std::move(bytes), run, options, env.app.Runtime().iconNames);
     run.Finish(ui, true);

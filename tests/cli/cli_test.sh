@@ -124,6 +124,19 @@ PY
 check "the calendar file reads back with one event per loan" 0 $?
 "$cli" loans "$work/good.invx" --ics "$work/no/such/folder/l.ics" >/dev/null 2>"$work/err"
 check "a calendar that cannot be written" 1 $? says "could not be written"
+# An export edited elsewhere comes back as an update of the same items: first a dry run that
+# changes nothing, then the update, then nothing left to change.
+cp "$work/good.invx" "$work/update.invx"
+sed 's/;UGC/;UGC Films/' "$work/a.csv" >"$work/edited.csv"
+"$cli" import-csv "$work/edited.csv" --into "$work/update.invx" --update-by reference --dry-run >"$work/out" 2>"$work/err"
+check "the update's dry run tells the change" 0 $? grep -q "Brand: UGC -> UGC Films" "$work/out"
+check "and writes nothing" 0 $? same "$work/good.invx" "$work/update.invx"
+"$cli" import-csv "$work/edited.csv" --into "$work/update.invx" --update-by reference >"$work/out" 2>"$work/err"
+check "the update changes one item" 0 $? grep -q "^1 changed, 0 new, 0 unmatched, 33 unchanged" "$work/out"
+"$cli" import-csv "$work/edited.csv" --into "$work/update.invx" --update-by title --dry-run >"$work/out" 2>"$work/err"
+check "after it, nothing is left to change" 0 $? grep -q "^0 changed, 0 new, 0 unmatched, 34 unchanged" "$work/out"
+"$cli" import-csv "$work/edited.csv" "$work/nowhere.invx" --update-by title >/dev/null 2>"$work/err"
+check "an update needs an existing catalogue" 2 $? missing "$work/nowhere.invx"
 "$cli" export-csv "$work/good.invx" "$work/q.csv" --quotes --index --separator , 2>"$work/err"
 python3 - "$work/q.csv" <<'PY'
 import csv, sys

@@ -4,6 +4,7 @@
 #include "app/AppRuntime.h"
 #include "app/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
+#include "filters/CsvUpdate.h"
 #include "filters/FilterRegistry.h"
 #include "filters/TextFilter.h"
 #include "filters/TextFilterCommands.h"
@@ -233,4 +234,70 @@ TEST_F(TextFilter, TheCommandsStartInCommonAndSayWhatWentWrong) {
     ui.chosen = {folder.File("missing.csv")};
     EXPECT_FALSE(ImportTextCommand(grid, settings, ui, kIcons, kToday));
     EXPECT_EQ(ui.messages.back().id, 833);
+}
+
+// An export edited elsewhere comes back as an update: changed fields of the items it matches,
+// new lines, and the lines it cannot match, as a preview first.
+TEST_F(TextFilter, AnEditedExportUpdatesTheItemsWithTheSameReference) {
+    Add("Dune").SetText(kFieldReference, "R-4");
+    Add("Dune copy").SetText(kFieldReference, "R-5");
+    Add("Twin").SetText(kFieldReference, "R-5");  // a reference held twice matches neither item
+    doc.Items()[0]->SetText(kFieldReference, "R-1");
+    doc.Items()[1]->SetText(kFieldReference, "R-2");
+    STextFilterOptions options;
+    options.headers = false;
+    // Edited as a spreadsheet would: a cell of a line replaced.
+    std::vector<std::vector<std::string>> rows;
+    const std::string exported = Export(options);
+    for (std::size_t at = 0; at < exported.size();) {
+        const std::size_t end = exported.find("\r\n", at);
+        std::vector<std::string> cells;
+        for (std::size_t cell = at; cell < end;) {
+            const std::size_t next = exported.find(';', cell);
+            cells.push_back(exported.substr(cell, next - cell));
+            cell = next + 1;
+        }
+        rows.push_back(cells);
+        at = end + 2;
+    }
+    rows[0][kFieldTitle] = "Alien, the director's cut";
+    rows[1][kFieldFormat1] = "DVD";
+    std::string text;
+    for (const auto& cells : rows) {
+        for (const std::string& cell : cells) text += cell + ";";
+        text += "\r\n";
+    }
+    text += "Video;0;Eraserhead;;;;;0;;0;00:00:00;2026/12/13;0;R-9;\r\n";  // new
+    text += "Video;0;Nameless;\r\n";                                      // no reference
+    text += "Video;0;Again;;;;;0;;0;00:00:00;2026/12/13;0;R-9;\r\n";      // R-9 a second time
+
+    SUpdatePreview preview = PrepareCsvUpdate(doc, text, EUpdateKey::Reference, options, kIcons, kToday);
+    const std::string described = DescribeCsvUpdate(doc, preview);
+    EXPECT_NE(described.find("changed: line 1 \"Alien, the director's cut\"\n  Title: Alien -> Alien, the director's cut\n"),
+              std::string::npos) << described;
+    EXPECT_NE(described.find("changed: line 2 \"Brazil\"\n  Format1:  -> DVD\n"), std::string::npos) << described;
+    EXPECT_NE(described.find("unmatched: line 3 \"Casablanca\" (no reference)"), std::string::npos) << described;
+    EXPECT_NE(described.find("unmatched: line 5 \"Dune copy\" (held by 2 items)"), std::string::npos) << described;
+    EXPECT_NE(described.find("new: line 7 \"Eraserhead\""), std::string::npos) << described;
+    EXPECT_NE(described.find("unmatched: line 9 \"Again\" (the same key on an earlier line)"), std::string::npos);
+    EXPECT_NE(described.find("2 changed, 1 new, 5 unmatched, 1 unchanged"), std::string::npos) << described;
+
+    // Apply all but the new line: two items change, nothing is added, the rest stays.
+    for (SUpdateEntry& entry : preview.entries) entry.apply = entry.kind != SUpdateEntry::EKind::New;
+    EXPECT_EQ(ApplyCsvUpdate(grid, preview, kToday), 2);
+    EXPECT_EQ(doc.Items().size(), 6u);
+    EXPECT_EQ(doc.Items()[0]->GetFieldText(kFieldTitle), "Alien, the director's cut");
+    EXPECT_EQ(doc.Items()[1]->GetFieldText(kFieldFormat1), "DVD");
+    EXPECT_EQ(doc.Items()[3]->GetFieldText(kFieldTitle), "Dune");
+    EXPECT_TRUE(doc.IsModified());
+    // The same file again: nothing left to change but the new line.
+    preview = PrepareCsvUpdate(doc, text, EUpdateKey::Reference, options, kIcons, kToday);
+    EXPECT_NE(DescribeCsvUpdate(doc, preview).find("0 changed, 1 new"), std::string::npos);
+    EXPECT_EQ(ApplyCsvUpdate(grid, preview, kToday), 1);
+    EXPECT_EQ(doc.Items().back()->GetFieldText(kFieldTitle), "Eraserhead");
+    // By title, for catalogues without references.
+    preview = PrepareCsvUpdate(doc, "Video;0;Casablanca;Drama;\r\n", EUpdateKey::Title, options, kIcons, kToday);
+    ASSERT_EQ(preview.entries.size(), 1u);
+    EXPECT_EQ(preview.entries[0].item, 2);
+    EXPECT_EQ(preview.entries[0].changes.size(), 1u);  // the line's first four fields only
 }

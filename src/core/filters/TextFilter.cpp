@@ -221,8 +221,8 @@ bool IsHeaderLine(const std::vector<std::string>& fields, const CInvenarioDoc& d
 
 }  // namespace
 
-void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOptions& options,
-                     const std::vector<std::string>& iconNames, CUiPort* progress) {
+void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFilterOptions& options,
+                     const std::vector<std::string>& iconNames, CUiPort* progress, const TextRecordSink& take) {
     std::string text;
     CXmlResult decoding;
     CXmlFileCodec::Decode(std::move(bytes), text, decoding);  // byte order marks, UTF-16, NULs
@@ -243,7 +243,7 @@ void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOption
             break;  // the first empty line ends the file
         if (line.raw.substr(0, 5 + std::string_view("Index").size()).find("Index") <= 4)
             continue;  // the header line
-        if (first && IsHeaderLine(line.fields, run.Document()))
+        if (first && IsHeaderLine(line.fields, doc))
             continue;
         first = false;
         // An index column shows as a number first (also inside quotes).
@@ -264,8 +264,14 @@ void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOption
             }
             texts[static_cast<std::size_t>(field)] = value;
         }
-        run.AddFields(texts);
+        take(texts, line.fields.size() >= offset - 1 ? line.fields.size() - (offset - 1) : 0);
     }
     if (showProgress)
         progress->ProgressEnd();
+}
+
+void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOptions& options,
+                     const std::vector<std::string>& iconNames, CUiPort* progress) {
+    ReadTextRecords(std::move(bytes), run.Document(), options, iconNames, progress,
+                    [&run](const std::array<std::string_view, kFieldCount>& texts, std::size_t) { run.AddFields(texts); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 struct CAppSettings;
 class CImportRun;
+class CInvenarioDoc;
 class CUiPort;
 
 // The Text/CSV filters' options (the settings ExpTxt...).
@@ -42,3 +44,8 @@ bool WriteTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows,
 // a file of more than 100 lines shows the status-bar progress, a step per line.
 void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOptions& options,
                      const std::vector<std::string>& iconNames, CUiPort* progress = nullptr);
+// The same reading, each line's 24 field texts handed to `take` with how many of them the line
+// held (the fields past its end read as empty), instead of adding items.
+using TextRecordSink = std::function<void(const std::array<std::string_view, kFieldCount>& texts, std::size_t given)>;
+void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFilterOptions& options,
+                     const std::vector<std::string>& iconNames, CUiPort* progress, const TextRecordSink& take);

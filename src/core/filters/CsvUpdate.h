@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/DateTime.h"
+#include "catalog/InvenarioRecord.h"
+#include "filters/TextFilter.h"
+
+class CInvenarioDoc;
+class CReportGrid;
+class CUiPort;
+
+// Updating a catalogue from a Text/CSV file it was exported to and that was edited elsewhere
+// (a spreadsheet): each line is matched with an item by its Reference or, for catalogues
+// without references, its Title, so the changes come back without duplicates.
+enum class EUpdateKey { Reference, Title };
+
+struct SFieldChange {
+    int field = 0;
+    std::string before, after;
+};
+
+// What one line of the file would do.
+struct SUpdateEntry {
+    enum class EKind { Changed, New, Unmatched };
+    EKind kind = EKind::Changed;
+    int line = 0;        // the line's number among the file's item lines, from 1
+    std::string key;     // its reference or title
+    std::string title;   // its title, to name it
+    int item = -1;       // Changed: the index of the item it matches
+    std::vector<SFieldChange> changes;          // Changed: the fields that differ
+    std::array<std::string, kFieldCount> texts;  // New: the line's field texts
+    std::string reason;  // Unmatched: why it is left out
+    bool apply = true;   // Changed and New: chosen to be applied
+};
+
+struct SUpdatePreview {
+    std::vector<SUpdateEntry> entries;  // changed, new and unmatched lines, in file order
+    int unchanged = 0;                   // lines that match an item holding the same values
+};
+
+// The preview of an update: a line whose key is empty, matches several items, or came before in
+// the file is unmatched; a line whose key matches no item is new; a line that matches one item
+// lists the fields whose text would change (fields the line does not reach stay as they are;
+// the lend state follows the lend fields and is not compared).
+SUpdatePreview PrepareCsvUpdate(const CInvenarioDoc& doc, std::string bytes, EUpdateKey key,
+                                const STextFilterOptions& options, const std::vector<std::string>& iconNames,
+                                const CDateTime& today);
+
+// Applies the chosen entries: the changed fields of matched items, the new lines as items (the
+// import's rules: automatic references, lists). The grid is repopulated and the document marked
+// modified when anything changed. The number of items changed or added.
+int ApplyCsvUpdate(CReportGrid& grid, const SUpdatePreview& preview, const CDateTime& today);
+
+// The preview as text: one line per entry ("changed", "new", "unmatched") with the changes as
+// "field: old -> new", then the counts.
+std::string DescribeCsvUpdate(const CInvenarioDoc& doc, const SUpdatePreview& preview);
