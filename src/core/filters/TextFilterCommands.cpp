@@ -1,9 +1,12 @@
 #include "filters/TextFilterCommands.h"
 
+#include <algorithm>
+
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
+#include "filters/CsvUpdate.h"
 #include "filters/FilterRegistry.h"
 #include "filters/TextFilter.h"
 #include "grid/ReportGrid.h"
@@ -67,4 +70,30 @@ bool ImportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
     ImportTextBytes(std::move(bytes), run, STextFilterOptions::FromSettings(settings), iconNames, &ui);
     run.Finish(ui, true);
     return true;
+}
+
+bool UpdateFromTextCommand(CReportGrid& grid, const CAppSettings& settings, CUiPort& ui,
+                           const std::vector<std::string>& iconNames, const CDateTime& today,
+                           const CsvUpdateReview& review) {
+    const std::optional<std::string> path =
+        ui.ChooseFileToOpen(LoadString(835), LoadString(834), settings.PathConfigFiles);
+    if (!path)
+        return false;
+    std::string bytes;
+    if (!ReadWholeFile(*path, bytes)) {
+        ui.Message(833, {*path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        return false;
+    }
+    const CInvenarioDoc& doc = grid.Document();
+    const bool byReference = std::any_of(doc.Items().begin(), doc.Items().end(),
+                                         [](const auto& item) { return !item->Text(kFieldReference).empty(); });
+    SUpdatePreview preview;
+    {
+        CWaitCursor wait(ui);
+        preview = PrepareCsvUpdate(doc, std::move(bytes), byReference ? EUpdateKey::Reference : EUpdateKey::Title,
+                                   STextFilterOptions::FromSettings(settings), iconNames, today);
+    }
+    if (!review(preview, byReference))
+        return false;
+    return ApplyCsvUpdate(grid, preview, today) > 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,12 @@ bool ExportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
                        const std::vector<std::string>& iconNames);
 bool ImportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
                        const std::vector<std::string>& iconNames, const CDateTime& today);
+
+// "Update from Text/CSV...": a file chosen as for the import, its lines matched with the items
+// by Reference (by Title when no item has a reference), the preview handed to `review`, which
+// chooses the entries to apply and returns false to cancel; then the update. True when items
+// changed or were added.
+using CsvUpdateReview = std::function<bool(struct SUpdatePreview& preview, bool byReference)>;
+bool UpdateFromTextCommand(CReportGrid& grid, const CAppSettings& settings, CUiPort& ui,
+                           const std::vector<std::string>& iconNames, const CDateTime& today,
+                           const CsvUpdateReview& review);

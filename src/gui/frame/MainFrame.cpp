@@ -40,6 +40,7 @@
 #include "filters/CddbImportCommand.h"
 #include "filters/WebsiteImportCommand.h"
 #include "filters/HtmlExportCommand.h"
+#include "filters/CsvUpdateDialog.h"
 #include "filters/LegacyImportCommand.h"
 #include "lending/LoansDialog.h"
 #include "filters/TextFilterCommands.h"
@@ -269,6 +270,15 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
     });
     map.Add(C::ImportLegacy, [this, child](int) {
         if (ImportLegacyCommand(child->View().Grid(), Ui(), m_app.Platform().Today()))
+            child->View().ItemsWereChanged();
+    });
+    map.Add(C::UpdateFromTextCsv, [this, child](int) {
+        const auto review = [this, child](SUpdatePreview& preview, bool byReference) {
+            CCsvUpdateDialog dialog(preview, child->Document(), byReference, this);
+            return dialog.exec() == QDialog::Accepted;
+        };
+        if (UpdateFromTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
+                                  m_app.Platform().Today(), review))
             child->View().ItemsWereChanged();
     });
     map.Add(C::ImportTextCsv, [this, child](int) {

@@ -1,0 +1,125 @@
+// Imports from the window: a 6.x catalogue (the Tools tab's button, the file dialog, the items
+// in the open document grouped by their old folders) and the update from an edited CSV export.
+#include <QtTest/QtTest>
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
+
+#include "DialogDriver.h"
+#include "GuiTestSupport.h"
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "app/InvenarioAppCore.h"
+#include "filters/TextFilter.h"
+#include "commands/RibbonBar.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "view/ReportSampleView.h"
+
+class CImportViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+
+private slots:
+    void theOldCatalogueChosenInTheDialogJoinsTheOpenDocument() {
+        CTestCore test(m_home);
+        CMainFrame frame(test.core);
+        frame.resize(1000, 700);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(frame.OpenDocument(CopySample(m_home, QStringLiteral("legacy.invx"))));
+        CAppSettings& settings = test.core.Settings();
+        settings.ImportShowSummary = 0;
+        settings.ImportUpdateTypes = 1;
+        const std::size_t before = frame.Document()->Items().size();
+        const QString old = m_home.filePath(QStringLiteral("Collection.Inv"));
+        QFile::remove(old);
+        QVERIFY(QFile::copy(QStringLiteral(INVENARIO_TEST_DATA "/legacy/Collection.txt"), old));
+
+        QString title;
+        WhenModalOpens(QStringLiteral("QFileDialog"), [&](QDialog* chooser) {
+            title = chooser->windowTitle();
+            qobject_cast<QFileDialog*>(chooser)->selectFile(old);
+            auto* buttons = chooser->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+            if (chooser->isVisible()) {
+                chooser->reject();
+                QFAIL("the file dialog did not take the file");
+            }
+        });
+        QTabBar* tabs = frame.Ribbon().Tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        auto* button = frame.findChild<QToolButton*>(QStringLiteral("ribbon32832"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(frame.Document()->Items().size(), before + 7);
+        QCOMPARE(title, QStringLiteral("Import from a Invenario 6.4-6.6 legacy document"));
+        const CInvenarioDoc& doc = *frame.Document();
+        QCOMPARE(doc.Headers()[kFieldCustom1], std::string("Folder"));
+        QCOMPARE(doc.LastImportFilter(), 0);
+        QVERIFY(doc.IsModified());
+        const auto& types = doc.List(kListType);
+        QVERIFY(std::find(types.begin(), types.end(), "Western") != types.end());
+        // The view lists the old folders as groups.
+        const CReportGrid& grid = frame.findChild<CChildFrame*>()->View().Grid();
+        QCOMPARE(grid.GroupOrder(), std::vector<int>{kFieldCustom1});
+        QVERIFY(std::any_of(grid.Groups().begin(), grid.Groups().end(), [](const SGridGroup& group) {
+            return group.caption.find("Films\\Comedy") != std::string::npos;
+        }));
+    }
+
+    void anEditedExportUpdatesItsItemsAfterThePreview() {
+        CTestCore test(m_home);
+        CMainFrame frame(test.core);
+        frame.resize(1000, 700);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(frame.OpenDocument(CopySample(m_home, QStringLiteral("update.invx"))));
+        const CReportGrid& grid = frame.findChild<CChildFrame*>()->View().Grid();
+        std::string text = BuildTextExport(grid, grid.ViewRows(), STextFilterOptions::FromSettings(test.core.Settings()),
+                                           test.core.Runtime().iconNames);
+        const std::size_t brand = text.find(";UGC");
+        QVERIFY(brand != std::string::npos);
+        text.replace(brand, 4, ";UGC Films");
+        const QString edited = m_home.filePath(QStringLiteral("edited.csv"));
+        QFile file(edited);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), static_cast<qint64>(text.size()));
+        file.close();
+
+        QString summary;
+        int rows = 0;
+        WhenModalOpens(QStringLiteral("QFileDialog"), [&](QDialog* chooser) {
+            WhenModalOpens(QStringLiteral("CsvUpdateDialog"), [&](QDialog* preview) {
+                summary = preview->findChild<QLabel*>(QStringLiteral("UpdateSummary"))->text();
+                auto* list = preview->findChild<QTreeWidget*>(QStringLiteral("UpdateList"));
+                rows = list->topLevelItemCount();
+                QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("ApplyUpdate")), Qt::LeftButton);
+            });
+            qobject_cast<QFileDialog*>(chooser)->selectFile(edited);
+            auto* buttons = chooser->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+        });
+        QTabBar* tabs = frame.Ribbon().Tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        auto* button = frame.findChild<QToolButton*>(QStringLiteral("ribbon32917"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        const auto& items = frame.Document()->Items();
+        QTRY_VERIFY(std::any_of(items.begin(), items.end(), [](const auto& item) { return item->Text(kFieldBrand) == "UGC Films"; }));
+        QCOMPARE(summary, QStringLiteral("Lines matched by Reference — to change: 1, new: 0, left out: 0, unchanged: 33."));
+        QCOMPARE(rows, 1);
+        QCOMPARE(items.size(), std::size_t{34});
+        QVERIFY(frame.Document()->IsModified());
+    }
+};
+
+QTEST_MAIN(CImportViewTest)
+#include "ImportViewTest.moc"
