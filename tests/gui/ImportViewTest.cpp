@@ -27,14 +27,18 @@ class CImportViewTest : public QObject {
 private:
     QTemporaryDir m_home;
 
+    // The main window shown with a copy of the sample open.
+    static bool ShowWithSample(CMainFrame& frame, const QTemporaryDir& home, const QString& name) {
+        frame.resize(1000, 700);
+        frame.show();
+        return QTest::qWaitForWindowExposed(&frame) && frame.OpenDocument(CopySample(home, name));
+    }
+
 private slots:
     void theOldCatalogueChosenInTheDialogJoinsTheOpenDocument() {
         CTestCore test(m_home);
         CMainFrame frame(test.core);
-        frame.resize(1000, 700);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        QVERIFY(frame.OpenDocument(CopySample(m_home, QStringLiteral("legacy.invx"))));
+        QVERIFY(ShowWithSample(frame, m_home, QStringLiteral("legacy.invx")));
         CAppSettings& settings = test.core.Settings();
         settings.ImportShowSummary = 0;
         settings.ImportUpdateTypes = 1;
@@ -78,10 +82,7 @@ private slots:
     void anEditedExportUpdatesItsItemsAfterThePreview() {
         CTestCore test(m_home);
         CMainFrame frame(test.core);
-        frame.resize(1000, 700);
-        frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
-        QVERIFY(frame.OpenDocument(CopySample(m_home, QStringLiteral("update.invx"))));
+        QVERIFY(ShowWithSample(frame, m_home, QStringLiteral("update.invx")));
         const CReportGrid& grid = frame.findChild<CChildFrame*>()->View().Grid();
         std::string text = BuildTextExport(grid, grid.ViewRows(), STextFilterOptions::FromSettings(test.core.Settings()),
                                            test.core.Runtime().iconNames);

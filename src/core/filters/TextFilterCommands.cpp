@@ -1,6 +1,7 @@
 #include "filters/TextFilterCommands.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
@@ -17,6 +18,20 @@ namespace {
 constexpr int kTextImport = 6;
 constexpr int kTextExport = 8;
 constexpr long long kExportProgressRows = 300;
+
+// The bytes of a Text/CSV file the user chooses; nothing when cancelled or unreadable (833).
+std::optional<std::string> ChooseTextFile(const CAppSettings& settings, CUiPort& ui) {
+    const std::optional<std::string> path =
+        ui.ChooseFileToOpen(LoadString(835), LoadString(834), settings.PathConfigFiles);
+    if (!path)
+        return std::nullopt;
+    std::string bytes;
+    if (!ReadWholeFile(*path, bytes)) {
+        ui.Message(833, {*path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 }  // namespace
 
@@ -57,17 +72,11 @@ bool ImportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
     CInvenarioDoc& doc = grid.Document();
     if (!StartFilterCommand(doc, kTextImport, settings, ui))
         return false;
-    const std::optional<std::string> path =
-        ui.ChooseFileToOpen(LoadString(835), LoadString(834), settings.PathConfigFiles);
-    if (!path)
+    std::optional<std::string> bytes = ChooseTextFile(settings, ui);
+    if (!bytes)
         return false;
-    std::string bytes;
-    if (!ReadWholeFile(*path, bytes)) {
-        ui.Message(833, {*path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
-        return false;
-    }
     CImportRun run(grid, today);
-    ImportTextBytes(std::move(bytes), run, STextFilterOptions::FromSettings(settings), iconNames, &ui);
+    ImportTextBytes(std::move(*bytes), run, STextFilterOptions::FromSettings(settings), iconNames, &ui);
     run.Finish(ui, true);
     return true;
 }
@@ -75,22 +84,16 @@ bool ImportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
 bool UpdateFromTextCommand(CReportGrid& grid, const CAppSettings& settings, CUiPort& ui,
                            const std::vector<std::string>& iconNames, const CDateTime& today,
                            const CsvUpdateReview& review) {
-    const std::optional<std::string> path =
-        ui.ChooseFileToOpen(LoadString(835), LoadString(834), settings.PathConfigFiles);
-    if (!path)
+    std::optional<std::string> bytes = ChooseTextFile(settings, ui);
+    if (!bytes)
         return false;
-    std::string bytes;
-    if (!ReadWholeFile(*path, bytes)) {
-        ui.Message(833, {*path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
-        return false;
-    }
     const CInvenarioDoc& doc = grid.Document();
     const bool byReference = std::any_of(doc.Items().begin(), doc.Items().end(),
                                          [](const auto& item) { return !item->Text(kFieldReference).empty(); });
     SUpdatePreview preview;
     {
         CWaitCursor wait(ui);
-        preview = PrepareCsvUpdate(doc, std::move(bytes), byReference ? EUpdateKey::Reference : EUpdateKey::Title,
+        preview = PrepareCsvUpdate(doc, std::move(*bytes), byReference ? EUpdateKey::Reference : EUpdateKey::Title,
                                    STextFilterOptions::FromSettings(settings), iconNames, today);
     }
     if (!review(preview, byReference))
