@@ -4,6 +4,7 @@
 #include "app/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "lending/Loans.h"
+#include "text/TextHelpers.h"
 
 namespace {
 
@@ -87,4 +88,10 @@ TEST_F(LoansFixture, TheCalendarHoldsOneAllDayEventPerDueDateWithStableIdentitie
     EXPECT_EQ(CollectLoans({{&films, "/tmp/../tmp/films.invx"}}, kToday)[0].uid, loans[0].uid);
     EXPECT_NE(CollectLoans({{&films, "/tmp/other.invx"}}, kToday)[0].uid, loans[0].uid);
     EXPECT_NE(loans[0].uid, loans[1].uid);
+    // Two copies lent together are two events; the digest itself is the reminder log's.
+    Add(films, "Alien, the \"director's\"; cut\nextended", "Marc", CDateTime(2026, 11, 1), CDateTime(2026, 12, 9));
+    const std::vector<SLoan> copies = CollectLoans({{&films, "/tmp/films.invx"}}, kToday);
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(copies[1].uid, copies[0].uid.substr(0, 16) + "-2@loans.invenario");
+    EXPECT_EQ(PartsDigest({"/tmp/films.invx", "Alien", "", "Marc", "2026/11/01", "2026/12/09"}), "dc707f8cd67c9ab7");
 }

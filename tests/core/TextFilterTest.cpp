@@ -282,6 +282,11 @@ TEST_F(TextFilter, AnEditedExportUpdatesTheItemsWithTheSameReference) {
     EXPECT_NE(described.find("unmatched: line 9 \"Again\" (the same key on an earlier line)"), std::string::npos);
     EXPECT_NE(described.find("2 changed, 1 new, 5 unmatched, 1 unchanged"), std::string::npos) << described;
 
+    // A header line the reading does not know (a renamed column) is no item.
+    EXPECT_TRUE(PrepareCsvUpdate(doc, "Icon;State;Name;Kind;Label;By;With;Year;Land;Stars;Length;Date;Parts;Reference;\r\n",
+                                 EUpdateKey::Reference, options, kIcons, kToday)
+                    .entries.empty());
+
     // Apply all but the new line: two items change, nothing is added, the rest stays.
     for (SUpdateEntry& entry : preview.entries) entry.apply = entry.kind != SUpdateEntry::EKind::New;
     EXPECT_EQ(ApplyCsvUpdate(grid, preview, kToday), 2);
@@ -290,14 +295,30 @@ TEST_F(TextFilter, AnEditedExportUpdatesTheItemsWithTheSameReference) {
     EXPECT_EQ(doc.Items()[1]->GetFieldText(kFieldFormat1), "DVD");
     EXPECT_EQ(doc.Items()[3]->GetFieldText(kFieldTitle), "Dune");
     EXPECT_TRUE(doc.IsModified());
-    // The same file again: nothing left to change but the new line.
+    // The same file again: nothing left to change but the new line, which keeps its reference
+    // even where new items take automatic ones (so a third run finds it).
+    settings.ImportForceCalcREF = 1;
+    doc.SetReferencePattern("F0000");
     preview = PrepareCsvUpdate(doc, text, EUpdateKey::Reference, options, kIcons, kToday);
     EXPECT_NE(DescribeCsvUpdate(doc, preview).find("0 changed, 1 new"), std::string::npos);
     EXPECT_EQ(ApplyCsvUpdate(grid, preview, kToday), 1);
     EXPECT_EQ(doc.Items().back()->GetFieldText(kFieldTitle), "Eraserhead");
-    // By title, for catalogues without references.
+    EXPECT_EQ(doc.Items().back()->GetFieldText(kFieldReference), "R-9");
+    EXPECT_NE(DescribeCsvUpdate(doc, PrepareCsvUpdate(doc, text, EUpdateKey::Reference, options, kIcons, kToday))
+                  .find("0 changed, 0 new"),
+              std::string::npos);
+    // By title, for catalogues without references: a short line changes only the fields it holds
+    // (the brand after its last separator stays), and the lend fields are not taken.
+    doc.Items()[2]->SetText(kFieldBrand, "Warner");
+    doc.Items()[2]->SetText(kFieldLendedTo, "Ann");
     preview = PrepareCsvUpdate(doc, "Video;0;Casablanca;Drama;\r\n", EUpdateKey::Title, options, kIcons, kToday);
     ASSERT_EQ(preview.entries.size(), 1u);
     EXPECT_EQ(preview.entries[0].item, 2);
-    EXPECT_EQ(preview.entries[0].changes.size(), 1u);  // the line's first four fields only
+    ASSERT_EQ(preview.entries[0].changes.size(), 1u);
+    EXPECT_EQ(preview.entries[0].changes[0].field, kFieldType);
+    const std::string full = Line(Export(options), 2);  // Casablanca's whole line, Lent To emptied
+    ASSERT_NE(full.find(";Ann"), std::string::npos);
+    std::string unlent = full;
+    unlent.replace(unlent.find(";Ann"), 4, ";");
+    EXPECT_TRUE(PrepareCsvUpdate(doc, unlent + "\r\n", EUpdateKey::Title, options, kIcons, kToday).entries.empty());
 }

@@ -7,11 +7,25 @@
 #include "filters/FilterRegistry.h"
 #include "grid/ReportGrid.h"
 #include "lending/LendRules.h"
+#include "text/TextHelpers.h"
 
 namespace {
 
 int KeyField(EUpdateKey key) {
     return key == EUpdateKey::Reference ? kFieldReference : kFieldTitle;
+}
+
+bool IsLendField(int field) {
+    return field == kFieldLendState || field == kFieldLendedTo || field == kFieldLendedOn || field == kFieldReturnOn;
+}
+
+// Line ends written alike: spreadsheets save CR LF as LF.
+std::string WithLineFeeds(std::string text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            out += text[i];
+    return out;
 }
 
 std::string OneLine(const std::string& text) {
@@ -37,13 +51,17 @@ SUpdatePreview PrepareCsvUpdate(const CInvenarioDoc& doc, std::string bytes, EUp
         ++holders[itemKey];
     }
     SUpdatePreview preview;
+    preview.key = key;
     std::unordered_set<std::string> seen;
     int line = 0;
     ReadTextRecords(std::move(bytes), doc, options, iconNames, nullptr,
                     [&](const std::array<std::string_view, kFieldCount>& texts, std::size_t given) {
                         SUpdateEntry entry;
-                        entry.line = ++line;
                         entry.key = std::string(texts[static_cast<std::size_t>(keyField)]);
+                        if (line == 0 && (EqualsNoCase(entry.key, doc.Headers()[static_cast<std::size_t>(keyField)]) ||
+                                          EqualsNoCase(entry.key, key == EUpdateKey::Reference ? "Reference" : "Title")))
+                            return;  // a header line the reading did not know (headers renamed since)
+                        entry.line = ++line;
                         entry.title = std::string(texts[kFieldTitle]);
                         if (entry.key.empty()) {
                             entry.kind = SUpdateEntry::EKind::Unmatched;
@@ -65,10 +83,11 @@ SUpdatePreview PrepareCsvUpdate(const CInvenarioDoc& doc, std::string bytes, EUp
                             const CInvenarioRecord read = CreateRecordFromFieldTexts(texts, today);
                             entry.item = match->second;
                             for (int field = 0; field < kFieldCount && static_cast<std::size_t>(field) < given; ++field) {
-                                if (field == kFieldLendState)
+                                if (IsLendField(field))
                                     continue;
                                 std::string before = item.GetFieldText(field), after = read.GetFieldText(field);
-                                if (before != after)
+                                if (before != after && before != texts[static_cast<std::size_t>(field)] &&
+                                    WithLineFeeds(before) != WithLineFeeds(after))
                                     entry.changes.push_back({field, std::move(before), std::move(after)});
                             }
                             if (entry.changes.empty()) {
@@ -89,6 +108,8 @@ int ApplyCsvUpdate(CReportGrid& grid, const SUpdatePreview& preview, const CDate
             static_cast<std::size_t>(entry.item) >= doc.Items().size())
             continue;
         CInvenarioRecord& item = *doc.Items()[static_cast<std::size_t>(entry.item)];
+        if (item.Text(KeyField(preview.key)) != entry.key)
+            continue;  // the catalogue changed since the preview
         std::array<std::string, kFieldCount> values;
         std::array<std::string_view, kFieldCount> texts;
         for (int field = 0; field < kFieldCount; ++field) values[static_cast<std::size_t>(field)] = item.GetFieldText(field);
@@ -96,9 +117,13 @@ int ApplyCsvUpdate(CReportGrid& grid, const SUpdatePreview& preview, const CDate
         for (int field = 0; field < kFieldCount; ++field) texts[static_cast<std::size_t>(field)] = values[static_cast<std::size_t>(field)];
         item = CreateRecordFromFieldTexts(texts, today);
         RefreshLendState(item, today);
+        if (doc.Settings().ImportUpdateTypes)
+            doc.UpdateListsFromItem(item);
         ++applied;
     }
     CImportRun run(grid, today);
+    if (preview.key == EUpdateKey::Reference)
+        run.KeepGivenReferences();
     for (const SUpdateEntry& entry : preview.entries) {
         if (!entry.apply || entry.kind != SUpdateEntry::EKind::New)
             continue;

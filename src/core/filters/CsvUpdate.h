@@ -37,20 +37,23 @@ struct SUpdateEntry {
 };
 
 struct SUpdatePreview {
+    EUpdateKey key = EUpdateKey::Reference;
     std::vector<SUpdateEntry> entries;  // changed, new and unmatched lines, in file order
     int unchanged = 0;                   // lines that match an item holding the same values
 };
 
-// The preview of an update: a line whose key is empty, matches several items, or came before in
-// the file is unmatched; a line whose key matches no item is new; a line that matches one item
-// lists the fields whose text would change (fields the line does not reach stay as they are;
-// the lend state follows the lend fields and is not compared).
+// The preview of an update: a first line whose key is the key column's header is the header; a
+// line whose key is empty, matches several items, or came before in the file is unmatched; a
+// line whose key matches no item is new; a line that matches one item lists the fields whose
+// text would change. Fields the line does not reach stay as they are; the lend state and the
+// lend fields are not taken (lending and returning keep their own rules and log); a text equal
+// to the item's, or equal once line ends are written alike, is no change.
 SUpdatePreview PrepareCsvUpdate(const CInvenarioDoc& doc, std::string bytes, EUpdateKey key,
                                 const STextFilterOptions& options, const std::vector<std::string>& iconNames,
                                 const CDateTime& today);
 
-// Applies the chosen entries: the changed fields of matched items, the new lines as items (the
-// import's rules: automatic references, lists). The grid is repopulated and the document marked
+// Applies the chosen entries: the changed fields of matched items that still hold the key, the
+// new lines as items (the import's rules; by Reference, a line's own reference is kept). The grid is repopulated and the document marked
 // modified when anything changed. The number of items changed or added.
 int ApplyCsvUpdate(CReportGrid& grid, const SUpdatePreview& preview, const CDateTime& today);
 

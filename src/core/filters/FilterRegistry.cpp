@@ -94,7 +94,7 @@ void CImportRun::AddFields(const std::array<std::string_view, kFieldCount>& text
 
 void CImportRun::Add(CInvenarioRecord record) {
     CInvenarioDoc& doc = m_grid.Document();
-    if (doc.Settings().ImportForceCalcREF) {
+    if (doc.Settings().ImportForceCalcREF && !(m_keepGivenReferences && !record.Text(kFieldReference).empty())) {
         const std::string reference = doc.NextReference();  // empty without a pattern
         if (!reference.empty())
             record.SetText(kFieldReference, reference);

@@ -51,6 +51,9 @@ public:
     // The same for the 24 field texts of an item (a filter that reads fields rather than XML).
     void AddFields(const std::array<std::string_view, 24>& texts);
     int Count() const { return m_count; }
+    // A record's own reference is kept; an automatic one only fills an empty reference (an
+    // update whose new lines are known by their references).
+    void KeepGivenReferences() { m_keepGivenReferences = true; }
     // Further things the run brought besides items (pictures, links), counted in the summary.
     void AddToSummary(int extra) { m_extra += extra; }
     const CInvenarioDoc& Document() const;
@@ -65,6 +68,7 @@ private:
     CReportGrid& m_grid;
     CDateTime m_today;  // a copy: callers pass the platform's today as a temporary
     bool m_feedLists;
+    bool m_keepGivenReferences = false;
     int m_count = 0;
     int m_extra = 0;
 };

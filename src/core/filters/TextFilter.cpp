@@ -264,7 +264,11 @@ void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFil
             }
             texts[static_cast<std::size_t>(field)] = value;
         }
-        take(texts, line.fields.size() >= offset - 1 ? line.fields.size() - (offset - 1) : 0);
+        // Each field is followed by the separator: the empty piece after the last one is no field.
+        std::size_t held = line.fields.size();
+        if (held > 0 && line.fields.back().empty() && !line.raw.empty() && line.raw.back() == separator)
+            --held;
+        take(texts, held >= offset - 1 ? held - (offset - 1) : 0);
     }
     if (showProgress)
         progress->ProgressEnd();

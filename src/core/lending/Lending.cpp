@@ -1,7 +1,7 @@
 #include "lending/Lending.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
@@ -104,11 +104,15 @@ int ReturnSelection(CReportGrid& grid, const SLendContext& context) {
 
 int ReturnItems(CReportGrid& grid, const std::vector<const CInvenarioRecord*>& items, const SLendContext& context) {
     CInvenarioDoc& doc = grid.Document();
-    const std::unordered_set<const CInvenarioRecord*> wanted(items.begin(), items.end());
+    std::unordered_map<const CInvenarioRecord*, CInvenarioRecord*> held;  // only the document's own items
+    for (const auto& itemPointer : doc.Items()) held.emplace(itemPointer.get(), itemPointer.get());
     int returned = 0;
-    for (const auto& itemPointer : doc.Items()) {
-        CInvenarioRecord& item = *itemPointer;
-        if (wanted.contains(&item) && item.IconCell(kFieldLendState).value != 0 && ReturnItem(doc, item, context))
+    for (const CInvenarioRecord* wanted : items) {  // in the order given: the log's order
+        const auto found = held.find(wanted);
+        if (found == held.end())
+            continue;
+        CInvenarioRecord& item = *found->second;
+        if (item.IconCell(kFieldLendState).value != 0 && ReturnItem(doc, item, context))
             ++returned;
     }
     grid.InvalidateSort();  // lend states and borrowers changed

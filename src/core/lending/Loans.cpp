@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unordered_map>
 
 #include "catalog/InvenarioDoc.h"
 #include "catalog/InvenarioRecord.h"
@@ -78,6 +79,8 @@ void AddLine(std::string& out, const std::string& line) {
     while (line.size() - start > limit) {
         std::size_t cut = start + limit;
         while (cut > start && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        if (cut == start)
+            cut = start + limit;  // no character starts there (not UTF-8): cut by octets
         out.append(line, start, cut - start);
         out += "\r\n ";
         start = cut;
@@ -91,6 +94,7 @@ void AddLine(std::string& out, const std::string& line) {
 
 std::vector<SLoan> CollectLoans(const std::vector<SLoanSource>& sources, const CDateTime& today) {
     std::vector<SLoan> loans;
+    std::unordered_map<std::string, int> uses;  // identical loans (copies lent together) numbered on
     for (std::size_t source = 0; source < sources.size(); ++source) {
         const CInvenarioDoc& doc = *sources[source].doc;
         const std::string key = CatalogueKey(sources[source].path);
@@ -113,6 +117,8 @@ std::vector<SLoan> CollectLoans(const std::vector<SLoanSource>& sources, const C
             loan.uid = PartsDigest({key, item.Text(kFieldTitle), item.Text(kFieldReference), item.Text(kFieldLendedTo),
                                     item.GetFieldText(kFieldLendedOn)}) +
                        "@loans.invenario";
+            if (const int earlier = uses[loan.uid]++; earlier > 0)
+                loan.uid.insert(loan.uid.find('@'), "-" + std::to_string(earlier + 1));
             loans.push_back(std::move(loan));
         }
     }

@@ -12,7 +12,7 @@
 namespace {
 
 QString Q(const std::string& text) {
-    return QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String(" / "));
+    return QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String(" / ")).replace(QLatin1Char('\n'), QLatin1String(" / "));
 }
 
 }  // namespace
