@@ -3,6 +3,7 @@
 #include <QtTest/QtTest>
 
 #include <QDialogButtonBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QTreeWidget>
@@ -95,12 +96,20 @@ private slots:
         file.write(text.data(), static_cast<qint64>(text.size()));
         file.close();
 
-        QString summary;
-        int rows = 0;
+        QString summary, byTitle;
+        int rows = 0, titleChoice = -1;
         WhenModalOpens(QStringLiteral("QFileDialog"), [&](QDialog* chooser) {
             WhenModalOpens(QStringLiteral("CsvUpdateDialog"), [&](QDialog* preview) {
-                summary = preview->findChild<QLabel*>(QStringLiteral("UpdateSummary"))->text();
+                auto* label = preview->findChild<QLabel*>(QStringLiteral("UpdateSummary"));
                 auto* list = preview->findChild<QTreeWidget*>(QStringLiteral("UpdateList"));
+                auto* matchBy = preview->findChild<QComboBox*>(QStringLiteral("MatchBy"));
+                // By title first (chosen with the keyboard), then back to the reference.
+                matchBy->setFocus();
+                QTest::keyClick(matchBy, Qt::Key_Down);
+                titleChoice = matchBy->currentIndex();
+                byTitle = label->text();
+                QTest::keyClick(matchBy, Qt::Key_Up);
+                summary = label->text();
                 rows = list->topLevelItemCount();
                 QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("ApplyUpdate")), Qt::LeftButton);
             });
@@ -115,7 +124,9 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         const auto& items = frame.Document()->Items();
         QTRY_VERIFY(std::any_of(items.begin(), items.end(), [](const auto& item) { return item->Text(kFieldBrand) == "UGC Films"; }));
-        QCOMPARE(summary, QStringLiteral("Lines matched by Reference — to change: 1, new: 0, left out: 0, unchanged: 33."));
+        QCOMPARE(summary, QStringLiteral("To change: 1, new: 0, left out: 0, unchanged: 33."));
+        QCOMPARE(titleChoice, 1);
+        QCOMPARE(byTitle, summary);  // the sample's titles are as distinct as its references
         QCOMPARE(rows, 1);
         QCOMPARE(items.size(), std::size_t{34});
         QVERIFY(frame.Document()->IsModified());

@@ -90,13 +90,14 @@ bool UpdateFromTextCommand(CReportGrid& grid, const CAppSettings& settings, CUiP
     const CInvenarioDoc& doc = grid.Document();
     const bool byReference = std::any_of(doc.Items().begin(), doc.Items().end(),
                                          [](const auto& item) { return !item->Text(kFieldReference).empty(); });
-    SUpdatePreview preview;
-    {
+    const STextFilterOptions options = STextFilterOptions::FromSettings(settings);
+    const CsvUpdatePrepare prepare = [&](EUpdateKey key) {
         CWaitCursor wait(ui);
-        preview = PrepareCsvUpdate(doc, std::move(*bytes), byReference ? EUpdateKey::Reference : EUpdateKey::Title,
-                                   STextFilterOptions::FromSettings(settings), iconNames, today);
-    }
-    if (!review(preview, byReference))
+        return PrepareCsvUpdate(doc, *bytes, key, options, iconNames, today);
+    };
+    const std::optional<SUpdatePreview> preview =
+        review(byReference ? EUpdateKey::Reference : EUpdateKey::Title, prepare);
+    if (!preview)
         return false;
-    return ApplyCsvUpdate(grid, preview, today) > 0;
+    return ApplyCsvUpdate(grid, *preview, today) > 0;
 }

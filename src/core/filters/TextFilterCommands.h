@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "filters/CsvUpdate.h"
 
 struct CAppSettings;
 class CReportGrid;
@@ -19,11 +22,12 @@ bool ExportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
 bool ImportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
                        const std::vector<std::string>& iconNames, const CDateTime& today);
 
-// "Update from Text/CSV...": a file chosen as for the import, its lines matched with the items
-// by Reference (by Title when no item has a reference), the preview handed to `review`, which
-// chooses the entries to apply and returns false to cancel; then the update. True when items
-// changed or were added.
-using CsvUpdateReview = std::function<bool(struct SUpdatePreview& preview, bool byReference)>;
+// "Update from Text/CSV...": a file chosen as for the import, then `review` with the key proposed
+// (Reference, or Title when no item has a reference) and a way to prepare the preview by either
+// key; it returns the preview with the entries chosen, or nothing to cancel. Then the update.
+// True when items changed or were added.
+using CsvUpdatePrepare = std::function<SUpdatePreview(EUpdateKey key)>;
+using CsvUpdateReview = std::function<std::optional<SUpdatePreview>(EUpdateKey proposed, const CsvUpdatePrepare& prepare)>;
 bool UpdateFromTextCommand(CReportGrid& grid, const CAppSettings& settings, CUiPort& ui,
                            const std::vector<std::string>& iconNames, const CDateTime& today,
                            const CsvUpdateReview& review);

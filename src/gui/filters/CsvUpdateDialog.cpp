@@ -1,6 +1,8 @@
 #include "filters/CsvUpdateDialog.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -17,16 +19,48 @@ QString Q(const std::string& text) {
 
 }  // namespace
 
-CCsvUpdateDialog::CCsvUpdateDialog(SUpdatePreview& preview, const CInvenarioDoc& doc, bool byReference, QWidget* parent)
-    : QDialog(parent), m_preview(preview), m_list(new QTreeWidget(this)) {
+CCsvUpdateDialog::CCsvUpdateDialog(const CInvenarioDoc& doc, EUpdateKey proposed, CsvUpdatePrepare prepare,
+                                   QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_prepare(std::move(prepare)), m_matchBy(new QComboBox(this)),
+      m_summary(new QLabel(this)), m_list(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("CsvUpdateDialog"));
     setWindowTitle(tr("Update from Text/CSV"));
     resize(760, 480);
-    int changed = 0, added = 0, unmatched = 0;
+    m_matchBy->setObjectName(QStringLiteral("MatchBy"));
+    m_matchBy->addItems({tr("Reference"), tr("Title")});
+    m_matchBy->setCurrentIndex(proposed == EUpdateKey::Reference ? 0 : 1);
+    m_summary->setObjectName(QStringLiteral("UpdateSummary"));
     m_list->setObjectName(QStringLiteral("UpdateList"));
     m_list->setHeaderLabels({tr("Line"), tr("Item or field"), tr("Now"), tr("From the file")});
-    for (std::size_t i = 0; i < preview.entries.size(); ++i) {
-        const SUpdateEntry& entry = preview.entries[i];
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    m_apply = buttons->addButton(tr("&Apply"), QDialogButtonBox::AcceptRole);
+    m_apply->setObjectName(QStringLiteral("ApplyUpdate"));
+    auto* choice = new QFormLayout;
+    choice->addRow(tr("&Match items by:"), m_matchBy);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_list);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        KeepChoices();
+        accept();
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_matchBy, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_preview = m_prepare(index == 0 ? EUpdateKey::Reference : EUpdateKey::Title);
+        Fill();
+    });
+    m_preview = m_prepare(proposed);
+    Fill();
+}
+
+void CCsvUpdateDialog::Fill() {
+    m_list->clear();
+    int changed = 0, added = 0, unmatched = 0;
+    for (std::size_t i = 0; i < m_preview.entries.size(); ++i) {
+        const SUpdateEntry& entry = m_preview.entries[i];
         auto* row = new QTreeWidgetItem(m_list);
         row->setText(0, QString::number(entry.line));
         row->setText(1, Q(entry.title));
@@ -36,7 +70,7 @@ CCsvUpdateDialog::CCsvUpdateDialog(SUpdatePreview& preview, const CInvenarioDoc&
             ++changed;
             for (const SFieldChange& change : entry.changes) {
                 auto* field = new QTreeWidgetItem(row);
-                field->setText(1, Q(doc.Headers()[static_cast<std::size_t>(change.field)]));
+                field->setText(1, Q(m_doc.Headers()[static_cast<std::size_t>(change.field)]));
                 field->setText(2, Q(change.before));
                 field->setText(3, Q(change.after));
             }
@@ -55,29 +89,12 @@ CCsvUpdateDialog::CCsvUpdateDialog(SUpdatePreview& preview, const CInvenarioDoc&
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, entry.apply ? Qt::Checked : Qt::Unchecked);
     }
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    auto* summary = new QLabel(
-        tr("Lines matched by %1 — to change: %2, new: %3, left out: %4, unchanged: %5.")
-            .arg(byReference ? tr("Reference") : tr("Title"))
-            .arg(changed)
-            .arg(added)
-            .arg(unmatched)
-            .arg(preview.unchanged),
-        this);
-    summary->setObjectName(QStringLiteral("UpdateSummary"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    QPushButton* apply = buttons->addButton(tr("&Apply"), QDialogButtonBox::AcceptRole);
-    apply->setObjectName(QStringLiteral("ApplyUpdate"));
-    apply->setEnabled(changed + added > 0);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summary);
-    layout->addWidget(m_list);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        KeepChoices();
-        accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_summary->setText(tr("To change: %1, new: %2, left out: %3, unchanged: %4.")
+                           .arg(changed)
+                           .arg(added)
+                           .arg(unmatched)
+                           .arg(m_preview.unchanged));
+    m_apply->setEnabled(changed + added > 0);
 }
 
 void CCsvUpdateDialog::KeepChoices() {

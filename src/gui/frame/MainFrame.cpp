@@ -273,9 +273,9 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
             child->View().ItemsWereChanged();
     });
     map.Add(C::UpdateFromTextCsv, [this, child](int) {
-        const auto review = [this, child](SUpdatePreview& preview, bool byReference) {
-            CCsvUpdateDialog dialog(preview, child->Document(), byReference, this);
-            return dialog.exec() == QDialog::Accepted;
+        const auto review = [this, child](EUpdateKey proposed, const CsvUpdatePrepare& prepare) {
+            CCsvUpdateDialog dialog(child->Document(), proposed, prepare, this);
+            return dialog.exec() == QDialog::Accepted ? std::optional(std::move(dialog.Preview())) : std::nullopt;
         };
         if (UpdateFromTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
                                   m_app.Platform().Today(), review))
