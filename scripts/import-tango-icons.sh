@@ -20,7 +20,7 @@ find_icon() {  # size name
 command_icons="accessories-calculator accessories-text-editor applications-internet dialog-information
 document-new document-open document-print document-print-preview document-properties document-save
 document-save-as drive-optical edit-clear edit-copy edit-cut edit-delete edit-find edit-find-replace
-edit-paste edit-undo emblem-symbolic-link folder-drag-accept folder-open format-justify-left
+edit-paste edit-redo edit-undo emblem-symbolic-link folder-drag-accept folder-open format-justify-left
 format-text-bold go-down go-first go-last go-next go-previous go-up help-browser image-x-generic
 internet-web-browser list-add mail-forward mail-message-new mail-reply-all mail-reply-sender
 media-optical package-x-generic preferences-desktop preferences-desktop-font preferences-desktop-wallpaper

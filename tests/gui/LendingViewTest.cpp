@@ -226,6 +226,30 @@ private slots:
         QVERIFY(Frame().Document()->IsModified());
     }
 
+    // A lend taken back with Ctrl+Z and done again with Ctrl+Y, the step named in the Undo
+    // button's tooltip.
+    void undoTakesBackTheLendAndRedoDoesItAgain() {
+        CGridWidget& grid = View().GridWidget();
+        QVERIFY(ClickItemTitled(Frame(), grid, *Frame().Document(), "Amélie"));
+        const auto& items = Frame().Document()->Items();
+        const auto amelie = std::find_if(items.begin(), items.end(), [](const auto& item) { return item->Text(kFieldTitle) == "Amélie"; });
+        QVERIFY((*amelie)->Text(kFieldLendedTo).empty());
+        QVERIFY(Frame().ExecuteCommand(CommandId::LendTopBorrowerFirst));  // to Ann
+        QCOMPARE(std::string((*amelie)->Text(kFieldLendedTo)), std::string("Ann"));
+        QToolButton* undo = Frame().findChild<QToolButton*>(QStringLiteral("ribbon57643"));
+        QVERIFY(undo && undo->isEnabled());
+        QVERIFY(undo->toolTip().startsWith(QStringLiteral("Undo ")));
+        QVERIFY(undo->toolTip().endsWith(QStringLiteral("'Amélie'")));
+
+        QVERIFY(ClickItemTitled(Frame(), grid, *Frame().Document(), "Amélie"));
+        QTest::keyClick(grid.viewport(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY((*amelie)->Text(kFieldLendedTo).empty());
+        QCOMPARE((*amelie)->IconCell(kFieldLendState).value, 0);
+        QTest::keyClick(grid.viewport(), Qt::Key_Y, Qt::ControlModifier);
+        QTRY_COMPARE(std::string((*amelie)->Text(kFieldLendedTo)), std::string("Ann"));
+        QVERIFY(Frame().Document()->IsModified());
+    }
+
     void theSelectBorrowerSheetAddsAndChoosesByDoubleClick() {
         const std::vector<int> items = SelectTwoFreeItems();
         m_ui.typed = SInputResult{"Dee"};

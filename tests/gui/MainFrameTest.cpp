@@ -154,7 +154,8 @@ private slots:
         QTRY_VERIFY(quick->widgetForAction(fileNew)->isVisible());
         toggle(CommandId::FileSave);
         QVERIFY(!quick->actions().contains(save));
-        QCOMPARE(frame.Ribbon().QuickAccessShown(), (std::set<int>{CommandId::FileNew, CommandId::FilePrint}));
+        QCOMPARE(frame.Ribbon().QuickAccessShown(),
+                 (std::set<int>{CommandId::FileNew, CommandId::FilePrint, CommandId::EditUndo, CommandId::EditRedo}));
     }
 
     void keyTipsChooseATabThenAControl() {

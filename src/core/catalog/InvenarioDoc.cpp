@@ -86,7 +86,80 @@ void CInvenarioDoc::SetHeader(int field, std::string title) {
 
 CInvenarioRecord& CInvenarioDoc::AddItem(CInvenarioRecord record) {
     m_items.push_back(std::make_unique<CInvenarioRecord>(std::move(record)));
+    m_history.NoteAdded();
     return *m_items.back();
+}
+
+void CInvenarioDoc::SetModifiedFlag(bool modified) {
+    m_modified = modified;
+    if (!modified)
+        m_history.MarkSaved();
+    else if (!m_history.Recording())
+        m_history.Forget();
+}
+
+void CInvenarioDoc::BeginUndoStep(std::string name) {
+    m_history.Begin(std::move(name), State());
+}
+
+void CInvenarioDoc::EndUndoStep() {
+    m_history.End(State(), m_items);
+}
+
+bool CInvenarioDoc::Undo() {
+    if (!m_history.Undo(m_items, *this))
+        return false;
+    m_modified = !m_history.AtSavedStep();
+    return true;
+}
+
+bool CInvenarioDoc::Redo() {
+    if (!m_history.Redo(m_items, *this))
+        return false;
+    m_modified = !m_history.AtSavedStep();
+    return true;
+}
+
+SDocumentState CInvenarioDoc::State() const {
+    SDocumentState state;
+    state.owner = m_properties.owner;
+    state.title = m_properties.title;
+    state.currency = m_properties.currency;
+    state.picturesFolder = m_properties.picturesFolder;
+    state.lendWeekEnd = m_properties.lendWeekEnd;
+    state.lendWeekDay = m_properties.lendWeekDay;
+    state.lendNoRules = m_properties.lendNoRules;
+    state.lendDelay = m_properties.lendDelay;
+    state.lendMaxItems = m_properties.lendMaxItems;
+    state.referenceCounter = m_properties.referenceCounter;
+    state.headers = m_headers;
+    for (int list = 0; list < kListCount; ++list) state.lists[static_cast<std::size_t>(list)] = List(list);
+    state.countries = m_countries.entries;
+    state.referencePattern = m_referencePattern;
+    state.printHeader = printHeader;
+    state.printFooter = printFooter;
+    return state;
+}
+
+void CInvenarioDoc::RestoreState(const SDocumentState& state) {
+    m_properties.owner = state.owner;
+    m_properties.title = state.title;
+    m_properties.currency = state.currency;
+    m_properties.picturesFolder = state.picturesFolder;
+    m_properties.lendWeekEnd = state.lendWeekEnd;
+    m_properties.lendWeekDay = state.lendWeekDay;
+    m_properties.lendNoRules = state.lendNoRules;
+    m_properties.lendDelay = state.lendDelay;
+    m_properties.lendMaxItems = state.lendMaxItems;
+    m_properties.referenceCounter = state.referenceCounter;
+    m_headers = state.headers;
+    for (int list = 0; list < kListCount; ++list) SetListEntries(list, state.lists[static_cast<std::size_t>(list)]);
+    m_countries.entries.clear();
+    m_countries.keys.clear();
+    for (const std::string& country : state.countries) m_countries.Add(country);
+    SetReferencePattern(state.referencePattern);
+    printHeader = state.printHeader;
+    printFooter = state.printFooter;
 }
 
 bool CInvenarioDoc::SList::Add(std::string_view text) {
@@ -101,11 +174,22 @@ void CInvenarioDoc::RemoveItems(const std::vector<int>& indexes) {
     for (int i : indexes)
         if (i >= 0 && static_cast<std::size_t>(i) < m_items.size())
             remove[static_cast<std::size_t>(i)] = true;
+    // While a step records, the removed items go to it with their places (they are not copied).
+    const bool keep = m_history.Recording();
+    std::vector<int> places;
+    std::vector<std::unique_ptr<CInvenarioRecord>> removed;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (!remove[i])
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (!remove[i]) {
             m_items[kept++] = std::move(m_items[i]);
+        } else if (keep) {
+            places.push_back(static_cast<int>(i));
+            removed.push_back(std::move(m_items[i]));
+        }
+    }
     m_items.resize(kept);
+    if (keep && !removed.empty())
+        m_history.NoteRemoved(std::move(places), std::move(removed));
 }
 
 const char* CInvenarioDoc::ListName(int list) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalog/InvenarioRecord.h"
+#include "catalog/UndoHistory.h"
 
 struct CAppSettings;
 
@@ -94,8 +95,24 @@ public:
     // A text not in `taken` (lower-case values), numbered as MakeUniqueValue numbers it.
     static std::string MakeUniqueValue(const std::string& text, const std::unordered_set<std::string>& taken);
 
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // Marking the document modified outside an undo step forgets the history (a change it did not
+    // record); marking it unmodified (saved) remembers the step the file holds.
+    void SetModifiedFlag(bool modified = true);
     bool IsModified() const { return m_modified; }
+
+    // Undo and redo. Changes between BeginUndoStep and EndUndoStep (CUndoScope) form one step;
+    // an item is noted with WillChange before it is changed in place (adding and removing items
+    // is noted by AddItem and RemoveItems). Undo and Redo set the modified flag by the step the
+    // file holds.
+    const CUndoHistory& History() const { return m_history; }
+    void BeginUndoStep(std::string name);
+    void EndUndoStep();
+    void WillChange(CInvenarioRecord& item) { m_history.NoteChange(item); }
+    bool Undo();
+    bool Redo();
+    // The document besides its items, for the history.
+    SDocumentState State() const;
+    void RestoreState(const SDocumentState& state);
 
     int LastImportFilter() const { return m_lastImportFilter; }
     int LastExportFilter() const { return m_lastExportFilter; }
@@ -131,6 +148,7 @@ public:
 
 private:
     const CAppSettings& m_settings;
+    CUndoHistory m_history;
     SDocumentProperties m_properties;
     std::array<std::string, kFieldCount> m_headers;
     // Each list with the lower-case forms of its entries, so that a new text is checked at once

@@ -1,7 +1,13 @@
 #include "commands/CommandRouter.h"
 
 void CCommandMap::Add(int id, Handler handler, Rule enabled, Rule checked) {
-    m_entries[id] = SEntry{std::move(handler), std::move(enabled), std::move(checked)};
+    m_entries[id] = SEntry{std::move(handler), std::move(enabled), std::move(checked), nullptr};
+}
+
+void CCommandMap::SetTip(int id, std::function<std::string()> tip) {
+    const auto found = m_entries.find(id);
+    if (found != m_entries.end())
+        found->second.tip = std::move(tip);
 }
 
 void CCommandMap::AddRange(int first, int last, Handler handler, Rule enabled) {
@@ -13,7 +19,7 @@ SCommandState CCommandMap::State(int id) const {
     if (found == m_entries.end())
         return {};
     const SEntry& entry = found->second;
-    return {!entry.enabled || entry.enabled(), entry.checked && entry.checked()};
+    return {!entry.enabled || entry.enabled(), entry.checked && entry.checked(), entry.tip ? entry.tip() : std::string()};
 }
 
 bool CCommandMap::Execute(int id) const {
@@ -41,5 +47,9 @@ SCommandState CCommandRouter::State(int id) const {
 
 bool CCommandRouter::Execute(int id) const {
     const CCommandMap* map = Handler(id);
-    return map && map->Execute(id);
+    if (!map)
+        return false;
+    if (!m_around)
+        return map->Execute(id);
+    return m_around(id, [map, id] { return map->Execute(id); });
 }

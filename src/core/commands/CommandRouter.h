@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -8,6 +9,7 @@
 struct SCommandState {
     bool enabled = false;
     bool checked = false;
+    std::string tip;  // a tooltip of the moment ("Undo Lend 'Casablanca'"); empty: the usual one
 };
 
 // The commands one object handles: a handler and, optionally, its enabling and check rules.
@@ -20,6 +22,8 @@ public:
     void Add(int id, Handler handler, Rule enabled = nullptr, Rule checked = nullptr);
     // The same handler and rules for the ids first..last.
     void AddRange(int first, int last, Handler handler, Rule enabled = nullptr);
+    // A tooltip that follows the state of things (added after the command).
+    void SetTip(int id, std::function<std::string()> tip);
     bool Handles(int id) const { return m_entries.count(id) != 0; }
     SCommandState State(int id) const;
     // Carries out the command when it is handled here and enabled; false otherwise.
@@ -30,6 +34,7 @@ private:
         Handler handler;
         Rule enabled;
         Rule checked;
+        std::function<std::string()> tip;
     };
     std::unordered_map<int, SEntry> m_entries;
 };
@@ -45,7 +50,11 @@ public:
     SCommandState State(int id) const;
     // Runs the command when its handler enables it; false when nothing ran.
     bool Execute(int id) const;
+    // What every command runs inside (the frame: an undo step of the active document).
+    using Around = std::function<bool(int id, const std::function<bool()>& run)>;
+    void SetAround(Around around) { m_around = std::move(around); }
 
 private:
     std::vector<const CCommandMap*> m_chain;
+    Around m_around;
 };

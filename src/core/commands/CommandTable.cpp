@@ -96,7 +96,8 @@ std::vector<SCommandInfo> BuildCommandTable() {
         {C::AppExit, "E&xit", "system-log-out", O::MainFrame, false},
         {C::NextPane, "Next Pane\tF6", "", O::MainFrame, false},
         {C::PrevPane, "Previous Pane\tShift+F6", "", O::MainFrame, false},
-        {C::EditUndo, "&Undo\tCtrl+Z", "edit-undo", O::None, false},
+        {C::EditUndo, "&Undo\tCtrl+Z", "edit-undo", O::Document, false},
+        {C::EditRedo, "&Redo\tCtrl+Y", "edit-redo", O::Document, false},
         // Application.
         {C::FileNew, "&New\tCtrl+N", "document-new", O::Application, false},
         {C::FileOpen, "&Open...\tCtrl+O", "document-open", O::Application, false},
@@ -184,6 +185,8 @@ const std::vector<SAccelerator>& AcceleratorTable() {
         {"Ctrl+F", C::Find, true, false},
         {"Alt+Backspace", C::EditUndo, true, true},
         {"Ctrl+Z", C::EditUndo, true, true},
+        {"Ctrl+Y", C::EditRedo, true, false},
+        {"Ctrl+Shift+Z", C::EditRedo, true, false},
         {"Ctrl+E", C::ExportLast, true, false},
         {"Ctrl+N", C::FileNew, true, true},
         {"Ctrl+O", C::FileOpen, true, true},
@@ -225,7 +228,8 @@ const std::vector<SRibbonTab>& RibbonTabs() {
     auto popup = [](int id, std::vector<int> items) { return SRibbonControl{K::Popup, id, std::move(items), 0}; };
     static const std::vector<SRibbonTab> tabs = {
         {190,
-         {{186, {button(C::EditPaste), button(C::EditCut, 'X'), button(C::EditCopy), button(C::CopyPicture)}},
+         {{186, {button(C::EditPaste), button(C::EditCut, 'X'), button(C::EditCopy), button(C::CopyPicture),
+                 button(C::EditUndo), button(C::EditRedo)}},
           {195,
            {button(C::DocumentProperties), button(C::Find), button(C::EditSelected), button(C::AddPicture),
             button(C::DeleteSelected), button(C::AddNewEntry)}},
@@ -270,7 +274,8 @@ const std::vector<int>& SystemMenuCommands() {
 
 const std::vector<SQuickAccessEntry>& QuickAccessCommands() {
     static const std::vector<SQuickAccessEntry> entries = {
-        {C::FileNew, false}, {C::FileOpen, false}, {C::FileSave, true}, {C::FilePrint, true}};
+        {C::FileNew, false}, {C::FileOpen, false}, {C::FileSave, true}, {C::EditUndo, true}, {C::EditRedo, true},
+        {C::FilePrint, true}};
     return entries;
 }
 

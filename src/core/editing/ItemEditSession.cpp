@@ -183,6 +183,8 @@ void CItemEditSession::Store(CInvenarioRecord& item) const {
 bool CItemEditSession::Accept(CUiPort& ui) {
     if (!Validate(ui))
         return false;
+    if (m_mode == EMode::Edit)
+        m_grid.Document().WillChange(*m_item);  // an item of the document, changed in place
     Store(*m_item);
     if (m_mode != EMode::Multiple)
         Commit();

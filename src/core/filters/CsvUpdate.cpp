@@ -115,6 +115,7 @@ int ApplyCsvUpdate(CReportGrid& grid, const SUpdatePreview& preview, const CDate
         for (int field = 0; field < kFieldCount; ++field) values[static_cast<std::size_t>(field)] = item.GetFieldText(field);
         for (const SFieldChange& change : entry.changes) values[static_cast<std::size_t>(change.field)] = change.after;
         for (int field = 0; field < kFieldCount; ++field) texts[static_cast<std::size_t>(field)] = values[static_cast<std::size_t>(field)];
+        doc.WillChange(item);
         item = CreateRecordFromFieldTexts(texts, today);
         RefreshLendState(item, today);
         if (doc.Settings().ImportUpdateTypes)

@@ -728,16 +728,38 @@ void CReportGrid::StepQuantity(int step) {
     const std::vector<int> items = SelectedItems();
     for (int i : items) {
         CInvenarioRecord& record = *m_doc.Items()[static_cast<std::size_t>(i)];
+        m_doc.WillChange(record);
         record.SetNumber(kFieldQuantity, std::max(0.0, record.Number(kFieldQuantity) + step));
     }
     if (!items.empty())
         ItemValuesChanged();
 }
 
+bool CReportGrid::UndoStep() {
+    if (!m_doc.Undo())
+        return false;
+    ClearSelection();
+    InvalidateSort();
+    Populate();
+    return true;
+}
+
+bool CReportGrid::RedoStep() {
+    if (!m_doc.Redo())
+        return false;
+    ClearSelection();
+    InvalidateSort();
+    Populate();
+    return true;
+}
+
 void CReportGrid::SetRating(int stars) {
     const std::vector<int> items = SelectedItems();
-    for (int i : items)
-        m_doc.Items()[static_cast<std::size_t>(i)]->SetIconValue(kFieldRating, std::clamp(stars, 0, 5));
+    for (int i : items) {
+        CInvenarioRecord& record = *m_doc.Items()[static_cast<std::size_t>(i)];
+        m_doc.WillChange(record);
+        record.SetIconValue(kFieldRating, std::clamp(stars, 0, 5));
+    }
     if (!items.empty())
         ItemValuesChanged();
 }

@@ -166,6 +166,10 @@ public:
     // Deletes the selection, asking through the UI when `confirm` (never for Cut). Returns the
     // number of items deleted.
     int DeleteSelection(CUiPort& ui, bool confirm);
+    // Takes back (or does again) the document's last step and lists the items anew; the
+    // selection is cleared (its rows may be gone). False when there was none.
+    bool UndoStep();
+    bool RedoStep();
     // Writes into every selected item each field (but Title and the lend fields, which change
     // only through a lend: ApplyMultipleLend) in which `edited` differs from `untouched`
     // (numbers and codes by value, texts and dates by their text without regard to case).

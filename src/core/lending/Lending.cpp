@@ -60,6 +60,7 @@ void LendItemOn(CInvenarioDoc& doc, CInvenarioRecord& item, std::string borrower
                 const CDateTime& dueDate, const SLendContext& context) {
     if (borrower.empty())
         borrower = LoadString(230);
+    doc.WillChange(item);
     ReturnItem(doc, item, context);
     item.SetText(kFieldLendedTo, borrower);
     item.SetDateTime(kFieldLendedOn, lendDate);
@@ -73,6 +74,7 @@ bool ReturnItem(CInvenarioDoc& doc, CInvenarioRecord& item, const SLendContext& 
     const std::string borrower(item.Text(kFieldLendedTo));
     if (borrower.empty())
         return false;
+    doc.WillChange(item);
     WriteLendEvent(ELendEvent::Return, doc.Properties().owner, item, item.DateTime(kFieldLendedOn),
                    item.DateTime(kFieldReturnOn), borrower, context);
     item.SetIconValue(kFieldLendState, 0);

@@ -65,6 +65,10 @@ void CCommandActions::UpdateStates() {
         action->setEnabled(state.enabled);
         if (action->isCheckable())
             action->setChecked(state.checked);
+        if (!state.tip.empty() || action->property("tipOfTheMoment").toBool()) {
+            action->setToolTip(state.tip.empty() ? QString::fromStdString(CommandTooltip(id)) : QString::fromStdString(state.tip));
+            action->setProperty("tipOfTheMoment", !state.tip.empty());
+        }
     }
 }
 

@@ -40,6 +40,7 @@
 #include "filters/CddbImportCommand.h"
 #include "filters/WebsiteImportCommand.h"
 #include "filters/HtmlExportCommand.h"
+#include "commands/CommandTable.h"
 #include "filters/CsvUpdateDialog.h"
 #include "filters/LegacyImportCommand.h"
 #include "lending/LoansDialog.h"
@@ -117,6 +118,32 @@ void CMainFrame::WatchMedia(const QDBusConnection& bus) {
     connect(m_media, &CMediaWatcher::volumeMounted, this,
             [arrived](const QString& folder) { arrived({false, folder.toStdString()}); });
     connect(m_media, &CMediaWatcher::audioCdInserted, this, [arrived] { arrived({true, {}}); });
+    // Every command is one undo step of the active document, named after the command (and the
+    // item, when one is selected): what it changes there is taken back by one Undo.
+    m_router.SetAround([this](int id, const std::function<bool()>& run) {
+        CChildFrame* child = CurrentChild();
+        if (!child || id == C::EditUndo || id == C::EditRedo)
+            return run();
+        std::string name = PlainMenuText(FindCommand(id) ? FindCommand(id)->text : "");
+        if (name.size() > 3 && name.ends_with("..."))
+            name.resize(name.size() - 3);
+        const std::vector<int> selected = child->View().Grid().SelectedItems();
+        if (selected.size() == 1)
+            name += " '" + std::string(child->Document().Items()[static_cast<std::size_t>(selected[0])]->Text(kFieldTitle)) + "'";
+        if (child->Document().History().Recording())
+            return run();  // a command run by another one: part of its step
+        // The step ends however the command ends, unless the command closed the document.
+        struct SStep {
+            CMainFrame& frame;
+            CChildFrame* child;
+            ~SStep() {
+                if (std::find(frame.m_children.begin(), frame.m_children.end(), child) != frame.m_children.end())
+                    child->Document().EndUndoStep();
+            }
+        } step{*this, child};
+        child->Document().BeginUndoStep(std::move(name));
+        return run();
+    });
 }
 
 CMainFrame::~CMainFrame() {
@@ -232,6 +259,25 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
     map.Add(C::FileSaveAs, [this, child](int) { SaveDocument(IndexOf(child), true); });
     map.Add(C::FileClose, [this, child](int) { CloseDocument(IndexOf(child)); });
     map.Add(C::AddNewEntry, [child](int) { child->View().AddNewEntry(); });
+    // Undo and redo of the document's steps, named in their tooltips.
+    const auto historyStep = [child](bool redo) {
+        if (redo ? child->View().Grid().RedoStep() : child->View().Grid().UndoStep())
+            child->View().ItemsWereChanged();
+    };
+    map.Add(
+        C::EditUndo, [historyStep](int) { historyStep(false); },
+        [child] { return child->Document().History().CanUndo(); });
+    map.Add(
+        C::EditRedo, [historyStep](int) { historyStep(true); },
+        [child] { return child->Document().History().CanRedo(); });
+    map.SetTip(C::EditUndo, [child] {
+        const CUndoHistory& history = child->Document().History();
+        return history.CanUndo() ? "Undo " + history.UndoName() : std::string();
+    });
+    map.SetTip(C::EditRedo, [child] {
+        const CUndoHistory& history = child->Document().History();
+        return history.CanRedo() ? "Redo " + history.RedoName() : std::string();
+    });
     map.Add(C::DocumentProperties, [this, child](int) { EditDocumentProperties(child, 0); });
     map.Add(C::CustomizeHeaders, [this, child](int) { EditDocumentProperties(child, 1); });
     map.Add(

@@ -1,0 +1,193 @@
+// Undo and redo: each operation taken back leaves the document as it was before, done again as
+// it was after; the modified flag follows the saved step; a step stores what changed.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ScriptedUi.h"
+#include "TestSupport.h"
+#include "app/AppSettings.h"
+#include "catalog/InvenarioDoc.h"
+#include "filters/CsvUpdate.h"
+#include "filters/FilterRegistry.h"
+#include "filters/TextFilter.h"
+#include "grid/ReportGrid.h"
+#include "lending/Lending.h"
+
+namespace {
+
+const CDateTime kToday(2026, 12, 14);
+const std::vector<std::string> kIcons = {"None", "Video", "Audio"};
+
+struct UndoFixture : ::testing::Test {
+    UndoFixture() {
+        settings.EventLogFile = folder.File("lend.log");
+        settings.ImportShowSummary = 0;
+        int n = 0;
+        for (const char* title : {"Alien", "Brazil", "Casablanca", "Dune", "Emma"}) {
+            CInvenarioRecord record(kToday);
+            record.SetText(kFieldTitle, title);
+            record.SetText(kFieldReference, "R-" + std::to_string(++n));
+            record.SetText(kFieldType, n % 2 ? "Drama" : "Comedy");
+            grid.AddItemRecord(record, kToday);
+        }
+        doc.AddToList(kListType, "Drama");
+        grid.Populate();
+        doc.SetModifiedFlag(false);  // as loaded
+    }
+    // The whole document as text: every field of every item in order, and its other state.
+    std::string Dump() const {
+        std::string text;
+        for (const auto& item : doc.Items()) {
+            for (int field = 0; field < kFieldCount; ++field) text += item->GetFieldText(field) + "|";
+            text += "\n";
+        }
+        const SDocumentState state = doc.State();
+        text += state.title + "|" + state.owner + "|" + std::to_string(state.referenceCounter) + "|";
+        for (const auto& header : state.headers) text += header + ",";
+        for (const auto& list : state.lists)
+            for (const auto& entry : list) text += entry + ";";
+        return text;
+    }
+    void SelectItems(std::initializer_list<int> items) {
+        grid.ClearSelection();
+        for (int item : items) grid.Select({false, 0, item});
+    }
+    SLendContext Lending() { return {settings, kToday, pending}; }
+
+    CTempFolder folder;
+    CAppSettings settings;
+    CInvenarioDoc doc{settings, "EUR", "Owner"};
+    CReportGrid grid{doc, {CDateTime(2026, 12, 14, 12, 0, 0), 2}};
+    CScriptedUi ui;
+    std::string pending;
+};
+
+}  // namespace
+
+TEST_F(UndoFixture, EveryOperationIsUndoneAndRedoneWhole) {
+    struct SCase {
+        const char* name;
+        std::function<void()> run;
+    };
+    const SCase cases[] = {
+        {"import", [&] {
+             CImportRun run(grid, kToday);
+             ImportTextBytes("Video;0;Gigi;Musical;\r\nVideo;0;Heat;Crime;\r\n", run, STextFilterOptions{}, kIcons);
+             run.Finish(ui, false);
+         }},
+        {"delete", [&] {
+             SelectItems({1, 3});
+             grid.DeleteSelection(ui, false);
+         }},
+        {"lend", [&] {
+             SelectItems({0, 2});
+             LendSelection(grid, "Ann", ui, Lending());
+         }},
+        {"rating", [&] {
+             SelectItems({4});
+             grid.SetRating(5);
+         }},
+        {"quantity", [&] {
+             SelectItems({0, 1});
+             grid.StepQuantity(2);
+         }},
+        {"properties and headers", [&] {
+             doc.Properties().title = "Films";
+             doc.SetHeader(kFieldCustom1, "Shelf");
+             doc.SetModifiedFlag();
+         }},
+        {"lists", [&] {
+             doc.AddToList(kListType, "Western");
+             doc.SetModifiedFlag();
+         }},
+        {"csv update", [&] {
+             SUpdatePreview preview = PrepareCsvUpdate(doc, "Video;0;Alien, the cut;;;;;0;;0;00:00:00;2026/12/14;0;R-1;\r\nVideo;0;New;;;;;0;;0;00:00:00;2026/12/14;0;R-9;\r\n",
+                                                       EUpdateKey::Reference, STextFilterOptions{.headers = false}, kIcons, kToday);
+             ApplyCsvUpdate(grid, preview, kToday);
+         }},
+        {"delete then add", [&] {
+             SelectItems({0});
+             grid.DeleteSelection(ui, false);
+             CInvenarioRecord record(kToday);
+             record.SetText(kFieldTitle, "Fargo");
+             grid.AddItemRecord(record, kToday);
+             doc.SetModifiedFlag();
+         }},
+    };
+    for (const SCase& c : cases) {  // each case ends undone: the next starts from the same document
+        const std::string before = Dump();
+        {
+            CUndoScope step(doc, c.name);
+            c.run();
+        }
+        const std::string after = Dump();
+        ASSERT_NE(before, after) << c.name;
+        EXPECT_TRUE(doc.IsModified()) << c.name;
+        ASSERT_TRUE(doc.History().CanUndo()) << c.name;
+        EXPECT_EQ(doc.History().UndoName(), c.name);
+        ASSERT_TRUE(grid.UndoStep()) << c.name;
+        EXPECT_EQ(Dump(), before) << c.name;
+        EXPECT_FALSE(doc.IsModified()) << c.name << ": back to the saved step";
+        ASSERT_TRUE(grid.RedoStep()) << c.name;
+        EXPECT_EQ(Dump(), after) << c.name;
+        EXPECT_TRUE(doc.IsModified()) << c.name;
+        ASSERT_TRUE(grid.UndoStep());
+        EXPECT_EQ(Dump(), before) << c.name << ": undone again";
+        doc.SetModifiedFlag(false);
+    }
+}
+
+TEST_F(UndoFixture, TheHistoryKeepsItsPlacesOrForgetsThem) {
+    {
+        CUndoScope step(doc, "Rating");
+        SelectItems({0});
+        grid.SetRating(3);
+    }
+    {
+        CUndoScope step(doc, "Lend 'Brazil'");
+        SelectItems({1});
+        LendSelection(grid, "Bob", ui, Lending());
+    }
+    EXPECT_EQ(doc.History().UndoName(), "Lend 'Brazil'");
+    ASSERT_TRUE(grid.UndoStep());
+    EXPECT_EQ(doc.History().RedoName(), "Lend 'Brazil'");
+    // A new step drops what was undone.
+    {
+        CUndoScope step(doc, "Quantity");
+        SelectItems({2});
+        grid.StepQuantity(1);
+    }
+    EXPECT_FALSE(doc.History().CanRedo());
+    EXPECT_EQ(doc.History().Size(), 2u);
+    // A step that changes nothing is no step; nested scopes are one step.
+    {
+        CUndoScope step(doc, "Nothing");
+        CUndoScope inner(doc, "Inner");
+    }
+    EXPECT_EQ(doc.History().Size(), 2u);
+    // A change the history did not record forgets it: its places could not be trusted.
+    doc.RemoveItems({0});
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.History().CanUndo());
+    EXPECT_FALSE(grid.UndoStep());
+}
+
+TEST_F(UndoFixture, AnImportIsOneStepThatKeepsItsItemsRatherThanCopies) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "Video;0;Item " + std::to_string(i) + ";\r\n";
+    {
+        CUndoScope step(doc, "Import");
+        CImportRun run(grid, kToday);
+        ImportTextBytes(text, run, STextFilterOptions{.headers = false}, kIcons);
+        run.Finish(ui, false);
+    }
+    ASSERT_EQ(doc.Items().size(), 100005u);
+    EXPECT_EQ(doc.History().Size(), 1u);
+    const CInvenarioRecord* last = doc.Items().back().get();
+    ASSERT_TRUE(grid.UndoStep());
+    EXPECT_EQ(doc.Items().size(), 5u);
+    ASSERT_TRUE(grid.RedoStep());
+    EXPECT_EQ(doc.Items().back().get(), last);  // the same records back, not copies
+    EXPECT_EQ(grid.ShownItemCount(), 100005);
+}
