@@ -12,6 +12,7 @@
 #include "filters/FilterRegistry.h"
 #include "filters/TextFilter.h"
 #include "grid/ReportGrid.h"
+#include "editing/Maintenance.h"
 #include "lending/Lending.h"
 
 namespace {
@@ -92,6 +93,18 @@ TEST_F(UndoFixture, EveryOperationIsUndoneAndRedoneWhole) {
              SelectItems({0, 1});
              grid.StepQuantity(2);
          }},
+        {"reassess and references", [&] {
+             doc.SetReferencePattern("N-000");
+             SelectItems({0, 2});
+             ReassessValues(grid, "12.5", false, false, ui);
+             RecalculateReferences(grid);
+         }},
+        {"borrower renamed", [&] {
+             SelectItems({3});
+             LendSelection(grid, "Ann", ui, Lending());
+             RenameBorrowersInItems(doc, {{"ann", "Anne"}});
+             doc.SetModifiedFlag();
+         }},
         {"properties and headers", [&] {
              doc.Properties().title = "Films";
              doc.SetHeader(kFieldCustom1, "Shelf");
@@ -166,7 +179,20 @@ TEST_F(UndoFixture, TheHistoryKeepsItsPlacesOrForgetsThem) {
         CUndoScope inner(doc, "Inner");
     }
     EXPECT_EQ(doc.History().Size(), 2u);
-    // A change the history did not record forgets it: its places could not be trusted.
+    // A change the history did not record forgets it: its places could not be trusted. So does a
+    // step that marked the document modified without noting what it changed.
+    {
+        CUndoScope step(doc, "Unnoted edit");
+        doc.Items()[3]->SetText(kFieldTitle, "Changed behind the history's back");
+        doc.SetModifiedFlag();
+    }
+    EXPECT_FALSE(doc.History().CanUndo());
+    {
+        CUndoScope step(doc, "Rating");
+        SelectItems({0});
+        grid.SetRating(1);
+    }
+    ASSERT_TRUE(doc.History().CanUndo());
     doc.RemoveItems({0});
     doc.SetModifiedFlag();
     EXPECT_FALSE(doc.History().CanUndo());

@@ -96,14 +96,20 @@ void CInvenarioDoc::SetModifiedFlag(bool modified) {
         m_history.MarkSaved();
     else if (!m_history.Recording())
         m_history.Forget();
+    else
+        m_markedInStep = true;
 }
 
 void CInvenarioDoc::BeginUndoStep(std::string name) {
+    m_markedInStep = false;
     m_history.Begin(std::move(name), State());
 }
 
 void CInvenarioDoc::EndUndoStep() {
-    m_history.End(State(), m_items);
+    // Marked modified, but nothing recorded: a change the history does not know.
+    if (!m_history.End(State(), m_items) && m_markedInStep)
+        m_history.Forget();
+    m_markedInStep = false;
 }
 
 bool CInvenarioDoc::Undo() {

@@ -149,6 +149,7 @@ public:
 private:
     const CAppSettings& m_settings;
     CUndoHistory m_history;
+    bool m_markedInStep = false;  // SetModifiedFlag(true) during the open step
     SDocumentProperties m_properties;
     std::array<std::string, kFieldCount> m_headers;
     // Each list with the lower-case forms of its entries, so that a new text is checked at once

@@ -49,10 +49,10 @@ void CUndoHistory::Begin(std::string name, SDocumentState state) {
     m_open->before = std::move(state);
 }
 
-void CUndoHistory::End(const SDocumentState& state, const Items& items) {
+bool CUndoHistory::End(const SDocumentState& state, const Items& items) {
     std::unique_ptr<SStep> step = std::move(m_open);
     if (!step)
-        return;
+        return false;
     if (!step->noted.empty()) {
         // Only records the document holds, or that the step removed from it, can be put back.
         std::unordered_set<const CInvenarioRecord*> held;
@@ -72,7 +72,7 @@ void CUndoHistory::End(const SDocumentState& state, const Items& items) {
     }
     step->noted.clear();
     if (step->changes.empty())
-        return;  // nothing changed: no step
+        return false;  // nothing changed: no step
     m_steps.resize(m_next);  // what was undone can no longer be done again
     if (m_saved != SIZE_MAX && m_saved > m_next)
         m_saved = SIZE_MAX;  // the saved state was among them
@@ -83,6 +83,7 @@ void CUndoHistory::End(const SDocumentState& state, const Items& items) {
         --m_next;
         m_saved = m_saved == 0 || m_saved == SIZE_MAX ? SIZE_MAX : m_saved - 1;
     }
+    return true;
 }
 
 void CUndoHistory::NoteChange(CInvenarioRecord& item) {

@@ -58,7 +58,7 @@ private:
     void Begin(std::string name, SDocumentState state);
     // Ends the step; it is kept when it changed anything (redo steps are dropped then). Notes of
     // records that are not the document's (a new item's form, a scratch copy) are dropped.
-    void End(const SDocumentState& state, const Items& items);
+    bool End(const SDocumentState& state, const Items& items);  // true: a step was kept
     void NoteChange(CInvenarioRecord& item);
     void NoteAdded();
     void NoteRemoved(std::vector<int> positions, Items items);

@@ -61,7 +61,11 @@ bool ReassessValues(CReportGrid& grid, const std::string& amount, bool multiply,
         ui.Message(60006, {amount}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
         return false;
     }
-    for (int index : items) doc.Items()[static_cast<std::size_t>(index)]->SetNumber(kFieldValue, reassessed(index));
+    for (int index : items) {
+        CInvenarioRecord& item = *doc.Items()[static_cast<std::size_t>(index)];
+        doc.WillChange(item);
+        item.SetNumber(kFieldValue, reassessed(index));
+    }
     doc.SetModifiedFlag();
     grid.InvalidateSort();
     grid.Populate();
@@ -72,8 +76,11 @@ void RecalculateReferences(CReportGrid& grid) {
     CInvenarioDoc& doc = grid.Document();
     for (int index : grid.SelectedItems()) {
         const std::string reference = doc.NextReference();
-        if (!reference.empty())
-            doc.Items()[static_cast<std::size_t>(index)]->SetText(kFieldReference, reference);
+        if (!reference.empty()) {
+            CInvenarioRecord& item = *doc.Items()[static_cast<std::size_t>(index)];
+            doc.WillChange(item);
+            item.SetText(kFieldReference, reference);
+        }
     }
     grid.InvalidateSort();
     grid.Populate();

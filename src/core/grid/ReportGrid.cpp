@@ -671,6 +671,7 @@ int CReportGrid::ApplyMultipleProperties(const CInvenarioRecord& edited, const C
     const std::vector<int> items = SelectedItems();
     for (int i : items) {
         CInvenarioRecord& record = *m_doc.Items()[static_cast<std::size_t>(i)];
+        m_doc.WillChange(record);
         for (int field = 0; field < kFieldCount; ++field) {
             if (field == kFieldTitle || IsLendField(field))
                 continue;

@@ -160,6 +160,7 @@ int RenameBorrowersInItems(CInvenarioDoc& doc, const std::vector<std::pair<std::
                                          [&](const auto& r) { return EqualsNoCase(borrower, r.first); });
         if (rename == renames.end() || rename->second.empty())
             continue;
+        doc.WillChange(*item);
         item->SetText(kFieldLendedTo, rename->second);
         ++changed;
     }

@@ -287,7 +287,11 @@ void CReportSampleView::AddPicture() {
     const std::string chosen = CBrowsePicDlg::ChoosePicture(this, m_document.PicturesFolderPath(), current, m_ui);
     if (chosen.empty())
         return;  // ".<no image>" changes nothing
-    for (int index : items) m_document.Items()[static_cast<std::size_t>(index)]->SetText(kFieldPicture, chosen);
+    for (int index : items) {
+        CInvenarioRecord& item = *m_document.Items()[static_cast<std::size_t>(index)];
+        m_document.WillChange(item);
+        item.SetText(kFieldPicture, chosen);
+    }
     m_grid->InvalidateSort();  // groups by picture follow at the next repopulate
     m_document.SetModifiedFlag();
     ItemsWereChanged();
