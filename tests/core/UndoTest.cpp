@@ -199,6 +199,43 @@ TEST_F(UndoFixture, TheHistoryKeepsItsPlacesOrForgetsThem) {
     EXPECT_FALSE(grid.UndoStep());
 }
 
+TEST_F(UndoFixture, LendsTakenBackAreLoggedAsCancelledAndRedoneAsLent) {
+    {
+        CUndoScope step(doc, "Lend");
+        SelectItems({1});
+        LendSelection(grid, "Ann", ui, Lending());
+    }
+    const std::string lent = ReadBytes(settings.EventLogFile);
+    const auto log = [&](bool undo) {
+        return [&, undo](const CInvenarioRecord& was, const CInvenarioRecord& now) {
+            LogLendUndoChange(doc, was, now, undo, Lending());
+        };
+    };
+    ASSERT_TRUE(grid.UndoStep(log(true)));
+    const std::string cancelled = ReadBytes(settings.EventLogFile).substr(lent.size());
+    EXPECT_EQ(cancelled, "Cancelled: " + lent);  // the lend's own line, marked
+    ASSERT_TRUE(grid.RedoStep(log(false)));
+    EXPECT_EQ(ReadBytes(settings.EventLogFile).substr(lent.size() + cancelled.size()), lent);
+    // A return taken back is cancelled in its turn; a rating changes no log line.
+    {
+        CUndoScope step(doc, "Return");
+        SelectItems({1});
+        ReturnSelection(grid, Lending());
+    }
+    const std::size_t before = ReadBytes(settings.EventLogFile).size();
+    const std::string returned = ReadBytes(settings.EventLogFile).substr(lent.size() * 2 + cancelled.size());
+    ASSERT_TRUE(grid.UndoStep(log(true)));
+    EXPECT_EQ(ReadBytes(settings.EventLogFile).substr(before), "Cancelled: " + returned);
+    {
+        CUndoScope step(doc, "Rating");
+        SelectItems({0});
+        grid.SetRating(2);
+    }
+    const std::size_t quiet = ReadBytes(settings.EventLogFile).size();
+    ASSERT_TRUE(grid.UndoStep(log(true)));
+    EXPECT_EQ(ReadBytes(settings.EventLogFile).size(), quiet);
+}
+
 TEST_F(UndoFixture, AnImportIsOneStepThatKeepsItsItemsRatherThanCopies) {
     std::string text;
     for (int i = 0; i < 100000; ++i) text += "Video;0;Item " + std::to_string(i) + ";\r\n";

@@ -112,15 +112,15 @@ void CInvenarioDoc::EndUndoStep() {
     m_markedInStep = false;
 }
 
-bool CInvenarioDoc::Undo() {
-    if (!m_history.Undo(m_items, *this))
+bool CInvenarioDoc::Undo(const CUndoHistory::Swapped& swapped) {
+    if (!m_history.Undo(m_items, *this, swapped))
         return false;
     m_modified = !m_history.AtSavedStep();
     return true;
 }
 
-bool CInvenarioDoc::Redo() {
-    if (!m_history.Redo(m_items, *this))
+bool CInvenarioDoc::Redo(const CUndoHistory::Swapped& swapped) {
+    if (!m_history.Redo(m_items, *this, swapped))
         return false;
     m_modified = !m_history.AtSavedStep();
     return true;

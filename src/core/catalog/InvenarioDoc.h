@@ -108,8 +108,8 @@ public:
     void BeginUndoStep(std::string name);
     void EndUndoStep();
     void WillChange(CInvenarioRecord& item) { m_history.NoteChange(item); }
-    bool Undo();
-    bool Redo();
+    bool Undo(const CUndoHistory::Swapped& swapped = nullptr);
+    bool Redo(const CUndoHistory::Swapped& swapped = nullptr);
     // The document besides its items, for the history.
     SDocumentState State() const;
     void RestoreState(const SDocumentState& state);

@@ -162,13 +162,17 @@ void SwapState(SUndoChange& change, CInvenarioDoc& doc) {
 
 }  // namespace
 
-bool CUndoHistory::Undo(Items& items, CInvenarioDoc& doc) {
+bool CUndoHistory::Undo(Items& items, CInvenarioDoc& doc, const Swapped& swapped) {
     if (!CanUndo() || m_open)
         return false;
     SStep& step = *m_steps[--m_next];
     for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
         switch (change->kind) {
-        case SUndoChange::EKind::Edit: std::swap(*change->item, *change->other); break;
+        case SUndoChange::EKind::Edit:
+            std::swap(*change->item, *change->other);
+            if (swapped)
+                swapped(*change->other, *change->item);
+            break;
         case SUndoChange::EKind::State: SwapState(*change, doc); break;
         case SUndoChange::EKind::Added:
             change->items.assign(std::make_move_iterator(items.end() - static_cast<std::ptrdiff_t>(change->count)),
@@ -181,13 +185,17 @@ bool CUndoHistory::Undo(Items& items, CInvenarioDoc& doc) {
     return true;
 }
 
-bool CUndoHistory::Redo(Items& items, CInvenarioDoc& doc) {
+bool CUndoHistory::Redo(Items& items, CInvenarioDoc& doc, const Swapped& swapped) {
     if (!CanRedo() || m_open)
         return false;
     SStep& step = *m_steps[m_next++];
     for (SUndoChange& change : step.changes) {
         switch (change.kind) {
-        case SUndoChange::EKind::Edit: std::swap(*change.item, *change.other); break;
+        case SUndoChange::EKind::Edit:
+            std::swap(*change.item, *change.other);
+            if (swapped)
+                swapped(*change.other, *change.item);
+            break;
         case SUndoChange::EKind::State: SwapState(change, doc); break;
         case SUndoChange::EKind::Added:
             for (auto& item : change.items) items.push_back(std::move(item));

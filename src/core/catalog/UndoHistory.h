@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <unordered_set>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ public:
     CUndoHistory(const CUndoHistory&) = delete;
     CUndoHistory& operator=(const CUndoHistory&) = delete;
 
+    // Told of each item changed in place by an undo or redo: the version it had, the one it has.
+    using Swapped = std::function<void(const CInvenarioRecord& was, const CInvenarioRecord& now)>;
+
     bool Recording() const { return m_open != nullptr; }
     bool CanUndo() const { return m_next > 0; }
     bool CanRedo() const { return m_next < m_steps.size(); }
@@ -64,9 +68,10 @@ private:
     void NoteRemoved(std::vector<int> positions, Items items);
     void Forget();
     void MarkSaved() { m_saved = m_next; }
-    // Takes back or does again one step on the document's items and state.
-    bool Undo(Items& items, CInvenarioDoc& doc);
-    bool Redo(Items& items, CInvenarioDoc& doc);
+    // Takes back or does again one step on the document's items and state; `swapped` hears of
+    // each item changed in place, with the version it had (the document holds the other now).
+    bool Undo(Items& items, CInvenarioDoc& doc, const Swapped& swapped);
+    bool Redo(Items& items, CInvenarioDoc& doc, const Swapped& swapped);
 
     std::vector<std::unique_ptr<SStep>> m_steps;
     std::size_t m_next = 0;   // steps before it are done, from it on undone

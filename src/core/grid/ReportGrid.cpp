@@ -736,8 +736,8 @@ void CReportGrid::StepQuantity(int step) {
         ItemValuesChanged();
 }
 
-bool CReportGrid::UndoStep() {
-    if (!m_doc.Undo())
+bool CReportGrid::UndoStep(const CUndoHistory::Swapped& swapped) {
+    if (!m_doc.Undo(swapped))
         return false;
     ClearSelection();
     InvalidateSort();
@@ -745,8 +745,8 @@ bool CReportGrid::UndoStep() {
     return true;
 }
 
-bool CReportGrid::RedoStep() {
-    if (!m_doc.Redo())
+bool CReportGrid::RedoStep(const CUndoHistory::Swapped& swapped) {
+    if (!m_doc.Redo(swapped))
         return false;
     ClearSelection();
     InvalidateSort();

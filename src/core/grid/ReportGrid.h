@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "catalog/InvenarioRecord.h"
+#include "catalog/UndoHistory.h"
 
 class CInvenarioDoc;
 class CUiPort;
@@ -168,8 +169,8 @@ public:
     int DeleteSelection(CUiPort& ui, bool confirm);
     // Takes back (or does again) the document's last step and lists the items anew; the
     // selection is cleared (its rows may be gone). False when there was none.
-    bool UndoStep();
-    bool RedoStep();
+    bool UndoStep(const CUndoHistory::Swapped& swapped = nullptr);
+    bool RedoStep(const CUndoHistory::Swapped& swapped = nullptr);
     // Writes into every selected item each field (but Title and the lend fields, which change
     // only through a lend: ApplyMultipleLend) in which `edited` differs from `untouched`
     // (numbers and codes by value, texts and dates by their text without regard to case).

@@ -39,29 +39,31 @@ std::string BuildLendEventLine(ELendEvent kind, const std::string& owner, const 
     return line;
 }
 
+bool AppendLendLogLine(const std::string& text, const SLendContext& context) {
+    if (context.settings.EventLogFile.empty())
+        return true;
+    const std::string line = text + "\r\n";
+    bool written = false;
+    // Appended to a regular file only: a FIFO or a device there must not hold the program.
+    const int fd = ::open(context.settings.EventLogFile.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    struct stat st {};
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+        written = ::close(fd) == 0 && written;
+    } else if (fd >= 0) {
+        ::close(fd);
+        errno = EINVAL;  // not a regular file
+    }
+    if (!written && context.logHealth && context.logHealth->failure.empty())
+        context.logHealth->failure = std::strerror(errno);
+    return written;
+}
+
 bool WriteLendEvent(ELendEvent kind, const std::string& owner, const CInvenarioRecord& item, const CDateTime& lendDate,
                     const CDateTime& dueDate, const std::string& borrower, const SLendContext& context) {
-    bool written = true;
-    const std::string line =
-        BuildLendEventLine(kind, owner, item, lendDate, dueDate, borrower, context.settings, context.today) + "\r\n";
-    if (!context.settings.EventLogFile.empty()) {
-        // Appended to a regular file only: a FIFO or a device there must not hold the program.
-        const int fd = ::open(context.settings.EventLogFile.c_str(),
-                              O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-        struct stat st {};
-        if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-            written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-            written = ::close(fd) == 0 && written;
-        } else {
-            if (fd >= 0) {
-                ::close(fd);
-                errno = EINVAL;  // not a regular file
-            }
-            written = false;
-        }
-        if (!written && context.logHealth && context.logHealth->failure.empty())
-            context.logHealth->failure = std::strerror(errno);
-    }
+    const bool written = AppendLendLogLine(
+        BuildLendEventLine(kind, owner, item, lendDate, dueDate, borrower, context.settings, context.today), context);
     if (kind == ELendEvent::Return && IsLateOn(dueDate, context.today)) {
         std::string& pending = context.pendingLateReturns;
         pending.append(item.Text(kFieldTitle));

@@ -36,12 +36,19 @@ std::string DaysLateText(const CDateTime& dueDate, const CDateTime& today);
 
 enum class ELendEvent { Return = 1, NewLend = 2 };
 
+// The log line of a lend or return taken back by Undo: "Cancelled: " and the event's own line.
+constexpr const char* kCancelledEventPrefix = "Cancelled: ";
+
 // The log line of an event without its line feed: the template of the kind with &n, &t, &d1,
 // &d2, &dy, &ds, &p and &r replaced in that order (a value holding a later variable's text is
 // replaced again by the later step). The texts are used as they are, never as a format.
 std::string BuildLendEventLine(ELendEvent kind, const std::string& owner, const CInvenarioRecord& item,
                                const CDateTime& lendDate, const CDateTime& dueDate, const std::string& borrower,
                                const CAppSettings& settings, const CDateTime& today);
+
+// Appends a line to the log file (EventLogFile; none: nothing to do, true), CR LF ended. False
+// when it could not be written (the reason goes to the context's log health).
+bool AppendLendLogLine(const std::string& line, const SLendContext& context);
 
 // Appends the event's line to the log file (created when missing; CR LF line ends) and, for a
 // late return, the pending late-return entry. False when the file could not be written (the line

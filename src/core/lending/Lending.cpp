@@ -1,6 +1,7 @@
 #include "lending/Lending.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
 
 #include "app/AppSettings.h"
@@ -206,4 +207,29 @@ std::optional<std::string> TakeLateReturnNotice(std::string& pending, bool warnL
     if (count == 1)
         return FormatText(LoadString(333), {GetField(text, 1), GetField(text, 2), GetField(text, 3)});
     return FormatText(LoadString(336), {std::to_string(count)});
+}
+
+void LogLendUndoChange(const CInvenarioDoc& doc, const CInvenarioRecord& was, const CInvenarioRecord& now, bool undo,
+                       const SLendContext& context) {
+    const auto lentIn = [](const CInvenarioRecord& item) {
+        return std::tuple(std::string(item.Text(kFieldLendedTo)), item.GetFieldText(kFieldLendedOn),
+                          item.GetFieldText(kFieldReturnOn));
+    };
+    if (lentIn(was) == lentIn(now))
+        return;  // no lend change in this item
+    const std::string& owner = doc.Properties().owner;
+    // Undo: `was` is the version taken back. Redo: `now` is the version done again.
+    const CInvenarioRecord& done = undo ? was : now;
+    const CInvenarioRecord& other = undo ? now : was;
+    const auto write = [&](ELendEvent kind, const CInvenarioRecord& item, const std::string& prefix) {
+        std::string line = BuildLendEventLine(kind, owner, item, item.DateTime(kFieldLendedOn),
+                                              item.DateTime(kFieldReturnOn), std::string(item.Text(kFieldLendedTo)),
+                                              context.settings, context.today);
+        AppendLendLogLine(prefix + line, context);  // no late notice: the event is not happening now
+    };
+    const std::string prefix = undo ? kCancelledEventPrefix : "";
+    if (!done.Text(kFieldLendedTo).empty())
+        write(ELendEvent::NewLend, done, prefix);   // a lend taken back or done again
+    else if (!other.Text(kFieldLendedTo).empty())
+        write(ELendEvent::Return, other, prefix);   // a return taken back or done again
 }

@@ -37,6 +37,13 @@ void LendItemOn(CInvenarioDoc& doc, CInvenarioRecord& item, std::string borrower
 // Returns the item (logging the return); false when it had no borrower.
 bool ReturnItem(CInvenarioDoc& doc, CInvenarioRecord& item, const SLendContext& context);
 
+// The log lines of a lend change taken back or done again by undo and redo (the log is a record
+// of events, so its lines stay): `was` is the version the item had, `now` the one it has again.
+// A lend taken back is logged as "Cancelled: " and its lend line, a return taken back as
+// "Cancelled: " and its return line; redone, they are logged as they were first.
+void LogLendUndoChange(const CInvenarioDoc& doc, const CInvenarioRecord& was, const CInvenarioRecord& now, bool undo,
+                       const SLendContext& context);
+
 // The grid's lend and return commands on its selected item rows (group rows skipped): lending
 // asks the limit question for every item over it (No skips that item); returning takes only
 // items whose state is not 0. The grid is repopulated. They return how many items changed.

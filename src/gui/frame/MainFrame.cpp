@@ -260,8 +260,13 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
     map.Add(C::FileClose, [this, child](int) { CloseDocument(IndexOf(child)); });
     map.Add(C::AddNewEntry, [child](int) { child->View().AddNewEntry(); });
     // Undo and redo of the document's steps, named in their tooltips.
-    const auto historyStep = [child](bool redo) {
-        if (redo ? child->View().Grid().RedoStep() : child->View().Grid().UndoStep())
+    const auto historyStep = [this, child](bool redo) {
+        // Lends and returns taken back or done again are logged as such.
+        const SLendContext lending = m_app.LendContext();
+        const auto log = [&](const CInvenarioRecord& was, const CInvenarioRecord& now) {
+            LogLendUndoChange(child->Document(), was, now, !redo, lending);
+        };
+        if (redo ? child->View().Grid().RedoStep(log) : child->View().Grid().UndoStep(log))
             child->View().ItemsWereChanged();
     };
     map.Add(
