@@ -12,7 +12,9 @@
 #include "filters/FilterRegistry.h"
 #include "filters/TextFilter.h"
 #include "grid/ReportGrid.h"
+#include "editing/ItemEditSession.h"
 #include "editing/Maintenance.h"
+#include "grid/ItemClipboard.h"
 #include "lending/Lending.h"
 
 namespace {
@@ -92,6 +94,32 @@ TEST_F(UndoFixture, EveryOperationIsUndoneAndRedoneWhole) {
         {"quantity", [&] {
              SelectItems({0, 1});
              grid.StepQuantity(2);
+         }},
+        {"item edited in its dialog", [&] {
+             CItemEditSession session(grid, CItemEditSession::EMode::Edit, doc.Items()[2].get(), Lending(), ".");
+             session.Form().title = "Casablanca (restored)";
+             session.Form().borrower = "Ann";
+             session.Form().lendPressed = true;
+             ASSERT_TRUE(session.Accept(ui));
+         }},
+        {"a new item from its dialog", [&] {
+             CItemEditSession session(grid, CItemEditSession::EMode::New, nullptr, Lending(), ".");
+             session.Form().title = "Zelig";
+             ASSERT_TRUE(session.Accept(ui));
+         }},
+        {"several items edited at once", [&] {
+             SelectItems({0, 1, 4});
+             CInvenarioRecord untouched(kToday), edited(kToday);
+             edited.SetText(kFieldBrand, "Criterion");
+             grid.ApplyMultipleProperties(edited, untouched);
+             doc.SetModifiedFlag();
+         }},
+        {"cut and paste", [&] {
+             SelectItems({0});
+             const std::string copied = CopyItems(grid);
+             grid.DeleteSelection(ui, false);
+             PasteItems(grid, copied, kToday, true);
+             doc.SetModifiedFlag();
          }},
         {"reassess and references", [&] {
              doc.SetReferencePattern("N-000");

@@ -56,14 +56,26 @@ CReportSampleView::CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore&
         std::unique_ptr<QMenu> menu(BuildColumnsMenu(this));
         menu->exec(pos);
     });
-    connect(m_gridWidget, &CGridWidget::DeleteRequested, this,
-            [this] { DeleteSelection(m_document.Settings().ConfirmDeletion != 0); });
-    connect(m_gridWidget, &CGridWidget::QuantityStepRequested, this, &CReportSampleView::StepQuantity);
-    connect(m_gridWidget, &CGridWidget::RowActivated, this, [this](const SGridRow& row) {
-        EditItem(m_document.Items()[static_cast<std::size_t>(row.index)].get(), 1);
+    // What the grid does by keys, double-clicks and drops is an undo step too, as commands are.
+    connect(m_gridWidget, &CGridWidget::DeleteRequested, this, [this] {
+        CUndoScope step(m_document, "Delete");
+        DeleteSelection(m_document.Settings().ConfirmDeletion != 0);
     });
-    connect(m_gridWidget, &CGridWidget::InsertRequested, this, &CReportSampleView::AddNewEntry);
+    connect(m_gridWidget, &CGridWidget::QuantityStepRequested, this, [this](int amount) {
+        CUndoScope step(m_document, "Quantity");
+        StepQuantity(amount);
+    });
+    connect(m_gridWidget, &CGridWidget::RowActivated, this, [this](const SGridRow& row) {
+        CInvenarioRecord* item = m_document.Items()[static_cast<std::size_t>(row.index)].get();
+        CUndoScope step(m_document, "Edit '" + std::string(item->Text(kFieldTitle)) + "'");
+        EditItem(item, 1);
+    });
+    connect(m_gridWidget, &CGridWidget::InsertRequested, this, [this] {
+        CUndoScope step(m_document, "Add Entry");
+        AddNewEntry();
+    });
     connect(m_gridWidget, &CGridWidget::ItemsDropped, this, [this](const QByteArray& items) {
+        CUndoScope step(m_document, "Drop");
         if (PasteItems(*m_grid, items.toStdString(), Today(), true) > 0)
             ItemsWereChanged();
     });
