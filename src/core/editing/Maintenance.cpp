@@ -74,6 +74,8 @@ bool ReassessValues(CReportGrid& grid, const std::string& amount, bool multiply,
 
 void RecalculateReferences(CReportGrid& grid) {
     CInvenarioDoc& doc = grid.Document();
+    if (doc.ReferenceFormat().empty())
+        return;  // no pattern: nothing to number
     for (int index : grid.SelectedItems()) {
         const std::string reference = doc.NextReference();
         if (!reference.empty()) {

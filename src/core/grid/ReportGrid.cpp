@@ -739,6 +739,7 @@ void CReportGrid::StepQuantity(int step) {
 bool CReportGrid::UndoStep(const CUndoHistory::Swapped& swapped) {
     if (!m_doc.Undo(swapped))
         return false;
+    ApplyDocumentHeaders();  // a headers change taken back
     ClearSelection();
     InvalidateSort();
     Populate();
@@ -748,6 +749,7 @@ bool CReportGrid::UndoStep(const CUndoHistory::Swapped& swapped) {
 bool CReportGrid::RedoStep(const CUndoHistory::Swapped& swapped) {
     if (!m_doc.Redo(swapped))
         return false;
+    ApplyDocumentHeaders();
     ClearSelection();
     InvalidateSort();
     Populate();

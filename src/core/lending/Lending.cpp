@@ -95,7 +95,8 @@ int LendSelection(CReportGrid& grid, const std::string& borrower, CUiPort& ui, c
     }
     grid.InvalidateSort();  // lend states and borrowers changed
     grid.Populate();
-    doc.SetModifiedFlag();
+    if (lent > 0)
+        doc.SetModifiedFlag();
     return lent;
 }
 
@@ -120,7 +121,8 @@ int ReturnItems(CReportGrid& grid, const std::vector<const CInvenarioRecord*>& i
     }
     grid.InvalidateSort();  // lend states and borrowers changed
     grid.Populate();
-    doc.SetModifiedFlag();
+    if (returned > 0)
+        doc.SetModifiedFlag();
     return returned;
 }
 
@@ -228,8 +230,17 @@ void LogLendUndoChange(const CInvenarioDoc& doc, const CInvenarioRecord& was, co
         AppendLendLogLine(prefix + line, context);  // no late notice: the event is not happening now
     };
     const std::string prefix = undo ? kCancelledEventPrefix : "";
-    if (!done.Text(kFieldLendedTo).empty())
-        write(ELendEvent::NewLend, done, prefix);   // a lend taken back or done again
-    else if (!other.Text(kFieldLendedTo).empty())
-        write(ELendEvent::Return, other, prefix);   // a return taken back or done again
+    const bool doneLent = !done.Text(kFieldLendedTo).empty(), otherLent = !other.Text(kFieldLendedTo).empty();
+    if (doneLent && otherLent && done.GetFieldText(kFieldLendedOn) == other.GetFieldText(kFieldLendedOn) &&
+        done.GetFieldText(kFieldReturnOn) == other.GetFieldText(kFieldReturnOn))
+        return;  // the same lend under a renamed borrower: no event
+    // A lend that replaced another returned that one first: its return is part of the event,
+    // logged after the lend is cancelled, or before the lend when done again.
+    const bool replaced = doneLent && otherLent;
+    if (replaced && !undo)
+        write(ELendEvent::Return, other, prefix);
+    if (doneLent)
+        write(ELendEvent::NewLend, done, prefix);  // a lend taken back or done again
+    if (otherLent && (undo || !doneLent))
+        write(ELendEvent::Return, other, prefix);  // a return taken back or done again
 }

@@ -103,21 +103,6 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
     connect(m_actions, &CCommandActions::CommandExecuted, this, [this] { ShowCurrentDocument(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, m_actions, &CCommandActions::UpdateStates);
     OnCurrentChanged();
-    WatchMedia(QDBusConnection::systemBus());
-}
-
-void CMainFrame::WatchMedia(const QDBusConnection& bus) {
-    delete m_media;
-    m_media = new CMediaWatcher(bus, this);
-    const auto arrived = [this](const SMediaArrival& arrival) {
-        RunMediaImport(
-            arrival, m_current != nullptr, m_app.Settings(),
-            [this] { return ExecuteCommand(C::ImportCddb) ? 0 : -1; },
-            [this] { return ExecuteCommand(C::ImportFolderScan) ? 0 : -1; });
-    };
-    connect(m_media, &CMediaWatcher::volumeMounted, this,
-            [arrived](const QString& folder) { arrived({false, folder.toStdString()}); });
-    connect(m_media, &CMediaWatcher::audioCdInserted, this, [arrived] { arrived({true, {}}); });
     // Every command is one undo step of the active document, named after the command (and the
     // item, when one is selected): what it changes there is taken back by one Undo.
     m_router.SetAround([this](int id, const std::function<bool()>& run) {
@@ -144,6 +129,21 @@ void CMainFrame::WatchMedia(const QDBusConnection& bus) {
         child->Document().BeginUndoStep(std::move(name));
         return run();
     });
+    WatchMedia(QDBusConnection::systemBus());
+}
+
+void CMainFrame::WatchMedia(const QDBusConnection& bus) {
+    delete m_media;
+    m_media = new CMediaWatcher(bus, this);
+    const auto arrived = [this](const SMediaArrival& arrival) {
+        RunMediaImport(
+            arrival, m_current != nullptr, m_app.Settings(),
+            [this] { return ExecuteCommand(C::ImportCddb) ? 0 : -1; },
+            [this] { return ExecuteCommand(C::ImportFolderScan) ? 0 : -1; });
+    };
+    connect(m_media, &CMediaWatcher::volumeMounted, this,
+            [arrived](const QString& folder) { arrived({false, folder.toStdString()}); });
+    connect(m_media, &CMediaWatcher::audioCdInserted, this, [arrived] { arrived({true, {}}); });
 }
 
 CMainFrame::~CMainFrame() {

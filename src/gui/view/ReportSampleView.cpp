@@ -346,6 +346,7 @@ void CReportSampleView::ReturnSelected() {
 }
 
 void CReportSampleView::ReturnItems(const std::vector<const CInvenarioRecord*>& items) {
+    CUndoScope step(m_document, "Return");  // joins the running command's step in its own document
     ::ReturnItems(*m_grid, items, m_app.LendContext());
     ItemsWereChanged();
     emit LateReturnsMayWait();
