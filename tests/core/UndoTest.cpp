@@ -207,6 +207,17 @@ TEST_F(UndoFixture, TheHistoryKeepsItsPlacesOrForgetsThem) {
         CUndoScope inner(doc, "Inner");
     }
     EXPECT_EQ(doc.History().Size(), 2u);
+    // The oldest steps go beyond 200; the saved step among them cannot be reached again.
+    doc.SetModifiedFlag(false);
+    for (int i = 0; i < 205; ++i) {
+        CUndoScope step(doc, "Rating");
+        SelectItems({0});
+        grid.SetRating(i % 2 ? 4 : 2);
+    }
+    EXPECT_EQ(doc.History().Size(), 200u);
+    while (grid.UndoStep()) {
+    }
+    EXPECT_TRUE(doc.IsModified());
     // A change the history did not record forgets it: its places could not be trusted. So does a
     // step that marked the document modified without noting what it changed.
     {

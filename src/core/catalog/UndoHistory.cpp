@@ -30,6 +30,7 @@ struct CUndoHistory::SStep {
     SDocumentState before;  // while recording
     std::vector<SUndoChange> changes;
     std::unordered_set<const CInvenarioRecord*> noted;  // while recording: items already copied
+    std::size_t edits = 0;  // the copies of changed items it holds
 };
 
 CUndoHistory::CUndoHistory() = default;
@@ -54,16 +55,22 @@ bool CUndoHistory::End(const SDocumentState& state, const Items& items) {
     if (!step)
         return false;
     if (!step->noted.empty()) {
-        // Only records the document holds, or that the step removed from it, can be put back.
-        std::unordered_set<const CInvenarioRecord*> held;
-        held.reserve(items.size());
-        for (const auto& item : items) held.insert(item.get());
+        // Only records the document holds, or that the step removed from it, can be put back:
+        // one pass over the items crosses off the noted ones found.
+        std::unordered_set<const CInvenarioRecord*> strangers = step->noted;
+        for (const auto& item : items) {
+            if (strangers.empty())
+                break;
+            strangers.erase(item.get());
+        }
         for (const SUndoChange& change : step->changes)
-            for (const auto& item : change.items) held.insert(item.get());
+            for (const auto& item : change.items) strangers.erase(item.get());
         std::erase_if(step->changes, [&](const SUndoChange& change) {
-            return change.kind == SUndoChange::EKind::Edit && !held.contains(change.item);
+            return change.kind == SUndoChange::EKind::Edit && strangers.contains(change.item);
         });
     }
+    step->edits = static_cast<std::size_t>(std::count_if(step->changes.begin(), step->changes.end(),
+                                                         [](const SUndoChange& change) { return change.kind == SUndoChange::EKind::Edit; }));
     if (!(state == step->before)) {
         SUndoChange change;
         change.kind = SUndoChange::EKind::State;
@@ -78,7 +85,12 @@ bool CUndoHistory::End(const SDocumentState& state, const Items& items) {
         m_saved = SIZE_MAX;  // the saved state was among them
     m_steps.push_back(std::move(step));
     ++m_next;
-    if (m_steps.size() > kMaxSteps) {
+    // The oldest steps go when there are too many, or when their copies of changed items add up
+    // (a rating given to a million items a hundred times must not hold a hundred million copies).
+    std::size_t edits = 0;
+    for (const auto& kept : m_steps) edits += kept->edits;
+    while (m_steps.size() > 1 && (m_steps.size() > kMaxSteps || edits > kMaxCopies)) {
+        edits -= m_steps.front()->edits;
         m_steps.erase(m_steps.begin());
         --m_next;
         m_saved = m_saved == 0 || m_saved == SIZE_MAX ? SIZE_MAX : m_saved - 1;

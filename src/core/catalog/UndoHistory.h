@@ -58,6 +58,7 @@ private:
 
     using Items = std::vector<std::unique_ptr<CInvenarioRecord>>;
     static constexpr std::size_t kMaxSteps = 200;
+    static constexpr std::size_t kMaxCopies = 2000000;  // copies of changed items over all steps
 
     void Begin(std::string name, SDocumentState state);
     // Ends the step; it is kept when it changed anything (redo steps are dropped then). Notes of
