@@ -142,6 +142,11 @@ TEST_F(UndoFixture, EveryOperationIsUndoneAndRedoneWhole) {
              doc.AddToList(kListType, "Western");
              doc.SetModifiedFlag();
          }},
+        {"type clean-up", [&] {
+             doc.AddToList(kListType, "Unused");
+             TypeCleanUp(doc, ui);
+             doc.AddToList(kListType, "Kept apart");
+         }},
         {"csv update", [&] {
              SUpdatePreview preview = PrepareCsvUpdate(doc, "Video;0;Alien, the cut;;;;;0;;0;00:00:00;2026/12/14;0;R-1;\r\nVideo;0;New;;;;;0;;0;00:00:00;2026/12/14;0;R-9;\r\n",
                                                        EUpdateKey::Reference, STextFilterOptions{.headers = false}, kIcons, kToday);
