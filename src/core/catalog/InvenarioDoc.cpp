@@ -105,7 +105,17 @@ void CInvenarioDoc::BeginUndoStep(std::string name) {
     m_history.Begin(std::move(name), State());
 }
 
-void CInvenarioDoc::EndUndoStep() {
+void CInvenarioDoc::EndUndoStep() noexcept {
+    try {
+        EndUndoStepOrThrow();
+    } catch (...) {
+        // Memory ran out while the step was kept: without it the history would not match.
+        m_history.Forget();
+        m_markedInStep = false;
+    }
+}
+
+void CInvenarioDoc::EndUndoStepOrThrow() {
     // Marked modified, but nothing recorded: a change the history does not know.
     if (!m_history.End(State(), m_items) && m_markedInStep)
         m_history.Forget();

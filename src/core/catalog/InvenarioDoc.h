@@ -106,7 +106,7 @@ public:
     // file holds.
     const CUndoHistory& History() const { return m_history; }
     void BeginUndoStep(std::string name);
-    void EndUndoStep();
+    void EndUndoStep() noexcept;  // also from destructors: a failure forgets the history
     void WillChange(CInvenarioRecord& item) { m_history.NoteChange(item); }
     bool Undo(const CUndoHistory::Swapped& swapped = nullptr);
     bool Redo(const CUndoHistory::Swapped& swapped = nullptr);
@@ -148,6 +148,7 @@ public:
 
 private:
     const CAppSettings& m_settings;
+    void EndUndoStepOrThrow();
     CUndoHistory m_history;
     bool m_markedInStep = false;  // SetModifiedFlag(true) during the open step
     SDocumentProperties m_properties;

@@ -129,6 +129,7 @@ void CUndoHistory::NoteRemoved(std::vector<int> positions, Items items) {
 }
 
 void CUndoHistory::Forget() {
+    m_open.reset();
     m_steps.clear();
     m_next = 0;
     m_saved = SIZE_MAX;
