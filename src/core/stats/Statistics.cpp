@@ -16,6 +16,18 @@
 
 namespace {
 
+// Removes the entry of a value written as one of the statistic's own labels ("BLANK", "Other")
+// and gives its count, so that it joins that slice; 0 when there is none.
+unsigned TakeEntryLabelled(std::vector<SStatEntry>& entries, const std::string& label) {
+    const auto same = std::find_if(entries.begin(), entries.end(),
+                                   [&](const SStatEntry& entry) { return entry.label == label; });
+    if (same == entries.end())
+        return 0;
+    const unsigned count = same->count;
+    entries.erase(same);
+    return count;
+}
+
 // The key a value is compared by: ASCII letters folded at once (most values), other text by the
 // locale's rules.
 std::string FoldKey(std::string_view text) {
@@ -114,12 +126,7 @@ public:
         if (withBlank && m_blank > 0) {
             // A value written "BLANK" shares the blank values' entry (one slice of that name).
             const std::string& blank = LoadString(669);
-            const auto same = std::find_if(entries.begin(), entries.end(),
-                                           [&](const SStatEntry& entry) { return entry.label == blank; });
-            if (same != entries.end()) {
-                m_blank += same->count;
-                entries.erase(same);
-            }
+            m_blank += TakeEntryLabelled(entries, blank);
             entries.push_back({blank, m_blank});
         }
         return entries;
@@ -309,12 +316,7 @@ std::vector<SStatEntry> ChartEntries(const std::vector<SStatEntry>& statistic, i
         entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(folded));
         // A value that is itself called "Other" joins the folded ones: one slice of that name.
         const std::string& otherLabel = LoadString(663);
-        const auto same = std::find_if(entries.begin(), entries.end(),
-                                       [&](const SStatEntry& entry) { return entry.label == otherLabel; });
-        if (same != entries.end()) {
-            other += same->count;
-            entries.erase(same);
-        }
+        other += TakeEntryLabelled(entries, otherLabel);
         entries.insert(entries.begin(), {otherLabel, other});
     }
     return entries;
