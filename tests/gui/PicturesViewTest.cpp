@@ -174,6 +174,14 @@ private slots:
         // Add Picture: the browser's choice goes to every selected item; ".<no image>" changes nothing.
         view.GridWidget().FocusRow(0, CGridWidget::ESelect::Only);
         view.GridWidget().FocusRow(1, CGridWidget::ESelect::Toggle);
+        const std::vector<int> picked = view.Grid().SelectedItems();
+        const auto pictures = [&] {
+            std::vector<std::string> names;
+            for (int item : picked)
+                names.emplace_back(frame.Document()->Items()[static_cast<std::size_t>(item)]->Text(kFieldPicture));
+            return names;
+        };
+        const std::vector<std::string> before = pictures();
         std::string chosen;
         WhenDialogOpens([&chosen](QDialog* dialog) {
             auto* list = dialog->findChild<QListWidget*>(QStringLiteral("PictureList"));
@@ -191,6 +199,16 @@ private slots:
         QVERIFY(frame.ExecuteCommand(CommandId::AddPicture));
         for (int item : view.Grid().SelectedItems())
             QCOMPARE(std::string(frame.Document()->Items()[static_cast<std::size_t>(item)]->Text(kFieldPicture)), chosen);
+        // Undo on the command bar takes the chosen picture back from both items; Redo sets it again.
+        auto* undo = frame.findChild<QToolButton*>(QStringLiteral("ribbon57643"));
+        auto* redo = frame.findChild<QToolButton*>(QStringLiteral("ribbon57644"));
+        QVERIFY(undo && redo && undo->isEnabled());
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo Add Picture"));
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QCOMPARE(pictures(), before);
+        QVERIFY(!frame.Document()->IsModified());
+        QTest::mouseClick(redo, Qt::LeftButton);
+        QCOMPARE(pictures(), std::vector<std::string>(before.size(), chosen));
         frame.Document()->SetModifiedFlag(false);
 
         // A group row empties the pane.

@@ -248,6 +248,17 @@ private slots:
         QCOMPARE(copy.IconCell(kFieldLendState).value, 0);
         QVERIFY(m_frame->Document(1)->IsModified());
         QVERIFY(!m_frame->Document(0)->IsModified());
+
+        // The drop is one step of the target: Ctrl+Z there takes the copy back, Ctrl+Y brings it again.
+        const std::string title(copy.Text(kFieldTitle));
+        QVERIFY(ClickItemTitled(*m_frame, target, *m_frame->Document(1), title));
+        QTest::keyClick(target.viewport(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(ItemCount(1), before);
+        QVERIFY(!m_frame->Document(1)->IsModified());
+        QTest::keyClick(target.viewport(), Qt::Key_Y, Qt::ControlModifier);
+        QTRY_COMPARE(ItemCount(1), before + 1);
+        QCOMPARE(std::string(m_frame->Document(1)->Items().back()->Text(kFieldTitle)), title);
+        QCOMPARE(ItemCount(0), sourceCount);
     }
 
     void ratingChangesOnlyTheItemRowsOfAMixedSelection() {
