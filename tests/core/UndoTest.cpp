@@ -46,7 +46,8 @@ struct UndoFixture : ::testing::Test {
             text += "\n";
         }
         const SDocumentState state = doc.State();
-        text += state.title + "|" + state.owner + "|" + std::to_string(state.referenceCounter) + "|";
+        text += doc.WindowTitle() + "|" + state.properties.title + "|" + state.properties.owner + "|" +
+                std::to_string(state.properties.referenceCounter) + "|";
         for (const auto& header : state.headers) text += header + ",";
         for (const auto& list : state.lists)
             for (const auto& entry : list) text += entry + ";";
@@ -135,6 +136,7 @@ TEST_F(UndoFixture, EveryOperationIsUndoneAndRedoneWhole) {
          }},
         {"properties and headers", [&] {
              doc.Properties().title = "Films";
+             doc.ShowTitleProperty();  // as the properties sheet does
              doc.SetHeader(kFieldCustom1, "Shelf");
              doc.SetModifiedFlag();
          }},

@@ -184,18 +184,28 @@ private slots:
         QCOMPARE(stars.Value(), 0);
     }
 
-    void customizingHeadersReachesTheGrid() {
+    void customizingHeadersReachesTheGridAndUndoTakesItBack() {
+        const QString windowTitle = m_frame->windowTitle();
+        const std::string brand = View().Grid().Column(kFieldBrand).caption;
         WhenDialogOpens([](QDialog* dialog) {
             auto* sheet = qobject_cast<CDocumentPropertiesDialog*>(dialog);
             QVERIFY(sheet);
             QCOMPARE(sheet->windowTitle(), QStringLiteral("Edit Document Properties"));
             QCOMPARE(sheet->TypeButton()->text(), QStringLiteral("Custom"));
             sheet->HeaderEdit(kFieldBrand)->setText(QStringLiteral("Studio"));
+            sheet->TitleEdit()->setText(QStringLiteral("Renamed"));
             PressOkToClose(sheet);
         });
         QVERIFY(m_frame->ExecuteCommand(CommandId::CustomizeHeaders));
         QCOMPARE(View().Grid().Column(kFieldBrand).caption, std::string("Studio"));
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("Renamed - Invenario"));
         QVERIFY(m_frame->Document()->IsModified());
+
+        // Undo on the command bar puts back the header and the title the window shows.
+        QTest::mouseClick(m_frame->findChild<QToolButton*>(QStringLiteral("ribbon57643")), Qt::LeftButton);
+        QCOMPARE(View().Grid().Column(kFieldBrand).caption, brand);
+        QCOMPARE(m_frame->windowTitle(), windowTitle);
+        QVERIFY(!m_frame->Document()->IsModified());
     }
 
     void anEmptyHeaderIsShownOnItsPage() {

@@ -138,16 +138,7 @@ bool CInvenarioDoc::Redo(const CUndoHistory::Swapped& swapped) {
 
 SDocumentState CInvenarioDoc::State() const {
     SDocumentState state;
-    state.owner = m_properties.owner;
-    state.title = m_properties.title;
-    state.currency = m_properties.currency;
-    state.picturesFolder = m_properties.picturesFolder;
-    state.lendWeekEnd = m_properties.lendWeekEnd;
-    state.lendWeekDay = m_properties.lendWeekDay;
-    state.lendNoRules = m_properties.lendNoRules;
-    state.lendDelay = m_properties.lendDelay;
-    state.lendMaxItems = m_properties.lendMaxItems;
-    state.referenceCounter = m_properties.referenceCounter;
+    state.properties = m_properties;
     state.headers = m_headers;
     for (int list = 0; list < kListCount; ++list) state.lists[static_cast<std::size_t>(list)] = List(list);
     state.countries = m_countries.entries;
@@ -158,16 +149,10 @@ SDocumentState CInvenarioDoc::State() const {
 }
 
 void CInvenarioDoc::RestoreState(const SDocumentState& state) {
-    m_properties.owner = state.owner;
-    m_properties.title = state.title;
-    m_properties.currency = state.currency;
-    m_properties.picturesFolder = state.picturesFolder;
-    m_properties.lendWeekEnd = state.lendWeekEnd;
-    m_properties.lendWeekDay = state.lendWeekDay;
-    m_properties.lendNoRules = state.lendNoRules;
-    m_properties.lendDelay = state.lendDelay;
-    m_properties.lendMaxItems = state.lendMaxItems;
-    m_properties.referenceCounter = state.referenceCounter;
+    const bool retitled = state.properties.title != m_properties.title;
+    m_properties = state.properties;
+    if (retitled)
+        ShowTitleProperty();  // as the properties sheet shows it
     m_headers = state.headers;
     for (int list = 0; list < kListCount; ++list) SetListEntries(list, state.lists[static_cast<std::size_t>(list)]);
     m_countries.entries.clear();

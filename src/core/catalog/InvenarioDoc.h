@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "catalog/DocumentProperties.h"
 #include "catalog/InvenarioRecord.h"
 #include "catalog/UndoHistory.h"
 
@@ -25,21 +26,6 @@ enum EDocumentType : int {
 
 // The document's stored value lists, in file order.
 enum EDocumentList : int { kListType = 0, kListBrand, kListAuthor, kListFormat1, kListFormat2, kListCount };
-
-// The document's properties, with the file element that stores each.
-struct SDocumentProperties {
-    std::string owner;           // OWNER
-    std::string title;           // TITLE
-    std::string currency;        // CURRENCY
-    int fileVersion = 700;       // FILEVERSION
-    std::string picturesFolder;  // PICTUREPATH
-    int lendWeekEnd = 1;         // LENDWEEKEND
-    int lendWeekDay = 0;         // LENDWEEKDAY, 0 Monday to 6 Sunday
-    int lendNoRules = 0;         // LENDNORULES
-    int lendDelay = 10;          // LENDDELAY
-    int lendMaxItems = 0;        // LENDMAXITEMS, 0 for no limit
-    int referenceCounter = 0;    // REFINDEX
-};
 
 // One catalogue document: its properties, 24 headers, value lists, automatic reference and the
 // items in the order they were added. The grid shows the items; it does not own them.

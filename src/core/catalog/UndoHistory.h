@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/DocumentProperties.h"
 #include "catalog/InvenarioRecord.h"
 
 class CInvenarioDoc;
@@ -15,8 +16,7 @@ class CInvenarioDoc;
 // What a document holds besides its items, as one value (small next to the items): what
 // properties, headers, lists, the automatic reference and the print formats changes put back.
 struct SDocumentState {
-    std::string owner, title, currency, picturesFolder;
-    int lendWeekEnd = 0, lendWeekDay = 0, lendNoRules = 0, lendDelay = 0, lendMaxItems = 0, referenceCounter = 0;
+    SDocumentProperties properties;
     std::array<std::string, kFieldCount> headers;
     std::array<std::vector<std::string>, 5> lists;
     std::vector<std::string> countries;

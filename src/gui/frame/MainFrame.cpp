@@ -266,8 +266,10 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
         const auto log = [&](const CInvenarioRecord& was, const CInvenarioRecord& now) {
             LogLendUndoChange(child->Document(), was, now, !redo, lending);
         };
-        if (redo ? child->View().Grid().RedoStep(log) : child->View().Grid().UndoStep(log))
+        if (redo ? child->View().Grid().RedoStep(log) : child->View().Grid().UndoStep(log)) {
             child->View().ItemsWereChanged();
+            ShowCurrentDocument();  // the step may have changed the document's title
+        }
     };
     map.Add(
         C::EditUndo, [historyStep](int) { historyStep(false); },
