@@ -3,6 +3,8 @@
 
 #include "app/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
+#include "grid/ReportGrid.h"
+#include "lending/Lending.h"
 #include "lending/Loans.h"
 #include "text/TextHelpers.h"
 
@@ -17,6 +19,7 @@ struct LoansFixture : ::testing::Test {
         record.SetText(kFieldLendedTo, borrower);
         record.SetDateTime(kFieldLendedOn, lent);
         record.SetDateTime(kFieldReturnOn, due);
+        record.SetIconValue(kFieldLendState, borrower.empty() ? 0 : 2);
         doc.AddItem(std::move(record));
     }
     std::vector<std::string> Titles(const std::vector<SLoan>& loans) {
@@ -94,4 +97,25 @@ TEST_F(LoansFixture, TheCalendarHoldsOneAllDayEventPerDueDateWithStableIdentitie
     ASSERT_EQ(copies.size(), 3u);
     EXPECT_EQ(copies[1].uid, copies[0].uid.substr(0, 16) + "-2@loans.invenario");
     EXPECT_EQ(PartsDigest({"/tmp/films.invx", "Alien", "", "Marc", "2026/11/01", "2026/12/09"}), "dc707f8cd67c9ab7");
+}
+
+TEST_F(LoansFixture, ReturnsFromTheOverviewTakeOnlyTheDocumentsOwnLentItems) {
+    Add(films, "Alien", "Marc", CDateTime(2026, 12, 1), CDateTime(2026, 12, 20));
+    Add(films, "Brazil", "", CDateTime::Invalid(), CDateTime::Invalid());
+    Add(films, "Casablanca", "Anna", CDateTime(2026, 12, 1), CDateTime(2026, 12, 20));
+    Add(books, "Emma", "Zoe", CDateTime(2026, 12, 1), CDateTime(2026, 12, 20));
+    CReportGrid grid(films, {CDateTime(2026, 12, 14, 12, 0, 0), 2});
+    std::string pending;
+    const SLendContext context{settings, kToday, pending};
+    films.SetModifiedFlag(false);
+    const auto& items = films.Items();
+    // A book's item, a film not lent and a pointer given twice are passed over.
+    EXPECT_EQ(ReturnItems(grid, {books.Items()[0].get(), items[2].get(), items[1].get(), items[2].get()}, context), 1);
+    EXPECT_TRUE(items[2]->Text(kFieldLendedTo).empty());
+    EXPECT_EQ(std::string(items[0]->Text(kFieldLendedTo)), "Marc");
+    EXPECT_EQ(std::string(books.Items()[0]->Text(kFieldLendedTo)), "Zoe");
+    EXPECT_TRUE(films.IsModified());
+    films.SetModifiedFlag(false);
+    EXPECT_EQ(ReturnItems(grid, {books.Items()[0].get()}, context), 0);
+    EXPECT_FALSE(films.IsModified());
 }

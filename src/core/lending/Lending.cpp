@@ -108,12 +108,17 @@ int ReturnSelection(CReportGrid& grid, const SLendContext& context) {
 
 int ReturnItems(CReportGrid& grid, const std::vector<const CInvenarioRecord*>& items, const SLendContext& context) {
     CInvenarioDoc& doc = grid.Document();
-    std::unordered_map<const CInvenarioRecord*, CInvenarioRecord*> held;  // only the document's own items
-    for (const auto& itemPointer : doc.Items()) held.emplace(itemPointer.get(), itemPointer.get());
+    // Only the document's own items are returned: the given ones it holds, found in one pass.
+    std::unordered_map<const CInvenarioRecord*, CInvenarioRecord*> held;
+    held.reserve(items.size());
+    for (const CInvenarioRecord* wanted : items) held.emplace(wanted, nullptr);
+    for (const auto& itemPointer : doc.Items())
+        if (const auto found = held.find(itemPointer.get()); found != held.end())
+            found->second = itemPointer.get();
     int returned = 0;
     for (const CInvenarioRecord* wanted : items) {  // in the order given: the log's order
         const auto found = held.find(wanted);
-        if (found == held.end())
+        if (!found->second)
             continue;
         CInvenarioRecord& item = *found->second;
         if (item.IconCell(kFieldLendState).value != 0 && ReturnItem(doc, item, context))
