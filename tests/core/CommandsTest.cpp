@@ -10,6 +10,7 @@
 #include "commands/CommandTable.h"
 #include "commands/PictureImport.h"
 #include "commands/RecentFileList.h"
+#include "commands/UndoStepName.h"
 
 namespace C = CommandId;
 
@@ -37,6 +38,24 @@ TEST(CommandTable, TooltipAndCaptionComeFromThePromptOrTheMenuText) {
     EXPECT_EQ(CommandCaption(C::RatingFive), "Rating 5");
     EXPECT_EQ(PlainMenuText("Save &As...\tF12"), "Save As...");
     EXPECT_EQ(PlainMenuText("Rock && &Roll"), "Rock & Roll");
+}
+
+TEST(CommandTable, UndoStepsNameTheItemOnlyForCommandsOnTheSelection) {
+    const struct {
+        int command;
+        const char* title;
+        const char* name;
+    } cases[] = {
+        {C::RatingClear + 2, "Amélie", "Rating 2 'Amélie'"},
+        {C::DeleteSelected, "Alien", "Delete Selected 'Alien'"},
+        {C::LendItem, "Dune", "Lend Item 'Dune'"},
+        {C::LendTopBorrowerFirst + 1, "Dune", "Lend Item 'Dune'"},
+        {C::LendReturn, "", "Lend Return"},  // several items
+        {C::EditPaste, "Abbey Road", "Paste"},  // pastes other items than the selected one
+        {C::DocumentProperties, "Faust", "Document Properties"},
+        {C::AddNewEntry, "Faust", "Add New Entry"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UndoStepName(c.command, c.title), c.name) << c.command;
 }
 
 TEST(CommandTable, AcceleratorsDependOnWhetherADocumentIsOpen) {

@@ -224,6 +224,12 @@ private slots:
         QVERIFY((*abbey)->Text(kFieldLendedTo).empty());
         QVERIFY(Log().find("Abbey Road") != std::string::npos);
         QVERIFY(Frame().Document()->IsModified());
+        // The return is a step of its own, named after it; Undo on the command bar lends again.
+        QToolButton* undo = Frame().findChild<QToolButton*>(QStringLiteral("ribbon57643"));
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo Lend Return 'Abbey Road'"));
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QVERIFY(!(*abbey)->Text(kFieldLendedTo).empty());
+        QVERIFY(!Frame().Document()->IsModified());
     }
 
     // A lend taken back with Ctrl+Z and done again with Ctrl+Y, the step named in the Undo

@@ -190,9 +190,23 @@ private slots:
         QCOMPARE(m_ui.asked, std::vector<int>{179});
         QCOMPARE(ItemCount(), before);
         m_ui.answers = {CUiPort::EAnswer::Yes};
+        const std::string title(m_frame->Document()->Items()[static_cast<std::size_t>(grid.Rows()[0].index)]->Text(kFieldTitle));
         QTest::keyClick(&grid, Qt::Key_Delete);
         QCOMPARE(ItemCount(), before - 1);
         QVERIFY(m_frame->Document()->IsModified());
+        // The key's step shows on Undo at once and Ctrl+Z takes it back.
+        auto* undo = m_frame->findChild<QToolButton*>(QStringLiteral("ribbon57643"));
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo Delete Selected '%1'").arg(QString::fromStdString(title)));
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame.get()));
+        QTest::keyClick(grid.viewport(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ItemCount(), before);
+        QVERIFY(!m_frame->Document()->IsModified());
+        grid.FocusRow(0, CGridWidget::ESelect::Only);
+        m_ui.answers = {CUiPort::EAnswer::Yes};
+        QTest::keyClick(&grid, Qt::Key_Delete);
+        QCOMPARE(ItemCount(), before - 1);
 
         m_core->core.Settings().ConfirmDeletion = 0;
         m_ui.asked.clear();

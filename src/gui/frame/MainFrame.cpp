@@ -41,6 +41,7 @@
 #include "filters/WebsiteImportCommand.h"
 #include "filters/HtmlExportCommand.h"
 #include "commands/CommandTable.h"
+#include "commands/UndoStepName.h"
 #include "filters/CsvUpdateDialog.h"
 #include "filters/LegacyImportCommand.h"
 #include "lending/LoansDialog.h"
@@ -107,14 +108,10 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
     // item, when one is selected): what it changes there is taken back by one Undo.
     m_router.SetAround([this](int id, const std::function<bool()>& run) {
         CChildFrame* child = CurrentChild();
-        if (!child || id == C::EditUndo || id == C::EditRedo)
+        // The Loans page returns items of any open document: each return is a step of its own there.
+        if (!child || id == C::EditUndo || id == C::EditRedo || id == C::LoansOverview)
             return run();
-        std::string name = PlainMenuText(FindCommand(id) ? FindCommand(id)->text : "");
-        if (name.size() > 3 && name.ends_with("..."))
-            name.resize(name.size() - 3);
-        const std::vector<int> selected = child->View().Grid().SelectedItems();
-        if (selected.size() == 1)
-            name += " '" + std::string(child->Document().Items()[static_cast<std::size_t>(selected[0])]->Text(kFieldTitle)) + "'";
+        std::string name = UndoStepName(id, OnlySelectedTitle(child->View().Grid()));
         if (child->Document().History().Recording())
             return run();  // a command run by another one: part of its step
         // The step ends however the command ends, unless the command closed the document.

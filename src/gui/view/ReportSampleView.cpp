@@ -13,6 +13,7 @@
 #include "print/PrintCommands.h"
 #include "stats/ChartDialog.h"
 #include "commands/CommandIds.h"
+#include "commands/UndoStepName.h"
 #include "editing/ItemDialog.h"
 #include "editing/Maintenance.h"
 #include "grid/ItemClipboard.h"
@@ -58,26 +59,24 @@ CReportSampleView::CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore&
     });
     // What the grid does by keys, double-clicks and drops is an undo step too, as commands are.
     connect(m_gridWidget, &CGridWidget::DeleteRequested, this, [this] {
-        CUndoScope step(m_document, "Delete");
-        DeleteSelection(m_document.Settings().ConfirmDeletion != 0);
+        RunAsUndoStep(UndoStepName(C::DeleteSelected, OnlySelectedTitle(*m_grid)),
+                      [this] { DeleteSelection(m_document.Settings().ConfirmDeletion != 0); });
     });
     connect(m_gridWidget, &CGridWidget::QuantityStepRequested, this, [this](int amount) {
-        CUndoScope step(m_document, "Quantity");
-        StepQuantity(amount);
+        const std::string title = OnlySelectedTitle(*m_grid);
+        RunAsUndoStep(title.empty() ? "Quantity" : "Quantity '" + title + "'", [this, amount] { StepQuantity(amount); });
     });
     connect(m_gridWidget, &CGridWidget::RowActivated, this, [this](const SGridRow& row) {
         CInvenarioRecord* item = m_document.Items()[static_cast<std::size_t>(row.index)].get();
-        CUndoScope step(m_document, "Edit '" + std::string(item->Text(kFieldTitle)) + "'");
-        EditItem(item, 1);
+        RunAsUndoStep("Edit '" + std::string(item->Text(kFieldTitle)) + "'", [this, item] { EditItem(item, 1); });
     });
-    connect(m_gridWidget, &CGridWidget::InsertRequested, this, [this] {
-        CUndoScope step(m_document, "Add Entry");
-        AddNewEntry();
-    });
+    connect(m_gridWidget, &CGridWidget::InsertRequested, this,
+            [this] { RunAsUndoStep(UndoStepName(C::AddNewEntry), [this] { AddNewEntry(); }); });
     connect(m_gridWidget, &CGridWidget::ItemsDropped, this, [this](const QByteArray& items) {
-        CUndoScope step(m_document, "Drop");
-        if (PasteItems(*m_grid, items.toStdString(), Today(), true) > 0)
-            ItemsWereChanged();
+        RunAsUndoStep("Drop", [this, &items] {
+            if (PasteItems(*m_grid, items.toStdString(), Today(), true) > 0)
+                ItemsWereChanged();
+        });
     });
     CreateCommands();
     if (document.layoutText.empty())
@@ -346,10 +345,19 @@ void CReportSampleView::ReturnSelected() {
 }
 
 void CReportSampleView::ReturnItems(const std::vector<const CInvenarioRecord*>& items) {
-    CUndoScope step(m_document, "Return");  // joins the running command's step in its own document
-    ::ReturnItems(*m_grid, items, m_app.LendContext());
-    ItemsWereChanged();
+    RunAsUndoStep(UndoStepName(C::LendReturn, items.size() == 1 ? items.front()->Text(kFieldTitle) : ""), [&] {
+        ::ReturnItems(*m_grid, items, m_app.LendContext());
+        ItemsWereChanged();
+    });
     emit LateReturnsMayWait();
+}
+
+void CReportSampleView::RunAsUndoStep(std::string name, const std::function<void()>& change) {
+    {
+        CUndoScope step(m_document, std::move(name));
+        change();
+    }
+    emit ItemsChanged();  // once the step is recorded, so that Undo and Redo show it
 }
 
 void CReportSampleView::UpdatePreview() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QWidget>
 #include <memory>
 
@@ -85,6 +86,8 @@ signals:
     void LateReturnsMayWait();
 
 private:
+    // Runs a change the grid asks for by keys, double-clicks or drops as one named undo step.
+    void RunAsUndoStep(std::string name, const std::function<void()>& change);
     void CreateCommands();
     void AddColumnEntries(QMenu* columns);
     CDateTime Today() const;
