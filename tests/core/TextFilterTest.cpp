@@ -282,10 +282,17 @@ TEST_F(TextFilter, AnEditedExportUpdatesTheItemsWithTheSameReference) {
     EXPECT_NE(described.find("unmatched: line 9 \"Again\" (the same key on an earlier line)"), std::string::npos);
     EXPECT_NE(described.find("2 changed, 1 new, 5 unmatched, 1 unchanged"), std::string::npos) << described;
 
-    // A header line the reading does not know (a renamed column) is no item.
-    EXPECT_TRUE(PrepareCsvUpdate(doc, "Icon;State;Name;Kind;Label;By;With;Year;Land;Stars;Length;Date;Parts;Reference;\r\n",
-                                 EUpdateKey::Reference, options, kIcons, kToday)
-                    .entries.empty());
+    // A header line the reading does not know (a renamed column) is no item; entries name the
+    // file's line they start on, the header and a summary's own lines counted.
+    const SUpdatePreview headed = PrepareCsvUpdate(
+        doc,
+        "Icon;State;Name;Kind;Label;By;With;Year;Land;Stars;Length;Date;Parts;Reference;Summary;\r\n"
+        "Video;0;Zardoz;;;;;0;;0;00:00:00;2026/12/13;0;R-7;\"one\r\ntwo\";\r\n"
+        "Video;0;Zelig;;;;;0;;0;00:00:00;2026/12/13;0;R-8;\r\n",
+        EUpdateKey::Reference, options, kIcons, kToday);
+    ASSERT_EQ(headed.entries.size(), 2u);
+    EXPECT_EQ(headed.entries[0].line, 2);
+    EXPECT_EQ(headed.entries[1].line, 4);
 
     // Apply all but the new line: two items change, nothing is added, the rest stays.
     for (SUpdateEntry& entry : preview.entries) entry.apply = entry.kind != SUpdateEntry::EKind::New;

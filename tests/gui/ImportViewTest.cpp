@@ -124,7 +124,7 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         const auto& items = frame.Document()->Items();
         QTRY_VERIFY(std::any_of(items.begin(), items.end(), [](const auto& item) { return item->Text(kFieldBrand) == "UGC Films"; }));
-        QCOMPARE(summary, QStringLiteral("To change: 1, new: 0, left out: 0, unchanged: 33."));
+        QCOMPARE(summary, QStringLiteral("To change: 1, new: 0, unmatched: 0, unchanged: 33."));
         QCOMPARE(titleChoice, 1);
         QCOMPARE(byTitle, summary);  // the sample's titles are as distinct as its references
         QCOMPARE(rows, 1);

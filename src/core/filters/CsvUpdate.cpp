@@ -53,15 +53,16 @@ SUpdatePreview PrepareCsvUpdate(const CInvenarioDoc& doc, std::string bytes, EUp
     SUpdatePreview preview;
     preview.key = key;
     std::unordered_set<std::string> seen;
-    int line = 0;
+    bool first = true;
     ReadTextRecords(std::move(bytes), doc, options, iconNames, nullptr,
-                    [&](const std::array<std::string_view, kFieldCount>& texts, std::size_t given) {
+                    [&](const std::array<std::string_view, kFieldCount>& texts, std::size_t given, std::size_t fileLine) {
                         SUpdateEntry entry;
                         entry.key = std::string(texts[static_cast<std::size_t>(keyField)]);
-                        if (line == 0 && (EqualsNoCase(entry.key, doc.Headers()[static_cast<std::size_t>(keyField)]) ||
+                        if (first && (EqualsNoCase(entry.key, doc.Headers()[static_cast<std::size_t>(keyField)]) ||
                                           EqualsNoCase(entry.key, key == EUpdateKey::Reference ? "Reference" : "Title")))
                             return;  // a header line the reading did not know (headers renamed since)
-                        entry.line = ++line;
+                        first = false;
+                        entry.line = static_cast<int>(fileLine);
                         entry.title = std::string(texts[kFieldTitle]);
                         if (entry.key.empty()) {
                             entry.kind = SUpdateEntry::EKind::Unmatched;

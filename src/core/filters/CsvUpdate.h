@@ -26,7 +26,7 @@ struct SFieldChange {
 struct SUpdateEntry {
     enum class EKind { Changed, New, Unmatched };
     EKind kind = EKind::Changed;
-    int line = 0;        // the line's number among the file's item lines, from 1
+    int line = 0;        // the file's line the entry starts on, from 1
     std::string key;     // its reference or title
     std::string title;   // its title, to name it
     int item = -1;       // Changed: the index of the item it matches

@@ -235,8 +235,12 @@ void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFil
         progress->ProgressStart(static_cast<long long>(lines));
     std::size_t offset = 1;
     bool first = true;
+    std::size_t nextLine = 1;  // the file's line the next record starts on
     for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at, fileLine = nextLine;
         const SLine line = ReadLine(text, at, separator);
+        nextLine += static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(start),
+                                                        text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
         if (showProgress)
             progress->ProgressStep();
         if (line.raw.empty())
@@ -268,7 +272,7 @@ void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFil
         std::size_t held = line.fields.size();
         if (held > 0 && line.fields.back().empty() && !line.raw.empty() && line.raw.back() == separator)
             --held;
-        take(texts, held >= offset - 1 ? held - (offset - 1) : 0);
+        take(texts, held >= offset - 1 ? held - (offset - 1) : 0, fileLine);
     }
     if (showProgress)
         progress->ProgressEnd();
@@ -277,5 +281,7 @@ void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFil
 void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOptions& options,
                      const std::vector<std::string>& iconNames, CUiPort* progress) {
     ReadTextRecords(std::move(bytes), run.Document(), options, iconNames, progress,
-                    [&run](const std::array<std::string_view, kFieldCount>& texts, std::size_t) { run.AddFields(texts); });
+                    [&run](const std::array<std::string_view, kFieldCount>& texts, std::size_t, std::size_t) {
+                        run.AddFields(texts);
+                    });
 }

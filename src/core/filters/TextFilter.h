@@ -45,7 +45,9 @@ bool WriteTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows,
 void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOptions& options,
                      const std::vector<std::string>& iconNames, CUiPort* progress = nullptr);
 // The same reading, each line's 24 field texts handed to `take` with how many of them the line
-// held (the fields past its end read as empty), instead of adding items.
-using TextRecordSink = std::function<void(const std::array<std::string_view, kFieldCount>& texts, std::size_t given)>;
+// held (the fields past its end read as empty) and the file's line it starts on (from 1, header
+// lines and lines inside quoted texts counted), instead of adding items.
+using TextRecordSink = std::function<void(const std::array<std::string_view, kFieldCount>& texts, std::size_t given,
+                                          std::size_t fileLine)>;
 void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFilterOptions& options,
                      const std::vector<std::string>& iconNames, CUiPort* progress, const TextRecordSink& take);

@@ -82,14 +82,14 @@ void CCsvUpdateDialog::Fill() {
             break;
         case SUpdateEntry::EKind::Unmatched:
             ++unmatched;
-            row->setText(3, tr("left out: %1").arg(Q(entry.reason)));
+            row->setText(3, tr("unmatched: %1").arg(Q(entry.reason)));
             row->setForeground(1, palette().color(QPalette::Disabled, QPalette::Text));
             continue;
         }
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, entry.apply ? Qt::Checked : Qt::Unchecked);
     }
-    m_summary->setText(tr("To change: %1, new: %2, left out: %3, unchanged: %4.")
+    m_summary->setText(tr("To change: %1, new: %2, unmatched: %3, unchanged: %4.")
                            .arg(changed)
                            .arg(added)
                            .arg(unmatched)
