@@ -11,16 +11,19 @@ public:
     int warnings = 0;
 
     EAnswer ShowMessage(const SMessage& message) override {
-        std::fprintf(stderr, "invenario-cli: %s\n", message.text.c_str());
         if (message.icon == EIcon::Warning || message.icon == EIcon::Error)
             ++warnings;
+        // A question shows with the answer the tool gives, as no one is there to choose.
         switch (message.buttons) {
             case EButtons::Ok:
+                std::fprintf(stderr, "invenario-cli: %s\n", message.text.c_str());
                 return EAnswer::Ok;
             case EButtons::OkCancel:
             case EButtons::RetryCancel:
+                std::fprintf(stderr, "invenario-cli: %s [answered Cancel]\n", message.text.c_str());
                 return EAnswer::Cancel;
             default:
+                std::fprintf(stderr, "invenario-cli: %s [answered No]\n", message.text.c_str());
                 return EAnswer::No;
         }
     }

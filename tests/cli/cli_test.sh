@@ -31,6 +31,9 @@ check "a catalogue is saved" 0 $? test -s "$work/copy.invx"
 "$cli" resave "$work/copy.invx" "$work/copy2.invx" 2>"$work/err"
 check "a file the program wrote comes back byte for byte" 0 $? same "$work/copy.invx" "$work/copy2.invx"
 
+"$cli" info "$work/good.invx" >/dev/null 2>"$work/err"
+check "a question is shown with the answer the tool gives" 0 $? says "answered No]$"
+
 printf 'Shopping list\nmilk\n' >"$work/notes.txt"
 "$cli" resave "$work/notes.txt" "$work/out.invx" 2>"$work/err"
 check "no catalogue, nothing written" 1 $? missing "$work/out.invx"
