@@ -203,6 +203,11 @@ TEST(InputRequest, ModesAndTheirRules) {
     EXPECT_EQ(InputTexts(request(SInputRequest::Find)).check2, "Open found items for edit");
     EXPECT_TRUE(InputTexts(request(SInputRequest::ReassessValues)).operations);
     EXPECT_EQ(InputTexts(SInputRequest()).caption, "Add an Internet link");
+    // A query shows its options only when it has some (a new borrower's name has none).
+    SInputRequest query = request(SInputRequest::Query);
+    EXPECT_FALSE(InputTexts(query).options);
+    query.options = {"Title", "Actor"};
+    EXPECT_TRUE(InputTexts(query).options);
 }
 
 TEST_F(EditingFixture, DocumentPropertiesMarkChangesAndNewDocumentsTakeTheirType) {

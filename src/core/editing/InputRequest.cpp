@@ -28,7 +28,7 @@ SInputTexts InputTexts(const SInputRequest& request) {
         case SInputRequest::Query:
             texts.caption = request.caption;
             texts.prompt = request.prompt.empty() ? LoadString(448) : request.prompt;
-            texts.options = true;
+            texts.options = !request.options.empty();  // an empty list is no choice to show
             texts.optionsLabel = "Query options";
             break;
         default:
