@@ -96,7 +96,7 @@ private slots:
         file.write(text.data(), static_cast<qint64>(text.size()));
         file.close();
 
-        QString summary, byTitle;
+        QString summary, byTitle, chooserFolder;
         int rows = 0, titleChoice = -1;
         WhenModalOpens(QStringLiteral("QFileDialog"), [&](QDialog* chooser) {
             WhenModalOpens(QStringLiteral("CsvUpdateDialog"), [&](QDialog* preview) {
@@ -113,6 +113,7 @@ private slots:
                 rows = list->topLevelItemCount();
                 QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("ApplyUpdate")), Qt::LeftButton);
             });
+            chooserFolder = qobject_cast<QFileDialog*>(chooser)->directory().absolutePath();
             qobject_cast<QFileDialog*>(chooser)->selectFile(edited);
             auto* buttons = chooser->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
             QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
@@ -122,6 +123,8 @@ private slots:
         auto* button = frame.findChild<QToolButton*>(QStringLiteral("ribbon32917"));
         QVERIFY(button && button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
+        // The chooser starts beside the catalogue, where its export is proposed.
+        QTRY_COMPARE(chooserFolder, QFileInfo(QString::fromStdString(frame.Document()->PathName())).absolutePath());
         const auto& items = frame.Document()->Items();
         QTRY_VERIFY(std::any_of(items.begin(), items.end(), [](const auto& item) { return item->Text(kFieldBrand) == "UGC Films"; }));
         QCOMPARE(summary, QStringLiteral("To change: 1, new: 0, unmatched: 0, unchanged: 33."));

@@ -20,9 +20,8 @@ constexpr int kTextExport = 8;
 constexpr long long kExportProgressRows = 300;
 
 // The bytes of a Text/CSV file the user chooses; nothing when cancelled or unreadable (833).
-std::optional<std::string> ChooseTextFile(const CAppSettings& settings, CUiPort& ui) {
-    const std::optional<std::string> path =
-        ui.ChooseFileToOpen(LoadString(835), LoadString(834), settings.PathConfigFiles);
+std::optional<std::string> ChooseTextFile(const std::string& startAt, CUiPort& ui) {
+    const std::optional<std::string> path = ui.ChooseFileToOpen(LoadString(835), LoadString(834), startAt);
     if (!path)
         return std::nullopt;
     std::string bytes;
@@ -72,7 +71,7 @@ bool ImportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
     CInvenarioDoc& doc = grid.Document();
     if (!StartFilterCommand(doc, kTextImport, settings, ui))
         return false;
-    std::optional<std::string> bytes = ChooseTextFile(settings, ui);
+    std::optional<std::string> bytes = ChooseTextFile(settings.PathConfigFiles, ui);
     if (!bytes)
         return false;
     CImportRun run(grid, today);
@@ -84,7 +83,8 @@ bool ImportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
 bool UpdateFromTextCommand(CReportGrid& grid, const CAppSettings& settings, CUiPort& ui,
                            const std::vector<std::string>& iconNames, const CDateTime& today,
                            const CsvUpdateReview& review) {
-    std::optional<std::string> bytes = ChooseTextFile(settings, ui);
+    // An update reads back an edited export: the chooser starts where the export is proposed.
+    std::optional<std::string> bytes = ChooseTextFile(ProposedExportPath(grid.Document(), ".txt"), ui);
     if (!bytes)
         return false;
     const CInvenarioDoc& doc = grid.Document();
