@@ -32,7 +32,8 @@ check "a catalogue is saved" 0 $? test -s "$work/copy.invx"
 check "a file the program wrote comes back byte for byte" 0 $? same "$work/copy.invx" "$work/copy2.invx"
 
 "$cli" info "$work/good.invx" >/dev/null 2>"$work/err"
-check "a question is shown with the answer the tool gives" 0 $? says "answered No]$"
+check "a question is shown with the answer the tool gives" 0 $? \
+    grep -q "Click YES to restore .* \[answered No\]$" "$work/err"
 
 printf 'Shopping list\nmilk\n' >"$work/notes.txt"
 "$cli" resave "$work/notes.txt" "$work/out.invx" 2>"$work/err"
@@ -134,6 +135,8 @@ sed 's/;UGC/;UGC Films/' "$work/a.csv" >"$work/edited.csv"
 "$cli" import-csv "$work/edited.csv" --into "$work/update.invx" --update-by reference --dry-run >"$work/out" 2>"$work/err"
 check "the update's dry run tells the change" 0 $? grep -q "Brand: UGC -> UGC Films" "$work/out"
 check "and writes nothing" 0 $? same "$work/good.invx" "$work/update.invx"
+edited_line=$(grep -n "UGC Films" "$work/edited.csv" | cut -d: -f1)
+check "it names the line as an editor numbers it" 0 0 grep -q "^changed: line $edited_line \"" "$work/out"
 "$cli" import-csv "$work/edited.csv" --into "$work/update.invx" --update-by reference >"$work/out" 2>"$work/err"
 check "the update changes one item" 0 $? grep -q "^1 changed, 0 new, 0 unmatched, 33 unchanged" "$work/out"
 "$cli" import-csv "$work/edited.csv" --into "$work/update.invx" --update-by title --dry-run >"$work/out" 2>"$work/err"

@@ -51,6 +51,8 @@ TEST(CommandTable, UndoStepsNameTheItemOnlyForCommandsOnTheSelection) {
         {C::LendItem, "Dune", "Lend Item 'Dune'"},
         {C::LendTopBorrowerFirst + 1, "Dune", "Lend Item 'Dune'"},
         {C::LendReturn, "", "Lend Return"},  // several items
+        {C::ReferenceRecalculation, "Dune", "Reference recalculation 'Dune'"},
+        {C::ReassessValues, "Dune", "Reassess Values"},  // may reassess every item
         {C::EditPaste, "Abbey Road", "Paste"},  // pastes other items than the selected one
         {C::DocumentProperties, "Faust", "Document Properties"},
         {C::AddNewEntry, "Faust", "Add New Entry"},

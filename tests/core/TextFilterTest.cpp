@@ -288,11 +288,13 @@ TEST_F(TextFilter, AnEditedExportUpdatesTheItemsWithTheSameReference) {
         doc,
         "Icon;State;Name;Kind;Label;By;With;Year;Land;Stars;Length;Date;Parts;Reference;Summary;\r\n"
         "Video;0;Zardoz;;;;;0;;0;00:00:00;2026/12/13;0;R-7;\"one\r\ntwo\";\r\n"
-        "Video;0;Zelig;;;;;0;;0;00:00:00;2026/12/13;0;R-8;\r\n",
+        "Video;0;Zelig;;;;;0;;0;00:00:00;2026/12/13;0;R-8;\"one\ntwo\rthree\";\r\n"
+        "Video;0;Zorro;;;;;0;;0;00:00:00;2026/12/13;0;R-9;\r\n",
         EUpdateKey::Reference, options, kIcons, kToday);
-    ASSERT_EQ(headed.entries.size(), 2u);
+    ASSERT_EQ(headed.entries.size(), 3u);
     EXPECT_EQ(headed.entries[0].line, 2);
     EXPECT_EQ(headed.entries[1].line, 4);
+    EXPECT_EQ(headed.entries[2].line, 7);  // a LF and a CR alone are lines too
 
     // Apply all but the new line: two items change, nothing is added, the rest stays.
     for (SUpdateEntry& entry : preview.entries) entry.apply = entry.kind != SUpdateEntry::EKind::New;

@@ -186,6 +186,27 @@ TEST_F(UndoFixture, EveryOperationIsUndoneAndRedoneWhole) {
     }
 }
 
+// A title taken back shows what showed before it: the file's name, or a new document's own name.
+TEST_F(UndoFixture, ATitleTakenBackShowsTheNameShownBefore) {
+    const auto retitle = [this] {
+        CUndoScope step(doc, "Document Properties");
+        doc.Properties().title = "Films";
+        doc.ShowTitleProperty();  // as the properties sheet does
+        doc.SetModifiedFlag();
+    };
+    doc.SetUntitledTitle("Invenario1");
+    retitle();
+    EXPECT_EQ(doc.WindowTitle(), "Films");
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.WindowTitle(), "Invenario1");
+    doc.SetPathName("/home/me/films.invx");
+    retitle();
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.WindowTitle(), "films.invx");
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(doc.WindowTitle(), "Films");
+}
+
 TEST_F(UndoFixture, TheHistoryKeepsItsPlacesOrForgetsThem) {
     {
         CUndoScope step(doc, "Rating");

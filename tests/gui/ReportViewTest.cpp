@@ -263,7 +263,11 @@ private slots:
         QVERIFY(m_frame->Document(1)->IsModified());
         QVERIFY(!m_frame->Document(0)->IsModified());
 
-        // The drop is one step of the target: Ctrl+Z there takes the copy back, Ctrl+Y brings it again.
+        // The drop is one step of the target, shown on Undo at once: Ctrl+Z there takes the copy
+        // back, Ctrl+Y brings it again.
+        auto* undo = m_frame->findChild<QToolButton*>(QStringLiteral("ribbon57643"));
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo Drop"));
         const std::string title(copy.Text(kFieldTitle));
         QVERIFY(ClickItemTitled(*m_frame, target, *m_frame->Document(1), title));
         QTest::keyClick(target.viewport(), Qt::Key_Z, Qt::ControlModifier);

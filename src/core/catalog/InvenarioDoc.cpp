@@ -151,8 +151,10 @@ SDocumentState CInvenarioDoc::State() const {
 void CInvenarioDoc::RestoreState(const SDocumentState& state) {
     const bool retitled = state.properties.title != m_properties.title;
     m_properties = state.properties;
-    if (retitled)
-        ShowTitleProperty();  // as the properties sheet shows it
+    if (retitled)  // TITLE, or without it the name shown before one was given
+        m_windowTitle = !m_properties.title.empty() ? m_properties.title
+                        : !m_path.empty()           ? FileName()
+                                                    : m_untitledTitle;
     m_headers = state.headers;
     for (int list = 0; list < kListCount; ++list) SetListEntries(list, state.lists[static_cast<std::size_t>(list)]);
     m_countries.entries.clear();
@@ -316,9 +318,11 @@ std::string CInvenarioDoc::MakeUniqueValue(const std::string& text, const std::u
 
 void CInvenarioDoc::SetPathName(const std::string& path) {
     m_path = path;
-    const std::size_t slash = path.find_last_of('/');
-    const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
-    m_windowTitle = m_properties.title.empty() ? fileName : m_properties.title;
+    m_windowTitle = m_properties.title.empty() ? FileName() : m_properties.title;
+}
+
+std::string CInvenarioDoc::FileName() const {
+    return m_path.substr(m_path.find_last_of('/') + 1);  // npos + 1: the whole path
 }
 
 std::string CInvenarioDoc::PicturesFolderPath() const {

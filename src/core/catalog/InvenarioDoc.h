@@ -117,7 +117,7 @@ public:
     void ShowTitleProperty() { m_windowTitle = m_properties.title; }
     const std::string& WindowTitle() const { return m_windowTitle; }
     // The title of a new document that has no file yet ("Invenario1", ...).
-    void SetUntitledTitle(const std::string& title) { m_windowTitle = title; }
+    void SetUntitledTitle(const std::string& title) { m_untitledTitle = m_windowTitle = title; }
 
     // The pictures folder as a path to use: a relative folder (a catalogue shipped with its
     // pictures beside it) is taken from the catalogue's own folder.
@@ -135,6 +135,7 @@ public:
 private:
     const CAppSettings& m_settings;
     void EndUndoStepOrThrow();
+    std::string FileName() const;
     CUndoHistory m_history;
     bool m_markedInStep = false;  // SetModifiedFlag(true) during the open step
     SDocumentProperties m_properties;
@@ -157,4 +158,5 @@ private:
     bool m_modified = false;
     std::string m_path;
     std::string m_windowTitle;
+    std::string m_untitledTitle;  // the name shown without TITLE and without a file
 };

@@ -7,6 +7,9 @@
 
 namespace C = CommandId;
 
+namespace {
+
+// Reassess Values is left out: it may reassess every item, whatever is selected.
 bool ActsOnSelectedItems(int command) {
     switch (command) {
     case C::DeleteSelected:
@@ -16,12 +19,15 @@ bool ActsOnSelectedItems(int command) {
     case C::AddPicture:
     case C::LendItem:
     case C::LendReturn:
+    case C::ReferenceRecalculation:
         return true;
     default:
         return (command >= C::RatingClear && command <= C::RatingFive) ||
                (command >= C::LendTopBorrowerFirst && command <= C::LendTopBorrowerLast);
     }
 }
+
+}  // namespace
 
 std::string UndoStepName(int command, std::string_view oneItemTitle) {
     // Lending to one of the top borrowers is a lend like any other.

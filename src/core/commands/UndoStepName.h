@@ -10,7 +10,6 @@ class CReportGrid;
 // works on the selected items and one item is chosen ("Rating 2 'Amélie'"). Commands that do not
 // act on the selection (Paste, Document Properties) are named alone, whatever is selected.
 std::string UndoStepName(int command, std::string_view oneItemTitle = {});
-bool ActsOnSelectedItems(int command);
 
 // The title of the only selected item; empty when none or several are selected.
 std::string OnlySelectedTitle(const CReportGrid& grid);

@@ -66,11 +66,14 @@ bool StartFilterCommand(CInvenarioDoc& doc, int id, CAppSettings& settings, CUiP
     return !settings.AlwaysShowFilterProps || ui.ShowFilterProperties(id, settings);
 }
 
-std::string ProposedExportPath(const CInvenarioDoc& doc, std::string_view extension) {
+std::string CatalogueFolder(const CInvenarioDoc& doc) {
     const std::string& catalogue = doc.PathName();
     const std::size_t slash = catalogue.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string() : catalogue.substr(0, slash + 1);
-    return folder + ProposedFileName(doc.WindowTitle(), extension);
+    return slash == std::string::npos ? std::string() : catalogue.substr(0, slash + 1);
+}
+
+std::string ProposedExportPath(const CInvenarioDoc& doc, std::string_view extension) {
+    return CatalogueFolder(doc) + ProposedFileName(doc.WindowTitle(), extension);
 }
 
 CImportRun::CImportRun(CReportGrid& grid, const CDateTime& today, bool feedLists)

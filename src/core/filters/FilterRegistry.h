@@ -32,6 +32,8 @@ std::string FilterSource(int id);
 // export filter, then its properties sheet when AlwaysShowFilterProps is set. False when the user
 // cancelled the sheet.
 bool StartFilterCommand(CInvenarioDoc& doc, int id, CAppSettings& settings, CUiPort& ui);
+// The catalogue's folder with its final "/"; empty for a catalogue never saved.
+std::string CatalogueFolder(const CInvenarioDoc& doc);
 // The file an export proposes: the document's title as a name, beside the catalogue.
 std::string ProposedExportPath(const CInvenarioDoc& doc, std::string_view extension);
 

@@ -145,6 +145,14 @@ struct SLine {
     bool firstQuoted = false;
 };
 
+// The line breaks in a piece of text as an editor counts them: CR LF, LF, and a CR alone.
+std::size_t LineBreaks(std::string_view text) {
+    std::size_t breaks = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        breaks += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    return breaks;
+}
+
 // Reads the line starting at `at` and moves `at` past its line end.
 SLine ReadLine(std::string_view text, std::size_t& at, char separator) {
     SLine line;
@@ -239,8 +247,7 @@ void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFil
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at, fileLine = nextLine;
         const SLine line = ReadLine(text, at, separator);
-        nextLine += static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(start),
-                                                        text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+        nextLine += LineBreaks(std::string_view(text).substr(start, at - start));
         if (showProgress)
             progress->ProgressStep();
         if (line.raw.empty())

@@ -83,8 +83,10 @@ bool ImportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
 bool UpdateFromTextCommand(CReportGrid& grid, const CAppSettings& settings, CUiPort& ui,
                            const std::vector<std::string>& iconNames, const CDateTime& today,
                            const CsvUpdateReview& review) {
-    // An update reads back an edited export: the chooser starts where the export is proposed.
-    std::optional<std::string> bytes = ChooseTextFile(ProposedExportPath(grid.Document(), ".txt"), ui);
+    // An update reads back an edited export: the chooser starts beside the catalogue, where the
+    // export is proposed (a catalogue never saved has no folder: the import's).
+    const std::string folder = CatalogueFolder(grid.Document());
+    std::optional<std::string> bytes = ChooseTextFile(folder.empty() ? settings.PathConfigFiles : folder, ui);
     if (!bytes)
         return false;
     const CInvenarioDoc& doc = grid.Document();

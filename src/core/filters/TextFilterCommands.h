@@ -22,7 +22,7 @@ bool ExportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
 bool ImportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
                        const std::vector<std::string>& iconNames, const CDateTime& today);
 
-// "Update from Text/CSV...": a file chosen as for the import, then `review` with the key proposed
+// "Update from Text/CSV...": a file chosen beside the catalogue, then `review` with the key proposed
 // (Reference, or Title when no item has a reference) and a way to prepare the preview by either
 // key; it returns the preview with the entries chosen, or nothing to cancel. Then the update.
 // True when items changed or were added.

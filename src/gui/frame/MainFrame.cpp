@@ -104,16 +104,17 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
     connect(m_actions, &CCommandActions::CommandExecuted, this, [this] { ShowCurrentDocument(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, m_actions, &CCommandActions::UpdateStates);
     OnCurrentChanged();
-    // Every command is one undo step of the active document, named after the command (and the
-    // item, when one is selected): what it changes there is taken back by one Undo.
+    // Every command is one undo step of the active document, named by UndoStepName: what it
+    // changes there is taken back by one Undo.
     m_router.SetAround([this](int id, const std::function<bool()>& run) {
         CChildFrame* child = CurrentChild();
-        // The Loans page returns items of any open document: each return is a step of its own there.
+        // The Loans page returns items of any open document: each Return click makes a step in
+        // each document it returned items of.
         if (!child || id == C::EditUndo || id == C::EditRedo || id == C::LoansOverview)
             return run();
-        std::string name = UndoStepName(id, OnlySelectedTitle(child->View().Grid()));
         if (child->Document().History().Recording())
             return run();  // a command run by another one: part of its step
+        std::string name = UndoStepName(id, OnlySelectedTitle(child->View().Grid()));
         // The step ends however the command ends, unless the command closed the document.
         struct SStep {
             CMainFrame& frame;
@@ -263,10 +264,8 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
         const auto log = [&](const CInvenarioRecord& was, const CInvenarioRecord& now) {
             LogLendUndoChange(child->Document(), was, now, !redo, lending);
         };
-        if (redo ? child->View().Grid().RedoStep(log) : child->View().Grid().UndoStep(log)) {
-            child->View().ItemsWereChanged();
-            ShowCurrentDocument();  // the step may have changed the document's title
-        }
+        if (redo ? child->View().Grid().RedoStep(log) : child->View().Grid().UndoStep(log))
+            child->View().ItemsWereChanged();  // the frame follows: counts, titles
     };
     map.Add(
         C::EditUndo, [historyStep](int) { historyStep(false); },
@@ -454,6 +453,7 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
     });
     connect(&view, &CReportSampleView::ItemsChanged, this, [this] { ShowCurrentDocument(); });
     connect(&view, &CReportSampleView::LateReturnsMayWait, this, &CMainFrame::ShowLateReturnNotice);
+    connect(&view, &CReportSampleView::UndoStepRecorded, m_actions, &CCommandActions::UpdateStates);
     connect(&view.GridWidget(), &CGridWidget::SelectionChanged, m_actions, &CCommandActions::UpdateStates);
     // " X" hides the filter bar outside the command routing: the View tab's box follows.
     connect(&child->FilterBar(), &CFilterBar::CloseRequested, m_actions, &CCommandActions::UpdateStates);

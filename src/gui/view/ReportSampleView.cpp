@@ -1,6 +1,7 @@
 #include "view/ReportSampleView.h"
 
 #include <QMenu>
+#include <algorithm>
 #include <filesystem>
 #include <QVBoxLayout>
 
@@ -345,7 +346,11 @@ void CReportSampleView::ReturnSelected() {
 }
 
 void CReportSampleView::ReturnItems(const std::vector<const CInvenarioRecord*>& items) {
-    RunAsUndoStep(UndoStepName(C::LendReturn, items.size() == 1 ? items.front()->Text(kFieldTitle) : ""), [&] {
+    // Named after the one item only when the document holds it (others are not returned).
+    const auto& held = m_document.Items();
+    const bool one = items.size() == 1 &&
+                     std::any_of(held.begin(), held.end(), [&](const auto& item) { return item.get() == items.front(); });
+    RunAsUndoStep(UndoStepName(C::LendReturn, one ? items.front()->Text(kFieldTitle) : ""), [&] {
         ::ReturnItems(*m_grid, items, m_app.LendContext());
         ItemsWereChanged();
     });
@@ -357,7 +362,7 @@ void CReportSampleView::RunAsUndoStep(std::string name, const std::function<void
         CUndoScope step(m_document, std::move(name));
         change();
     }
-    emit ItemsChanged();  // once the step is recorded, so that Undo and Redo show it
+    emit UndoStepRecorded();  // Undo and Redo show it only now
 }
 
 void CReportSampleView::UpdatePreview() {

@@ -84,6 +84,8 @@ signals:
     void ItemsChanged();
     // Items were returned: the late-return notice may have something to say.
     void LateReturnsMayWait();
+    // A step of the grid's own (a key, a double-click, a drop) ended: Undo and Redo follow.
+    void UndoStepRecorded();
 
 private:
     // Runs a change the grid asks for by keys, double-clicks or drops as one named undo step.
