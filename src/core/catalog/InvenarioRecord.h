@@ -42,6 +42,10 @@ enum EField : int {
 // How a field's value is held, shown, grouped and sorted.
 enum class EFieldKind { Icon, LendState, Rating, Text, Number, Amount, Time, Date };
 EFieldKind FieldKind(int field);
+// Borrower, lend dates and lend state: they change together, through a lend or a return.
+inline bool IsLendField(int field) {
+    return field == kFieldLendState || field == kFieldLendedTo || field == kFieldLendedOn || field == kFieldReturnOn;
+}
 
 // An icon cell (fields 0, 1 and 9): draws an image instead of text.
 struct SIconCell {

@@ -167,6 +167,13 @@ void TakeOut(std::vector<std::unique_ptr<CInvenarioRecord>>& items, SUndoChange&
     items.resize(kept);
 }
 
+// An item changed in place and its other version change places (undo and redo alike).
+void SwapEdit(SUndoChange& change, const CUndoHistory::Swapped& swapped) {
+    std::swap(*change.item, *change.other);
+    if (swapped)
+        swapped(*change.other, *change.item);
+}
+
 void SwapState(SUndoChange& change, CInvenarioDoc& doc) {
     SDocumentState current = doc.State();
     doc.RestoreState(*change.state);
@@ -181,11 +188,7 @@ bool CUndoHistory::Undo(Items& items, CInvenarioDoc& doc, const Swapped& swapped
     SStep& step = *m_steps[--m_next];
     for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change) {
         switch (change->kind) {
-        case SUndoChange::EKind::Edit:
-            std::swap(*change->item, *change->other);
-            if (swapped)
-                swapped(*change->other, *change->item);
-            break;
+        case SUndoChange::EKind::Edit: SwapEdit(*change, swapped); break;
         case SUndoChange::EKind::State: SwapState(*change, doc); break;
         case SUndoChange::EKind::Added:
             change->items.assign(std::make_move_iterator(items.end() - static_cast<std::ptrdiff_t>(change->count)),
@@ -204,11 +207,7 @@ bool CUndoHistory::Redo(Items& items, CInvenarioDoc& doc, const Swapped& swapped
     SStep& step = *m_steps[m_next++];
     for (SUndoChange& change : step.changes) {
         switch (change.kind) {
-        case SUndoChange::EKind::Edit:
-            std::swap(*change.item, *change.other);
-            if (swapped)
-                swapped(*change.other, *change.item);
-            break;
+        case SUndoChange::EKind::Edit: SwapEdit(change, swapped); break;
         case SUndoChange::EKind::State: SwapState(change, doc); break;
         case SUndoChange::EKind::Added:
             for (auto& item : change.items) items.push_back(std::move(item));

@@ -15,10 +15,6 @@ int KeyField(EUpdateKey key) {
     return key == EUpdateKey::Reference ? kFieldReference : kFieldTitle;
 }
 
-bool IsLendField(int field) {
-    return field == kFieldLendState || field == kFieldLendedTo || field == kFieldLendedOn || field == kFieldReturnOn;
-}
-
 // Line ends written alike: spreadsheets save CR LF as LF.
 std::string WithLineFeeds(std::string text) {
     std::string out;

@@ -79,11 +79,6 @@ std::vector<std::string> SplitWords(const std::string& text) {
     return words;
 }
 
-// Borrower, lend dates and lend state change together, through a lend (ApplyMultipleLend).
-bool IsLendField(int field) {
-    return field == kFieldLendState || field == kFieldLendedTo || field == kFieldLendedOn || field == kFieldReturnOn;
-}
-
 bool IsIconKind(EFieldKind kind) {
     return kind == EFieldKind::Icon || kind == EFieldKind::LendState || kind == EFieldKind::Rating;
 }
@@ -737,19 +732,15 @@ void CReportGrid::StepQuantity(int step) {
 }
 
 bool CReportGrid::UndoStep(const CUndoHistory::Swapped& swapped) {
-    if (!m_doc.Undo(swapped))
-        return false;
-    ApplyDocumentHeaders();  // a headers change taken back
-    ClearSelection();
-    InvalidateSort();
-    Populate();
-    return true;
+    return m_doc.Undo(swapped) && ShowHistoryStep();
 }
 
 bool CReportGrid::RedoStep(const CUndoHistory::Swapped& swapped) {
-    if (!m_doc.Redo(swapped))
-        return false;
-    ApplyDocumentHeaders();
+    return m_doc.Redo(swapped) && ShowHistoryStep();
+}
+
+bool CReportGrid::ShowHistoryStep() {
+    ApplyDocumentHeaders();  // a headers change taken back or done again
     ClearSelection();
     InvalidateSort();
     Populate();

@@ -199,6 +199,8 @@ private:
     bool PassesFilter(const CInvenarioRecord& record, const std::vector<std::string>& words) const;
     void SortItems();
     void RemoveDeletedFromSelection();
+    // After an undo or redo: headers, no selection (its rows may be gone), the items listed anew.
+    bool ShowHistoryStep();
     // Item values changed through the grid: the document is modified and the sort keys are stale.
     void ItemValuesChanged();
 
