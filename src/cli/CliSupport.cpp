@@ -43,8 +43,9 @@ std::unique_ptr<QGuiApplication> StartOffscreenGui() {
 
 std::unique_ptr<CInvenarioDoc> LoadNewForCommand(SEnvironment& env, const std::string& path, CConsoleUi& ui) {
     std::unique_ptr<CInvenarioDoc> doc = env.NewDocument();
-    if (!LoadForCommand(env, *doc, path, ui).ok)
-        return nullptr;
+    const SCatalogueResult loaded = LoadForCommand(env, *doc, path, ui);
+    if (!loaded.ok || !loaded.isCatalogue)
+        return nullptr;  // a file that is no catalogue has nothing to list, print or count
     return doc;
 }
 

@@ -34,7 +34,8 @@ bool SplitArguments(const std::vector<std::string>& arguments,
 
 // Loads a catalogue; prints why when it cannot be read, is no catalogue or ended early.
 SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui);
-// The same into a new document; nothing (the reason printed) when it could not be loaded.
+// The same into a new document; nothing (the reason printed) when it could not be loaded or is
+// no catalogue.
 std::unique_ptr<CInvenarioDoc> LoadNewForCommand(SEnvironment& env, const std::string& path, CConsoleUi& ui);
 
 // A catalogue's items for an export, in stored order: a grid of its own, neither grouped nor

@@ -40,6 +40,10 @@ printf 'Shopping list\nmilk\n' >"$work/notes.txt"
 check "no catalogue, nothing written" 1 $? missing "$work/out.invx"
 "$cli" info "$work/notes.txt" >/dev/null 2>"$work/err"
 check "info of no catalogue" 1 $? says "not an Invenario catalogue"
+"$cli" loans "$work/notes.txt" >/dev/null 2>"$work/err"
+check "loans of no catalogue" 1 $? says "not an Invenario catalogue"
+"$cli" stats "$work/notes.txt" >/dev/null 2>"$work/err"
+check "stats of no catalogue" 1 $? says "not an Invenario catalogue"
 
 # A catalogue cut short inside its items: told, and saved only when forced.
 head -c "$(($(stat -c %s "$sample") * 2 / 3))" "$sample" >"$work/cut.invx"
