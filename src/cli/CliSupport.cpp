@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "grid/ReportGrid.h"
+#include "platform/FileIo.h"
 #include "text/CodePages.h"
 
 SEnvironment::SEnvironment() {
@@ -100,6 +101,17 @@ std::unique_ptr<CInvenarioDoc> LoadOrNewForAdding(SEnvironment& env, const std::
     if (!loaded.ok || !loaded.isCatalogue || loaded.endedEarly)
         return nullptr;
     return doc;
+}
+
+bool OutputIsAnInput(const std::string& output, std::initializer_list<std::string> inputs) {
+    for (const std::string& input : inputs) {
+        if (!input.empty() && IsSameFile(output, input)) {
+            std::fprintf(stderr, "invenario-cli: %s is also an input of this command (%s); nothing was written\n",
+                         output.c_str(), input.c_str());
+            return true;
+        }
+    }
+    return false;
 }
 
 bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {

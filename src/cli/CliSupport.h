@@ -51,6 +51,10 @@ std::optional<SExportSource> LoadForExport(SEnvironment& env, const std::string&
 // ended early.
 std::unique_ptr<CInvenarioDoc> LoadOrNewForAdding(SEnvironment& env, const std::string& path, CConsoleUi& ui);
 
+// True (the reason printed) when `output` is the same file as one of the command's inputs:
+// writing it would destroy what the command reads, so nothing is written.
+bool OutputIsAnInput(const std::string& output, std::initializer_list<std::string> inputs);
+
 // Saves a catalogue; prints why when it cannot be written.
 bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui);
 

@@ -38,6 +38,8 @@ int RunExportCsv(const std::vector<std::string>& arguments) {
     STextFilterOptions options = STextFilterOptions::FromSettings(env.app.Settings());
     if (!ReadTextOptions(arguments, 2, options))
         return kExitUsage;
+    if (OutputIsAnInput(arguments[1], {arguments[0]}))
+        return kExitFailure;
     CConsoleUi ui;
     const std::optional<SExportSource> source = LoadForExport(env, arguments[0], ui);
     if (!source)

@@ -40,6 +40,8 @@ int RunExportHtml(const std::vector<std::string>& arguments) {
     SHtmlExportOptions options = SHtmlExportOptions::FromSettings(env.app.Settings());
     if (!ReadHtmlOptions(arguments, 2, templatePath, options))
         return kExitUsage;
+    if (OutputIsAnInput(arguments[1], {arguments[0], templatePath}))
+        return kExitFailure;
     InstallShippedFiles(env.app.Runtime().configFolderDefault);  // the default template and icons
     CConsoleUi ui;
     const SLoadedTemplate loaded = LoadHtmlTemplate(templatePath);
@@ -54,11 +56,12 @@ int RunExportHtml(const std::vector<std::string>& arguments) {
         return kExitFailure;
     const CReportGrid& grid = *source->grid;
     const std::string& output = arguments[1];
-    if (!loaded.parts.IsLoop())
-        CreateFolders(output);  // FILE mode: OUT is the folder of the pages
+    std::string error;
+    if (!loaded.parts.IsLoop() && !CreateFolders(output, &error)) {  // FILE mode: OUT is the folder of the pages
+        std::fprintf(stderr, "invenario-cli: cannot create the folder %s: %s\n", output.c_str(), error.c_str());
+        return kExitFailure;
+    }
     const SHtmlExportOutcome outcome = ExportHtml(grid, grid.ViewRows(), loaded, output, options,
                                                   env.app.Runtime().iconNames, env.platform.Today());
-    if (!outcome.pageWritten)
-        std::fprintf(stderr, "invenario-cli: %s\n", outcome.pageError.c_str());
     return ShowExportFailures(ui, outcome, output) ? 0 : kExitFailure;
 }

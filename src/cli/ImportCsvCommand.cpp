@@ -23,6 +23,8 @@ int RunImportCsv(const std::vector<std::string>& arguments) {
     if (next > arguments.size())
         return kExitUsage;
     const std::string& catalogue = arguments[next - 1];
+    if (OutputIsAnInput(catalogue, {in}))
+        return kExitFailure;
     SEnvironment env;
     STextFilterOptions options = STextFilterOptions::FromSettings(env.app.Settings());
     std::optional<EUpdateKey> updateBy;

@@ -12,6 +12,8 @@ int RunImportLegacy(const std::vector<std::string>& arguments) {
         return kExitUsage;
     const std::string& legacy = arguments[0];
     const std::string& catalogue = arguments[1];
+    if (OutputIsAnInput(catalogue, {legacy}))
+        return kExitFailure;
     SEnvironment env;
     CConsoleUi ui;
     auto doc = env.NewDocument();

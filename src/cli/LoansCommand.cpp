@@ -32,6 +32,9 @@ int RunLoans(const std::vector<std::string>& arguments) {
     }
     if (catalogues.empty())
         return kExitUsage;
+    for (const std::string& path : catalogues)
+        if (!calendarPath.empty() && OutputIsAnInput(calendarPath, {path}))
+            return kExitFailure;
     SEnvironment env;
     CConsoleUi ui;
     std::vector<std::unique_ptr<CInvenarioDoc>> docs;

@@ -8,6 +8,7 @@
 
 #include "CliSupport.h"
 #include "GridPainter.h"
+#include "SafeFileDevice.h"
 #include "app/StringTable.h"
 #include "grid/ReportGrid.h"
 
@@ -16,6 +17,8 @@ int RunPrint(const std::vector<std::string>& arguments) {
     bool documentLayout = false;
     if (!SplitArguments(arguments, {{"--layout-from-document", &documentLayout}}, positional) || positional.size() != 2)
         return kExitUsage;
+    if (OutputIsAnInput(positional[1], {positional[0]}))
+        return kExitFailure;
     SEnvironment env;
     CConsoleUi ui;
     const std::unique_ptr<CInvenarioDoc> doc = LoadNewForCommand(env, positional[0], ui);
@@ -29,15 +32,19 @@ int RunPrint(const std::vector<std::string>& arguments) {
     else
         grid.ApplyDocumentHeaders();
     grid.Populate();
-    QPdfWriter writer(QString::fromStdString(positional[1]));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    writer.setResolution(300);
-    writer.setTitle(QString::fromStdString(doc->Properties().title));
-    const int pages = PaintGrid(writer, grid, env.app.Settings(),
-                                {LoadString(127), doc->Properties().title, env.platform.Now()});
-    if (pages == 0) {
-        std::fprintf(stderr, "invenario-cli: %s could not be written\n", Shown(positional[1]).c_str());
+    int pages = 0;
+    std::string error;
+    const bool written = WriteThroughDevice(positional[1], [&](QIODevice& device) {
+        QPdfWriter writer(&device);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setResolution(300);
+        writer.setTitle(QString::fromStdString(doc->Properties().title));
+        pages = PaintGrid(writer, grid, env.app.Settings(), {LoadString(127), doc->Properties().title, env.platform.Now()});
+        return pages > 0;
+    }, error);
+    if (!written) {
+        std::fprintf(stderr, "invenario-cli: cannot write %s: %s\n", positional[1].c_str(), error.c_str());
         return kExitFailure;
     }
     std::printf("%d page(s), %d items\n", pages, grid.ShownItemCount());

@@ -52,6 +52,8 @@ int RunStats(const std::vector<std::string>& arguments) {
     }
     if (positional.size() != 1)
         return kExitUsage;
+    if (!chartPath.empty() && OutputIsAnInput(chartPath, {positional[0]}))
+        return kExitFailure;
     SEnvironment env;
     CConsoleUi ui;
     const std::unique_ptr<CInvenarioDoc> doc = LoadNewForCommand(env, positional[0], ui);

@@ -1,6 +1,7 @@
 #include "PieChartPainter.h"
 
 #include "Colours.h"
+#include "SafeFileDevice.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -203,13 +204,17 @@ bool SavePieChart(const CPieChart& chart, const QSize& size, const std::string& 
         error = "Pictures of the type \"" + format.toStdString() + "\" cannot be written; choose PNG, JPEG or BMP.";
         return false;
     }
-    QImageWriter writer(QString::fromStdString(path), format);
     QImage image = RenderPieChart(chart, size);
     if (format == "jpeg" || format == "bmp")
         image = image.convertToFormat(QImage::Format_RGB32);  // no alpha in these formats
-    if (!writer.write(image)) {
-        error = writer.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return WriteThroughDevice(
+        path,
+        [&](QIODevice& device) {
+            QImageWriter writer(&device, format);
+            if (writer.write(image))
+                return true;
+            error = writer.errorString().toStdString();
+            return false;
+        },
+        error);
 }

@@ -186,7 +186,7 @@ check "an empty template is refused" 1 $? says "is empty"
 "$cli" export-html "$work/good.invx" "$work/web/x.html" --template "$work/none.html" 2>"$work/err"
 check "a missing template is named" 1 $? says "Template file not found"
 "$cli" export-html "$work/good.invx" "$work/nowhere/x.html" --no-copy-icons 2>"$work/err"
-check "an output that cannot be created" 1 $? says "couldn't be created"
+check "an output that cannot be created" 1 $? says "could not be written to .*nowhere/x.html"
 
 # fetch through a proxy that asks for a login: with it the page comes, without it the proxy's
 # refusal is told.
@@ -345,7 +345,7 @@ if command -v pdftotext >/dev/null; then
     check "and the footer's banner and page count" 0 0 grep -q "Invenario 7.1.*Page 1 / 1" "$work/print.txt"
     check "the titles in view order" 0 0 test "$(grep -n "Amélie\|Casablanca" "$work/print.txt" | head -1 | grep -c Amélie)" = 1
     "$cli" print "$sample" "$work/no/such/folder/print.pdf" >"$work/out" 2>"$work/err"
-    check "an unwritable PDF is told" 1 $? says "could not be written"
+    check "an unwritable PDF is told" 1 $? says "cannot write .*print.pdf: No such file or directory"
 fi
 
 # Statistics as text and CSV, and the chart as a picture.
@@ -362,6 +362,37 @@ check "the chart as PNG" 0 $? test "$(head -c 4 "$work/chart.png" | od -An -tx1 
 check "a format without a writer is told" 1 $? says "cannot be written"
 "$cli" stats "$sample" --field 9 >/dev/null 2>&1
 check "a statistic that does not exist" 2 $?
+
+# An output that is one of the command's inputs is refused, and the input stays as it was.
+cp "$sample" "$work/self.invx"
+ln -s self.invx "$work/self-link.invx"
+"$cli" export-csv "$work/good.invx" "$work/self.csv" 2>"$work/err"
+for run in "export-csv $work/self.invx $work/self.invx" "export-html $work/self.invx $work/./self.invx" \
+           "print $work/self.invx $work/self-link.invx" "loans $work/good.invx $work/self.invx --ics $work/self.invx" \
+           "stats $work/self.invx --chart $work/self-link.invx" "import-csv $work/self.csv $work/self.csv" \
+           "import-legacy $work/self.invx $work/self.invx"; do
+    $cli $run >/dev/null 2>"$work/err"
+    check "$run" 1 $? same "$work/self.invx" "$sample"
+    says "also an input of this command" || { failed=$((failed + 1)); echo "FAILED: no word of the input for $run"; }
+done
+
+# Printouts and charts go through the safe writer: special files are refused at once.
+timeout 20 "$cli" print "$sample" /dev/full >/dev/null 2>"$work/err"
+check "print to /dev/full" 1 $? says "not a regular file"
+timeout 20 "$cli" print "$sample" "$work/fifo" >/dev/null 2>"$work/err"
+check "print to a FIFO" 1 $? test -p "$work/fifo"
+mkfifo "$work/chart-fifo.png"
+timeout 20 "$cli" stats "$sample" --chart "$work/chart-fifo.png" >/dev/null 2>"$work/err"
+check "a chart to a FIFO" 1 $? test -p "$work/chart-fifo.png"
+
+# Line breaks and tabs in values reach any XML reader as they were typed.
+sed '0,/Summary="/s//Summary="line one\&#13;\&#10;line\&#9;two /' "$sample" >"$work/lines.invx"
+"$cli" resave "$work/lines.invx" "$work/lines-out.invx" 2>"$work/err"
+python3 -c 'import sys, xml.dom.minidom
+d = xml.dom.minidom.parse(sys.argv[1])
+sys.exit(0 if d.getElementsByTagName("item")[0].getAttribute("Summary").startswith("line one\r\nline\ttwo ") else 1)' \
+    "$work/lines-out.invx"
+check "a multi-line summary read by a standard reader" 0 $?
 
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then

@@ -280,7 +280,10 @@ TEST_F(CatalogueFile, WhatIsWrittenIsWellFormedForAnyReader) {
     ASSERT_EQ(doc->Items().size(), 1u);
     const std::string text = BuildCatalogueText(*doc, ui, kWriter);
     EXPECT_NE(text.find("Title=\"Casa blan ca\""), std::string::npos);
-    EXPECT_NE(text.find("two\tlines\r\nhere"), std::string::npos);  // tab and line ends stay
+    // Tabs and line ends in values are character references: a standard reader would make raw
+    // ones spaces. This reader gives them back.
+    EXPECT_NE(text.find("two&#9;lines&#13;&#10;here"), std::string::npos);
+    EXPECT_EQ(Load(text)->Items().at(0)->Text(kFieldSummary), "two\tlines\r\nhere");
     for (char c : text)
         EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n');
     CXmlNavigator check;

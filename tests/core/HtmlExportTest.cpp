@@ -317,7 +317,8 @@ TEST_F(HtmlExport, WriteFailuresAreReportedAndLeaveNoHalfPage) {
     SHtmlExportOutcome outcome = Export(loop, nowhere);
     EXPECT_FALSE(outcome.pageWritten);
     EXPECT_FALSE(ShowExportFailures(ui, outcome, nowhere));
-    EXPECT_EQ(ui.messages.back().id, 833);
+    EXPECT_EQ(ui.messages.back().id, 60048);  // the page and the system's reason
+    EXPECT_NE(ui.messages.back().text.find("Not a directory"), std::string::npos);
 
     // FILE mode goes on past a file it cannot write and says how many failed.
     fs::create_directories(folder.File("out/Brazil.html"));  // a folder where a page should go

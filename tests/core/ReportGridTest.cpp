@@ -355,7 +355,7 @@ TEST_F(GridFixture, TurningAutomaticSizingOffGivesTheWidthsBack) {
     EXPECT_EQ(grid.Column(kFieldIcon).width, 18);  // a fixed column kept its own width
 }
 
-TEST_F(GridFixture, ItemsDroppedFromAnotherCatalogueArriveUnlent) {
+TEST_F(GridFixture, PastedAndDroppedCopiesArriveUnlent) {
     CInvenarioRecord lent(kToday);
     lent.SetText(kFieldTitle, "Lent");
     lent.SetText(kFieldLendedTo, "Ann");
@@ -363,9 +363,9 @@ TEST_F(GridFixture, ItemsDroppedFromAnotherCatalogueArriveUnlent) {
     lent.SetDateTime(kFieldReturnOn, CDateTime(2026, 12, 5));
     std::string text;
     AppendItemXml(text, lent);
-    ASSERT_EQ(PasteItems(grid, text, kToday), 1);  // a paste keeps the lend (a cut item moves)
+    ASSERT_EQ(PasteItems(grid, text, kToday, EPastedLoans::Keep), 1);  // a cut item moves with its loan
     EXPECT_EQ(doc.Items().back()->Text(kFieldLendedTo), "Ann");
-    ASSERT_EQ(PasteItems(grid, text, kToday, true), 1);
+    ASSERT_EQ(PasteItems(grid, text, kToday), 1);
     const CInvenarioRecord& copy = *doc.Items().back();
     const CInvenarioRecord blank(kToday);
     EXPECT_EQ(copy.Text(kFieldLendedTo), "");

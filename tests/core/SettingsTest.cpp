@@ -60,7 +60,7 @@ TEST(Settings, FirstStartTakesEveryDefault) {
     EXPECT_EQ(s.SmtpPort, 587);
     EXPECT_EQ(s.SmtpSecurity, 1);  // STARTTLS required
     EXPECT_EQ(s.LateRemindersAuto, 0);
-    EXPECT_EQ(SettingsTable().size(), 81u);
+    EXPECT_EQ(SettingsTable().size(), 82u);
     EXPECT_TRUE(run.app.CountDownUpdateCheck());  // CheckVersion read as 1
     EXPECT_EQ(run.app.Store().GetInt("Settings", "CheckVersion", 0), 10);
 }

@@ -210,7 +210,8 @@ TEST_F(TextFilter, TheCommandsStartInCommonAndSayWhatWentWrong) {
 
     ui.chosen = {folder.File("no/such/folder/out.csv")};
     EXPECT_FALSE(ExportTextCommand(grid, settings, ui, kIcons));
-    EXPECT_EQ(ui.messages.back().id, 833);
+    EXPECT_EQ(ui.messages.back().id, 60048);
+    EXPECT_NE(ui.messages.back().text.find("no/such/folder/out.csv:\nNo such file or directory"), std::string::npos);
 
     grid.SetFilterText("nothing matches this");
     grid.Populate();

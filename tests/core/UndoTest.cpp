@@ -119,7 +119,7 @@ TEST_F(UndoFixture, EveryOperationIsUndoneAndRedoneWhole) {
              SelectItems({0});
              const std::string copied = CopyItems(grid);
              grid.DeleteSelection(ui, false);
-             PasteItems(grid, copied, kToday, true);
+             PasteItems(grid, copied, kToday);
              doc.SetModifiedFlag();
          }},
         {"reassess and references", [&] {

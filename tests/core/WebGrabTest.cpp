@@ -91,6 +91,28 @@ TEST_F(WebGrab, TransfersEndAsTheServerAndTheLimitsSay) {
     }
 }
 
+// A reply that keeps coming, too slowly to end but never slowly enough to stall, ends at the
+// overall time limit; a refused reply never replaces the file it was to be saved to.
+TEST_F(WebGrab, OverallTimeLimitAndRefusedRepliesKeepTheFile) {
+    STransferLimits limits = TestLimits();
+    limits.totalSeconds = 2;
+    CWebGrab grab;
+    grab.SetLimits(limits);
+    std::string page;
+    EXPECT_FALSE(grab.GetPage(page, server->Url("/drip"), "", false, "x"));
+    EXPECT_TRUE(grab.TimedOut());
+    EXPECT_EQ(grab.LastError(), FormatText(LoadString(60050), {"2"}));
+
+    const std::string kept = folder.File("kept.txt");
+    WriteBytes(kept, "the user's file");
+    for (const char* refused : {"/status/404", "/status/500"}) {
+        EXPECT_TRUE(grab.GetPage(page, server->Url(refused), kept, true, "x")) << refused;  // a whole reply
+        EXPECT_EQ(ReadBytes(kept), "the user's file") << refused;
+    }
+    ASSERT_TRUE(grab.GetPage(page, server->Url("/ok"), kept, true, "x"));
+    EXPECT_NE(ReadBytes(kept), "the user's file");
+}
+
 TEST_F(WebGrab, ServersThatCannotBeReachedFailWithTheirReason) {
     CTempFolder certificates;
     ASSERT_TRUE(MakeSelfSignedCertificate(certificates));

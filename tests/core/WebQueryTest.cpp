@@ -457,10 +457,15 @@ TEST_F(WebQueryServer, EveryShippedSiteImportsAnItem) {
          "Casablanca (film).jpg"},
         {"EBAY", 3, "casablanca dvd", "Casablanca DVD 1942 Humphrey Bogart", kFieldValue, "", "Casablanca DVD 1942 Humphrey Bogart.jpg"},
         {"MUSICBRAINZ", 5, "abbey road", "Abbey Road", kFieldBrand, "Apple Records", ""},
-        {"WIKIPEDIA", 5, "casablanca", "Casablanca (film)", kFieldSummary, "", "Casablanca (film).jpg"},
+        // The second Casablanca never replaces the first one's picture; a link planted at the
+        // name is not written through.
+        {"WIKIPEDIA", 5, "casablanca", "Casablanca (film)", kFieldSummary, "", "Casablanca (film) (2).jpg"},
         {"OPENLIBRARY", 5, "lord of the rings", "The Lord of the Rings", kFieldAuthor, "J.R.R. Tolkien",
-         "The Lord of the Rings.jpg"},
+         "The Lord of the Rings (2).jpg"},
     };
+    fs::create_directories(folder.File("pictures"));
+    WriteBytes(folder.File("elsewhere.txt"), "not a picture");
+    fs::create_symlink(folder.File("elsewhere.txt"), folder.File("pictures/The Lord of the Rings.jpg"));
     settings.ImpWebAddLinks = 1;
     for (const SSite& site : sites) {
         CInvenarioDoc doc(settings, "EUR", "tester");
@@ -490,6 +495,8 @@ TEST_F(WebQueryServer, EveryShippedSiteImportsAnItem) {
         ASSERT_FALSE(ui.messages.empty());
         EXPECT_EQ(ui.messages.back().id, 753) << site.section;
     }
+    EXPECT_EQ(ReadBytes(folder.File("elsewhere.txt")), "not a picture");
+    EXPECT_TRUE(fs::exists(folder.File("pictures/Casablanca (film).jpg")));
     // The music release: every field its description names.
     CInvenarioDoc doc(settings, "EUR", "tester");
     CReportGrid grid(doc, {kToday, 2});

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string text(reinterpret_cast<const char*>(data), size);
     const int added = PasteItems(grid, text, today);
-    const int again = PasteItems(grid, text, today, true);
+    const int again = PasteItems(grid, text, today, EPastedLoans::Keep);
     if (added != again || doc.Items().size() != static_cast<std::size_t>(3 + added + again))
         std::abort();
     // Pasted titles are unique among all items (the three first ones were distinct already).

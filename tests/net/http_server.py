@@ -11,6 +11,7 @@ Paths:
   /stream/N                N bytes without a length (the connection closes at the end)
   /endless                 bytes until the client goes away
   /trickle                 a byte every three seconds, without end
+  /drip                    a byte every fifth of a second, without end (never stalls)
   /silent                  the headers, then nothing at all
   /cut                     a Content-Length of 1000 and 10 bytes, then the connection closes
   /status/N                an empty reply with status N
@@ -165,6 +166,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.stream(None)
         elif name == "trickle":
             self.stream(None, pause=3.0, piece=1)
+        elif name == "drip":
+            self.stream(None, pause=0.2, piece=1)
         elif name == "silent":
             self.send_response(200)
             self.send_header("Content-Length", "100")

@@ -57,6 +57,7 @@ const std::vector<SSettingDefinition>& SettingsTable() {
         {kApplication, "UpdateAddress", K::Text, &S::UpdateAddress},
         {kApplication, "NetConnectTimeout", K::Number, &S::NetConnectTimeout},
         {kApplication, "NetStallTimeout", K::Number, &S::NetStallTimeout},
+        {kApplication, "NetTransferTimeout", K::Number, &S::NetTransferTimeout},
         {kApplication, "NetMaxReplyMB", K::Number, &S::NetMaxReplyMB},
         {kLending, "colorElmtLend", K::Colour, &S::colorElmtLend},
         {kLending, "colorElmtLate", K::Colour, &S::colorElmtLate},
@@ -178,6 +179,7 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     UpdateAddress.clear();  // no public release feed yet
     NetConnectTimeout = 15;
     NetStallTimeout = 30;
+    NetTransferTimeout = 120;
     NetMaxReplyMB = 64;
 
     ImpCddbCreateAlways = 1;

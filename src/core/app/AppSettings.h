@@ -51,6 +51,7 @@ struct CAppSettings {
     // Bounds of a network transfer: seconds to connect, seconds without data, megabytes of a reply.
     int NetConnectTimeout = 15;
     int NetStallTimeout = 30;
+    int NetTransferTimeout = 120;
     int NetMaxReplyMB = 64;
     // Lending
     Colour colorElmtLend = 0x00A000;

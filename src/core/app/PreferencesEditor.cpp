@@ -1,10 +1,9 @@
 #include "app/PreferencesEditor.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "app/StringTable.h"
 #include "app/UiPort.h"
+#include "platform/FileIo.h"
 #include "text/TextHelpers.h"
 
 bool CPreferencesEditor::Apply(CAppSettings& settings) {
@@ -24,12 +23,10 @@ std::string CPreferencesEditor::FolderText(std::string folder) {
 }
 
 bool CPreferencesEditor::EraseLendLog(const std::string& path, CUiPort& ui) {
-    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    if (path.empty() || !WriteFileAtomically(path, std::string_view(), nullptr, EFileAccess::OwnerOnly)) {
         ui.Message(331, {path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
         return false;
     }
-    ::close(fd);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandIds.h"
 #include "grid/ReportGrid.h"
+#include "platform/FileIo.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
 
@@ -74,6 +75,16 @@ std::string CatalogueFolder(const CInvenarioDoc& doc) {
 
 std::string ProposedExportPath(const CInvenarioDoc& doc, std::string_view extension) {
     return CatalogueFolder(doc) + ProposedFileName(doc.WindowTitle(), extension);
+}
+
+bool ExportWouldOverwriteInput(const std::string& output, const CInvenarioDoc& doc, CUiPort& ui,
+                               std::initializer_list<std::string> otherInputs) {
+    bool input = !doc.PathName().empty() && IsSameFile(output, doc.PathName());
+    for (const std::string& other : otherInputs)
+        input = input || (!other.empty() && IsSameFile(output, other));
+    if (input)
+        ui.Message(60047, {output}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+    return input;
 }
 
 CImportRun::CImportRun(CReportGrid& grid, const CDateTime& today, bool feedLists)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ bool StartFilterCommand(CInvenarioDoc& doc, int id, CAppSettings& settings, CUiP
 std::string CatalogueFolder(const CInvenarioDoc& doc);
 // The file an export proposes: the document's title as a name, beside the catalogue.
 std::string ProposedExportPath(const CInvenarioDoc& doc, std::string_view extension);
+// True (after telling the user, 60047) when the file an export would write is the catalogue it
+// exports, or another file it reads: writing it would destroy the input.
+bool ExportWouldOverwriteInput(const std::string& output, const CInvenarioDoc& doc, CUiPort& ui,
+                               std::initializer_list<std::string> otherInputs = {});
 
 // One import run: every filter hands its items to `Add` as `item` element texts and ends with
 // `Finish`.

@@ -172,7 +172,9 @@ public:
             // Both ends stay inside their folders: a value like "../../x" is no picture.
             const std::string source = PicturePath(picturesFolder, name);
             const std::string target = PicturePath(folder, name);
-            if (!source.empty() && !target.empty()) {
+            if (!source.empty() && !target.empty() && PassesThroughFolderLink(folder, target)) {
+                Refuse(target, "a folder on the way is a symbolic link, which would lead out of the output folder");
+            } else if (!source.empty() && !target.empty()) {
                 const std::size_t slash = target.find_last_of('/');
                 if (slash != std::string::npos && slash >= folder.size())
                     CreateFolders(target.substr(0, slash));  // a picture in a subfolder
@@ -233,8 +235,12 @@ private:
             m_outcome.written.push_back(path);
             return;
         }
+        Refuse(path, error);
+    }
+
+    void Refuse(const std::string& path, const std::string& reason) {
         if (m_outcome.failedFiles++ == 0)
-            m_outcome.firstFailure = path + ": " + error;
+            m_outcome.firstFailure = path + ": " + reason;
     }
 
     // A source that cannot be read (missing, a folder, too large) is skipped without a word.
@@ -334,12 +340,12 @@ SHtmlExportOutcome ExportHtml(const CReportGrid& grid, const std::vector<SViewRo
 
 bool ShowExportFailures(CUiPort& ui, const SHtmlExportOutcome& outcome, const std::string& output) {
     if (!outcome.pageWritten) {
-        ui.Message(833, {output}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        ui.Message(60048, {output, outcome.pageError}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return false;
     }
     if (outcome.failedFiles > 0) {
-        ui.Message(60018, {std::to_string(outcome.failedFiles), outcome.firstFailure}, CUiPort::EButtons::Ok,
-                   CUiPort::EIcon::Error);
+        ui.Message(outcome.written.empty() ? 60049 : 60018, {std::to_string(outcome.failedFiles), outcome.firstFailure},
+                   CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return false;
     }
     return true;

@@ -55,6 +55,7 @@ SHtmlExportOutcome ExportHtml(const CReportGrid& grid, const std::vector<SViewRo
                               const SHtmlExportOptions& options, const std::vector<std::string>& iconNames,
                               const CDateTime& today, CUiPort* progress = nullptr);
 
-// Reports an outcome's failures: 833 for the page, the count of files not written otherwise.
+// Reports an outcome's failures: the page and why (60048), or the count of files not written
+// (60049 when none was, 60018 when others were).
 // True when everything was written.
 bool ShowExportFailures(CUiPort& ui, const SHtmlExportOutcome& outcome, const std::string& output);

@@ -29,7 +29,7 @@ bool ExportHtmlCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
     const std::optional<std::string> output =
         loop ? ui.ChooseFileToSave(LoadString(831), LoadString(890), ".htm", ProposedExportPath(doc, ".htm"))
              : ui.ChooseFolder(LoadString(893), settings.PathConfigFiles);
-    if (!output)
+    if (!output || ExportWouldOverwriteInput(*output, doc, ui, {settings.ExpHtmlTemplate}))
         return false;
     ui.SetWaitCursor(true);
     const SHtmlExportOutcome outcome = ExportHtml(grid, grid.ViewRows(), loaded, *output,

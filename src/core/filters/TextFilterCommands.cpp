@@ -45,20 +45,20 @@ bool ExportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
     }
     const std::optional<std::string> path =
         ui.ChooseFileToSave(LoadString(831), LoadString(834), ".txt", ProposedExportPath(doc, ".txt"));
-    if (!path)
+    if (!path || ExportWouldOverwriteInput(*path, doc, ui))
         return false;
     const std::vector<SViewRow> rows = grid.ViewRows();
     const bool progress = static_cast<long long>(rows.size()) > kExportProgressRows;
     if (progress)
         ui.ProgressStart(static_cast<long long>(rows.size()));
     const STextFilterOptions options = STextFilterOptions::FromSettings(settings);
-    const bool written = WriteFileAtomically(*path, [&](const WriteChunk& write) {
-        return WriteTextExport(grid, rows, options, iconNames, write);
-    });
+    std::string error;
+    const bool written = WriteFileAtomically(
+        *path, [&](const WriteChunk& write) { return WriteTextExport(grid, rows, options, iconNames, write); }, &error);
     if (progress)
         ui.ProgressEnd();
     if (!written) {
-        ui.Message(833, {*path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        ui.Message(60048, {*path, error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return false;
     }
     if (settings.ExportOpenResult)

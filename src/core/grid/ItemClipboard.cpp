@@ -13,7 +13,7 @@ std::string CopyItems(const CReportGrid& grid) {
     return text;
 }
 
-int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today, bool asNewItems) {
+int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today, EPastedLoans loans) {
     CInvenarioDoc& doc = grid.Document();
     const CInvenarioRecord blank(today);
     // The titles taken, gathered once: a large paste stays linear in the catalogue's size.
@@ -25,8 +25,7 @@ int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today,
         std::optional<CInvenarioRecord> record = CreateRecordFromItemXml(navigator.GetElementMarkup(), today);
         if (!record)
             continue;
-        if (asNewItems) {
-            // A copy in another catalogue is a new item there: the lend belongs to the original.
+        if (loans == EPastedLoans::Drop) {
             record->SetText(kFieldLendedTo, {});
             record->SetDateTime(kFieldLendedOn, blank.DateTime(kFieldLendedOn));
             record->SetDateTime(kFieldReturnOn, blank.DateTime(kFieldReturnOn));

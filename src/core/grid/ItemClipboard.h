@@ -16,6 +16,9 @@ std::string CopyItems(const CReportGrid& grid);
 // level gives a record (elements that give none are skipped) whose title is made unique, whose
 // reference becomes the next automatic one when AutoCalcReference is on, and which feeds the
 // lists. When any was added the document is marked modified and the grid repopulated. Returns
-// how many were added. With `asNewItems` (rows dropped from another document) the copies are not
-// lent: borrower and lend dates are those of a new item.
-int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today, bool asNewItems = false);
+// how many were added. A copy is a new item, not lent (borrower and lend dates are those of a new
+// item): the loan belongs to the original. Only items that were cut, pasted once, move with
+// their loan (`EPastedLoans::Keep`).
+enum class EPastedLoans { Drop, Keep };
+int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today,
+               EPastedLoans loans = EPastedLoans::Drop);

@@ -1,8 +1,5 @@
 #include "lending/LendLog.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -12,6 +9,7 @@
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioRecord.h"
+#include "platform/FileIo.h"
 #include "text/TextHelpers.h"
 
 bool IsLateOn(const CDateTime& dueDate, const CDateTime& today) {
@@ -42,21 +40,11 @@ std::string BuildLendEventLine(ELendEvent kind, const std::string& owner, const 
 bool AppendLendLogLine(const std::string& text, const SLendContext& context) {
     if (context.settings.EventLogFile.empty())
         return true;
-    const std::string line = text + "\r\n";
-    bool written = false;
-    // Appended to a regular file only: a FIFO or a device there must not hold the program.
-    const int fd = ::open(context.settings.EventLogFile.c_str(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    struct stat st {};
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-        written = ::close(fd) == 0 && written;
-    } else if (fd >= 0) {
-        ::close(fd);
-        errno = EINVAL;  // not a regular file
-    }
+    // The log names borrowers: readable by the user alone, as the borrowers list.
+    std::string error;
+    const bool written = AppendToFile(context.settings.EventLogFile, text + "\r\n", &error, EFileAccess::OwnerOnly);
     if (!written && context.logHealth && context.logHealth->failure.empty())
-        context.logHealth->failure = std::strerror(errno);
+        context.logHealth->failure = error;
     return written;
 }
 

@@ -1,8 +1,5 @@
 #include "mail/AutoReminders.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -46,18 +43,12 @@ SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::
     const std::string catalogueKey = error ? catalogue : canonical.string();
     // One run at a time (the program and a timer's run of the command-line tool): the log is
     // read under the lock, so a loan reminded by the other run is seen.
-    const int lockFd = ::open((reminderLogPath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFd < 0 || ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
-        if (lockFd >= 0)
-            ::close(lockFd);
+    CHeldLock lock;
+    if (!lock.Acquire(reminderLogPath + ".lock")) {
         report.problems.push_back("another run of the reminders is going on; this one waits for the next");
         report.lines.push_back(report.problems.back());
         return report;
     }
-    const std::unique_ptr<int, void (*)(int*)> unlock(new int(lockFd), [](int* fd) {
-        ::close(*fd);  // closing releases the lock
-        delete fd;
-    });
     CProfileFile log;
     int loadError = 0;
     if (!log.Load(reminderLogPath, &loadError) && loadError != ENOENT) {

@@ -86,6 +86,8 @@ STransferLimits STransferLimits::FromSettings(const CAppSettings& settings) {
         limits.connectSeconds = settings.NetConnectTimeout;
     if (settings.NetStallTimeout > 0)
         limits.stallSeconds = settings.NetStallTimeout;
+    if (settings.NetTransferTimeout > 0)
+        limits.totalSeconds = settings.NetTransferTimeout;
     if (settings.NetMaxReplyMB > 0)
         limits.maxBytes = static_cast<std::size_t>(settings.NetMaxReplyMB) << 20;
     return limits;
@@ -131,6 +133,7 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
     m_bytes = 0;
     m_seconds = 0;
     m_cancelled = false;
+    m_timedOut = false;
     output.clear();
 
     STransfer transfer;
@@ -186,6 +189,10 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
         // The status text follows the transfer's progress through its steps.
         char text[128];
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (m_limits.totalSeconds > 0 && seconds >= static_cast<double>(m_limits.totalSeconds)) {
+            m_timedOut = true;  // a server that trickles a byte at a time holds no one forever
+            break;
+        }
         if (!transfer.body.empty()) {
             if (seconds < 1)
                 std::snprintf(text, sizeof text, "Read %zu bytes", transfer.body.size());
@@ -220,11 +227,13 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
 
     if (m_cancelled)
         m_lastError = LoadString(60022);
+    else if (m_timedOut)
+        m_lastError = FormatText(LoadString(60050), {std::to_string(m_limits.totalSeconds)});
     else if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
         m_lastError = FormatText(LoadString(60023), {std::to_string(m_limits.maxBytes >> 20)});
     else if (result != CURLE_OK)
         m_lastError = errorBuffer[0] ? errorBuffer : curl_easy_strerror(result);
-    else if (!savePath.empty()) {
+    else if (!savePath.empty() && m_statusCode < 400) {
         std::string error;
         if (!WriteFileAtomically(savePath, transfer.body, &error))
             m_lastError = savePath + ": " + error;

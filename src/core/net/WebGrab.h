@@ -6,10 +6,12 @@
 struct CAppSettings;
 class CUiPort;
 
-// Bounds of one transfer (the settings NetConnectTimeout, NetStallTimeout, NetMaxReplyMB).
+// Bounds of one transfer (the settings NetConnectTimeout, NetStallTimeout, NetTransferTimeout,
+// NetMaxReplyMB).
 struct STransferLimits {
     long connectSeconds = 15;                 // to reach the server (or the proxy)
     long stallSeconds = 30;                   // with less than a byte a second coming, the transfer ends
+    long totalSeconds = 120;                  // the whole transfer, however slowly bytes trickle in
     std::size_t maxBytes = std::size_t{64} << 20;  // a longer reply ends as a failure
     long maxRedirects = 5;
     static STransferLimits FromSettings(const CAppSettings& settings);
@@ -35,8 +37,9 @@ public:
     void SetLimits(const STransferLimits& limits) { m_limits = limits; }
 
     // Downloads `url` into `output` (unless `fileOnly`) and into the file `savePath` when one is
-    // given (written whole or not at all). Any complete HTTP reply is a success, whatever its
-    // status code; a failure leaves its reason in LastError() (at most 255 characters). With
+    // given (written whole or not at all, and only for a reply below 400: an error page never
+    // replaces the file). Any complete HTTP reply is a success, whatever its status code; a
+    // failure leaves its reason in LastError() (at most 255 characters). With
     // `statusWindow` the transfer's status shows there and Cancel ends it as a failure.
     bool GetPage(std::string& output, const std::string& url, const std::string& savePath, bool fileOnly,
                  const std::string& agent, CUiPort* statusWindow = nullptr);
@@ -49,6 +52,7 @@ public:
     double Seconds() const { return m_seconds; }
     const std::string& StatusText() const { return m_statusText; }
     bool WasCancelled() const { return m_cancelled; }
+    bool TimedOut() const { return m_timedOut; }
 
 private:
     struct STransfer;
@@ -68,6 +72,7 @@ private:
     double m_seconds = 0;
     std::string m_statusText;
     bool m_cancelled = false;
+    bool m_timedOut = false;
 };
 
 // The agent text of HTTP requests: string 128. (A Linux desktop has no agent text of its own to

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -225,8 +226,92 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, int* error, std:
     return ok ? true : fail(code);
 }
 
-bool CreateFolders(const std::string& path) {
+bool CreateFolders(const std::string& path, std::string* error) {
+    std::error_code made;
+    std::filesystem::create_directories(path, made);
     std::error_code ignored;
-    std::filesystem::create_directories(path, ignored);
-    return std::filesystem::is_directory(path, ignored);
+    if (std::filesystem::is_directory(path, ignored))
+        return true;
+    if (error)
+        *error = made ? made.message() : FileErrorMessage(EEXIST);
+    return false;
+}
+
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error, EFileAccess access) {
+    auto fail = [error](int code) {
+        if (error)
+            *error = FileErrorMessage(code);
+        return false;
+    };
+    const bool ownerOnly = access == EFileAccess::OwnerOnly;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          ownerOnly ? 0600 : 0666);
+    if (fd < 0)
+        return fail(errno);
+    struct stat st {};
+    const int statCode = fstat(fd, &st) != 0 ? errno : 0;
+    if (statCode != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(statCode ? statCode : kNotRegularFile);
+    }
+    if (ownerOnly && (st.st_mode & 077) != 0)
+        fchmod(fd, 0600);
+    const bool written = WriteAll(fd, bytes);
+    const int code = written ? 0 : errno ? errno : EIO;
+    if (::close(fd) != 0 && written)
+        return fail(errno);
+    return written ? true : fail(code);
+}
+
+CHeldLock::~CHeldLock() {
+    if (m_fd >= 0)
+        ::close(m_fd);  // closing releases the lock
+}
+
+bool CHeldLock::Acquire(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = fd;
+    return true;
+}
+
+bool CreateNewFile(const std::string& path, std::string_view bytes, int* error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool ok = fd >= 0 && WriteAll(fd, bytes);
+    int code = ok ? 0 : errno ? errno : EIO;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok) {
+        if (fd >= 0)
+            ::unlink(path.c_str());
+        if (error)
+            *error = code;
+    }
+    return ok;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return CanonicalPath(a) == CanonicalPath(b);
+}
+
+std::string CanonicalPath(const std::string& path) {
+    if (path.empty())
+        return path;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    if (ec)
+        return path;
+    const fs::path canonical = fs::weakly_canonical(absolute, ec);
+    return ec ? absolute.lexically_normal().string() : canonical.string();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,5 +47,38 @@ constexpr std::size_t kMaxReadBytes = std::size_t{4} << 30;
 bool ReadWholeFile(const std::string& path, std::string& bytes, int* error = nullptr,
                    std::size_t reserveFactor = 1, std::size_t maxBytes = kMaxReadBytes);
 
-// Creates a folder and its missing parents; true when it exists afterwards.
-bool CreateFolders(const std::string& path);
+// Appends bytes to a regular file, made when missing: a FIFO or a device there is refused at
+// once (nothing the program logs to may hold it). With OwnerOnly
+// the file is made, or put back, readable by the user alone.
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string* error = nullptr,
+                  EFileAccess access = EFileAccess::KeepMode);
+
+// A lock file held open with an exclusive advisory lock (flock) while the object lives; made
+// 0600 when missing. Another holder makes Acquire fail at once instead of waiting.
+class CHeldLock {
+public:
+    CHeldLock() = default;
+    CHeldLock(const CHeldLock&) = delete;
+    CHeldLock& operator=(const CHeldLock&) = delete;
+    ~CHeldLock();
+    bool Acquire(const std::string& path);
+    bool Held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+// Makes a file that must not exist yet (O_EXCL, never through a link), 0600, with the given
+// contents; false with `error` (errno, EEXIST when it exists) otherwise.
+bool CreateNewFile(const std::string& path, std::string_view bytes, int* error = nullptr);
+
+// Whether two paths name the same file (the same device and inode once links are followed, or
+// the same path once made absolute when neither exists yet).
+bool IsSameFile(const std::string& a, const std::string& b);
+
+// A path made absolute and canonical: every link and "." or ".." resolved as far as the path
+// exists (a missing tail is kept as given, normalised).
+std::string CanonicalPath(const std::string& path);
+
+// Creates a folder and its missing parents; true when it exists afterwards, else `error` says why.
+bool CreateFolders(const std::string& path, std::string* error = nullptr);

@@ -45,11 +45,13 @@ bool IsForbiddenControl(char c) {
 
 template <bool Attribute>
 bool NeedsEscape(char c) {
-    return c == '<' || c == '&' || c == '>' || (Attribute && (c == '\'' || c == '"')) || IsForbiddenControl(c);
+    return c == '<' || c == '&' || c == '>' || (Attribute && (c == '\'' || c == '"' || c == '\t' || c == '\n' || c == '\r')) ||
+           IsForbiddenControl(c);
 }
 
 // The escaped form of text appended to out: "<", "&" and ">" always, "'" and the double quote
-// in attribute values; forbidden control characters become spaces.
+// in attribute values; forbidden control characters become spaces. Tabs and line breaks in an
+// attribute value are character references, as a standard reader turns raw ones into spaces.
 template <bool Attribute>
 void AppendEscaped(std::string& out, std::string_view text) {
     if (std::none_of(text.begin(), text.end(), NeedsEscape<Attribute>)) {
@@ -72,6 +74,15 @@ void AppendEscaped(std::string& out, std::string_view text) {
                 break;
             case '"':
                 out += Attribute ? "&quot;" : "\"";
+                break;
+            case '\t':
+                out += Attribute ? "&#9;" : "\t";
+                break;
+            case '\n':
+                out += Attribute ? "&#10;" : "\n";
+                break;
+            case '\r':
+                out += Attribute ? "&#13;" : "\r";
                 break;
             default:
                 out += IsForbiddenControl(c) ? ' ' : c;

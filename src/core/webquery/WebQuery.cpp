@@ -162,9 +162,14 @@ void CWebQuery::ShowStepError(const std::string& title, int step, bool showError
         m_ui.Message(853, {title, std::to_string(step)}, EButtons::Ok, EIcon::Warning);
 }
 
-bool CWebQuery::Transfer(CWebGrab& grab, const std::string& url, std::string& page, const std::string& savePath) {
+bool CWebQuery::Transfer(CWebGrab& grab, const std::string& url, std::string& page, const std::string& savePath,
+                         bool picture) {
+    constexpr long kPictureTimeFactor = 4;
     grab.ApplyProxySettings(m_settings);
-    grab.SetLimits(STransferLimits::FromSettings(m_settings));
+    STransferLimits limits = STransferLimits::FromSettings(m_settings);
+    if (picture)
+        limits.totalSeconds *= kPictureTimeFactor;
+    grab.SetLimits(limits);
     m_ui.SetWaitCursor(true);
     const bool fetched = grab.GetPage(page, url, savePath, false, GetUserAgent(m_settings), &m_ui);
     m_ui.SetWaitCursor(false);
@@ -324,7 +329,8 @@ CWebQuery::SDetail CWebQuery::QueryDetail(const std::string& sectionAsGiven, con
 
     std::string pictureName;
     if (!item.picture.empty() && m_settings.ImpWebCopyPic && !picturesFolder.empty()) {
-        const std::string name = WebPictureName(itemTitle, item.picture);
+        const std::string proposed = WebPictureName(itemTitle, item.picture);
+        const std::string name = proposed.empty() ? std::string() : FreePictureName(picturesFolder, proposed);
         const std::string path = name.empty() ? std::string() : PicturePath(picturesFolder, name);
         if (!path.empty() && DownloadPicture(item.picture, path)) {
             pictureName = name;
@@ -351,17 +357,17 @@ CWebQuery::SDetail CWebQuery::QueryDetail(const std::string& sectionAsGiven, con
     return detail;
 }
 
-// The picture is kept only when the server sent it (a 2xx reply); it replaces the file at once,
-// so an error page never takes the place of a picture already there.
+// The picture is kept only when the server sent it (a 2xx reply), under a name no other file has:
+// a link planted at the name is replaced, never written through.
 bool CWebQuery::DownloadPicture(const std::string& address, const std::string& path) {
     if (!IsWebAddress(address))
         return false;
     CWebGrab grab;
     std::string bytes;
-    if (!Transfer(grab, address, bytes, {}) || grab.StatusCode() < 200 || grab.StatusCode() >= 300)
+    if (!Transfer(grab, address, bytes, {}, true) || grab.StatusCode() < 200 || grab.StatusCode() >= 300)
         return false;
     const std::size_t slash = path.find_last_of('/');
     if (slash != std::string::npos)
         CreateFolders(path.substr(0, slash));
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, bytes, nullptr, EFileAccess::KeepMode, ELinkAtTarget::Replace);
 }

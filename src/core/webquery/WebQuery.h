@@ -51,7 +51,10 @@ public:
                bool showErrors);
 
 private:
-    bool Transfer(class CWebGrab& grab, const std::string& url, std::string& page, const std::string& savePath);
+    // One transfer under the settings' limits; a picture (larger than a page) gets four times
+    // the time.
+    bool Transfer(class CWebGrab& grab, const std::string& url, std::string& page, const std::string& savePath,
+                  bool picture = false);
     void ShowStepError(const std::string& title, int step, bool showErrors);
     std::string SavePath(const std::string& section, const char* phase, const std::string& mode) const;
     void ShowSavedPage(const std::string& path, const std::string& page);

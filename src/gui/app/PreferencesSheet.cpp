@@ -238,6 +238,7 @@ QWidget* ConnectivityPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     b.Number("ProxyPort", QObject::tr("Port:"), s.ProxyPort, 0, 65535);
     b.Text("ProxyUsr", QObject::tr("Proxy user:"), s.ProxyUsr);
     b.Text("ProxyPwd", QObject::tr("Password:"), s.ProxyPwd)->setEchoMode(QLineEdit::Password);
+    b.Number("NetTransferTimeout", QObject::tr("Longest transfer (seconds):"), s.NetTransferTimeout, 10, 86400);
     // Direct sending of mail, and the reminders that go out by themselves.
     b.Text("SmtpServer", QObject::tr("Mail server (SMTP):"), s.SmtpServer);
     b.Number("SmtpPort", QObject::tr("Mail server port:"), s.SmtpPort, 1, 65535);

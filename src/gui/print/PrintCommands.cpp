@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -14,9 +15,11 @@
 #include <QToolButton>
 
 #include "GridPainter.h"
+#include "SafeFileDevice.h"
 #include "app/InvenarioAppCore.h"
 #include "app/Platform.h"
 #include "app/StringTable.h"
+#include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandRouter.h"
@@ -33,9 +36,25 @@ QPrinter& ApplicationPrinter() {
     return printer;
 }
 
-void Print(QPrinter& printer, const CReportGrid& grid, CInvenarioAppCore& app) {
+void Print(QPrinter& printer, const CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui) {
     const SGridPrintJob job{LoadString(127), grid.Document().Properties().title, app.Platform().Now()};
-    PaintGrid(printer, grid, app.Settings(), job);
+    const std::string file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString()
+                                                                           : std::string();
+    if (file.empty()) {
+        PaintGrid(printer, grid, app.Settings(), job);
+        return;
+    }
+    // Printed to a PDF file: written whole through the safe writer, never left cut short.
+    std::string error;
+    const bool written = WriteThroughDevice(file, [&](QIODevice& device) {
+        QPdfWriter writer(&device);
+        writer.setPageLayout(printer.pageLayout());
+        writer.setResolution(printer.resolution());
+        writer.setTitle(printer.docName());
+        return PaintGrid(writer, grid, app.Settings(), job) > 0;
+    }, error);
+    if (!written)
+        ui.Message(60046, {file, error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
 }
 
 // The ">" button beside a format: its menu puts a variable at the cursor.
@@ -107,19 +126,19 @@ void PageSetup(CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent) {
 
 }  // namespace
 
-void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent) {
-    map.Add(C::FilePrint, [&grid, &app, parent](int) {
+void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent) {
+    map.Add(C::FilePrint, [&grid, &app, &ui, parent](int) {
         QPrintDialog dialog(&ApplicationPrinter(), parent);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);  // the whole grid prints
         if (dialog.exec() == QDialog::Accepted)
-            Print(ApplicationPrinter(), grid, app);
+            Print(ApplicationPrinter(), grid, app, ui);
     });
-    map.Add(C::FilePrintDirect, [&grid, &app](int) { Print(ApplicationPrinter(), grid, app); });
-    map.Add(C::FilePrintPreview, [&grid, &app, parent](int) {
+    map.Add(C::FilePrintDirect, [&grid, &app, &ui](int) { Print(ApplicationPrinter(), grid, app, ui); });
+    map.Add(C::FilePrintPreview, [&grid, &app, &ui, parent](int) {
         QPrintPreviewDialog preview(&ApplicationPrinter(), parent);
         preview.setObjectName(QStringLiteral("PrintPreview"));
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [&grid, &app](QPrinter* printer) { Print(*printer, grid, app); });
+                         [&grid, &app, &ui](QPrinter* printer) { Print(*printer, grid, app, ui); });
         preview.exec();
     });
     map.Add(C::FilePageSetup, [&grid, &app, parent](int) { PageSetup(grid, app, parent); });

@@ -4,8 +4,10 @@ class QWidget;
 class CCommandMap;
 class CInvenarioAppCore;
 class CReportGrid;
+class CUiPort;
 
 // The view's printing: "Print..." (the printer dialog, then the job), the same without the
 // dialog, "Print Preview", "Print Setup..." (the printer alone) and "Page Setup..." (the document's header and footer formats and the
-// printer's page). One printer for the whole program keeps the user's choices.
-void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent);
+// printer's page). One printer for the whole program keeps the user's choices. A job printed to a PDF file
+// is written through the safe writer; a failure is told through `ui`.
+void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent);

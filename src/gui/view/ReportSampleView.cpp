@@ -27,6 +27,16 @@
 
 namespace C = CommandId;
 
+namespace {
+
+// The clipboard text of the last Cut, whichever view made it: its first Paste moves the items.
+std::string& LastCutText() {
+    static std::string text;
+    return text;
+}
+
+}  // namespace
+
 CReportSampleView::CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent)
     : QWidget(parent),
       m_document(document),
@@ -75,7 +85,7 @@ CReportSampleView::CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore&
             [this] { RunAsUndoStep(UndoStepName(C::AddNewEntry), [this] { AddNewEntry(); }); });
     connect(m_gridWidget, &CGridWidget::ItemsDropped, this, [this](const QByteArray& items) {
         RunAsUndoStep("Drop", [this, &items] {
-            if (PasteItems(*m_grid, items.toStdString(), Today(), true) > 0)
+            if (PasteItems(*m_grid, items.toStdString(), Today()) > 0)
                 ItemsWereChanged();
         });
     });
@@ -134,7 +144,7 @@ void CReportSampleView::CreateCommands() {
     }
     map.Add(C::LendReturn, [this](int) { ReturnSelected(); }, [this] { return SelectionHasLentItem(*m_grid); });
     AddMailCommands(map, *m_grid, m_app, m_ui, this);
-    AddPrintCommands(map, *m_grid, m_app, this);
+    AddPrintCommands(map, *m_grid, m_app, m_ui, this);
     map.Add(
         C::StatisticsAndCharts,
         [this](int) {
@@ -197,11 +207,18 @@ void CReportSampleView::CutSelection() {
     if (m_grid->SelectedItems().empty())
         return;
     CopySelection();
+    LastCutText() = m_ui.ClipboardText();
     DeleteSelection(false);
 }
 
 void CReportSampleView::Paste() {
-    if (PasteItems(*m_grid, m_ui.ClipboardText(), Today()) > 0)
+    // Cut items pasted the first time move, with their loans; every other paste makes copies,
+    // which are not lent.
+    const std::string text = m_ui.ClipboardText();
+    const bool moved = !text.empty() && text == LastCutText();
+    if (moved)
+        LastCutText().clear();
+    if (PasteItems(*m_grid, text, Today(), moved ? EPastedLoans::Keep : EPastedLoans::Drop) > 0)
         ItemsWereChanged();
 }
 
