@@ -271,6 +271,17 @@ TEST_F(HtmlExport, PicturesAndIconsAreCopiedFromInsideTheirFoldersOnly) {
                              "page/sub/brazil.png"}));
     EXPECT_EQ(ReadBytes(folder.File("out/page/sub/brazil.png")), "PNG");
 
+    // A folder link planted inside the output folder does not lead the copies out of it.
+    fs::remove_all(folder.File("out/page/sub"));
+    fs::create_directories(folder.File("outside"));
+    fs::create_directory_symlink(folder.File("outside"), folder.File("out/page/sub"));
+    const SHtmlExportOutcome linked =
+        Export(Template("t.html", "<!--repeat--><!--eor-->"), folder.File("out/page/p.htm"));
+    EXPECT_EQ(linked.failedFiles, 1);
+    EXPECT_NE(linked.firstFailure.find("symbolic link"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(folder.File("outside")));
+    fs::remove(folder.File("out/page/sub"));
+
     // Without a pictures folder a name is no picture (not a file of the working folder).
     doc.Properties().picturesFolder.clear();
     doc.Items()[0]->SetText(kFieldPicture, folder.File("pictures/alien.jpg").substr(1));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "ScriptedUi.h"
 #include "TestSupport.h"
 #include "app/AppSettings.h"
@@ -99,6 +101,9 @@ TEST_F(LendingFixture, RelendingReturnsFirstAndLogsBothLines) {
               "\"Atlas\" lent to Tom on 2026/12/16 returned on 2026/12/16 (late:ontime)\r\n"
               "\"Atlas\" lent to Tom on 2026/12/16 return scheduled on 2026/12/28 \r\n");
     EXPECT_TRUE(pending.empty());
+    // The log names borrowers: the user alone reads it, also when an older one let others.
+    EXPECT_EQ(std::filesystem::status(settings.EventLogFile).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     LendItem(doc, Item(1), "", Context());
     EXPECT_EQ(Item(1).Text(kFieldLendedTo), "Unknow");

@@ -236,6 +236,30 @@ private slots:
         QVERIFY(!m_frame->CommandState(CommandId::EditPaste).enabled);
     }
 
+    // Ctrl+C, Ctrl+V of a lent item gives an unlent copy; Ctrl+X, Ctrl+V moves it with its loan.
+    void copiedLentItemsPasteUnlentAndCutOnesMoveWithTheirLoan() {
+        CGridWidget& grid = View().GridWidget();
+        const CInvenarioDoc& doc = *m_frame->Document();
+        QVERIFY(ClickItemTitled(*m_frame, grid, doc, "Casablanca"));
+        const CInvenarioRecord* original = doc.Items().at(static_cast<std::size_t>(Grid().SelectedItems().at(0))).get();
+        const std::string borrower(original->Text(kFieldLendedTo));
+        QVERIFY(!borrower.empty());
+        const int before = ItemCount();
+        QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ItemCount(), before + 1);
+        QCOMPARE(std::string(doc.Items().back()->Text(kFieldLendedTo)), std::string());
+        QCOMPARE(doc.Items().back()->IconCell(kFieldLendState).value, 0);
+
+        QVERIFY(ClickItemTitled(*m_frame, grid, doc, "Casablanca"));
+        QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(ItemCount(), before);
+        QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(std::string(doc.Items().back()->Text(kFieldLendedTo)), borrower);
+        QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);  // a second paste of it is a copy
+        QCOMPARE(std::string(doc.Items().back()->Text(kFieldLendedTo)), std::string());
+    }
+
     void rowsDroppedOnTheirOwnGridChangeNothingAndCopiesElsewhereAreNotLent() {
         QVERIFY(m_frame->OpenDocument(SampleCopy(QStringLiteral("b.invx"))));
         CGridWidget& source = View(0).GridWidget();
