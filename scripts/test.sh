@@ -11,6 +11,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
+echo "== The same tests under a comma-decimal locale (numbers and dates must not follow it)"
+# Messages stay in English, so the tests can read the system's reasons.
+LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES=C.UTF-8 ctest --test-dir build/release --output-on-failure -j "$jobs"
+
 echo "== Build and run the core tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 CC=clang CXX=clang++ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DINVENARIO_BUILD_GUI=OFF -DINVENARIO_SANITIZE=ON -DINVENARIO_BUILD_FUZZ=ON

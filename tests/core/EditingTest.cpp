@@ -136,23 +136,40 @@ TEST_F(EditingFixture, AmountsOutOfRangeAreRefusedAndUntouchedValuesKept) {
         EXPECT_TRUE(session.Accept(ui));
     }
     EXPECT_DOUBLE_EQ(Item(0).Number(kFieldValue), 12.345);
-    for (const char* typed : {"1e999", "-1e16", "nan"}) {
+    // Out of range, or no number at all (never taken as 0): refused with the field's name.
+    const std::pair<const char*, int> refused[] = {
+        {"99999999999999999999", 60006}, {"-10000000000000000", 60006}, {"abc", 60051},
+        {"12,50.3", 60051},              {"1e999", 60051},              {"nan", 60051},
+        {"", 60051},                     {"1 000", 60051}};
+    for (const auto& [typed, message] : refused) {
         CItemEditSession session(grid, CItemEditSession::EMode::Edit, &Item(0), Context(), ".");
         session.Form().valueText = typed;
         EXPECT_FALSE(session.Accept(ui)) << typed;
-        EXPECT_EQ(ui.messages.back().id, 60006);
+        EXPECT_EQ(ui.messages.back().id, message) << typed;
         EXPECT_NE(ui.messages.back().text.find(typed), std::string::npos);
     }
+    EXPECT_NE(ui.messages.back().text.find(doc.Headers()[kFieldValue]), std::string::npos);
     EXPECT_DOUBLE_EQ(Item(0).Number(kFieldValue), 12.345);
 
-    // Reassessing into an overflow changes no item at all.
+    // Either decimal mark is read, whatever the user's (shown with theirs).
+    for (const char* typed : {"1,5", "1.5", " 1.50 "}) {
+        CItemEditSession session(grid, CItemEditSession::EMode::Edit, &Item(1), Context(), ",");
+        EXPECT_EQ(session.Form().valueText.find('.'), std::string::npos);
+        session.Form().valueText = typed;
+        EXPECT_TRUE(session.Accept(ui)) << typed;
+        EXPECT_DOUBLE_EQ(Item(1).Number(kFieldValue), 1.5) << typed;
+    }
+
+    // Reassessing into an overflow, or by no number, changes no item at all.
     Item(1).SetNumber(kFieldValue, 20);
-    for (const char* factor : {"1e39", "1e14"}) {
+    for (const char* factor : {"1000000000000000000000000000000000000000", "100000000000000", "abc", "1,5,0"}) {
         EXPECT_FALSE(ReassessValues(grid, factor, true, true, ui)) << factor;
-        EXPECT_EQ(ui.messages.back().id, 60006);
+        EXPECT_EQ(ui.messages.back().id, factor[0] == '1' && factor[1] == '0' ? 60006 : 60051) << factor;
     }
     EXPECT_DOUBLE_EQ(Item(0).Number(kFieldValue), 12.345);
     EXPECT_DOUBLE_EQ(Item(1).Number(kFieldValue), 20);
+    EXPECT_TRUE(ReassessValues(grid, "1,5", true, true, ui));
+    EXPECT_DOUBLE_EQ(Item(1).Number(kFieldValue), 30);
 }
 
 TEST_F(EditingFixture, ValidationKeepsThePageOpenInOrder) {
@@ -280,11 +297,17 @@ TEST_F(EditingFixture, MaintenanceReassessesRecalculatesAndCleansTypes) {
 
     doc.AddToList(kListType, "Drama");
     doc.AddToList(kListType, "Horror");
+    doc.AddToList(kListType, "Épée");
+    doc.AddToList(kListType, "épée");  // the same type in other letters: not a second entry
     Item(0).SetText(kFieldType, "drama");
+    Item(1).SetText(kFieldType, "ÉPÉE");  // in use, whatever the letters' case
     EXPECT_EQ(TypeCleanUp(doc, ui), 1);
-    EXPECT_EQ(doc.List(kListType), std::vector<std::string>{"Drama"});
+    EXPECT_EQ(doc.List(kListType), (std::vector<std::string>{"Drama", "Épée"}));
     EXPECT_EQ(ui.messages.back().text,
               "Operation complete.\n\n1 unused types have been removed from the document default type list.");
+    // Titles made unique know "Élan" and "élan" are one title.
+    Item(2).SetText(kFieldTitle, "Élan");
+    EXPECT_EQ(doc.MakeUniqueValue(kFieldTitle, "élan"), "élan 2");
 }
 
 TEST(PickerGeometry, IconGridAndStars) {

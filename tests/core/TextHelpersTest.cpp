@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
+#include "app/UiPort.h"
+#include "text/CaseMapping.h"
 #include "text/TextHelpers.h"
 
 TEST(GetField, SplitsAtTheSeparatorCountingFromOne) {
@@ -82,4 +84,31 @@ TEST(ReplaceAll, ReplacesEveryOccurrence) {
     EXPECT_EQ(ReplaceAll(text, "a", "xx"), 3u);
     EXPECT_EQ(text, "xxbcxxbcxx");
     EXPECT_EQ(ReplaceAll(text, "", "y"), 0u);
+}
+
+TEST(Numbers, ReadAndWrittenTheSameWhateverTheLocale) {
+    const std::pair<const char*, std::optional<double>> read[] = {
+        {"1.5", 1.5},     {"1,5", 1.5},           {" -2,25 ", -2.25}, {"+7", 7.0},        {"12.", 12.0},
+        {",5", 0.5},      {"abc", std::nullopt},  {"12,50.3", std::nullopt},          {"", std::nullopt},
+        {"-", std::nullopt}, {"1e5", std::nullopt}, {"1 000", std::nullopt},          {"nan", std::nullopt},
+        {"12€", std::nullopt}};
+    for (const auto& [text, value] : read)
+        EXPECT_EQ(ParseDecimal(text), value) << text;
+    EXPECT_EQ(FormatFixed(1.5, 2), "1.50");
+    EXPECT_EQ(FormatFixed(-0.001, 2), "0.00");
+    EXPECT_EQ(FormatFixed(1234567.891, 0), "1234568");
+    EXPECT_EQ(FormatGeneral(2.8), "2.8");
+    EXPECT_EQ(FormatGeneral(0.000125), "0.000125");
+    EXPECT_EQ(FormatText("%.2f", {"3,14159"}), "3.14");
+}
+
+TEST(FoldCase, ComparesLettersOfEveryScriptWithoutRegardToCase) {
+    EXPECT_TRUE(EqualsFoldingCase("Épée", "épée"));
+    EXPECT_TRUE(EqualsFoldingCase("ÉLAN", "élan"));
+    EXPECT_TRUE(EqualsFoldingCase("Ωμέγα", "ωμέγα"));
+    EXPECT_TRUE(EqualsFoldingCase("Casablanca", "CASABLANCA"));
+    EXPECT_FALSE(EqualsFoldingCase("Épée", "Epee"));
+    EXPECT_FALSE(EqualsFoldingCase("élan", "élans"));
+    EXPECT_EQ(FoldCase("Ünïcode ÀÉ"), "ünïcode àé");
+    EXPECT_EQ(FoldCase("bad\xff" "BYTE"), "bad\xff" "byte");  // bytes that are no UTF-8 stay
 }

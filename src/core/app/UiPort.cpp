@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/StringTable.h"
+#include "text/TextHelpers.h"
 
 std::string FormatText(const std::string& format, std::initializer_list<std::string> arguments) {
     const std::vector<std::string> args(arguments);
@@ -45,9 +46,7 @@ std::string FormatText(const std::string& format, std::initializer_list<std::str
                    format[i + 3] == 'f') {
             // "%.2f": a number written with that many decimals.
             if (next < args.size()) {
-                char number[64];
-                std::snprintf(number, sizeof number, "%.*f", format[i + 2] - '0', std::strtod(args[next].c_str(), nullptr));
-                out += number;
+                out += FormatFixed(ParseDecimal(args[next]).value_or(0), format[i + 2] - '0');
             }
             ++next;
             i += 3;

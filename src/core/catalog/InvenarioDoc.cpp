@@ -7,6 +7,7 @@
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
 #include "text/TextHelpers.h"
+#include "text/CaseMapping.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ void CInvenarioDoc::RestoreState(const SDocumentState& state) {
 }
 
 bool CInvenarioDoc::SList::Add(std::string_view text) {
-    if (text.empty() || !keys.insert(ToLowerAscii(text)).second)
+    if (text.empty() || !keys.insert(FoldCase(text)).second)
         return false;
     entries.emplace_back(text);
     return true;
@@ -202,7 +203,7 @@ const char* CInvenarioDoc::ListName(int list) {
 
 int CInvenarioDoc::ListFromName(std::string_view name) {
     for (int list = 0; list < kListCount; ++list)
-        if (EqualsNoCase(name, ListName(list)))
+        if (EqualsFoldingCase(name, ListName(list)))
             return list;
     return -1;
 }
@@ -220,14 +221,14 @@ void CInvenarioDoc::SetListEntries(int list, std::vector<std::string> entries) {
     target.keys.clear();
     for (const std::string& entry : entries)
         if (!entry.empty())
-            target.keys.insert(ToLowerAscii(entry));
+            target.keys.insert(FoldCase(entry));
     target.entries = std::move(entries);
 }
 
 bool CInvenarioDoc::SList::Remove(std::size_t position) {
     if (position >= entries.size())
         return false;
-    keys.erase(ToLowerAscii(entries[position]));
+    keys.erase(FoldCase(entries[position]));
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(position));
     return true;
 }
@@ -298,13 +299,13 @@ std::string CInvenarioDoc::MakeUniqueValue(int field, const std::string& text) c
 std::unordered_set<std::string> CInvenarioDoc::TakenValues(int field) const {
     std::unordered_set<std::string> taken;
     taken.reserve(m_items.size());
-    for (const auto& item : m_items) taken.insert(ToLowerAscii(item->GetFieldText(field)));
+    for (const auto& item : m_items) taken.insert(FoldCase(item->GetFieldText(field)));
     return taken;
 }
 
 std::string CInvenarioDoc::MakeUniqueValue(const std::string& text, const std::unordered_set<std::string>& taken) {
     std::string value = text;
-    while (taken.count(ToLowerAscii(value))) {
+    while (taken.count(FoldCase(value))) {
         std::size_t d = 0;
         while (d < value.size() && value[value.size() - 1 - d] >= '0' && value[value.size() - 1 - d] <= '9')
             ++d;

@@ -42,20 +42,6 @@ bool IsDateKind(EFieldKind kind) {
     return kind == EFieldKind::Time || kind == EFieldKind::Date;
 }
 
-// A number as text with a fixed count of decimals and a full stop, whatever the locale.
-std::string Fixed(double value, int decimals) {
-    if (!std::isfinite(value))
-        value = 0;
-    char buffer[512];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc())
-        return "0";
-    std::string text(buffer, end);
-    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
-        text.erase(0, 1);  // no "-0.00"
-    return text;
-}
-
 // The value truncated to an integer, "%d".
 std::string Truncated(double value) {
     if (!std::isfinite(value))
@@ -243,7 +229,7 @@ std::string CInvenarioRecord::GetFieldText(int field) const {
         case EFieldKind::Number:
             return Truncated(Number(field));
         case EFieldKind::Amount:
-            return Fixed(Number(field), 2);
+            return FormatFixed(Number(field), 2);
         case EFieldKind::Time:
             return DateTime(field).TimeText();
         case EFieldKind::Date:
@@ -259,9 +245,9 @@ std::string CInvenarioRecord::GetDisplayText(int field, const SRecordContext& co
         return {};
     switch (kSlots[field].kind) {
         case EFieldKind::Number:
-            return Fixed(Number(field), 0);
+            return FormatFixed(Number(field), 0);
         case EFieldKind::Amount:
-            return Fixed(Number(field), context.currencyDigits);
+            return FormatFixed(Number(field), context.currencyDigits);
         default:
             return GetFieldText(field);
     }

@@ -11,6 +11,7 @@
 #include "lending/LendRules.h"
 #include "lending/Lending.h"
 #include "text/TextHelpers.h"
+#include "text/CaseMapping.h"
 
 void CopyPropertiesFromSelection(CInvenarioRecord& item, const CReportGrid& grid) {
     if (!grid.Document().Settings().CopyPropsNewItem)
@@ -52,8 +53,10 @@ std::string CItemEditSession::Caption() const {
 }
 
 std::string CItemEditSession::ValueText(double value) const {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", m_grid.Context().currencyDigits, value);
+    // Shown with the user's decimal mark; either mark is read back.
+    std::string text = FormatFixed(value, m_grid.Context().currencyDigits);
+    if (!m_decimalSeparator.empty())
+        ReplaceAll(text, ".", m_decimalSeparator);
     return text;
 }
 
@@ -115,10 +118,13 @@ bool CItemEditSession::Validate(CUiPort& ui) {
     if (m_form.valueText == m_loadedValueText) {
         m_value = m_loadedValue;  // untouched: kept exactly, not as the rounded text shows it
     } else {
-        std::string amount = m_form.valueText;
-        if (!m_decimalSeparator.empty())
-            ReplaceAll(amount, m_decimalSeparator, ".");
-        m_value = std::strtod(amount.c_str(), nullptr);
+        const std::optional<double> amount = ParseDecimal(m_form.valueText);
+        if (!amount) {
+            ui.Message(60051, {m_grid.Document().Headers()[kFieldValue], m_form.valueText}, CUiPort::EButtons::Ok,
+                       CUiPort::EIcon::Warning);
+            return false;
+        }
+        m_value = *amount;
         if (!IsStorableAmount(m_value)) {
             ui.Message(60006, {m_form.valueText}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
             return false;
@@ -139,7 +145,7 @@ bool CItemEditSession::Validate(CUiPort& ui) {
             return false;
         }
         if (!(m_form.lendDate == m_previousLendDate) || !(m_form.dueDate == m_previousDueDate) ||
-            !EqualsNoCase(m_form.borrower, m_previousBorrower))
+            !EqualsFoldingCase(m_form.borrower, m_previousBorrower))
             m_lendAction = ELendAction::NewLend;
         if (!CheckBorrowerLimit(m_grid.Document(), m_form.borrower, true, ui))
             return false;
@@ -200,7 +206,7 @@ void CItemEditSession::Commit() {
             m_item->SetText(kFieldReference, reference);
     }
     const std::string& owner = doc.Properties().owner;
-    const bool borrowerChanged = !m_previousBorrower.empty() && !EqualsNoCase(m_previousBorrower, m_form.borrower);
+    const bool borrowerChanged = !m_previousBorrower.empty() && !EqualsFoldingCase(m_previousBorrower, m_form.borrower);
     if (m_lendAction == ELendAction::Return || (m_lendAction == ELendAction::NewLend && borrowerChanged))
         WriteLendEvent(ELendEvent::Return, owner, *m_item, m_previousLendDate, m_previousDueDate, m_previousBorrower,
                        m_context);

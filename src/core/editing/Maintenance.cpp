@@ -7,6 +7,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "grid/ReportGrid.h"
 #include "text/TextHelpers.h"
+#include "text/CaseMapping.h"
 
 int TypeCleanUp(CInvenarioDoc& doc, CUiPort& ui) {
     int removed = 0;
@@ -15,7 +16,7 @@ int TypeCleanUp(CInvenarioDoc& doc, CUiPort& ui) {
         const std::string entry = doc.List(kListType)[position];
         bool used = false;
         for (const auto& item : doc.Items()) {
-            if (EqualsNoCase(item->Text(kFieldType), entry)) {
+            if (EqualsFoldingCase(item->Text(kFieldType), entry)) {
                 used = true;
                 break;
             }
@@ -36,9 +37,12 @@ int TypeCleanUp(CInvenarioDoc& doc, CUiPort& ui) {
 
 bool ReassessValues(CReportGrid& grid, const std::string& amount, bool multiply, bool allItems, CUiPort& ui) {
     CInvenarioDoc& doc = grid.Document();
-    std::string number = amount;
-    ReplaceAll(number, ",", ".");
-    const float x = std::strtof(number.c_str(), nullptr);
+    const std::optional<double> factor = ParseDecimal(amount);
+    if (!factor) {
+        ui.Message(60051, {doc.Headers()[kFieldValue], amount}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+        return false;
+    }
+    const float x = static_cast<float>(*factor);
     std::vector<int> items;
     if (allItems) {
         for (std::size_t i = 0; i < doc.Items().size(); ++i) items.push_back(static_cast<int>(i));

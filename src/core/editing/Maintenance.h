@@ -11,10 +11,11 @@ class CUiPort;
 // many. Returns the count.
 int TypeCleanUp(CInvenarioDoc& doc, CUiPort& ui);
 
-// "Reassess Values...": the amount text (commas read as full stops, no number = 0) added to or
+// "Reassess Values...": the amount text (either decimal mark, whatever the locale) added to or
 // multiplied into the Value of every item (all, or the selected item rows), in single
-// precision. The document is marked modified and the grid repopulated. When the amount or any
-// result is out of range (IsStorableAmount) message 60006 says so and nothing changes: false.
+// precision. The document is marked modified and the grid repopulated. Text that is no number
+// is refused with message 60051 (never taken as 0); when the amount or any result is out of
+// range (IsStorableAmount) message 60006 says so. Either way nothing changes: false.
 bool ReassessValues(CReportGrid& grid, const std::string& amount, bool multiply, bool allItems, CUiPort& ui);
 
 // "Reference recalculation": the next automatic reference for every selected item row, in

@@ -8,6 +8,7 @@
 #include "grid/ReportGrid.h"
 #include "lending/LendRules.h"
 #include "text/TextHelpers.h"
+#include "text/CaseMapping.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ SUpdatePreview PrepareCsvUpdate(const CInvenarioDoc& doc, std::string bytes, EUp
                     [&](const std::array<std::string_view, kFieldCount>& texts, std::size_t given, std::size_t fileLine) {
                         SUpdateEntry entry;
                         entry.key = std::string(texts[static_cast<std::size_t>(keyField)]);
-                        if (first && (EqualsNoCase(entry.key, doc.Headers()[static_cast<std::size_t>(keyField)]) ||
-                                          EqualsNoCase(entry.key, key == EUpdateKey::Reference ? "Reference" : "Title")))
+                        if (first && (EqualsFoldingCase(entry.key, doc.Headers()[static_cast<std::size_t>(keyField)]) ||
+                                          EqualsFoldingCase(entry.key, key == EUpdateKey::Reference ? "Reference" : "Title")))
                             return;  // a header line the reading did not know (headers renamed since)
                         first = false;
                         entry.line = static_cast<int>(fileLine);

@@ -61,8 +61,7 @@ std::string SizeNote(std::uint64_t size) {
     int unit = 0;
     while (unit < 3 && double(size) >= kUnits[unit] * 1024)
         ++unit;
-    char number[64];
-    std::snprintf(number, sizeof number, "%.2f", double(size) / kUnits[unit]);
+    const std::string number = FormatFixed(double(size) / kUnits[unit], 2);
     std::string note = LoadString(898);
     const std::size_t place = note.find("%.02f");
     if (place != std::string::npos)

@@ -9,6 +9,7 @@
 #include "text/CodePages.h"
 #include "text/TextHelpers.h"
 #include "text/XmlFileCodec.h"
+#include "text/CaseMapping.h"
 
 STextFilterOptions STextFilterOptions::FromSettings(const CAppSettings& settings) {
     STextFilterOptions options;
@@ -270,7 +271,7 @@ void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFil
                 value = TrimTrailingBlanks(line.fields[position]);
             if (field == kFieldIcon) {
                 for (std::size_t icon = 0; icon < iconNames.size(); ++icon)
-                    if (EqualsNoCase(value, iconNames[icon]))
+                    if (EqualsFoldingCase(value, iconNames[icon]))
                         value = std::to_string(icon);  // the last matching name wins
             }
             texts[static_cast<std::size_t>(field)] = value;

@@ -5,6 +5,7 @@
 #include "grid/ReportGrid.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
+#include "text/CaseMapping.h"
 
 std::string CopyItems(const CReportGrid& grid) {
     std::string text;
@@ -31,7 +32,7 @@ int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today,
             record->SetDateTime(kFieldReturnOn, blank.DateTime(kFieldReturnOn));
         }
         const std::string title = CInvenarioDoc::MakeUniqueValue(std::string(record->Text(kFieldTitle)), titles);
-        titles.insert(ToLowerAscii(title));
+        titles.insert(FoldCase(title));
         record->SetText(kFieldTitle, title);
         if (doc.Settings().AutoCalcReference) {
             const std::string reference = doc.NextReference();

@@ -9,6 +9,7 @@
 #include "grid/GridLayout.h"
 #include "lending/LendRules.h"
 #include "text/TextHelpers.h"
+#include "text/CaseMapping.h"
 
 namespace {
 
@@ -42,10 +43,13 @@ struct SFoldTable {
 };
 constexpr SFoldTable kFold;
 
-// Whether text holds the lower-case word, comparing without regard to case.
+// Whether text holds the folded word (FoldCase), comparing without regard to case. An ASCII
+// word is sought byte by byte through a table; a word with other letters in the folded text.
 bool ContainsNoCase(std::string_view text, std::string_view lowerWord) {
     if (lowerWord.empty())
         return true;
+    if (std::any_of(lowerWord.begin(), lowerWord.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        return FoldCase(text).find(lowerWord) != std::string::npos;
     if (text.size() < lowerWord.size())
         return false;
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
@@ -68,14 +72,14 @@ std::vector<std::string> SplitWords(const std::string& text) {
     for (char c : text) {
         if (c == ' ' || c == '\t') {
             if (!word.empty())
-                words.push_back(ToLowerAscii(word));
+                words.push_back(FoldCase(word));
             word.clear();
         } else {
             word += c;
         }
     }
     if (!word.empty())
-        words.push_back(ToLowerAscii(word));
+        words.push_back(FoldCase(word));
     return words;
 }
 
@@ -233,7 +237,7 @@ SSortKey MakeSortKey(const std::vector<std::unique_ptr<CInvenarioRecord>>& items
     switch (kind) {
         case EFieldKind::Text:
             key.texts.reserve(n);
-            for (const auto& item : items) key.texts.push_back(ToLowerAscii(item->Text(field)));
+            for (const auto& item : items) key.texts.push_back(FoldCase(item->Text(field)));
             break;
         case EFieldKind::Number:
         case EFieldKind::Amount:
@@ -554,7 +558,7 @@ CInvenarioRecord& CReportGrid::AddItemRecord(CInvenarioRecord record, const CDat
 }
 
 int CReportGrid::Find(const std::string& text, bool addToSelection) {
-    const std::string needle = ToLowerAscii(text);
+    const std::string needle = FoldCase(text);
     if (!addToSelection)
         ClearSelection();
     std::vector<bool> shown(m_doc.Items().size(), false);
@@ -566,7 +570,7 @@ int CReportGrid::Find(const std::string& text, bool addToSelection) {
     for (std::size_t i = 0; i < m_doc.Items().size(); ++i) {
         const CInvenarioRecord& record = *m_doc.Items()[i];
         for (int field = 0; field < kFieldPicture; ++field) {
-            if (ToLowerAscii(record.GetFieldText(field)).find(needle) == std::string::npos)
+            if (FoldCase(record.GetFieldText(field)).find(needle) == std::string::npos)
                 continue;
             ++matches;
             if (shown[i]) {
@@ -684,12 +688,12 @@ int CReportGrid::ApplyMultipleProperties(const CInvenarioRecord& edited, const C
                 case EFieldKind::LendState:
                     break;
                 case EFieldKind::Text:
-                    if (!EqualsNoCase(edited.Text(field), untouched.Text(field)))
+                    if (!EqualsFoldingCase(edited.Text(field), untouched.Text(field)))
                         record.SetText(field, edited.Text(field));
                     break;
                 case EFieldKind::Time:
                 case EFieldKind::Date:
-                    if (!EqualsNoCase(edited.GetFieldText(field), untouched.GetFieldText(field)))
+                    if (!EqualsFoldingCase(edited.GetFieldText(field), untouched.GetFieldText(field)))
                         record.SetDateTime(field, edited.DateTime(field));
                     break;
             }

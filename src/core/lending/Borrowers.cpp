@@ -11,6 +11,7 @@
 #include "app/UiPort.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
+#include "text/CaseMapping.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ std::string CBorrowers::GetField(int field, int position) const {
 int CBorrowers::Find(const std::string& key) const {
     for (int i = 0; i < Count(); ++i) {
         const SPerson& person = m_persons[static_cast<std::size_t>(i)];
-        if (EqualsNoCase(person.Name(), key) || EqualsNoCase(person.Email(), key))
+        if (EqualsFoldingCase(person.Name(), key) || EqualsFoldingCase(person.Email(), key))
             return i;
     }
     return -1;

@@ -5,6 +5,7 @@
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "text/TextHelpers.h"
+#include "text/CaseMapping.h"
 
 CBorrowersPage::CBorrowersPage(const CBorrowers& borrowers, EMode mode) : m_mode(mode) {
     for (int i = 0; i < borrowers.Count(); ++i) {
@@ -19,7 +20,7 @@ std::vector<std::pair<std::string, std::string>> CBorrowersPage::Renames() const
         if (row.position < 0)
             continue;
         const std::string& old = m_originalNames[static_cast<std::size_t>(row.position)];
-        if (!TrimBlanks(row.person.Name()).empty() && !EqualsNoCase(old, row.person.Name()))
+        if (!TrimBlanks(row.person.Name()).empty() && !EqualsFoldingCase(old, row.person.Name()))
             renames.emplace_back(old, row.person.Name());
     }
     return renames;

@@ -11,6 +11,7 @@
 #include "grid/ReportGrid.h"
 #include "lending/LendRules.h"
 #include "text/TextHelpers.h"
+#include "text/CaseMapping.h"
 
 CDateTime ComputeReturnDate(const SDocumentProperties& rules, const CDateTime& lendDate) {
     if (rules.lendNoRules || !lendDate.IsValid())
@@ -30,7 +31,7 @@ int CountLentItems(const CInvenarioDoc& doc, std::string_view borrower, bool act
     int count = 0;
     for (const auto& item : doc.Items()) {
         const std::string_view lentTo = item->Text(kFieldLendedTo);
-        if (lentTo.empty() || (!borrower.empty() && !EqualsNoCase(lentTo, borrower)))
+        if (lentTo.empty() || (!borrower.empty() && !EqualsFoldingCase(lentTo, borrower)))
             continue;
         if (activeOnly && item->IconCell(kFieldLendState).value == 0)
             continue;
@@ -165,7 +166,7 @@ int RenameBorrowersInItems(CInvenarioDoc& doc, const std::vector<std::pair<std::
         if (borrower.empty())
             continue;
         const auto rename = std::find_if(renames.begin(), renames.end(),
-                                         [&](const auto& r) { return EqualsNoCase(borrower, r.first); });
+                                         [&](const auto& r) { return EqualsFoldingCase(borrower, r.first); });
         if (rename == renames.end() || rename->second.empty())
             continue;
         doc.WillChange(*item);

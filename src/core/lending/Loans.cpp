@@ -9,6 +9,7 @@
 #include "catalog/InvenarioRecord.h"
 #include "lending/LendRules.h"
 #include "text/TextHelpers.h"
+#include "text/CaseMapping.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::string CatalogueKey(const std::string& path) {
 }
 
 int CompareNoCase(const std::string& a, const std::string& b) {
-    const std::string x = ToLowerAscii(a), y = ToLowerAscii(b);
+    const std::string x = FoldCase(a), y = FoldCase(b);
     return x < y ? -1 : (y < x ? 1 : 0);
 }
 

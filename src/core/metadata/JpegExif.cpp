@@ -196,7 +196,7 @@ private:
                 if (count >= 1 && row.form != EExifForm::Plain)
                     return SpecialForm(row.form, type, at);
                 for (std::size_t i = 0; i < shown; ++i)
-                    text += Format("%g ", Real(type, at + i * size));
+                    text += FormatGeneral(Real(type, at + i * size)) + " ";
                 return text + unit;
         }
     }
@@ -218,7 +218,7 @@ private:
                 const std::uint32_t num = U32(at), den = U32(at + 4);
                 if (num == 1 || (num > 1 && den % num == 0 && den > num))
                     return Format("1/%d ", static_cast<int>(den / std::max<std::uint32_t>(num, 1)));
-                return Format("%g ", value);
+                return FormatGeneral(value) + " ";
             }
             case EExifForm::ApexShutter: {
                 const double seconds = std::exp2(-value);
@@ -226,11 +226,11 @@ private:
                 if (seconds <= 0.5 && std::isfinite(reciprocal) && std::fabs(reciprocal - std::round(reciprocal)) < 1e-9 &&
                     reciprocal < 2e9)
                     return Format("1/%d ", static_cast<int>(std::round(reciprocal)));
-                return Format("%.4g", seconds);
+                return FormatGeneral(seconds, 4);
             }
             case EExifForm::ApexAperture: {
                 const double fNumber = std::round(std::pow(std::sqrt(2.0), value) * 10.0) / 10.0;
-                return Format("F%.2g", fNumber);
+                return "F" + FormatGeneral(fNumber, 2);
             }
             case EExifForm::Plain: break;
         }

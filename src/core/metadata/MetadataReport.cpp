@@ -46,9 +46,7 @@ private:
 
 // A number with at most three decimals, without trailing zeros ("25", "29.97").
 std::string Decimal(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string out = text;
+    std::string out = FormatFixed(value, 3);
     while (out.find('.') != std::string::npos && (out.back() == '0' || out.back() == '.'))
         out.pop_back();
     return out;

@@ -10,6 +10,7 @@
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "platform/FileIo.h"
+#include "text/TextHelpers.h"
 
 namespace {
 
@@ -197,8 +198,8 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
             if (seconds < 1)
                 std::snprintf(text, sizeof text, "Read %zu bytes", transfer.body.size());
             else
-                std::snprintf(text, sizeof text, "Read %zu bytes (%0.1f Kb/s)", transfer.body.size(),
-                              KilobytesPerSecond(transfer.body.size(), seconds));
+                std::snprintf(text, sizeof text, "Read %zu bytes (%s Kb/s)", transfer.body.size(),
+                              FormatFixed(KilobytesPerSecond(transfer.body.size(), seconds), 1).c_str());
             SetStatus(text, statusWindow);
         } else if (InfoMicroseconds(e, CURLINFO_STARTTRANSFER_TIME_T) > 0) {
             SetStatus("Response received", statusWindow);

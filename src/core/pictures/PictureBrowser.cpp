@@ -6,6 +6,7 @@
 #include "app/StringTable.h"
 #include "pictures/PicturePath.h"
 #include "text/TextHelpers.h"
+#include "text/CaseMapping.h"
 
 namespace fs = std::filesystem;
 
@@ -33,7 +34,7 @@ bool Matches(std::string_view pattern, std::string_view name) {
 }
 
 bool LessNoCase(const std::string& a, const std::string& b) {
-    const std::string la = ToLowerAscii(a), lb = ToLowerAscii(b);
+    const std::string la = FoldCase(a), lb = FoldCase(b);
     return la != lb ? la < lb : a < b;
 }
 
@@ -69,9 +70,9 @@ void CPictureBrowser::Refresh() {
     // A current picture that no file answers to (by the selection's prefix rule) stays choosable
     // under its own name.
     m_missing.clear();
-    const std::string prefix = ToLowerAscii(m_current);
+    const std::string prefix = FoldCase(m_current);
     if (!m_current.empty() && std::none_of(m_entries.begin(), m_entries.end(), [&](const std::string& e) {
-            return ToLowerAscii(e).rfind(prefix, 0) == 0;
+            return FoldCase(e).rfind(prefix, 0) == 0;
         })) {
         m_missing = m_current;
         m_entries.push_back(m_current);
@@ -87,9 +88,9 @@ bool CPictureBrowser::IsMissing(int entry) const {
 
 int CPictureBrowser::InitialSelection() const {
     if (!m_current.empty()) {
-        const std::string prefix = ToLowerAscii(m_current);
+        const std::string prefix = FoldCase(m_current);
         for (std::size_t i = 0; i < m_entries.size(); ++i)
-            if (ToLowerAscii(m_entries[i]).rfind(prefix, 0) == 0)
+            if (FoldCase(m_entries[i]).rfind(prefix, 0) == 0)
                 return static_cast<int>(i);
     }
     const auto none = std::find(m_entries.begin(), m_entries.end(), NoImageEntry());

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <numbers>
 
+#include "text/TextHelpers.h"
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -183,15 +185,14 @@ unsigned CPieChart::Darken(unsigned colour, int amount) {
 }
 
 std::string CPieChart::LegendPercent(float fraction) {
-    char text[32];
-    const double percent = fraction * 100.0;
-    // The leading "0" goes by the rounded figure: 9.9966 reads 10.00%, not 010.00%.
-    std::snprintf(text, sizeof text, "%05.2f%%", percent);
-    return text;
+    // At least five characters with leading zeros ("05.00%"), going by the rounded figure:
+    // 9.9966 reads 10.00%, not 010.00%.
+    std::string text = FormatFixed(fraction * 100.0, 2);
+    if (text.size() < 5)
+        text.insert(text[0] == '-' ? 1 : 0, 5 - text.size(), '0');
+    return text + "%";
 }
 
 std::string CPieChart::LabelPercent(float fraction) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f%%", fraction * 100.0);
-    return text;
+    return FormatFixed(fraction * 100.0, 2) + "%";
 }

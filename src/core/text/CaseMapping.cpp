@@ -1,5 +1,6 @@
 #include "text/CaseMapping.h"
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <cwctype>
@@ -59,9 +60,14 @@ void AppendUtf8(std::string& out, char32_t point) {
     }
 }
 
+// The rules every user shares, for comparisons that must not change with the desktop's language.
+locale_t SharedCaseLocale() {
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    return locale;
+}
+
 template <typename Map>
-std::string MapLetters(std::string_view text, Map map) {
-    const locale_t locale = CaseLocale();
+std::string MapLetters(std::string_view text, Map map, locale_t locale = CaseLocale()) {
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
@@ -89,4 +95,29 @@ std::string UpperCaseText(std::string_view text) {
 
 std::string LowerCaseText(std::string_view text) {
     return MapLetters(text, [](wint_t c, locale_t l) { return towlower_l(c, l); });
+}
+
+std::string FoldCase(std::string_view text) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
+    return MapLetters(text, [](wint_t c, locale_t l) { return towlower_l(c, l); }, SharedCaseLocale());
+}
+
+bool EqualsFoldingCase(std::string_view a, std::string_view b) {
+    if (a.size() == b.size() &&
+        std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+            const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+            return fold(x) == fold(y);
+        }))
+        return true;  // the common case, without building folded copies
+    const auto nonAscii = [](std::string_view t) {
+        return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
+    return (nonAscii(a) || nonAscii(b)) && FoldCase(a) == FoldCase(b);
 }

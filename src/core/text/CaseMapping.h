@@ -8,3 +8,9 @@
 // by letter. Bytes that are no UTF-8 stay as they are.
 std::string UpperCaseText(std::string_view text);
 std::string LowerCaseText(std::string_view text);
+
+// Text for comparing without regard to case, across every script ("Épée" and "épée" are one):
+// its letters lowered by the C.UTF-8 rules, the same for every user whatever the desktop's
+// language; ASCII text is lowered directly.
+std::string FoldCase(std::string_view text);
+bool EqualsFoldingCase(std::string_view a, std::string_view b);

@@ -1,5 +1,7 @@
 #include "text/TextHelpers.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -278,4 +280,52 @@ std::string PartsDigest(std::initializer_list<std::string_view> parts) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
     return text;
+}
+
+std::string FormatFixed(double value, int decimals) {
+    if (!std::isfinite(value))
+        value = 0;
+    char buffer[512];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return "0";
+    std::string text(buffer, end);
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);  // no "-0.00"
+    return text;
+}
+
+std::string FormatGeneral(double value, int digits) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    return ec == std::errc() ? std::string(buffer, end) : std::string("0");
+}
+
+std::optional<double> ParseDecimal(std::string_view text) {
+    const std::string trimmed = TrimBlanks(text);
+    std::string number;
+    std::size_t i = 0;
+    if (i < trimmed.size() && (trimmed[i] == '-' || trimmed[i] == '+'))
+        number += trimmed[i++] == '-' ? "-" : "";
+    bool digits = false;
+    bool mark = false;
+    for (; i < trimmed.size(); ++i) {
+        const char c = trimmed[i];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            number += c;
+        } else if ((c == '.' || c == ',') && !mark) {
+            mark = true;
+            number += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }

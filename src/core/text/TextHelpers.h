@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,16 @@ std::string ProposedFileName(std::string_view title, std::string_view extension,
 // Leading decimal digits after blanks and a sign, as C's atoi reads them (clamped to the int
 // range); 0 when there are none.
 int ParseLeadingInteger(std::string_view text);
+
+// Numbers in files, fields and messages, whatever the user's locale (C's printf and strtod follow
+// LC_NUMERIC, which the desktop sets: "1,5" in German). A number with a fixed count of decimals
+// and a full stop; as "%.<digits>g" writes it (significant digits, no trailing zeros).
+std::string FormatFixed(double value, int decimals);
+std::string FormatGeneral(double value, int digits = 6);
+// A decimal number as a user types it or a file holds it: blanks around it, an optional sign,
+// digits with at most one decimal mark, which may be "." or ","; nothing for anything else
+// ("abc", "12,50.3", "", "1e5").
+std::optional<double> ParseDecimal(std::string_view text);
 
 // Letter-case-insensitive equality and lower-casing (A-Z only; other bytes compare as they are).
 bool EqualsNoCase(std::string_view a, std::string_view b);
