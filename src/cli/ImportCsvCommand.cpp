@@ -57,8 +57,11 @@ int RunImportCsv(const std::vector<std::string>& arguments) {
     std::string bytes;
     int error = 0;
     if (!ReadWholeFile(in, bytes, &error)) {
-        ui.Message(833, {in}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
-        std::fprintf(stderr, "invenario-cli: %s\n", FileErrorMessage(error).c_str());
+        ui.Message(60053, {in, FileErrorMessage(error)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        return kExitFailure;
+    }
+    if (!IsImportableText(bytes)) {
+        ui.Message(60052, {in}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return kExitFailure;
     }
     CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
@@ -75,7 +78,13 @@ int RunImportCsv(const std::vector<std::string>& arguments) {
     }
     doc->SetLastImportFilter(6);
     CImportRun run(grid, env.platform.Today());
-    ImportTextBytes(std::move(bytes), run, options, env.app.Runtime().iconNames);
+    const std::vector<std::string> headers = ImportTextBytes(std::move(bytes), run, options, env.app.Runtime().iconNames);
+    if (!into && headers.size() >= kFieldCount) {
+        // A new catalogue takes the column titles of the catalogue the file was exported from.
+        std::array<std::string, kFieldCount> titles;
+        std::copy_n(headers.begin(), kFieldCount, titles.begin());
+        doc->SetHeaders(titles);
+    }
     run.Finish(ui, true);
     return SaveForCommand(env, *doc, catalogue, ui) ? 0 : kExitFailure;
 }

@@ -394,6 +394,22 @@ sys.exit(0 if d.getElementsByTagName("item")[0].getAttribute("Summary").startswi
     "$work/lines-out.invx"
 check "a multi-line summary read by a standard reader" 0 $?
 
+# An export of a catalogue with renamed headers comes back without a fake item or loan, and a
+# new catalogue takes its headers; bytes that are no text are refused.
+sed -e 's/title="Title"/title="Film"/' -e 's/title="Lent To"/title="Borrower"/' "$sample" >"$work/renamed.invx"
+"$cli" export-csv "$work/renamed.invx" "$work/renamed.csv" --headers --no-index 2>"$work/err"
+"$cli" import-csv "$work/renamed.csv" "$work/renamed-back.invx" 2>"$work/err"
+check "renamed headers: only the items come back" 0 $? says "34 items"
+"$cli" info "$work/renamed-back.invx" >"$work/out" 2>"$work/err"
+check "and the new catalogue has the headers" 0 $? grep -q "Film" "$work/out"
+"$cli" loans "$work/renamed.invx" >"$work/loans-a" 2>/dev/null
+"$cli" loans "$work/renamed-back.invx" >"$work/loans-b" 2>/dev/null
+check "no fake loan" 0 0 test "$(tail -1 "$work/loans-a")" = "$(tail -1 "$work/loans-b")"
+head -c 20000 /dev/urandom >"$work/random.csv"
+"$cli" import-csv "$work/random.csv" "$work/random.invx" 2>"$work/err"
+check "random bytes are no items" 1 $? missing "$work/random.invx"
+says "not a text file" || { failed=$((failed + 1)); echo "FAILED: no word of the binary data"; }
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
     sed 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' "$sample" >"$work/escape.invx"

@@ -234,7 +234,51 @@ TEST_F(TextFilter, TheCommandsStartInCommonAndSayWhatWentWrong) {
     EXPECT_EQ(ui.messages.back().id, 753);
     ui.chosen = {folder.File("missing.csv")};
     EXPECT_FALSE(ImportTextCommand(grid, settings, ui, kIcons, kToday));
-    EXPECT_EQ(ui.messages.back().id, 833);
+    EXPECT_EQ(ui.messages.back().id, 60053);
+    EXPECT_NE(ui.messages.back().text.find("No such file or directory"), std::string::npos);
+
+    // Bytes that are no text are refused whole, never turned into items with garbage titles.
+    std::string junk;
+    for (int i = 0; i < 4000; ++i) junk += static_cast<char>((i * 7919 + 13) % 256);
+    WriteBytes(folder.File("junk.csv"), junk);
+    ui.chosen = {folder.File("junk.csv")};
+    EXPECT_FALSE(ImportTextCommand(grid, settings, ui, kIcons, kToday));
+    EXPECT_EQ(ui.messages.back().id, 60052);
+    EXPECT_EQ(doc.Items().size(), 153u);
+    EXPECT_TRUE(IsImportableText("Video;0;Dune\x1b;\r\n" + lines));  // a stray control in a title
+    EXPECT_TRUE(IsImportableText(std::string("\xFF\xFEV\0i\0", 6)));  // UTF-16 holds NULs
+    EXPECT_FALSE(IsImportableText(std::string("Video;0;Du\0ne;\r\n", 15)));
+}
+
+// The export of a catalogue whose headers were renamed comes back without its header line as an
+// item, and a new catalogue takes the headers; a lend date that is no date makes no loan.
+TEST_F(TextFilter, RenamedHeadersAreRecognisedAndNoFakeLoanAppears) {
+    for (int field = 0; field < kFieldCount; ++field)
+        doc.SetHeader(field, "Col " + std::string(1, static_cast<char>('A' + field)));
+    doc.Items()[0]->SetText(kFieldLendedTo, "Ann");
+    doc.Items()[0]->SetDateTime(kFieldLendedOn, CDateTime(2026, 12, 1));
+    doc.Items()[0]->SetDateTime(kFieldReturnOn, CDateTime(2026, 12, 20));
+    STextFilterOptions options;  // headers on, no index
+    const std::string text = Export(options);
+    ASSERT_EQ(Line(text, 0).rfind("Col A;Col B;", 0), 0u);
+
+    CInvenarioDoc fresh(settings, "EUR", "tester");
+    CReportGrid freshGrid(fresh, {kToday, 2});
+    CImportRun run(freshGrid, kToday);
+    const std::vector<std::string> headers = ImportTextBytes(text, run, options, kIcons);
+    ASSERT_EQ(fresh.Items().size(), 3u);
+    EXPECT_EQ(fresh.Items()[0]->Text(kFieldLendedTo), "Ann");
+    EXPECT_EQ(fresh.Items()[0]->IconCell(kFieldLendState).value, 2);
+    ASSERT_GE(headers.size(), static_cast<std::size_t>(kFieldCount));
+    EXPECT_EQ(headers[kFieldTitle], "Col C");
+
+    // Even taken for an item, a line of words lends nothing.
+    CInvenarioDoc other(settings, "EUR", "tester");
+    CReportGrid otherGrid(other, {kToday, 2});
+    CImportRun words(otherGrid, kToday);
+    ImportTextBytes("Video;0;Title;Type;;;;;;;;;;;;;;;Lent to;Lent on;Return on;\r\n", words, options, kIcons);
+    ASSERT_EQ(other.Items().size(), 1u);
+    EXPECT_EQ(other.Items()[0]->IconCell(kFieldLendState).value, 0);
 }
 
 // An export edited elsewhere comes back as an update: changed fields of the items it matches,

@@ -75,6 +75,16 @@ CDateTime ParseTime(std::string_view text, const CDateTime& today) {
                      ParseLeadingInteger(text.substr(3, 2)), ParseLeadingInteger(text.substr(6, 2)));
 }
 
+// "YYYY/MM/DD" in digits, as dates are written.
+bool IsDateText(std::string_view text) {
+    if (text.size() != 10 || text[4] != '/' || text[7] != '/')
+        return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
+}
+
 CDateTime ParseDate(std::string_view text) {
     if (text.size() != 10)
         return CDateTime(1900, 1, 1);
@@ -445,7 +455,9 @@ CInvenarioRecord CreateRecordFromFieldTexts(const std::array<std::string_view, k
     v.value = LeadingNumber(attribute(kFieldValue));
     v.quantity = ParseLeadingInteger(attribute(kFieldQuantity));
     v.lendedTo = attribute(kFieldLendedTo);
-    v.lendedOn = ParseDate(attribute(kFieldLendedOn));
+    // A lend date that is no date ("Lent on" of a header line taken for an item) makes no loan.
+    v.lendedOn = !v.lendedTo.empty() && !IsDateText(attribute(kFieldLendedOn)) ? CDateTime::Invalid()
+                                                                               : ParseDate(attribute(kFieldLendedOn));
     v.returnOn = ParseDate(attribute(kFieldReturnOn));
     v.summary = attribute(kFieldSummary);
     v.custom1 = attribute(kFieldCustom1);

@@ -225,13 +225,23 @@ bool IsHeaderLine(const std::vector<std::string>& fields, const CInvenarioDoc& d
     for (int type = kTypeDefault; type < kTypeCustom; ++type)
         if (matches(CInvenarioDoc::HeaderSet(type)))
             return true;
-    return false;
+    // The headers of another catalogue, renamed there: every field filled, and no digit in the
+    // columns every exported item fills with numbers.
+    const auto digitless = [&fields](int field) {
+        const std::string& text = fields[static_cast<std::size_t>(field)];
+        return std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const bool filled = std::all_of(fields.begin(), fields.begin() + kFieldCount,
+                                    [](const std::string& field) { return !TrimBlanks(field).empty(); });
+    return filled && digitless(kFieldYear) && digitless(kFieldRating) && digitless(kFieldValue) &&
+           digitless(kFieldQuantity);
 }
 
 }  // namespace
 
 void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFilterOptions& options,
-                     const std::vector<std::string>& iconNames, CUiPort* progress, const TextRecordSink& take) {
+                     const std::vector<std::string>& iconNames, CUiPort* progress, const TextRecordSink& take,
+                     std::vector<std::string>* headerLine) {
     std::string text;
     CXmlResult decoding;
     CXmlFileCodec::Decode(std::move(bytes), text, decoding);  // byte order marks, UTF-16, NULs
@@ -253,10 +263,16 @@ void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFil
             progress->ProgressStep();
         if (line.raw.empty())
             break;  // the first empty line ends the file
-        if (line.raw.substr(0, 5 + std::string_view("Index").size()).find("Index") <= 4)
+        if (line.raw.substr(0, 5 + std::string_view("Index").size()).find("Index") <= 4) {
+            if (headerLine && first && !line.fields.empty())
+                headerLine->assign(line.fields.begin() + 1, line.fields.end());
             continue;  // the header line
-        if (first && IsHeaderLine(line.fields, doc))
+        }
+        if (first && IsHeaderLine(line.fields, doc)) {
+            if (headerLine)
+                *headerLine = line.fields;
             continue;
+        }
         first = false;
         // An index column shows as a number first (also inside quotes).
         if (offset == 1 && !line.fields.empty() &&
@@ -286,10 +302,27 @@ void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFil
         progress->ProgressEnd();
 }
 
-void ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOptions& options,
-                     const std::vector<std::string>& iconNames, CUiPort* progress) {
-    ReadTextRecords(std::move(bytes), run.Document(), options, iconNames, progress,
-                    [&run](const std::array<std::string_view, kFieldCount>& texts, std::size_t, std::size_t) {
-                        run.AddFields(texts);
-                    });
+std::vector<std::string> ImportTextBytes(std::string bytes, CImportRun& run, const STextFilterOptions& options,
+                                         const std::vector<std::string>& iconNames, CUiPort* progress) {
+    std::vector<std::string> headerLine;
+    ReadTextRecords(
+        std::move(bytes), run.Document(), options, iconNames, progress,
+        [&run](const std::array<std::string_view, kFieldCount>& texts, std::size_t, std::size_t) { run.AddFields(texts); },
+        &headerLine);
+    for (std::string& field : headerLine)
+        field = TrimTrailingBlanks(field);
+    return headerLine;
+}
+
+bool IsImportableText(std::string_view bytes) {
+    const auto starts = [bytes](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
+    if (starts("\xFF\xFE") || starts("\xFE\xFF"))
+        return true;  // UTF-16 or UTF-32: the decoding tells the rest
+    if (bytes.find('\0') != std::string_view::npos)
+        return false;
+    const std::size_t controls = static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f' && u != 0x1A) || u == 0x7F;
+    }));
+    return controls * 100 <= bytes.size();  // a stray one in a title is still text
 }

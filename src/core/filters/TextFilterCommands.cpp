@@ -19,14 +19,20 @@ constexpr int kTextImport = 6;
 constexpr int kTextExport = 8;
 constexpr long long kExportProgressRows = 300;
 
-// The bytes of a Text/CSV file the user chooses; nothing when cancelled or unreadable (833).
+// The bytes of a Text/CSV file the user chooses; nothing when cancelled, unreadable (60053, with
+// the reason) or no text (60052).
 std::optional<std::string> ChooseTextFile(const std::string& startAt, CUiPort& ui) {
     const std::optional<std::string> path = ui.ChooseFileToOpen(LoadString(835), LoadString(834), startAt);
     if (!path)
         return std::nullopt;
     std::string bytes;
-    if (!ReadWholeFile(*path, bytes)) {
-        ui.Message(833, {*path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+    int error = 0;
+    if (!ReadWholeFile(*path, bytes, &error)) {
+        ui.Message(60053, {*path, FileErrorMessage(error)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        return std::nullopt;
+    }
+    if (!IsImportableText(bytes)) {
+        ui.Message(60052, {*path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return std::nullopt;
     }
     return bytes;
