@@ -32,7 +32,7 @@ int RunCddb(const std::vector<std::string>& arguments) {
     std::string error;
     const std::optional<CddbToc> toc = drive.empty() ? ParseTocText(tocText, &error) : ReadDiscToc(drive, error);
     if (!toc) {
-        std::fprintf(stderr, "invenario-cli: %s\n", Shown(error).c_str());
+        std::fprintf(stderr, "invenario-cli: %s\n", error.c_str());
         return kExitFailure;
     }
     const SCddbDisc disc{ComputeDiscId(*toc), *toc};
@@ -48,8 +48,8 @@ int RunCddb(const std::vector<std::string>& arguments) {
     if (!build.completed)
         return kExitFailure;
     for (const SCddbMatch& match : build.matches.front())
-        std::printf("match %s %08" PRIx32 " %s / %s\n", Shown(match.category).c_str(), match.discId,
-                    Shown(match.artist).c_str(), Shown(match.title).c_str());
+        std::printf("match %s %08" PRIx32 " %s / %s\n", match.category.c_str(), match.discId,
+                    match.artist.c_str(), match.title.c_str());
     doc->SetLastImportFilter(1);
     CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
     grid.ApplyDocumentHeaders();

@@ -22,17 +22,6 @@ std::unique_ptr<CInvenarioDoc> SEnvironment::NewDocument() {
     return std::make_unique<CInvenarioDoc>(app.Settings(), app.Runtime().currencySymbol, platform.UserName());
 }
 
-std::string Shown(const std::string& text) {
-    static const bool terminal = isatty(fileno(stdout)) != 0;
-    if (!terminal)
-        return text;
-    std::string shown = text;
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = '?';
-    return shown;
-}
-
 std::unique_ptr<QGuiApplication> StartOffscreenGui() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

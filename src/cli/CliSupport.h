@@ -23,10 +23,6 @@ struct SEnvironment {
     std::unique_ptr<CInvenarioDoc> NewDocument();
 };
 
-// Catalogue text as a terminal shows it: control characters (escape sequences among them) as
-// "?", so a file cannot drive the terminal. Text going to a file or a pipe stays as it is.
-std::string Shown(const std::string& text);
-
 // Splits a command's arguments into its switches (each set when given) and the rest, in order;
 // false for an option the command does not know.
 bool SplitArguments(const std::vector<std::string>& arguments,

@@ -22,7 +22,7 @@ int RunFetch(const std::vector<std::string>& arguments) {
     grab.SetLimits(STransferLimits::FromSettings(settings));
     std::string page;
     if (!grab.GetPage(page, arguments[0], out, !out.empty(), GetUserAgent(settings))) {
-        std::fprintf(stderr, "invenario-cli: %s: %s\n", Shown(arguments[0]).c_str(), Shown(grab.LastError()).c_str());
+        std::fprintf(stderr, "invenario-cli: %s: %s\n", arguments[0].c_str(), grab.LastError().c_str());
         return kExitFailure;
     }
     std::printf("%ld %zu bytes in %.2f s\n", grab.StatusCode(), grab.BytesReceived(), grab.Seconds());
@@ -31,6 +31,6 @@ int RunFetch(const std::vector<std::string>& arguments) {
     // Refused: the reply's status line says by whom and why (a 407 is the proxy asking for a login).
     const std::string& headers = grab.Headers();
     std::string status = headers.substr(0, headers.find_first_of("\r\n"));
-    std::fprintf(stderr, "invenario-cli: %s: refused: %s\n", Shown(arguments[0]).c_str(), Shown(status).c_str());
+    std::fprintf(stderr, "invenario-cli: %s: refused: %s\n", arguments[0].c_str(), status.c_str());
     return kExitFailure;
 }

@@ -6,6 +6,7 @@
 #include "CliSupport.h"
 #include "filters/LegacyImportCommand.h"
 #include "grid/ReportGrid.h"
+#include "platform/FileIo.h"
 
 int RunImportLegacy(const std::vector<std::string>& arguments) {
     if (arguments.size() != 2)
@@ -14,6 +15,10 @@ int RunImportLegacy(const std::vector<std::string>& arguments) {
     const std::string& catalogue = arguments[1];
     if (OutputIsAnInput(catalogue, {legacy}))
         return kExitFailure;
+    if (const int problem = FileReadProblem(legacy)) {
+        std::fprintf(stderr, "invenario-cli: cannot read %s: %s\n", legacy.c_str(), FileErrorMessage(problem).c_str());
+        return kExitFailure;
+    }
     SEnvironment env;
     CConsoleUi ui;
     auto doc = env.NewDocument();

@@ -14,9 +14,9 @@ int RunInfo(const std::vector<std::string>& arguments) {
     if (!loaded.ok)
         return kExitFailure;
     const SDocumentProperties& p = doc->Properties();
-    std::printf("File: %s\n", Shown(path).c_str());
-    std::printf("Owner: %s\nTitle: %s\nCurrency: %s\nFile version: %d\n", Shown(p.owner).c_str(),
-                Shown(p.title).c_str(), Shown(p.currency).c_str(), p.fileVersion);
+    std::printf("File: %s\n", path.c_str());
+    std::printf("Owner: %s\nTitle: %s\nCurrency: %s\nFile version: %d\n", p.owner.c_str(),
+                p.title.c_str(), p.currency.c_str(), p.fileVersion);
     std::printf("Items: %zu\nList entries: %zu", doc->Items().size(), doc->ListEntryCount());
     const char* separator = " (";
     for (int list = 0; list < kListCount; ++list) {
@@ -26,7 +26,7 @@ int RunInfo(const std::vector<std::string>& arguments) {
         separator = ", ";
     }
     std::printf("%s\n", separator[0] == ',' ? ")" : "");
-    std::printf("Pictures folder: %s\n", Shown(p.picturesFolder).c_str());
+    std::printf("Pictures folder: %s\n", p.picturesFolder.c_str());
     const auto defaults = CInvenarioDoc::HeaderSet(kTypeDefault);
     bool headerLine = false;
     for (int i = 0; i < kFieldCount; ++i) {
@@ -36,7 +36,7 @@ int RunInfo(const std::vector<std::string>& arguments) {
         if (!headerLine)
             std::printf("Headers that differ from \"Default\":\n");
         headerLine = true;
-        std::printf("  %2d %s: %s\n", i, defaults[static_cast<std::size_t>(i)].c_str(), Shown(header).c_str());
+        std::printf("  %2d %s: %s\n", i, defaults[static_cast<std::size_t>(i)].c_str(), header.c_str());
     }
     return loaded.isCatalogue && !loaded.endedEarly ? 0 : kExitFailure;
 }

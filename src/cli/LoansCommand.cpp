@@ -52,15 +52,15 @@ int RunLoans(const std::vector<std::string>& arguments) {
                                                   : (loan.state == 1 ? "reserved" : "lent");
         std::printf("%-9s %-10s %-10s %-24s %s (%s)\n", state.c_str(),
                     LoanCellText(loan, ELoanColumn::LentOn).c_str(), LoanCellText(loan, ELoanColumn::DueOn).c_str(),
-                    Shown(loan.borrower).c_str(), Shown(loan.title).c_str(), Shown(loan.catalogue).c_str());
+                    loan.borrower.c_str(), loan.title.c_str(), loan.catalogue.c_str());
     }
     std::printf("%zu loans\n", loans.size());
     if (calendarPath.empty())
         return 0;
     std::string error;
     if (!WriteFileAtomically(calendarPath, LoansCalendar(loans, NowUtc()), &error)) {
-        std::fprintf(stderr, "invenario-cli: %s could not be written: %s\n", Shown(calendarPath).c_str(),
-                     Shown(error).c_str());
+        std::fprintf(stderr, "invenario-cli: %s could not be written: %s\n", calendarPath.c_str(),
+                     error.c_str());
         return kExitFailure;
     }
     return 0;

@@ -7,23 +7,23 @@
 
 #include "CliSupport.h"
 #include "metadata/MetadataReport.h"
+#include "platform/FileIo.h"
 
 int RunMetadata(const std::vector<std::string>& arguments) {
     if (arguments.empty())
         return kExitUsage;
     int status = 0;
     for (const std::string& path : arguments) {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(path.c_str(), R_OK) != 0) {
-            std::fprintf(stderr, "invenario-cli: cannot read %s\n", Shown(path).c_str());
+        if (const int problem = FileReadProblem(path)) {
+            std::fprintf(stderr, "invenario-cli: cannot read %s: %s\n", path.c_str(), FileErrorMessage(problem).c_str());
             status = kExitFailure;
             continue;
         }
-        std::printf("file: %s\n", Shown(path).c_str());
+        std::printf("file: %s\n", path.c_str());
         const std::string report = MetadataReport(path);
         for (std::size_t at = 0; at < report.size();) {
             const std::size_t end = report.find('\n', at);
-            std::printf("%s\n", Shown(report.substr(at, end - at)).c_str());
+            std::printf("%s\n", report.substr(at, end - at).c_str());
             at = end + 1;  // every line of the report ends with a line feed
         }
     }

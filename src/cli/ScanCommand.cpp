@@ -37,7 +37,7 @@ int RunScan(const std::vector<std::string>& arguments) {
     const std::string& catalogue = positional[1];
     struct stat status {};
     if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-        std::fprintf(stderr, "invenario-cli: %s is not a folder\n", Shown(folder).c_str());
+        std::fprintf(stderr, "invenario-cli: %s is not a folder\n", folder.c_str());
         return kExitFailure;
     }
     SEnvironment env;
@@ -58,7 +58,7 @@ int RunScan(const std::vector<std::string>& arguments) {
                                                     WithSlash(settings.PathConfigFiles) + LoadString(399));
     std::printf("%zu files found, %d items added, %d links stored\n", result.filesFound, result.items, result.links);
     for (const std::string& unreadable : result.unreadableFolders)
-        std::fprintf(stderr, "invenario-cli: cannot read the folder %s\n", Shown(unreadable).c_str());
+        std::fprintf(stderr, "invenario-cli: cannot read the folder %s\n", unreadable.c_str());
     if (result.items == 0)
         return result.unreadableFolders.empty() ? 0 : kExitFailure;
     return SaveForCommand(env, *doc, catalogue, ui) ? 0 : kExitFailure;

@@ -73,9 +73,9 @@ int RunStats(const std::vector<std::string>& arguments) {
                 std::printf("%s,%s,%u\n", CsvField(title).c_str(), CsvField(entry.label).c_str(), entry.count);
             continue;
         }
-        std::printf("%s\n", Shown(title).c_str());
+        std::printf("%s\n", title.c_str());
         for (const SStatEntry& entry : stats.lists[static_cast<std::size_t>(s)])
-            std::printf("  %s\t%u\n", Shown(entry.label).c_str(), entry.count);
+            std::printf("  %s\t%u\n", entry.label.c_str(), entry.count);
     }
     if (!csv)
         std::printf("Items (document): %d\nItems (shown): %d\nTotal value: %.02f\nQuantity: %lld\n"
@@ -97,7 +97,7 @@ int RunStats(const std::vector<std::string>& arguments) {
     chart.SetTransparencyAll(50);
     std::string error;
     if (!SavePieChart(chart, QSize(width, height), chartPath, error)) {
-        std::fprintf(stderr, "invenario-cli: %s could not be written: %s\n", Shown(chartPath).c_str(), Shown(error).c_str());
+        std::fprintf(stderr, "invenario-cli: %s could not be written: %s\n", chartPath.c_str(), error.c_str());
         return kExitFailure;
     }
     return 0;

@@ -29,7 +29,7 @@ public:
     std::optional<std::vector<std::size_t>> ChooseRows(const SRowChoice& choice) override {
         std::vector<std::size_t> rows;
         for (std::size_t i = 0; i < choice.rows.size(); ++i) {
-            std::printf("%zu\t%s\t%s\n", i + 1, Shown(choice.rows[i].at(0)).c_str(), Shown(choice.rows[i].at(1)).c_str());
+            std::printf("%zu\t%s\t%s\n", i + 1, choice.rows[i].at(0).c_str(), choice.rows[i].at(1).c_str());
             if (m_pick == 0 || static_cast<std::size_t>(m_pick) == i + 1)
                 rows.push_back(i);
         }
@@ -83,7 +83,7 @@ int RunWebQuery(const std::vector<std::string>& arguments) {
         return kExitFailure;
     }
     if (check) {
-        std::fputs(Shown(RunSiteCheck(query, section, keywords, pick == 0 ? 1 : pick, now.DatePart())).c_str(), stdout);
+        std::fputs(RunSiteCheck(query, section, keywords, pick == 0 ? 1 : pick, now.DatePart()).c_str(), stdout);
         return 0;
     }
 
@@ -103,12 +103,12 @@ int RunWebQuery(const std::vector<std::string>& arguments) {
         query.QueryDetail(section, links.front(), doc->PicturesFolderPath(), config + LoadString(399), true);
     CImportRun run(grid, now.DatePart());
     if (detail.count == 0 || !run.Add(detail.element)) {
-        std::fprintf(stderr, "invenario-cli: no item could be read from %s\n", Shown(links.front()).c_str());
+        std::fprintf(stderr, "invenario-cli: no item could be read from %s\n", links.front().c_str());
         return kExitFailure;
     }
     run.AddToSummary(detail.count - 1);
     run.Finish(ui, true);
-    std::printf("added \"%s\"\n", Shown(detail.title).c_str());
-    for (const std::string& link : detail.links) std::printf("link %s\n", Shown(link).c_str());
+    std::printf("added \"%s\"\n", detail.title.c_str());
+    for (const std::string& link : detail.links) std::printf("link %s\n", link.c_str());
     return SaveForCommand(env, *doc, catalogue, ui) ? 0 : kExitFailure;
 }

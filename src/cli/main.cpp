@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CliSupport.h"
+#include "TerminalGuard.h"
 #include "app/Version.h"
 
 namespace {
@@ -21,6 +22,7 @@ void PrintUsage(std::FILE* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    GuardTerminalStreams();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintUsage(stderr);

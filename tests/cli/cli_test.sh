@@ -330,6 +330,11 @@ if /usr/bin/python3 -c 'import aiosmtpd' 2>/dev/null; then
     "$cli" remind "$work/good.invx" >"$work/out" 2>"$work/err"
     check "the second time nothing" 0 $? grep -q ' 0 reminded now' "$work/out"
     check "and nothing reaches the server" "$sent" "$(ls "$work/inbox"/*.eml | wc -l)"
+    printf 'SmtpUsr=marc\nSmtpPwd=protected:v1:bm90IHJlYWRhYmxlIHdpdGggdGhpcyBrZXkgYXQgYWxs\n' >>"$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
+    rm -f "$work/Documents/Invenario/Reminders.ini"
+    "$cli" remind "$work/good.invx" >"$work/out" 2>"$work/err"
+    check "a password that cannot be read is told, nothing sent" 1 $? says "password .*could not be read"
+    check "and nothing reaches the server" "$sent" "$(ls "$work/inbox"/*.eml | wc -l)"
     rm -f "$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
     "$cli" remind "$work/good.invx" >"$work/out" 2>"$work/err"
     check "no mail server set" 1 $? says "no mail server is set"
@@ -410,11 +415,23 @@ head -c 20000 /dev/urandom >"$work/random.csv"
 check "random bytes are no items" 1 $? missing "$work/random.invx"
 says "not a text file" || { failed=$((failed + 1)); echo "FAILED: no word of the binary data"; }
 
+# Every "cannot read" names the file and the system's reason.
+"$cli" import-legacy "$work/no-such.Inv" "$work/none.invx" >/dev/null 2>"$work/err"
+check "import-legacy of a missing file" 1 $? says "cannot read .*no-such.Inv: No such file or directory"
+"$cli" metadata "$work" >/dev/null 2>"$work/err"
+check "metadata of a folder" 1 $? says "Is a directory"
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
-    sed 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' "$sample" >"$work/escape.invx"
+    sed -e 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' -e '0,/Type="Novel"/s//Type="No\x1b[5mvel"/' \
+        "$sample" >"$work/escape.invx"
     script -qec "$cli info $work/escape.invx" /dev/null >"$work/tty" 2>&1
     check "escapes shown as ?" 0 $? grep -q 'Evil?\[2J title' "$work/tty"
+    script -qec "$cli stats $work/escape.invx --field 1" /dev/null >"$work/tty" 2>&1
+    check "in every command" 0 $? grep -q 'No?\[5mvel' "$work/tty"
+    evil="$work/$(printf 'Evil\x1b[2Jname\xc2\x9b1m').invx"  # a C1 control (CSI) too
+    script -qec "$cli resave '$evil' $work/evil-out.invx" /dev/null >"$work/tty" 2>&1
+    check "and in error messages" 1 $? grep -q 'Evil?\[2Jname?1m' "$work/tty"
 fi
 
 echo "$passed passed, $failed failed"

@@ -226,6 +226,16 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, int* error, std:
     return ok ? true : fail(code);
 }
 
+int FileReadProblem(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    const int code = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? kNotRegularFile : 0;
+    ::close(fd);
+    return code;
+}
+
 bool CreateFolders(const std::string& path, std::string* error) {
     std::error_code made;
     std::filesystem::create_directories(path, made);

@@ -80,5 +80,9 @@ bool IsSameFile(const std::string& a, const std::string& b);
 // exists (a missing tail is kept as given, normalised).
 std::string CanonicalPath(const std::string& path);
 
+// Why a file cannot be read: 0 when it is a regular file the user may read, else errno or
+// kNotRegularFile (for FileErrorMessage). Checked without reading it and without blocking.
+int FileReadProblem(const std::string& path);
+
 // Creates a folder and its missing parents; true when it exists afterwards, else `error` says why.
 bool CreateFolders(const std::string& path, std::string* error = nullptr);

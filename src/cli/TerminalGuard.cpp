@@ -1,0 +1,84 @@
+#include "TerminalGuard.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct STerminal {
+    int fd;
+    bool pendingC2 = false;  // a 0xC2 byte that may start a C1 control in the next write
+};
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+ssize_t WriteCleaned(void* cookie, const char* data, size_t size) {
+    auto& terminal = *static_cast<STerminal*>(cookie);
+    std::string shown;
+    shown.reserve(size + 1);
+    for (size_t i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (terminal.pendingC2) {
+            terminal.pendingC2 = false;
+            if (c >= 0x80 && c <= 0x9F) {  // U+0080..U+009F: a C1 control such as CSI
+                shown += '?';
+                continue;
+            }
+            shown += '\xC2';
+        }
+        if (c == 0xC2) {
+            terminal.pendingC2 = true;
+        } else if ((c < 0x20 && c != '\n' && c != '\t') || c == 0x7F) {
+            shown += '?';
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return WriteAll(terminal.fd, shown) ? static_cast<ssize_t>(size) : -1;
+}
+
+int CloseTerminal(void* cookie) {
+    auto* terminal = static_cast<STerminal*>(cookie);
+    if (terminal->pendingC2)
+        WriteAll(terminal->fd, "\xC2");
+    delete terminal;
+    return 0;
+}
+
+FILE* Guarded(FILE* stream, int mode) {
+    std::fflush(stream);
+    cookie_io_functions_t functions{};
+    functions.write = WriteCleaned;
+    functions.close = CloseTerminal;
+    auto* terminal = new STerminal{fileno(stream)};
+    FILE* guarded = fopencookie(terminal, "w", functions);
+    if (!guarded) {
+        delete terminal;
+        return stream;
+    }
+    std::setvbuf(guarded, nullptr, mode, 0);
+    return guarded;
+}
+
+}  // namespace
+
+void GuardTerminalStreams() {
+    if (isatty(STDOUT_FILENO))
+        stdout = Guarded(stdout, _IOLBF);
+    if (isatty(STDERR_FILENO))
+        stderr = Guarded(stderr, _IONBF);
+}
