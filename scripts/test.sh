@@ -9,7 +9,7 @@ jobs=$(nproc)
 echo "== Build and run the core and GUI tests"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+LC_ALL=C.UTF-8 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 echo "== The same tests under a comma-decimal locale (numbers and dates must not follow it)"
 # Messages stay in English, so the tests can read the system's reasons.

@@ -71,6 +71,24 @@ private slots:
         QCOMPARE(m_frame->PreviewPane()->windowTitle(), QStringLiteral("Zardoz"));
     }
 
+    // Typed as a user types it, either decimal mark, whatever the desktop's locale.
+    void aValueTypedWithEitherDecimalMarkKeepsItsFraction() {
+        CGridWidget& grid = View().GridWidget();
+        for (const QString& typed : {QStringLiteral("1,5"), QStringLiteral("2.25")}) {
+            grid.FocusRow(0, CGridWidget::ESelect::Only);
+            const int item = grid.Rows()[0].index;
+            WhenDialogOpens([typed](QDialog* dialog) {
+                auto* value = dialog->findChild<QLineEdit*>(QStringLiteral("ValueEdit"));
+                value->setFocus();
+                QTest::keyClick(value, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(value, typed);
+                PressOkToClose(dialog);
+            });
+            QTest::keyClick(&grid, Qt::Key_Return);
+            QCOMPARE(Item(item).Number(kFieldValue), typed.startsWith(QLatin1Char('1')) ? 1.5 : 2.25);
+        }
+    }
+
     void okWithoutEditsKeepsEveryValueTheControlsCannotShow() {
         struct Case {
             const char* name;

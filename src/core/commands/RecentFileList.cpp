@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/SettingsStore.h"
+#include "platform/FileIo.h"
 
 namespace {
 
@@ -28,10 +29,13 @@ void CRecentFileList::Save(CSettingsStore& store) const {
         store.WriteString(kSection, EntryName(i), i < m_paths.size() ? m_paths[i] : std::string());
 }
 
-void CRecentFileList::Add(const std::string& path) {
-    if (path.empty())
+void CRecentFileList::Add(const std::string& given) {
+    if (given.empty())
         return;
-    Remove(path);
+    // Kept absolute and canonical: a relative entry would name another file from another folder,
+    // and one file under two names would open twice.
+    const std::string path = CanonicalPath(given);
+    std::erase_if(m_paths, [&path](const std::string& entry) { return CanonicalPath(entry) == path; });
     m_paths.insert(m_paths.begin(), path);
     if (m_paths.size() > kSize)
         m_paths.resize(kSize);

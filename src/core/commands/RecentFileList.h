@@ -13,7 +13,8 @@ public:
 
     void Load(const CSettingsStore& store);
     void Save(CSettingsStore& store) const;
-    // Puts a path first; an entry of the same path moves up instead of repeating.
+    // Puts a path first, made absolute and canonical; an entry of the same file moves up instead
+    // of repeating.
     void Add(const std::string& path);
     void Remove(const std::string& path);
     const std::vector<std::string>& Paths() const { return m_paths; }

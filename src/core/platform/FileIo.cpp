@@ -291,8 +291,9 @@ bool CHeldLock::Acquire(const std::string& path) {
     return true;
 }
 
-bool CreateNewFile(const std::string& path, std::string_view bytes, int* error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+bool CreateNewFile(const std::string& path, std::string_view bytes, int* error, EFileAccess access) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          access == EFileAccess::OwnerOnly ? 0600 : 0666);
     bool ok = fd >= 0 && WriteAll(fd, bytes);
     int code = ok ? 0 : errno ? errno : EIO;
     if (fd >= 0 && ::close(fd) != 0 && ok) {

@@ -68,9 +68,11 @@ private:
     int m_fd = -1;
 };
 
-// Makes a file that must not exist yet (O_EXCL, never through a link), 0600, with the given
-// contents; false with `error` (errno, EEXIST when it exists) otherwise.
-bool CreateNewFile(const std::string& path, std::string_view bytes, int* error = nullptr);
+// Makes a file that must not exist yet (O_EXCL, never through a link) with the given contents,
+// 0600 or, with KeepMode, 0666 less the umask; false with `error` (errno, EEXIST when it exists)
+// otherwise. For lock files, whose making is the test that no one else has one.
+bool CreateNewFile(const std::string& path, std::string_view bytes, int* error = nullptr,
+                   EFileAccess access = EFileAccess::OwnerOnly);
 
 // Whether two paths name the same file (the same device and inode once links are followed, or
 // the same path once made absolute when neither exists yet).

@@ -77,7 +77,20 @@ void CChildFrame::ShowFilterBar(bool show) {
 }
 
 void CChildFrame::RefreshTitle() {
-    setWindowTitle(QString::fromStdString(m_document->WindowTitle()));
+    const QString title = QString::fromStdString(m_document->WindowTitle());
+    setWindowTitle(m_readOnly ? title + QStringLiteral(" [") + tr("read-only") + QStringLiteral("]") : title);
+}
+
+void CChildFrame::SetFileState(std::unique_ptr<CCatalogueLock> lock, const SFileStamp& stamp, bool readOnly) {
+    if (lock)
+        m_lock = std::move(lock);
+    m_stamp = stamp;
+    m_readOnly = readOnly;
+    RefreshTitle();
+}
+
+void CChildFrame::ReleaseLock() {
+    m_lock.reset();
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {

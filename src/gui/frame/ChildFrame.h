@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 
+#include "catalog/CatalogueLock.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandRouter.h"
+#include "platform/FileStamp.h"
 
 class CFilterBar;
 class CInvenarioAppCore;
@@ -34,8 +36,16 @@ public:
 
     // Asked before the window closes (for unsaved changes); false keeps it open.
     void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
-    // The tab and caption text: the document's window title.
+    // The tab and caption text: the document's window title ("[read-only]" after it when so).
     void RefreshTitle();
+
+    // The document's file as this window last read or wrote it, the lock that tells others it
+    // is open here (a null lock keeps the one held), and whether it may only be read (another
+    // program had it open, and the user chose to only read it).
+    void SetFileState(std::unique_ptr<CCatalogueLock> lock, const SFileStamp& stamp, bool readOnly);
+    const SFileStamp& Stamp() const { return m_stamp; }
+    bool ReadOnly() const { return m_readOnly; }
+    void ReleaseLock();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,4 +59,7 @@ private:
     CCommandMap m_documentCommands;
     CCommandMap m_frameCommands;
     std::function<bool()> m_closeQuery;
+    std::unique_ptr<CCatalogueLock> m_lock;
+    SFileStamp m_stamp;
+    bool m_readOnly = false;
 };

@@ -463,6 +463,7 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
         const int index = IndexOf(child);
         if (index >= 0)
             m_children.erase(m_children.begin() + index);
+        child->ReleaseLock();  // now, not when the window is gone: the file may open again at once
         // The area picks the next tab once the window is gone; until then there is none.
         QMetaObject::invokeMethod(this, [this] { OnCurrentChanged(); }, Qt::QueuedConnection);
         return true;
@@ -523,65 +524,6 @@ void CMainFrame::EditAssociations(int startPage) {
     if (current && result.listsChanged)
         current->RefreshTitle();  // the modified mark
     ShowCurrentDocument();
-}
-
-bool CMainFrame::OpenDocument(const QString& path) {
-    const std::string file = path.toStdString();
-    // A document that is already open is shown, not opened twice.
-    for (CChildFrame* child : m_children) {
-        if (child->Document().PathName() == file) {
-            m_mdi->setActiveSubWindow(child);
-            m_current = child;
-            OnCurrentChanged();
-            return true;
-        }
-    }
-    auto document = std::make_unique<CInvenarioDoc>(m_app.Settings(), m_app.Runtime().currencySymbol,
-                                                    m_app.Platform().UserName());
-    const SCatalogueResult result = LoadCatalogue(*document, file, Ui(), m_app.Platform().Today());
-    if (!result.ok) {
-        Ui().Message(60002, {file, result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
-        return false;
-    }
-    if (!result.isCatalogue) {
-        // Opened as an empty document, a file opened by mistake would be replaced by the next save.
-        Ui().Message(60005, {file}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
-        return false;
-    }
-    if (result.endedEarly)
-        Ui().Message(60015, {file, std::to_string(document->Items().size())}, CUiPort::EButtons::Ok,
-                     CUiPort::EIcon::Warning);
-    document->ShowTitleProperty();
-    if (document->WindowTitle().empty())
-        document->SetUntitledTitle(QFileInfo(path).fileName().toStdString());
-    AddChild(std::move(document));
-    RememberRecentFile(file);
-    return true;
-}
-
-bool CMainFrame::SaveDocument(int index, bool askForName) {
-    CInvenarioDoc* doc = Document(index);
-    if (!doc)
-        return false;
-    std::string path = doc->PathName();
-    if (askForName || path.empty()) {
-        const std::string proposed = path.empty() ? ProposedFileName(doc->WindowTitle(), ".invx") : path;
-        auto chosen = Ui().ChooseFileToSave("Save As", LoadString(60004), ".invx", proposed);
-        if (!chosen)
-            return false;
-        path = *chosen;
-    }
-    m_children[static_cast<std::size_t>(index)]->View().Grid().StoreLayoutInDocument();
-    const SCatalogueResult result =
-        SaveCatalogue(*doc, path, Ui(), {m_app.Runtime().systemVersionText, m_app.Runtime().programFolder});
-    if (!result.ok) {
-        Ui().Message(60003, {path, result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
-        return false;
-    }
-    m_children[static_cast<std::size_t>(index)]->RefreshTitle();
-    RememberRecentFile(path);
-    ShowCurrentDocument();
-    return true;
 }
 
 bool CMainFrame::QuerySave(CChildFrame* child) {

@@ -20,6 +20,7 @@ class CCommandActions;
 class CRibbonBar;
 class CSettingsStore;
 class QDockWidget;
+class QFileSystemWatcher;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -37,7 +38,9 @@ public:
     explicit CMainFrame(CInvenarioAppCore& app, CUiPort* ui = nullptr, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
-    // Opens a catalogue in a new tab; false (after telling the user) when it cannot be read.
+    // Opens a catalogue in a new tab, or shows it when its file is open already (the path made
+    // absolute and canonical); false (after telling the user) when it cannot be read or the user
+    // leaves it to the program that has it open.
     bool OpenDocument(const QString& path);
     // A new document through the properties sheet ("New Invenario Document"); nothing when the
     // user cancels. False then.
@@ -46,7 +49,8 @@ public:
     void EditDocumentProperties(CChildFrame* child, int startPage);
     // The "Associations" sheet on a page (0 lists, 1 links, 2 borrowers), on the current document.
     void EditAssociations(int startPage);
-    // Save and Save As of a document; false when it was not saved.
+    // Save and Save As of a document; false when it was not saved. A file changed on disk since
+    // it was read asks first; a read-only document and another tab's file are never written.
     bool SaveDocument(int index, bool askForName);
     // Closes a document, asking first when it has unsaved changes; false when it stays open.
     bool CloseDocument(int index);
@@ -125,6 +129,12 @@ private:
     int IndexOf(const CChildFrame* child) const;
     // Asks whether to save a document with unsaved changes; false when the user cancels.
     bool QuerySave(CChildFrame* child);
+    // The open document of a file, however the path names it; null when none is.
+    CChildFrame* ChildOfFile(const std::string& path) const;
+    // Watches the child's file (again, after a save replaced it) and no longer-open ones not.
+    void Watch(CChildFrame* child);
+    // A watched file changed: a document without unsaved changes offers to reload it.
+    void FileChangedOnDisk(const QString& path);
 
     CInvenarioAppCore& m_app;
     CQtUiPort m_ui;
@@ -148,4 +158,6 @@ private:
     std::string m_previewPicture;
     std::string m_previewPath;
     std::function<void()> m_closeHandler;
+    QFileSystemWatcher* m_watcher = nullptr;
+    bool m_askingReload = false;
 };

@@ -23,6 +23,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandRouter.h"
+#include "filters/FilterRegistry.h"
 #include "frame/SheetButtons.h"
 #include "grid/ReportGrid.h"
 #include "platform/QtText.h"
@@ -44,7 +45,10 @@ void Print(QPrinter& printer, const CReportGrid& grid, CInvenarioAppCore& app, C
         PaintGrid(printer, grid, app.Settings(), job);
         return;
     }
-    // Printed to a PDF file: written whole through the safe writer, never left cut short.
+    // Printed to a PDF file: written whole through the safe writer, never left cut short, and
+    // never over the catalogue it prints.
+    if (ExportWouldOverwriteInput(file, grid.Document(), ui))
+        return;
     std::string error;
     const bool written = WriteThroughDevice(file, [&](QIODevice& device) {
         QPdfWriter writer(&device);

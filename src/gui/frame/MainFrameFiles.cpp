@@ -1,0 +1,185 @@
+// The main frame's catalogue files: opening (each file once, by its canonical path, with the
+// lock that tells other programs it is open), saving (never over a change someone else made
+// unasked), and watching the open files for changes made behind the program's back.
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMdiArea>
+
+#include "app/Platform.h"
+#include "app/StringTable.h"
+#include "catalog/CatalogueFile.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "platform/FileIo.h"
+#include "platform/FileStamp.h"
+#include "text/TextHelpers.h"
+#include "view/GridWidget.h"
+#include "view/ReportSampleView.h"
+
+namespace {
+
+SLockOwner LockOwner(const CInvenarioAppCore& app) {
+    return {app.Platform().UserName(), app.Platform().HostName(), static_cast<long>(getpid()),
+            app.Platform().Now().Format("%Y/%m/%d %H:%M")};
+}
+
+}  // namespace
+
+CChildFrame* CMainFrame::ChildOfFile(const std::string& path) const {
+    if (path.empty())
+        return nullptr;
+    for (CChildFrame* child : m_children) {
+        const std::string& open = child->Document().PathName();
+        if (!open.empty() && (open == path || IsSameFile(open, path)))
+            return child;
+    }
+    return nullptr;
+}
+
+bool CMainFrame::OpenDocument(const QString& path) {
+    // One document per file, whatever path names it: relative, through links, or already open.
+    const std::string file = CanonicalPath(path.toStdString());
+    if (CChildFrame* open = ChildOfFile(file)) {
+        m_mdi->setActiveSubWindow(open);
+        m_current = open;
+        OnCurrentChanged();
+        return true;
+    }
+    // Another program (or person) with the file open is told before anything is read.
+    auto lock = std::make_unique<CCatalogueLock>();
+    bool readOnly = false;
+    if (lock->Take(file, LockOwner(m_app)) == CCatalogueLock::EResult::HeldByOther) {
+        const SLockOwner& holder = lock->Holder();
+        switch (Ui().Message(60056, {file, holder.user, holder.host, holder.since}, CUiPort::EButtons::YesNoCancel,
+                             CUiPort::EIcon::Warning)) {
+            case CUiPort::EAnswer::Yes:
+                readOnly = true;
+                break;
+            case CUiPort::EAnswer::No:
+                break;  // opened for editing anyway, without the lock: it is the other's
+            default:
+                return false;
+        }
+    }
+    auto document = std::make_unique<CInvenarioDoc>(m_app.Settings(), m_app.Runtime().currencySymbol,
+                                                    m_app.Platform().UserName());
+    const SFileStamp stamp = ReadFileStamp(file);
+    const SCatalogueResult result = LoadCatalogue(*document, file, Ui(), m_app.Platform().Today());
+    if (!result.ok) {
+        Ui().Message(60002, {file, result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        return false;
+    }
+    if (!result.isCatalogue) {
+        // Opened as an empty document, a file opened by mistake would be replaced by the next save.
+        Ui().Message(60005, {file}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        return false;
+    }
+    if (result.endedEarly)
+        Ui().Message(60015, {file, std::to_string(document->Items().size())}, CUiPort::EButtons::Ok,
+                     CUiPort::EIcon::Warning);
+    document->ShowTitleProperty();
+    if (document->WindowTitle().empty())
+        document->SetUntitledTitle(QFileInfo(QString::fromStdString(file)).fileName().toStdString());
+    CChildFrame* child = AddChild(std::move(document));
+    child->SetFileState(std::move(lock), stamp, readOnly);
+    Watch(child);
+    RememberRecentFile(file);
+    return true;
+}
+
+bool CMainFrame::SaveDocument(int index, bool askForName) {
+    CInvenarioDoc* doc = Document(index);
+    if (!doc)
+        return false;
+    CChildFrame* child = m_children[static_cast<std::size_t>(index)];
+    std::string path = doc->PathName();
+    // A document opened read-only is saved under another name only.
+    askForName = askForName || child->ReadOnly();
+    // A file changed on disk since it was read or saved here is not overwritten unasked.
+    if (!askForName && !path.empty()) {
+        const SFileStamp now = ReadFileStamp(path);
+        if (now.exists && child->Stamp().exists && now != child->Stamp()) {
+            switch (Ui().Message(60054, {path}, CUiPort::EButtons::YesNoCancel, CUiPort::EIcon::Warning)) {
+                case CUiPort::EAnswer::Yes:
+                    break;
+                case CUiPort::EAnswer::No:
+                    askForName = true;
+                    break;
+                default:
+                    return false;
+            }
+        }
+    }
+    if (askForName || path.empty()) {
+        const std::string proposed = path.empty() ? ProposedFileName(doc->WindowTitle(), ".invx") : path;
+        auto chosen = Ui().ChooseFileToSave("Save As", LoadString(60004), ".invx", proposed);
+        if (!chosen)
+            return false;
+        path = CanonicalPath(*chosen);
+        // Another tab's file, or the file this one may only read, is not written over.
+        const CChildFrame* owner = ChildOfFile(path);
+        if ((owner && owner != child) || (owner == child && child->ReadOnly())) {
+            Ui().Message(60057, {path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+            return false;
+        }
+    }
+    child->View().Grid().StoreLayoutInDocument();
+    const bool newFile = path != doc->PathName();
+    const SCatalogueResult result =
+        SaveCatalogue(*doc, path, Ui(), {m_app.Runtime().systemVersionText, m_app.Runtime().programFolder});
+    if (!result.ok) {
+        Ui().Message(60003, {path, result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        return false;
+    }
+    if (newFile) {  // the lock moves with the document to its new file
+        auto lock = std::make_unique<CCatalogueLock>();
+        lock->Take(path, LockOwner(m_app));
+        child->SetFileState(std::move(lock), ReadFileStamp(path), false);
+    } else {
+        child->SetFileState(nullptr, ReadFileStamp(path), child->ReadOnly());
+    }
+    Watch(child);
+    child->RefreshTitle();
+    RememberRecentFile(path);
+    ShowCurrentDocument();
+    return true;
+}
+
+void CMainFrame::Watch(CChildFrame* child) {
+    if (!m_watcher) {
+        m_watcher = new QFileSystemWatcher(this);
+        connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &CMainFrame::FileChangedOnDisk);
+    }
+    const QString path = QString::fromStdString(child->Document().PathName());
+    // A file replaced by rename (every safe save, ours too) drops out of the watch: added again.
+    if (!path.isEmpty() && !m_watcher->files().contains(path))
+        m_watcher->addPath(path);
+    QStringList stale;
+    for (const QString& watched : m_watcher->files())
+        if (!ChildOfFile(watched.toStdString()))
+            stale << watched;
+    if (!stale.isEmpty())
+        m_watcher->removePaths(stale);
+}
+
+void CMainFrame::FileChangedOnDisk(const QString& path) {
+    CChildFrame* child = ChildOfFile(path.toStdString());
+    if (!child)
+        return;
+    Watch(child);
+    const SFileStamp now = ReadFileStamp(path.toStdString());
+    // Gone for a moment, our own save, or a document with edits of its own (its next save asks).
+    if (!now.exists || now == child->Stamp() || child->Document().IsModified() || m_askingReload)
+        return;
+    m_askingReload = true;
+    const bool reload = Ui().Message(60055, {path.toStdString()}, CUiPort::EButtons::YesNo,
+                                     CUiPort::EIcon::Question) == CUiPort::EAnswer::Yes;
+    m_askingReload = false;
+    if (!reload || IndexOf(child) < 0 || child->Document().IsModified())
+        return;
+    child->close();
+    if (IndexOf(child) < 0)
+        OpenDocument(path);
+}

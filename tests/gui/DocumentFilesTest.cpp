@@ -1,0 +1,177 @@
+// A catalogue file is one document however it is named, is never saved over a change another
+// program made unasked, offers to reload when it changed on disk, and tells when another
+// program has it open.
+#include <QtTest/QtTest>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "GuiTestSupport.h"
+#include "catalog/InvenarioDoc.h"
+#include "frame/ChildFrame.h"
+#include "frame/MainFrame.h"
+#include "view/GridWidget.h"
+#include "view/ReportSampleView.h"
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Another program's save: a whole new file put in place of the old one, as safe writers do.
+void SaveElsewhere(const QString& path, const QByteArray& bytes) {
+    const QString temporary = path + QStringLiteral(".other");
+    QFile file(temporary);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVERIFY(std::rename(temporary.toLocal8Bit().constData(), path.toLocal8Bit().constData()) == 0);
+}
+
+// The catalogue without its first item, as another program would save it after a deletion.
+QByteArray WithoutFirstItem(QByteArray bytes) {
+    const qsizetype start = bytes.indexOf("<item ");
+    const qsizetype end = bytes.indexOf("/>", start);
+    return bytes.remove(start, end + 2 - start);
+}
+
+std::string Canonical(const QString& path) {
+    return std::filesystem::canonical(path.toStdString()).string();
+}
+
+}  // namespace
+
+class CDocumentFilesTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<CTestCore> m_core;
+    CScriptUi m_ui;
+    std::unique_ptr<CMainFrame> m_frame;
+
+    CGridWidget& Grid(int index = 0) { return m_frame->findChildren<CChildFrame*>().at(index)->View().GridWidget(); }
+    std::size_t ItemCount() { return m_frame->Document(0)->Items().size(); }
+    bool Asked(int id) const { return std::find(m_ui.asked.begin(), m_ui.asked.end(), id) != m_ui.asked.end(); }
+    // The Delete key on the first row, as a user deletes an item (no question asked).
+    void DeleteFirstRow() {
+        m_core->core.Settings().ConfirmDeletion = 0;
+        Grid().FocusRow(0, CGridWidget::ESelect::Only);
+        QTest::keyClick(&Grid(), Qt::Key_Delete);
+    }
+
+private slots:
+    void init() {
+        m_core = std::make_unique<CTestCore>(m_home);
+        m_ui = CScriptUi();
+        m_frame = std::make_unique<CMainFrame>(m_core->core, &m_ui);
+        m_frame->resize(1000, 700);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+    }
+    void cleanup() {
+        for (int i = 0; i < m_frame->DocumentCount(); ++i) m_frame->Document(i)->SetModifiedFlag(false);
+        m_frame.reset();
+        m_core.reset();
+    }
+
+    void oneFileIsOneDocumentWhateverPathNamesIt() {
+        const QString path = CopySample(m_home, QStringLiteral("A.invx"));
+        QVERIFY(QFile::link(path, m_home.filePath(QStringLiteral("link.invx"))));
+        const QString working = QDir::currentPath();
+        QDir::setCurrent(m_home.path());
+        for (const QString& name : {QStringLiteral("A.invx"), path, m_home.filePath(QStringLiteral("link.invx")),
+                                    m_home.filePath(QStringLiteral("no-folder/../A.invx"))})
+            QVERIFY2(m_frame->OpenDocument(name), qPrintable(name));
+        QDir::setCurrent(working);
+        QCOMPARE(m_frame->DocumentCount(), 1);
+        QCOMPARE(m_frame->Document(0)->PathName(), Canonical(path));
+        QCOMPARE(m_frame->RecentFiles().Paths(), std::vector<std::string>{Canonical(path)});
+    }
+
+    void aFileChangedOnDiskIsNotOverwrittenUnasked() {
+        const QString path = CopySample(m_home, QStringLiteral("A.invx"));
+        QVERIFY(m_frame->OpenDocument(path));
+        const std::size_t before = ItemCount();
+        DeleteFirstRow();
+        QCOMPARE(ItemCount(), before - 1);
+        const QByteArray theirs = Bytes(path).replace("Sample collection", "Their collection");
+        SaveElsewhere(path, theirs);
+
+        m_ui.answers = {CUiPort::EAnswer::Cancel};
+        QTest::keyClick(&Grid(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(Asked(60054));
+        QCOMPARE(Bytes(path), theirs);  // kept: the user cancelled
+        QVERIFY(m_frame->Document(0)->IsModified());
+
+        m_ui.asked.clear();
+        m_ui.answers = {CUiPort::EAnswer::Yes};
+        QTest::keyClick(&Grid(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_ui.asked, std::vector<int>{60054});
+        QVERIFY(!Bytes(path).contains("Their collection"));
+        QVERIFY(!m_frame->Document(0)->IsModified());
+        // Our own save is no change by someone else: the next save asks nothing.
+        DeleteFirstRow();
+        m_ui.asked.clear();
+        QTest::keyClick(&Grid(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(m_ui.asked.empty());
+    }
+
+    void anUnchangedDocumentOffersToReloadItsChangedFile() {
+        const QString path = CopySample(m_home, QStringLiteral("A.invx"));
+        QVERIFY(m_frame->OpenDocument(path));
+        const std::size_t before = ItemCount();
+        m_ui.answers = {CUiPort::EAnswer::Yes};
+        SaveElsewhere(path, WithoutFirstItem(Bytes(path)));
+        QTRY_VERIFY(Asked(60055));
+        QTRY_COMPARE(m_frame->DocumentCount(), 1);
+        QTRY_COMPARE(ItemCount(), before - 1);
+        // Once reloaded, the file is watched still.
+        m_ui.asked.clear();
+        m_ui.answers = {CUiPort::EAnswer::No};
+        SaveElsewhere(path, WithoutFirstItem(Bytes(path)));
+        QTRY_VERIFY(Asked(60055));
+        QCOMPARE(ItemCount(), before - 1);
+    }
+
+    void aCatalogueOpenElsewhereIsToldAndOpensReadOnly() {
+        const QString path = CopySample(m_home, QStringLiteral("B.invx"));
+        const QString lock = m_home.filePath(QStringLiteral(".B.invx.lock"));
+        const QByteArray theirs = "ann\nother-host\n4242\n2026/12/14 09:00\n";
+        {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(theirs);
+        }
+        const QByteArray original = Bytes(path);
+        m_ui.answers = {CUiPort::EAnswer::Yes};  // read-only
+        QVERIFY(m_frame->OpenDocument(path));
+        QCOMPARE(m_ui.asked, std::vector<int>{60056});
+        QVERIFY(m_frame->findChild<CChildFrame*>()->windowTitle().endsWith(QStringLiteral("[read-only]")));
+        DeleteFirstRow();
+        QTest::keyClick(&Grid(), Qt::Key_S, Qt::ControlModifier);  // asks for a name; cancelled
+        QCOMPARE(Bytes(path), original);
+        QVERIFY(m_frame->CloseDocument(0));  // "Save changes?" answered No
+        QCOMPARE(Bytes(lock), theirs);       // the other program's lock stays
+
+        // A lock left by a process of this host that no longer runs is taken over silently, and
+        // ours goes when the document closes.
+        {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray("me\n") + QSysInfo::machineHostName().toUtf8() + "\n999999999\nyesterday\n");
+        }
+        m_ui.asked.clear();
+        QVERIFY(m_frame->OpenDocument(path));
+        QVERIFY(m_ui.asked.empty());
+        QVERIFY(Bytes(lock).contains(QByteArray::number(static_cast<qint64>(getpid()))));
+        QVERIFY(m_frame->CloseDocument(0));
+        QVERIFY(!QFile::exists(lock));
+    }
+};
+
+QTEST_MAIN(CDocumentFilesTest)
+#include "DocumentFilesTest.moc"
