@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "grid/ReportGrid.h"
 #include "platform/FileIo.h"
+#include "platform/FileStamp.h"
 #include "text/CodePages.h"
 
 SEnvironment::SEnvironment() {
@@ -54,7 +56,23 @@ bool SplitArguments(const std::vector<std::string>& arguments,
     return true;
 }
 
+namespace {
+
+// The catalogues the command loaded, as they were when it began to read them.
+std::map<std::string, SFileStamp>& LoadedStamps() {
+    static std::map<std::string, SFileStamp> stamps;
+    return stamps;
+}
+bool g_overwriteChanged = false;
+
+}  // namespace
+
+void AllowOverwritingChangedCatalogues() {
+    g_overwriteChanged = true;
+}
+
 SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {
+    LoadedStamps()[CanonicalPath(path)] = ReadFileStamp(path);
     const SCatalogueResult result = LoadCatalogue(doc, path, ui, env.platform.Today());
     if (!result.ok)
         std::fprintf(stderr, "invenario-cli: cannot read %s: %s\n", path.c_str(), result.error.c_str());
@@ -104,6 +122,17 @@ bool OutputIsAnInput(const std::string& output, std::initializer_list<std::strin
 }
 
 bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {
+    const auto loaded = LoadedStamps().find(CanonicalPath(path));
+    if (!g_overwriteChanged && loaded != LoadedStamps().end() && loaded->second.exists) {
+        const SFileStamp now = ReadFileStamp(path);
+        if (now.exists && now != loaded->second) {
+            std::fprintf(stderr,
+                         "invenario-cli: %s was changed on disk by another program since it was read; nothing was "
+                         "written (--force writes over it)\n",
+                         path.c_str());
+            return false;
+        }
+    }
     const SCatalogueResult saved =
         SaveCatalogue(doc, path, ui, {env.app.Runtime().systemVersionText, env.app.Runtime().programFolder});
     if (!saved.ok)

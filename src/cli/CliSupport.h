@@ -51,7 +51,12 @@ std::unique_ptr<CInvenarioDoc> LoadOrNewForAdding(SEnvironment& env, const std::
 // writing it would destroy what the command reads, so nothing is written.
 bool OutputIsAnInput(const std::string& output, std::initializer_list<std::string> inputs);
 
-// Saves a catalogue; prints why when it cannot be written.
+// Lets SaveForCommand write over a catalogue that changed on disk since the command read it
+// (the switch --force of the commands that add to a catalogue).
+void AllowOverwritingChangedCatalogues();
+
+// Saves a catalogue; prints why when it cannot be written. A catalogue the command loaded and
+// that another program changed meanwhile is not written over (unless allowed above).
 bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui);
 
 // One command of the tool: its name, its usage line(s) and what runs it with the arguments that

@@ -1,5 +1,6 @@
 // invenario-cli: runs the catalogue core on files without a window, for scripting and batch work.
 // Each command lives in a file of its own and is dispatched from the table of CliCommands().
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ void PrintUsage(std::FILE* out) {
                out);
     for (const SCliCommand& command : CliCommands()) std::fprintf(out, "  %s\n", command.usage);
     std::fputs("  --help\n      show this help and exit\n  --version\n      show the program version and exit\n",
+               out);
+    std::fputs("\nA catalogue that another program changed while import-csv, import-legacy, cddb, scan or\n"
+               "web-query ran is not written over unless --force is given.\n",
                out);
 }
 
@@ -40,7 +44,14 @@ int main(int argc, char** argv) {
     for (const SCliCommand& command : CliCommands()) {
         if (name != command.name)
             continue;
-        const int status = command.run(std::vector<std::string>(args.begin() + 1, args.end()));
+        std::vector<std::string> arguments(args.begin() + 1, args.end());
+        // The commands that add to a catalogue take --force: write over it even when another
+        // program changed it while the command ran.
+        static const std::string adding[] = {"import-csv", "import-legacy", "cddb", "scan", "web-query"};
+        if (std::find(std::begin(adding), std::end(adding), name) != std::end(adding) &&
+            std::erase(arguments, std::string("--force")) > 0)
+            AllowOverwritingChangedCatalogues();
+        const int status = command.run(arguments);
         if (status == kExitUsage)
             std::fprintf(stderr, "Usage: invenario-cli %s\n", command.usage);
         return status;

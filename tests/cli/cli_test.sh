@@ -225,6 +225,21 @@ check "a server error is told" 1 $? says "403 Database entry is corrupt"
 check "a TOC that is no disc" 1 $? says "offsets must rise"
 "$cli" cddb "$work/cd.invx" 2>"$work/err"
 check "cddb without a TOC or drive is a usage error" 2 $?
+# A catalogue changed by another program while the command waited for the server is not
+# written over, unless forced.
+slow="http://127.0.0.1:$(head -1 "$work/cddbport")/slow/2/~cddb/cddb.cgi"
+cp "$work/cd.invx" "$work/cd-before.invx"
+( sleep 1; cp "$sample" "$work/cd.invx" ) &
+changer=$!
+"$cli" cddb --toc "3 150 14672 27367 600" "$work/cd.invx" --server "$slow" >"$work/out" 2>"$work/err"
+check "a catalogue changed meanwhile is kept" 1 $? same "$work/cd.invx" "$sample"
+says "changed on disk by another program" || { failed=$((failed + 1)); echo "FAILED: no word of the change"; }
+wait "$changer"
+( sleep 1; cp "$work/cd-before.invx" "$work/cd.invx" ) &
+changer=$!
+"$cli" cddb --toc "3 150 14672 27367 600" "$work/cd.invx" --server "$slow" --force >"$work/out" 2>"$work/err"
+check "and written over with --force" 0 $?
+wait "$changer"
 
 # Website queries against a local copy of the sites: the shipped descriptions with their hosts
 # pointed at the test server.

@@ -22,6 +22,7 @@ Paths:
                            the longest matching prefix of the path and query to a file, in
                            which "{{BASE}}" stands for this server's address
   /requests                the paths and queries asked so far, one a line
+  /slow/N/...              the reply of the path after it, N seconds late
   /~cddb/cddb.cgi?cmd=...  a CDDB server (protocol level 5) over the xmcd records of the --cddb
                            folder: CATEGORY/DISCID files. A file replies/DISCID.query or
                            replies/CATEGORY.read holds a whole reply served instead ("@endless"
@@ -140,6 +141,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             reply("500 Unrecognized command.\r\n")
 
     def do_GET(self):
+        if self.path.startswith("/slow/"):  # /slow/N/rest: the reply of /rest after N seconds
+            _, _, seconds, rest = self.path.split("/", 3)
+            time.sleep(float(seconds))
+            self.path = "/" + rest
         if self.path.startswith("/~cddb/cddb.cgi") and CDDB:
             query = urllib.parse.urlparse(self.path).query
             fields = urllib.parse.parse_qs(query)
