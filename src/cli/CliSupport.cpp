@@ -71,8 +71,12 @@ void AllowOverwritingChangedCatalogues() {
     g_overwriteChanged = true;
 }
 
-SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {
+void RememberCatalogueOnDisk(const std::string& path) {
     LoadedStamps()[CanonicalPath(path)] = ReadFileStamp(path);
+}
+
+SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {
+    RememberCatalogueOnDisk(path);
     const SCatalogueResult result = LoadCatalogue(doc, path, ui, env.platform.Today());
     if (!result.ok)
         std::fprintf(stderr, "invenario-cli: cannot read %s: %s\n", path.c_str(), result.error.c_str());
@@ -102,8 +106,10 @@ std::optional<SExportSource> LoadForExport(SEnvironment& env, const std::string&
 std::unique_ptr<CInvenarioDoc> LoadOrNewForAdding(SEnvironment& env, const std::string& path, CConsoleUi& ui) {
     auto doc = env.NewDocument();
     struct stat st {};
-    if (lstat(path.c_str(), &st) != 0)
+    if (lstat(path.c_str(), &st) != 0) {
+        RememberCatalogueOnDisk(path);  // none yet: one made meanwhile is not written over
         return doc;
+    }
     const SCatalogueResult loaded = LoadForCommand(env, *doc, path, ui);
     if (!loaded.ok || !loaded.isCatalogue || loaded.endedEarly)
         return nullptr;
@@ -123,7 +129,8 @@ bool OutputIsAnInput(const std::string& output, std::initializer_list<std::strin
 
 bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {
     const auto loaded = LoadedStamps().find(CanonicalPath(path));
-    if (!g_overwriteChanged && loaded != LoadedStamps().end() && loaded->second.exists) {
+    if (!g_overwriteChanged && loaded != LoadedStamps().end()) {
+        // Changed, or made by another program where there was none when the command began.
         const SFileStamp now = ReadFileStamp(path);
         if (now.exists && now != loaded->second) {
             std::fprintf(stderr,

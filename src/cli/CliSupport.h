@@ -51,6 +51,10 @@ std::unique_ptr<CInvenarioDoc> LoadOrNewForAdding(SEnvironment& env, const std::
 // writing it would destroy what the command reads, so nothing is written.
 bool OutputIsAnInput(const std::string& output, std::initializer_list<std::string> inputs);
 
+// What a catalogue file is when a command begins with it (also that there is none yet), for
+// SaveForCommand to tell a change by another program. LoadForCommand calls it.
+void RememberCatalogueOnDisk(const std::string& path);
+
 // Lets SaveForCommand write over a catalogue that changed on disk since the command read it
 // (the switch --force of the commands that add to a catalogue).
 void AllowOverwritingChangedCatalogues();

@@ -53,6 +53,8 @@ int RunImportCsv(const std::vector<std::string>& arguments) {
     } else if (lstat(catalogue.c_str(), &st) == 0) {
         std::fprintf(stderr, "invenario-cli: %s exists; add to it with --into\n", catalogue.c_str());
         return kExitFailure;
+    } else {
+        RememberCatalogueOnDisk(catalogue);
     }
     std::string bytes;
     int error = 0;

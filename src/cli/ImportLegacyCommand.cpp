@@ -27,6 +27,8 @@ int RunImportLegacy(const std::vector<std::string>& arguments) {
         const SCatalogueResult loaded = LoadForCommand(env, *doc, catalogue, ui);
         if (!loaded.ok || !loaded.isCatalogue || loaded.endedEarly)
             return kExitFailure;
+    } else {
+        RememberCatalogueOnDisk(catalogue);
     }
     CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
     grid.ApplyDocumentHeaders();

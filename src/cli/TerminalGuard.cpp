@@ -51,25 +51,14 @@ ssize_t WriteCleaned(void* cookie, const char* data, size_t size) {
     return WriteAll(terminal.fd, shown) ? static_cast<ssize_t>(size) : -1;
 }
 
-int CloseTerminal(void* cookie) {
-    auto* terminal = static_cast<STerminal*>(cookie);
-    if (terminal->pendingC2)
-        WriteAll(terminal->fd, "\xC2");
-    delete terminal;
-    return 0;
-}
-
-FILE* Guarded(FILE* stream, int mode) {
+// The streams live as long as the process: their state is static, never freed.
+FILE* Guarded(FILE* stream, STerminal& terminal, int mode) {
     std::fflush(stream);
     cookie_io_functions_t functions{};
     functions.write = WriteCleaned;
-    functions.close = CloseTerminal;
-    auto* terminal = new STerminal{fileno(stream)};
-    FILE* guarded = fopencookie(terminal, "w", functions);
-    if (!guarded) {
-        delete terminal;
+    FILE* guarded = fopencookie(&terminal, "w", functions);
+    if (!guarded)
         return stream;
-    }
     std::setvbuf(guarded, nullptr, mode, 0);
     return guarded;
 }
@@ -77,8 +66,10 @@ FILE* Guarded(FILE* stream, int mode) {
 }  // namespace
 
 void GuardTerminalStreams() {
+    static STerminal out{STDOUT_FILENO};
+    static STerminal error{STDERR_FILENO};
     if (isatty(STDOUT_FILENO))
-        stdout = Guarded(stdout, _IOLBF);
+        stdout = Guarded(stdout, out, _IOLBF);
     if (isatty(STDERR_FILENO))
-        stderr = Guarded(stderr, _IONBF);
+        stderr = Guarded(stderr, error, _IONBF);
 }

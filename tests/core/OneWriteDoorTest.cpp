@@ -26,12 +26,14 @@ const std::vector<std::pair<std::regex, const char*>>& ForbiddenWrites() {
         {std::regex(R"(\b(fopen|fdopen|freopen)\s*\([^;]*"[^"]*[wa+][^"]*")"), "a C stream for writing"},
         {std::regex(R"(\bO_WRONLY\b|\bO_RDWR\b|\bO_CREAT\b|\bO_APPEND\b|\bO_TRUNC\b)"), "open() for writing"},
         {std::regex(R"(\b(creat|truncate|ftruncate)\s*\()"), "a file made or cut"},
-        {std::regex(R"(QIODevice::(WriteOnly|ReadWrite|Append|Truncate))"), "a QIODevice opened for writing"},
+        {std::regex(R"(\b(QIODevice|QIODeviceBase|QFile|QFileDevice|QSaveFile)::(WriteOnly|ReadWrite|Append|Truncate|NewOnly)\b)"),
+         "a file opened for writing"},
         {std::regex(R"(\bQSaveFile\b|\bQTemporaryFile\b|\bQSettings\b)"), "a Qt class that writes files"},
-        {std::regex(R"(\bQPdfWriter\s+\w+\s*\(\s*(QString|[a-z]\w*\s*\)|"))"), "a PDF writer on a path"},
-        {std::regex(R"(\bQImageWriter\s+\w+\s*\(\s*(QString|"))"), "a picture writer on a path"},
-        {std::regex(R"(\bsetOutputFileName\s*\()"), "a printer writing a file itself"},
-        {std::regex(R"(\.save\s*\(\s*(QString|path|file|"))"), "a picture saved to a path"},
+        // Qt's writers may only get a device (the safe writer's): anything else names a file.
+        {std::regex(R"(\bQPdfWriter\b\s*(\w+\s*)?[({]\s*[^&)}\s])"), "a PDF writer on a path"},
+        {std::regex(R"(\bQImageWriter\b\s*(\w+\s*)?[({]\s*[^&)}\s])"), "a picture writer on a path"},
+        {std::regex(R"(\bsetFileName\s*\(|\bsetOutputFileName\s*\()"), "a writer or printer given a file name"},
+        {std::regex(R"(\.save\s*\(\s*[^)\s])"), "a picture or document saved to a path"},
         {std::regex(R"(\bQFile::copy\b|\bcopy_file\b|\bfs::copy\b|std::filesystem::copy\b)"), "a file copied around the writer"},
     };
     return patterns;
@@ -81,6 +83,12 @@ TEST(OneWriteDoor, ThePatternsCatchTheUsualWays) {
         "QImageWriter writer(QString::fromStdString(path), format);",
         "printer.setOutputFileName(name);",
         "image.save(QString::fromStdString(path));",
+        "image.save(target);",
+        "file.open(QFile::WriteOnly | QFile::Truncate);",
+        "file.open(QIODeviceBase::WriteOnly);",
+        "auto* writer = new QPdfWriter(path);",
+        "QPdfWriter writer{path};",
+        "writer.setFileName(name);",
         "std::filesystem::copy_file(from, to);",
     };
     for (const char* code : offending) {

@@ -376,3 +376,16 @@ TEST_F(TextFilter, AnEditedExportUpdatesTheItemsWithTheSameReference) {
     unlent.replace(unlent.find(";Ann"), 4, ";");
     EXPECT_TRUE(PrepareCsvUpdate(doc, unlent + "\r\n", EUpdateKey::Title, options, kIcons, kToday).entries.empty());
 }
+
+// A value written the way comma-decimal spreadsheets write it keeps its fraction.
+TEST_F(TextFilter, ACommaDecimalValueKeepsItsFraction) {
+    CInvenarioDoc fresh(settings, "EUR", "tester");
+    CReportGrid freshGrid(fresh, {kToday, 2});
+    CImportRun run(freshGrid, kToday);
+    ImportTextBytes("Video;0;Dune;" + std::string(13, ';') + "12,50;\r\nVideo;0;Heat;" + std::string(13, ';') +
+                        "7.25;\r\n",
+                    run, STextFilterOptions(), kIcons);
+    ASSERT_EQ(fresh.Items().size(), 2u);
+    EXPECT_DOUBLE_EQ(fresh.Items()[0]->Number(kFieldValue), 12.5);
+    EXPECT_DOUBLE_EQ(fresh.Items()[1]->Number(kFieldValue), 7.25);
+}

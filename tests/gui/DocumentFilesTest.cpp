@@ -135,6 +135,29 @@ private slots:
         SaveElsewhere(path, WithoutFirstItem(Bytes(path)));
         QTRY_VERIFY(Asked(60055));
         QCOMPARE(ItemCount(), before - 1);
+        // New contents that cannot be read leave the document as it is.
+        m_ui.asked.clear();
+        m_ui.answers = {CUiPort::EAnswer::Yes};
+        SaveElsewhere(path, "a shopping list, no catalogue");
+        QTRY_VERIFY(Asked(60005));
+        QCOMPARE(m_frame->DocumentCount(), 1);
+        QCOMPARE(ItemCount(), before - 1);
+    }
+
+    void saveAsNeverWritesOverAFileAnotherProgramHasOpen() {
+        const QString path = CopySample(m_home, QStringLiteral("A.invx"));
+        const QString theirs = CopySample(m_home, QStringLiteral("Theirs.invx"));
+        QFile lock(m_home.filePath(QStringLiteral(".Theirs.invx.lock")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("ann\nother-host\n4242\n2026/12/14 09:00\n");
+        lock.close();
+        QVERIFY(m_frame->OpenDocument(path));
+        DeleteFirstRow();
+        const QByteArray before = Bytes(theirs);
+        m_ui.saveAs = theirs.toStdString();
+        QVERIFY(!m_frame->SaveDocument(0, true));
+        QCOMPARE(m_ui.asked, std::vector<int>{60058});
+        QCOMPARE(Bytes(theirs), before);
     }
 
     void aCatalogueOpenElsewhereIsToldAndOpensReadOnly() {

@@ -64,6 +64,12 @@ CCatalogueLock::EResult CCatalogueLock::Take(const std::string& catalogue, const
     return EResult::Unavailable;
 }
 
+CCatalogueLock::EResult CCatalogueLock::TakeOver(const std::string& catalogue, const SLockOwner& me) {
+    std::error_code ignored;
+    fs::remove(LockPath(catalogue), ignored);
+    return Take(catalogue, me);
+}
+
 void CCatalogueLock::Release() {
     if (m_path.empty())
         return;

@@ -26,6 +26,8 @@ public:
     ~CCatalogueLock() { Release(); }
 
     EResult Take(const std::string& catalogue, const SLockOwner& me);
+    // Takes the lock from its holder (the user edits the catalogue here anyway).
+    EResult TakeOver(const std::string& catalogue, const SLockOwner& me);
     // The one who has the catalogue open, after Take gave HeldByOther.
     const SLockOwner& Holder() const { return m_holder; }
     bool Held() const { return !m_path.empty(); }

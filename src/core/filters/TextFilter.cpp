@@ -285,6 +285,8 @@ void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFil
             std::string& value = values[static_cast<std::size_t>(field)];
             if (position < line.fields.size())
                 value = TrimTrailingBlanks(line.fields[position]);
+            if (field == kFieldValue && value.find(',') != std::string::npos && ParseDecimal(value))
+                std::replace(value.begin(), value.end(), ',', '.');  // "12,50" of a comma-decimal spreadsheet
             if (field == kFieldIcon) {
                 for (std::size_t icon = 0; icon < iconNames.size(); ++icon)
                     if (EqualsFoldingCase(value, iconNames[icon]))

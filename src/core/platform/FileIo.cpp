@@ -163,6 +163,27 @@ std::string FileErrorMessage(int error) {
     }
 }
 
+namespace {
+
+// Opens a path without blocking (a FIFO or a device named by mistake holds nothing up) and keeps
+// it only when it is a regular file: the descriptor, or -1 with `error` (errno, EISDIR for a
+// folder, kNotRegularFile for anything else).
+int OpenRegularFile(const std::string& path, int flags, mode_t mode, int& error, struct stat& st) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
+    const int statCode = fstat(fd, &st) != 0 ? errno : 0;
+    if (statCode == 0 && S_ISREG(st.st_mode))
+        return fd;
+    ::close(fd);
+    error = statCode ? statCode : S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+    return -1;
+}
+
+}  // namespace
+
 bool ReadWholeFile(const std::string& path, std::string& bytes, int* error, std::size_t reserveFactor,
                    std::size_t maxBytes) {
     bytes.clear();
@@ -172,15 +193,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, int* error, std:
         bytes.clear();
         return false;
     };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return fail(errno);
     struct stat st {};
-    const int statCode = fstat(fd, &st) != 0 ? errno : 0;
-    if (statCode != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fail(statCode ? statCode : S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile);
-    }
+    int openError = 0;
+    const int fd = OpenRegularFile(path, O_RDONLY, 0, openError, st);
+    if (fd < 0)
+        return fail(openError);
     const auto size = static_cast<std::size_t>(st.st_size);
     if (size > maxBytes) {
         ::close(fd);
@@ -227,13 +244,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, int* error, std:
 }
 
 int FileReadProblem(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
     struct stat st {};
-    const int code = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? kNotRegularFile : 0;
-    ::close(fd);
-    return code;
+    int error = 0;
+    const int fd = OpenRegularFile(path, O_RDONLY, 0, error, st);
+    if (fd >= 0)
+        ::close(fd);
+    return error;
 }
 
 bool CreateFolders(const std::string& path, std::string* error) {
@@ -254,16 +270,11 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string* 
         return false;
     };
     const bool ownerOnly = access == EFileAccess::OwnerOnly;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-                          ownerOnly ? 0600 : 0666);
-    if (fd < 0)
-        return fail(errno);
     struct stat st {};
-    const int statCode = fstat(fd, &st) != 0 ? errno : 0;
-    if (statCode != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return fail(statCode ? statCode : kNotRegularFile);
-    }
+    int openError = 0;
+    const int fd = OpenRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, ownerOnly ? 0600 : 0666, openError, st);
+    if (fd < 0)
+        return fail(openError);
     if (ownerOnly && (st.st_mode & 077) != 0)
         fchmod(fd, 0600);
     const bool written = WriteAll(fd, bytes);

@@ -28,19 +28,6 @@ unsigned TakeEntryLabelled(std::vector<SStatEntry>& entries, const std::string& 
     return count;
 }
 
-// The key a value is compared by: ASCII letters folded at once (most values), other text by the
-// locale's rules.
-std::string FoldKey(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return LowerCaseText(text);
-    std::string key(text);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return key;
-}
-
 // The exact texts seen, as views into the items (which do not change while counting), with
 // how often each came, in an open-addressing table: most items cost one probe of one slot (the
 // hash is compared before the text, whose item is elsewhere in memory).
@@ -105,7 +92,7 @@ public:
             ++slot->count;
             return;
         }
-        auto [at, added] = m_index.try_emplace(FoldKey(value), m_entries.size());
+        auto [at, added] = m_index.try_emplace(FoldCase(value), m_entries.size());
         if (added)
             m_entries.push_back({std::string(value), 0});
         m_exact.Insert(value, hash, at->second);
@@ -115,7 +102,7 @@ public:
     void Merge(CCounter&& later) {
         m_blank += later.m_blank;
         for (SStatEntry& entry : later.Entries()) {
-            auto [at, added] = m_index.try_emplace(FoldKey(entry.label), m_entries.size());
+            auto [at, added] = m_index.try_emplace(FoldCase(entry.label), m_entries.size());
             if (added)
                 m_entries.push_back({std::move(entry.label), 0});
             m_entries[at->second].count += entry.count;

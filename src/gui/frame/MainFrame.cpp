@@ -264,6 +264,7 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
         const auto log = [&](const CInvenarioRecord& was, const CInvenarioRecord& now) {
             LogLendUndoChange(child->Document(), was, now, !redo, lending);
         };
+        CReportSampleView::ForgetCut();  // an item cut and brought back: its copy is no move
         if (redo ? child->View().Grid().RedoStep(log) : child->View().Grid().UndoStep(log))
             child->View().ItemsWereChanged();  // the frame follows: counts, titles
     };
@@ -618,8 +619,8 @@ void CMainFrame::OpenRecentFile(int id) {
     if (index >= m_recent.Paths().size())
         return;
     const std::string path = m_recent.Paths()[index];
-    if (!OpenDocument(QString::fromStdString(path))) {
-        // A file that cannot be opened leaves the list.
+    if (OpenFile(QString::fromStdString(path)) == EOpened::Failed) {
+        // A file that cannot be opened leaves the list (one left to another program stays).
         m_recent.Remove(path);
         RememberRecentFile({});
     }

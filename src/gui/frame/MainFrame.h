@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/InvenarioAppCore.h"
@@ -13,6 +14,7 @@
 #include "lending/Lending.h"
 #include "platform/QtUiPort.h"
 
+class CCatalogueLock;
 class CChildFrame;
 class CNotificationPopup;
 class CPreviewPane;
@@ -129,6 +131,18 @@ private:
     int IndexOf(const CChildFrame* child) const;
     // Asks whether to save a document with unsaved changes; false when the user cancels.
     bool QuerySave(CChildFrame* child);
+    enum class EOpened { Opened, Cancelled, Failed };
+    EOpened OpenFile(const QString& path);
+    // The lock of a file about to open: taken, or (when another program holds it) the user's
+    // choice of reading it only or editing it anyway; nothing when the user cancels. A known
+    // choice (a reload) asks nothing.
+    struct SFileLock {
+        std::unique_ptr<CCatalogueLock> lock;
+        bool readOnly = false;
+    };
+    std::optional<SFileLock> LockFile(const std::string& file, std::optional<bool> readOnly);
+    // A catalogue read into a new document; null (the user told) when it cannot be read or is none.
+    std::unique_ptr<CInvenarioDoc> LoadFile(const std::string& file);
     // The open document of a file, however the path names it; null when none is.
     CChildFrame* ChildOfFile(const std::string& path) const;
     // Watches the child's file (again, after a save replaced it) and no longer-open ones not.

@@ -7,6 +7,8 @@
 #include <QFileSystemWatcher>
 #include <QMdiArea>
 
+#include <optional>
+
 #include "app/Platform.h"
 #include "app/StringTable.h"
 #include "catalog/CatalogueFile.h"
@@ -39,42 +41,66 @@ CChildFrame* CMainFrame::ChildOfFile(const std::string& path) const {
 }
 
 bool CMainFrame::OpenDocument(const QString& path) {
+    return OpenFile(path) == EOpened::Opened;
+}
+
+CMainFrame::EOpened CMainFrame::OpenFile(const QString& path) {
     // One document per file, whatever path names it: relative, through links, or already open.
     const std::string file = CanonicalPath(path.toStdString());
     if (CChildFrame* open = ChildOfFile(file)) {
         m_mdi->setActiveSubWindow(open);
         m_current = open;
         OnCurrentChanged();
-        return true;
+        return EOpened::Opened;
     }
+    std::optional<SFileLock> lock = LockFile(file, std::nullopt);
+    if (!lock)
+        return EOpened::Cancelled;
+    const SFileStamp stamp = ReadFileStamp(file);
+    std::unique_ptr<CInvenarioDoc> document = LoadFile(file);
+    if (!document)
+        return EOpened::Failed;
+    CChildFrame* child = AddChild(std::move(document));
+    child->SetFileState(std::move(lock->lock), stamp, lock->readOnly);
+    Watch(child);
+    RememberRecentFile(file);
+    return EOpened::Opened;
+}
+
+std::optional<CMainFrame::SFileLock> CMainFrame::LockFile(const std::string& file, std::optional<bool> readOnly) {
+    SFileLock taken{std::make_unique<CCatalogueLock>(), readOnly.value_or(false)};
+    if (taken.readOnly)
+        return taken;  // reading takes no lock
+    if (taken.lock->Take(file, LockOwner(m_app)) != CCatalogueLock::EResult::HeldByOther || readOnly)
+        return taken;  // a reload of a document being edited here goes on as before
     // Another program (or person) with the file open is told before anything is read.
-    auto lock = std::make_unique<CCatalogueLock>();
-    bool readOnly = false;
-    if (lock->Take(file, LockOwner(m_app)) == CCatalogueLock::EResult::HeldByOther) {
-        const SLockOwner& holder = lock->Holder();
-        switch (Ui().Message(60056, {file, holder.user, holder.host, holder.since}, CUiPort::EButtons::YesNoCancel,
-                             CUiPort::EIcon::Warning)) {
-            case CUiPort::EAnswer::Yes:
-                readOnly = true;
-                break;
-            case CUiPort::EAnswer::No:
-                break;  // opened for editing anyway, without the lock: it is the other's
-            default:
-                return false;
-        }
+    const SLockOwner& holder = taken.lock->Holder();
+    switch (Ui().Message(60056, {file, holder.user, holder.host, holder.since}, CUiPort::EButtons::YesNoCancel,
+                         CUiPort::EIcon::Warning)) {
+        case CUiPort::EAnswer::Yes:
+            taken.readOnly = true;
+            return taken;
+        case CUiPort::EAnswer::No:
+            // Edited here anyway: the lock says so from now on (its old holder leaves it alone).
+            taken.lock->TakeOver(file, LockOwner(m_app));
+            return taken;
+        default:
+            return std::nullopt;
     }
+}
+
+std::unique_ptr<CInvenarioDoc> CMainFrame::LoadFile(const std::string& file) {
     auto document = std::make_unique<CInvenarioDoc>(m_app.Settings(), m_app.Runtime().currencySymbol,
                                                     m_app.Platform().UserName());
-    const SFileStamp stamp = ReadFileStamp(file);
     const SCatalogueResult result = LoadCatalogue(*document, file, Ui(), m_app.Platform().Today());
     if (!result.ok) {
         Ui().Message(60002, {file, result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
-        return false;
+        return nullptr;
     }
     if (!result.isCatalogue) {
         // Opened as an empty document, a file opened by mistake would be replaced by the next save.
         Ui().Message(60005, {file}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
-        return false;
+        return nullptr;
     }
     if (result.endedEarly)
         Ui().Message(60015, {file, std::to_string(document->Items().size())}, CUiPort::EButtons::Ok,
@@ -82,11 +108,7 @@ bool CMainFrame::OpenDocument(const QString& path) {
     document->ShowTitleProperty();
     if (document->WindowTitle().empty())
         document->SetUntitledTitle(QFileInfo(QString::fromStdString(file)).fileName().toStdString());
-    CChildFrame* child = AddChild(std::move(document));
-    child->SetFileState(std::move(lock), stamp, readOnly);
-    Watch(child);
-    RememberRecentFile(file);
-    return true;
+    return document;
 }
 
 bool CMainFrame::SaveDocument(int index, bool askForName) {
@@ -96,50 +118,56 @@ bool CMainFrame::SaveDocument(int index, bool askForName) {
     CChildFrame* child = m_children[static_cast<std::size_t>(index)];
     std::string path = doc->PathName();
     // A document opened read-only is saved under another name only.
-    askForName = askForName || child->ReadOnly();
-    // A file changed on disk since it was read or saved here is not overwritten unasked.
-    if (!askForName && !path.empty()) {
-        const SFileStamp now = ReadFileStamp(path);
-        if (now.exists && child->Stamp().exists && now != child->Stamp()) {
-            switch (Ui().Message(60054, {path}, CUiPort::EButtons::YesNoCancel, CUiPort::EIcon::Warning)) {
-                case CUiPort::EAnswer::Yes:
-                    break;
-                case CUiPort::EAnswer::No:
-                    askForName = true;
-                    break;
-                default:
-                    return false;
+    bool ask = askForName || child->ReadOnly() || path.empty();
+    std::unique_ptr<CCatalogueLock> newLock;
+    for (;;) {
+        if (ask) {
+            const std::string proposed = path.empty() ? ProposedFileName(doc->WindowTitle(), ".invx") : path;
+            auto chosen = Ui().ChooseFileToSave("Save As", LoadString(60004), ".invx", proposed);
+            if (!chosen)
+                return false;
+            path = CanonicalPath(*chosen);
+            // Another tab's file, or the file this one may only read, is not written over.
+            const CChildFrame* owner = ChildOfFile(path);
+            if ((owner && owner != child) || (owner == child && child->ReadOnly())) {
+                Ui().Message(60057, {path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+                return false;
             }
         }
-    }
-    if (askForName || path.empty()) {
-        const std::string proposed = path.empty() ? ProposedFileName(doc->WindowTitle(), ".invx") : path;
-        auto chosen = Ui().ChooseFileToSave("Save As", LoadString(60004), ".invx", proposed);
-        if (!chosen)
-            return false;
-        path = CanonicalPath(*chosen);
-        // Another tab's file, or the file this one may only read, is not written over.
-        const CChildFrame* owner = ChildOfFile(path);
-        if ((owner && owner != child) || (owner == child && child->ReadOnly())) {
-            Ui().Message(60057, {path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
-            return false;
+        if (path != doc->PathName()) {
+            // Nor is a file another program has open.
+            newLock = std::make_unique<CCatalogueLock>();
+            if (newLock->Take(path, LockOwner(m_app)) == CCatalogueLock::EResult::HeldByOther) {
+                const SLockOwner& holder = newLock->Holder();
+                Ui().Message(60058, {path, holder.user, holder.host, holder.since}, CUiPort::EButtons::Ok,
+                             CUiPort::EIcon::Warning);
+                return false;
+            }
+            break;
         }
+        // The document's own file, changed on disk since it was read or saved here, is not
+        // overwritten unasked.
+        const SFileStamp now = ReadFileStamp(path);
+        if (!now.exists || !child->Stamp().exists || now == child->Stamp())
+            break;
+        const CUiPort::EAnswer answer =
+            Ui().Message(60054, {path}, CUiPort::EButtons::YesNoCancel, CUiPort::EIcon::Warning);
+        if (answer == CUiPort::EAnswer::Yes)
+            break;
+        if (answer != CUiPort::EAnswer::No)
+            return false;
+        ask = true;
     }
     child->View().Grid().StoreLayoutInDocument();
-    const bool newFile = path != doc->PathName();
     const SCatalogueResult result =
         SaveCatalogue(*doc, path, Ui(), {m_app.Runtime().systemVersionText, m_app.Runtime().programFolder});
     if (!result.ok) {
         Ui().Message(60003, {path, result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return false;
     }
-    if (newFile) {  // the lock moves with the document to its new file
-        auto lock = std::make_unique<CCatalogueLock>();
-        lock->Take(path, LockOwner(m_app));
-        child->SetFileState(std::move(lock), ReadFileStamp(path), false);
-    } else {
-        child->SetFileState(nullptr, ReadFileStamp(path), child->ReadOnly());
-    }
+    // The lock moves with the document to a new file; the stamp is the file as written now.
+    const bool readOnly = newLock ? false : child->ReadOnly();
+    child->SetFileState(std::move(newLock), ReadFileStamp(path), readOnly);
     Watch(child);
     child->RefreshTitle();
     RememberRecentFile(path);
@@ -179,7 +207,18 @@ void CMainFrame::FileChangedOnDisk(const QString& path) {
     m_askingReload = false;
     if (!reload || IndexOf(child) < 0 || child->Document().IsModified())
         return;
+    // The new contents are read first: a file that cannot be read leaves the document as it is.
+    const std::string file = child->Document().PathName();
+    const SFileStamp stamp = ReadFileStamp(file);
+    std::unique_ptr<CInvenarioDoc> document = LoadFile(file);
+    if (!document)
+        return;
+    const bool readOnly = child->ReadOnly();
     child->close();
-    if (IndexOf(child) < 0)
-        OpenDocument(path);
+    if (IndexOf(child) >= 0)
+        return;
+    std::optional<SFileLock> lock = LockFile(file, readOnly);
+    CChildFrame* reloaded = AddChild(std::move(document));
+    reloaded->SetFileState(std::move(lock->lock), stamp, readOnly);
+    Watch(reloaded);
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageSetupDialog>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -37,10 +38,13 @@ QPrinter& ApplicationPrinter() {
     return printer;
 }
 
+// A job on the printer, or into the PDF file the printer names. A preview paints on the printer
+// (with an engine of its own) whatever file it last printed to: that file is not written then.
 void Print(QPrinter& printer, const CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui) {
     const SGridPrintJob job{LoadString(127), grid.Document().Properties().title, app.Platform().Now()};
-    const std::string file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString()
-                                                                           : std::string();
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && printer.paintEngine() &&
+                        printer.paintEngine()->type() == QPaintEngine::Pdf;
+    const std::string file = toFile ? printer.outputFileName().toStdString() : std::string();
     if (file.empty()) {
         PaintGrid(printer, grid, app.Settings(), job);
         return;

@@ -196,7 +196,12 @@ void CReportSampleView::DeleteSelection(bool confirm) {
     ItemsWereChanged();
 }
 
+void CReportSampleView::ForgetCut() {
+    LastCutText().clear();
+}
+
 void CReportSampleView::CopySelection() {
+    ForgetCut();
     const std::string text = CopyItems(*m_grid);
     if (!text.empty())
         m_ui.SetClipboardText(text);
@@ -212,8 +217,6 @@ void CReportSampleView::CutSelection() {
 }
 
 void CReportSampleView::Paste() {
-    // Cut items pasted the first time move, with their loans; every other paste makes copies,
-    // which are not lent.
     const std::string text = m_ui.ClipboardText();
     const bool moved = !text.empty() && text == LastCutText();
     if (moved)

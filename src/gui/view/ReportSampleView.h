@@ -42,7 +42,10 @@ public:
     void DeleteSelection(bool confirm);
     void CopySelection();
     void CutSelection();
+    // Cut items pasted the first time move with their loans; anything since (a copy, an undo
+    // that brought them back) makes the next paste a copy again.
     void Paste();
+    static void ForgetCut();
     void Find();
     void SetRating(int stars);
     void StepQuantity(int step);
