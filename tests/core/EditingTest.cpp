@@ -140,7 +140,7 @@ TEST_F(EditingFixture, AmountsOutOfRangeAreRefusedAndUntouchedValuesKept) {
     const std::pair<const char*, int> refused[] = {
         {"99999999999999999999", 60006}, {"-10000000000000000", 60006}, {"abc", 60051},
         {"12,50.3", 60051},              {"1e999", 60051},              {"nan", 60051},
-        {"", 60051},                     {"1 000", 60051}};
+        {"", 60051},                     {"1 000", 60051},              {"1,234", 60051}};
     for (const auto& [typed, message] : refused) {
         CItemEditSession session(grid, CItemEditSession::EMode::Edit, &Item(0), Context(), ".");
         session.Form().valueText = typed;

@@ -118,7 +118,13 @@ bool CItemEditSession::Validate(CUiPort& ui) {
     if (m_form.valueText == m_loadedValueText) {
         m_value = m_loadedValue;  // untouched: kept exactly, not as the rounded text shows it
     } else {
-        const std::optional<double> amount = ParseDecimal(m_form.valueText);
+        // Where the decimal mark is ".", "1,234" is a thousand written with a grouping comma, not
+        // 1.234: refused rather than guessed.
+        const std::string typed = TrimBlanks(m_form.valueText);
+        const std::size_t comma = typed.find(',');
+        const bool groupedThousand = m_decimalSeparator == "." && comma != std::string::npos && comma > 0 &&
+                                     typed.size() - comma == 4;
+        const std::optional<double> amount = groupedThousand ? std::nullopt : ParseDecimal(m_form.valueText);
         if (!amount) {
             ui.Message(60051, {m_grid.Document().Headers()[kFieldValue], m_form.valueText}, CUiPort::EButtons::Ok,
                        CUiPort::EIcon::Warning);

@@ -147,8 +147,9 @@ private:
     CChildFrame* ChildOfFile(const std::string& path) const;
     // Watches the child's file (again, after a save replaced it) and no longer-open ones not.
     void Watch(CChildFrame* child);
-    // A watched file changed: a document without unsaved changes offers to reload it.
-    void FileChangedOnDisk(const QString& path);
+    // A watched file changed: a document without unsaved changes offers to reload it. A file
+    // gone for the moment is looked at again, `retries` times at the most.
+    void FileChangedOnDisk(const QString& path, int retries);
 
     CInvenarioAppCore& m_app;
     CQtUiPort m_ui;

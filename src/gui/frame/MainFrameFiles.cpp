@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMdiArea>
+#include <QTimer>
 
 #include <optional>
 
@@ -21,6 +22,9 @@
 #include "view/ReportSampleView.h"
 
 namespace {
+
+constexpr int kWatchRetries = 10;
+constexpr int kWatchRetryMilliseconds = 500;
 
 SLockOwner LockOwner(const CInvenarioAppCore& app) {
     return {app.Platform().UserName(), app.Platform().HostName(), static_cast<long>(getpid()),
@@ -178,7 +182,8 @@ bool CMainFrame::SaveDocument(int index, bool askForName) {
 void CMainFrame::Watch(CChildFrame* child) {
     if (!m_watcher) {
         m_watcher = new QFileSystemWatcher(this);
-        connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &CMainFrame::FileChangedOnDisk);
+        connect(m_watcher, &QFileSystemWatcher::fileChanged, this,
+                [this](const QString& path) { FileChangedOnDisk(path, kWatchRetries); });
     }
     const QString path = QString::fromStdString(child->Document().PathName());
     // A file replaced by rename (every safe save, ours too) drops out of the watch: added again.
@@ -192,12 +197,16 @@ void CMainFrame::Watch(CChildFrame* child) {
         m_watcher->removePaths(stale);
 }
 
-void CMainFrame::FileChangedOnDisk(const QString& path) {
+void CMainFrame::FileChangedOnDisk(const QString& path, int retries) {
     CChildFrame* child = ChildOfFile(path.toStdString());
     if (!child)
         return;
     Watch(child);
     const SFileStamp now = ReadFileStamp(path.toStdString());
+    // A program that removes the file before it writes the new one: looked at again shortly,
+    // so the new file is watched (and offered) too.
+    if (!now.exists && retries > 0)
+        QTimer::singleShot(kWatchRetryMilliseconds, this, [this, path, retries] { FileChangedOnDisk(path, retries - 1); });
     // Gone for a moment, our own save, or a document with edits of its own (its next save asks).
     if (!now.exists || now == child->Stamp() || child->Document().IsModified() || m_askingReload)
         return;
