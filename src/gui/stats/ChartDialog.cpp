@@ -18,6 +18,8 @@
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "commands/CommandActions.h"
+#include "filters/FilterRegistry.h"
+#include "grid/ReportGrid.h"
 #include "platform/QtText.h"
 
 CPieChartWnd::CPieChartWnd(CPieChart& chart, QWidget* parent)
@@ -244,7 +246,7 @@ void CChartDlg::ApplyTransparency(int value) {
 
 void CChartDlg::SaveChart() {
     const std::optional<std::string> path = m_ui.ChooseFileToSave(LoadString(664), LoadString(665), "png", "chart.png");
-    if (!path)
+    if (!path || ExportWouldOverwriteInput(*path, m_grid.Document(), m_ui))
         return;
     std::string error;
     if (!SavePieChart(m_chart, m_window->size(), *path, error))
