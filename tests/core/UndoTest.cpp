@@ -235,6 +235,20 @@ TEST_F(UndoFixture, TheHistoryKeepsItsPlacesOrForgetsThem) {
         CUndoScope inner(doc, "Inner");
     }
     EXPECT_EQ(doc.History().Size(), 2u);
+    // Nor is one whose edits leave their items as they were (the same picture chosen again),
+    // and what can be redone stays.
+    ASSERT_TRUE(grid.UndoStep());
+    {
+        CUndoScope step(doc, "Add Picture");
+        CInvenarioRecord& item = *doc.Items()[0];
+        doc.WillChange(item);
+        item.SetText(kFieldPicture, std::string(item.Text(kFieldPicture)));
+        doc.SetModifiedFlag();
+    }
+    EXPECT_TRUE(doc.History().CanRedo());
+    EXPECT_EQ(doc.History().RedoName(), "Quantity");
+    ASSERT_TRUE(grid.RedoStep());
+    EXPECT_EQ(doc.History().Size(), 2u);
     // The oldest steps go beyond 200; the saved step among them cannot be reached again.
     doc.SetModifiedFlag(false);
     for (int i = 0; i < 205; ++i) {

@@ -117,8 +117,9 @@ void CInvenarioDoc::EndUndoStep() noexcept {
 }
 
 void CInvenarioDoc::EndUndoStepOrThrow() {
-    // Marked modified, but nothing recorded: a change the history does not know.
-    if (!m_history.End(State(), m_items) && m_markedInStep)
+    // Marked modified, but nothing noted: a change the history does not know. Noted edits that
+    // changed nothing after all make no step and keep what can be undone and redone.
+    if (m_history.End(State(), m_items) == CUndoHistory::EEnd::NothingNoted && m_markedInStep)
         m_history.Forget();
     m_markedInStep = false;
 }

@@ -50,10 +50,10 @@ void CUndoHistory::Begin(std::string name, SDocumentState state) {
     m_open->before = std::move(state);
 }
 
-bool CUndoHistory::End(const SDocumentState& state, const Items& items) {
+CUndoHistory::EEnd CUndoHistory::End(const SDocumentState& state, const Items& items) {
     std::unique_ptr<SStep> step = std::move(m_open);
     if (!step)
-        return false;
+        return EEnd::NothingNoted;
     if (!step->noted.empty()) {
         // Only records the document holds, or that the step removed from it, can be put back:
         // one pass over the items crosses off the noted ones found.
@@ -69,6 +69,23 @@ bool CUndoHistory::End(const SDocumentState& state, const Items& items) {
             return change.kind == SUndoChange::EKind::Edit && strangers.contains(change.item);
         });
     }
+    const bool noted = !step->changes.empty();
+    // An edit that left its item as it was changes nothing (compared while the step is small
+    // enough for it to cost nothing a user notices; a mass edit is a change anyway).
+    constexpr std::size_t kMaxComparedEdits = 10000;
+    if (step->changes.size() <= kMaxComparedEdits) {
+        std::string was;
+        std::string now;
+        std::erase_if(step->changes, [&](const SUndoChange& change) {
+            if (change.kind != SUndoChange::EKind::Edit || !change.other)
+                return false;
+            was.clear();
+            now.clear();
+            AppendItemXml(was, *change.other);
+            AppendItemXml(now, *change.item);
+            return was == now;
+        });
+    }
     step->edits = static_cast<std::size_t>(std::count_if(step->changes.begin(), step->changes.end(),
                                                          [](const SUndoChange& change) { return change.kind == SUndoChange::EKind::Edit; }));
     if (!(state == step->before)) {
@@ -79,7 +96,7 @@ bool CUndoHistory::End(const SDocumentState& state, const Items& items) {
     }
     step->noted.clear();
     if (step->changes.empty())
-        return false;  // nothing changed: no step
+        return noted ? EEnd::NoChange : EEnd::NothingNoted;  // nothing changed: no step
     m_steps.resize(m_next);  // what was undone can no longer be done again
     if (m_saved != SIZE_MAX && m_saved > m_next)
         m_saved = SIZE_MAX;  // the saved state was among them
@@ -95,7 +112,7 @@ bool CUndoHistory::End(const SDocumentState& state, const Items& items) {
         --m_next;
         m_saved = m_saved == 0 || m_saved == SIZE_MAX ? SIZE_MAX : m_saved - 1;
     }
-    return true;
+    return EEnd::Kept;
 }
 
 void CUndoHistory::NoteChange(CInvenarioRecord& item) {

@@ -62,8 +62,10 @@ private:
 
     void Begin(std::string name, SDocumentState state);
     // Ends the step; it is kept when it changed anything (redo steps are dropped then). Notes of
-    // records that are not the document's (a new item's form, a scratch copy) are dropped.
-    bool End(const SDocumentState& state, const Items& items);  // true: a step was kept
+    // records that are not the document's (a new item's form, a scratch copy) are dropped, and
+    // so are edits that left their item as it was (a picture chosen again).
+    enum class EEnd { Kept, NothingNoted, NoChange };
+    EEnd End(const SDocumentState& state, const Items& items);
     void NoteChange(CInvenarioRecord& item);
     void NoteAdded();
     void NoteRemoved(std::vector<int> positions, Items items);
