@@ -265,7 +265,9 @@ TEST_F(EditingFixture, DocumentPropertiesMarkChangesAndNewDocumentsTakeTheirType
     editor.ChooseType(1);
     editor.Form().currency = "";
     EXPECT_FALSE(editor.Validate(ui));
-    EXPECT_EQ(ui.messages.back().id, 181);
+    EXPECT_EQ(ui.messages.back().id, 60059);
+    EXPECT_EQ(ui.messages.back().text, "Please fill in the currency before continuing: it cannot be empty.");
+    EXPECT_EQ(editor.EmptyField(), CDocumentPropertiesEditor::EField::Currency);
     editor.Form().currency = "€";
     EXPECT_TRUE(editor.Validate(ui));
     EXPECT_TRUE(editor.Apply());

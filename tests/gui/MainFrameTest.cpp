@@ -221,6 +221,31 @@ private slots:
         QVERIFY(!frame.Actions().Action(CommandId::ViewStatusBar)->isChecked());
     }
 
+    // A new document has a currency whatever the locale; an empty one is named and focused.
+    void aNewDocumentHasACurrencyAndAnEmptyFieldIsNamed() {
+        CTestCore test(m_home);
+        CScriptUi ui;
+        CMainFrame frame(test.core, &ui);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        bool refused = false;
+        WhenDialogOpens([&refused](QDialog* sheet) {
+            auto* currency = sheet->findChild<QLineEdit*>(QStringLiteral("CurrencyEdit"));
+            QVERIFY(!currency->text().isEmpty());
+            currency->setFocus();
+            QTest::keyClick(currency, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(currency, Qt::Key_Delete);
+            PressOk(sheet);
+            refused = sheet->isVisible() && sheet->focusWidget() == currency;
+            QTest::keyClicks(currency, QStringLiteral("CHF"));
+            PressOkToClose(sheet);
+        });
+        QVERIFY(frame.NewDocument());
+        QVERIFY(refused);
+        QCOMPARE(ui.asked, std::vector<int>{60059});
+        QCOMPARE(frame.Document(0)->Properties().currency, std::string("CHF"));
+    }
+
     void thePreviewTitleFollowsTheItem() {
         CTestCore test(m_home);
         CInvenarioAppCore& core = test.core;

@@ -236,6 +236,29 @@ private slots:
         QVERIFY(!m_frame->CommandState(CommandId::EditPaste).enabled);
     }
 
+    // Ctrl+Up and Ctrl+Down move the focus alone; Ctrl+Space adds the focused row: a selection
+    // of rows that are not next to each other, by keyboard.
+    void ctrlArrowsMoveTheFocusAndCtrlSpacePicksRows() {
+        CGridWidget& grid = View().GridWidget();
+        grid.setFocus();
+        QTest::keyClick(&grid, Qt::Key_Home);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(Grid().Selection().size(), std::size_t{1});  // still the first row alone
+        QTest::keyClick(&grid, Qt::Key_Space, Qt::ControlModifier);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(&grid, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(Grid().Selection().size(), std::size_t{3});
+        for (int row : {0, 2, 4})
+            QVERIFY(Grid().IsSelected(grid.Rows()[static_cast<std::size_t>(row)]));
+        QVERIFY(!Grid().IsSelected(grid.Rows()[1]));
+        QTest::keyClick(&grid, Qt::Key_Up, Qt::ControlModifier);
+        QTest::keyClick(&grid, Qt::Key_Up, Qt::ControlModifier);
+        QTest::keyClick(&grid, Qt::Key_Space, Qt::ControlModifier);  // toggles the third off again
+        QCOMPARE(Grid().Selection().size(), std::size_t{2});
+    }
+
     // Ctrl+C, Ctrl+V of a lent item gives an unlent copy; Ctrl+X, Ctrl+V moves it with its loan.
     void copiedLentItemsPasteUnlentAndCutOnesMoveWithTheirLoan() {
         CGridWidget& grid = View().GridWidget();

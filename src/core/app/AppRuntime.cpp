@@ -50,7 +50,10 @@ void CAppRuntime::Compute(const CPlatform& platform) {
     iconNames = IconNames();
     valueFormat = "%." + std::to_string(platform.CurrencyDigits()) + "f";
     decimalSeparator = platform.MonetaryDecimalSeparator();
+    // A locale without a currency symbol (C, C.UTF-8) still gives new catalogues one.
     currencySymbol = platform.CurrencySymbol();
+    if (currencySymbol.empty())
+        currencySymbol = "$";
     systemVersionText = platform.SystemVersionText();
 }
 

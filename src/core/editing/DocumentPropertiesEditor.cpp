@@ -59,14 +59,26 @@ void CDocumentPropertiesEditor::ChooseType(int type) {
         m_form.headers[static_cast<std::size_t>(i)] = set[static_cast<std::size_t>(SDocumentForm::kFirstHeader + i)];
 }
 
+CDocumentPropertiesEditor::EField CDocumentPropertiesEditor::EmptyField() const {
+    if (TrimBlanks(m_form.owner).empty())
+        return EField::Owner;
+    if (TrimBlanks(m_form.currency).empty())
+        return EField::Currency;
+    if (TrimBlanks(m_form.title).empty())
+        return EField::Title;
+    return EField::None;
+}
+
 bool CDocumentPropertiesEditor::Validate(CUiPort& ui) {
     m_form.owner = TrimBlanks(m_form.owner);
     m_form.currency = TrimBlanks(m_form.currency);
     m_form.title = TrimBlanks(m_form.title);
     if (!m_form.picturesFolder.empty() && m_form.picturesFolder.back() != '/')
         m_form.picturesFolder += '/';
-    if (m_form.owner.empty() || m_form.currency.empty() || m_form.title.empty()) {
-        ui.Message(181, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    if (const EField empty = EmptyField(); empty != EField::None) {
+        // Which field is empty is said, not left to be guessed.
+        ui.Message(60059, {GetField(LoadString(60060), static_cast<int>(empty))}, CUiPort::EButtons::Ok,
+                   CUiPort::EIcon::Warning);
         return false;
     }
     for (std::string& header : m_form.headers) {

@@ -38,9 +38,12 @@ public:
     void OwnerLeft();
     // A built-in type fills the headers with its set; Custom keeps them.
     void ChooseType(int type);
-    // OK: trims the texts, ends a pictures folder with "/", and refuses (181, 182) empty owner,
-    // currency, title or header. False keeps the sheet open.
+    // OK: trims the texts, ends a pictures folder with "/", and refuses an empty owner, currency
+    // or title (60059, naming the field) or header (182). False keeps the sheet open.
     bool Validate(CUiPort& ui);
+    // The first of owner, currency and title left empty (what Validate refused), or none.
+    enum class EField { None, Owner, Currency, Title };
+    EField EmptyField() const;
     // Writes the form into the document (marked modified when anything changed, for an existing
     // document) and loads a new document's built-in lists. True when the grid's headers must be
     // set again (a header changed, or a new document).

@@ -190,10 +190,14 @@ void CDocumentPropertiesDialog::TryAccept() {
         accept();
         return;
     }
-    // An empty header was refused (182): show it, on its page, ready to be filled.
-    const SDocumentForm& form = m_editor.Form();
-    if (form.owner.empty() || form.currency.empty() || form.title.empty())
+    // The empty field that was refused, on its page, ready to be filled.
+    using F = CDocumentPropertiesEditor::EField;
+    if (const F empty = m_editor.EmptyField(); empty != F::None) {
+        m_pages->setCurrentIndex(0);
+        (empty == F::Owner ? m_owner : empty == F::Currency ? m_currency : m_title)->setFocus(Qt::OtherFocusReason);
         return;
+    }
+    const SDocumentForm& form = m_editor.Form();
     for (int i = 0; i < SDocumentForm::kHeaderCount; ++i) {
         if (form.headers[static_cast<std::size_t>(i)].empty()) {
             m_pages->setCurrentIndex(1);

@@ -474,7 +474,10 @@ void CGridWidget::keyPressEvent(QKeyEvent* event) {
     const int count = static_cast<int>(m_shown.size());
     const int page = std::max(1, viewport()->height() / RowHeight());
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const ESelect move = shift ? ESelect::Extend : ESelect::Only;
+    // With Ctrl the keys move the focus only, so Ctrl+Space can pick rows that are not next to
+    // each other.
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const ESelect move = shift ? ESelect::Extend : control ? ESelect::Keep : ESelect::Only;
     auto go = [&](int target) {
         if (count > 0)
             FocusRow(std::clamp(target, 0, count - 1), move);
