@@ -1,5 +1,7 @@
 #include <QtTest/QtTest>
 
+#include <QPlainTextEdit>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -87,6 +89,54 @@ private slots:
             QTest::keyClick(&grid, Qt::Key_Return);
             QCOMPARE(Item(item).Number(kFieldValue), typed.startsWith(QLatin1Char('1')) ? 1.5 : 2.25);
         }
+    }
+
+    // Tab goes through the fields as the page reads, also out of the multi-line ones; Ctrl+Tab
+    // types a tab there.
+    void tabFollowsThePageAndLeavesTheMultiLineFields() {
+        CGridWidget& grid = View().GridWidget();
+        grid.FocusRow(0, CGridWidget::ESelect::Only);
+        const int item = grid.Rows()[0].index;
+        const std::string coauthor(Item(item).Text(kFieldCoauthor));
+        QStringList visited;
+        WhenDialogOpens([&visited](QDialog* dialog) {
+            const QStringList named = {QStringLiteral("TitleEdit"),    QStringLiteral("TypeBox"),
+                                       QStringLiteral("YearSpin"),     QStringLiteral("BrandBox"),
+                                       QStringLiteral("CountryBox"),   QStringLiteral("AuthorBox"),
+                                       QStringLiteral("CoauthorEdit"), QStringLiteral("LengthEdit"),
+                                       QStringLiteral("DateEdit"),     QStringLiteral("ChaptersSpin"),
+                                       QStringLiteral("ReferenceEdit"), QStringLiteral("Format1Box"),
+                                       QStringLiteral("Format2Box"),   QStringLiteral("ValueEdit"),
+                                       QStringLiteral("QuantitySpin"), QStringLiteral("LendButton"),
+                                       QStringLiteral("BorrowerBox"),  QStringLiteral("LendDateEdit"),
+                                       QStringLiteral("DueDateEdit"),  QStringLiteral("Custom1Edit"),
+                                       QStringLiteral("SummaryEdit")};
+            dialog->findChild<QLineEdit*>(QStringLiteral("TitleEdit"))->setFocus();
+            for (int i = 0; i < 40; ++i) {
+                for (QWidget* w = dialog->focusWidget(); w; w = w->parentWidget())
+                    if (named.contains(w->objectName())) {
+                        if (visited.isEmpty() || visited.back() != w->objectName())
+                            visited << w->objectName();
+                        break;
+                    }
+                if (visited.size() > 1 && visited.back() == QStringLiteral("SummaryEdit"))
+                    break;
+                QVERIFY(dialog->focusWidget());
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+            }
+            auto* summary = dialog->findChild<QPlainTextEdit*>(QStringLiteral("SummaryEdit"));
+            summary->moveCursor(QTextCursor::End);
+            QTest::keyClick(summary, Qt::Key_Tab, Qt::ControlModifier);
+            QVERIFY2(summary->toPlainText().endsWith(QLatin1Char('\t')), qPrintable(summary->toPlainText().right(20)));
+            PressOkToClose(dialog);
+        });
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QCOMPARE(visited.join(QLatin1Char(' ')),
+                 QStringLiteral("TitleEdit TypeBox YearSpin BrandBox CountryBox AuthorBox CoauthorEdit LengthEdit "
+                                "DateEdit ChaptersSpin ReferenceEdit Format1Box Format2Box ValueEdit QuantitySpin "
+                                "LendButton Custom1Edit SummaryEdit"));  // the lend fields wait for Lend
+        QCOMPARE(std::string(Item(item).Text(kFieldCoauthor)), coauthor);  // no tab typed on the way
+        QVERIFY(std::string(Item(item).Text(kFieldSummary)).ends_with("\t"));
     }
 
     void okWithoutEditsKeepsEveryValueTheControlsCannotShow() {

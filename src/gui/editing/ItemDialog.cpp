@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
@@ -105,6 +106,7 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
         names2.push_back(form.borrower);
     m_borrower = ListBox(names2, form.borrower, "BorrowerBox");
     m_coauthor = new QPlainTextEdit(Q(form.coauthor), this);
+    m_coauthor->setObjectName(QStringLiteral("CoauthorEdit"));
     m_coauthor->setMaximumHeight(48);
     auto spin = [&](int value, int low, int high, const char* name) {
         auto* box = new QSpinBox(this);
@@ -121,6 +123,7 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
     m_rating->SetValue(form.rating);
     m_rating->setToolTip(Q(LoadString(651)));
     m_length = new QTimeEdit(QTime(form.length.Hour(), form.length.Minute(), form.length.Second()), this);
+    m_length->setObjectName(QStringLiteral("LengthEdit"));
     m_length->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     m_length->setProperty(kShown, m_length->time());
     auto dateEdit = [&](const CDateTime& date, const char* name) {
@@ -143,10 +146,18 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
         SetShownDate(m_dueDate, m_session.Form().dueDate);
     });
     m_reference = new QLineEdit(Q(form.reference), this);
+    m_reference->setObjectName(QStringLiteral("ReferenceEdit"));
     m_value = new QLineEdit(Q(form.valueText), this);
     m_value->setObjectName(QStringLiteral("ValueEdit"));
     m_custom1 = new QLineEdit(Q(form.custom1), this);
+    m_custom1->setObjectName(QStringLiteral("Custom1Edit"));
     m_summary = new QPlainTextEdit(Q(form.summary), this);
+    m_summary->setObjectName(QStringLiteral("SummaryEdit"));
+    // Tab moves on in the multi-line fields too; Ctrl+Tab types a tab there.
+    for (QPlainTextEdit* text : {m_coauthor, m_summary}) {
+        text->setTabChangesFocus(true);
+        text->installEventFilter(this);
+    }
     m_lend = new QToolButton(this);
     m_lend->setObjectName(QStringLiteral("LendButton"));
     m_lend->setCheckable(true);
@@ -238,6 +249,13 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
     pictureColumn->addStretch(1);
     grid->addLayout(pictureColumn, 0, 5, row + 1, 1);
 
+    // Tab follows the page as it reads: row by row, left to right.
+    const QList<QWidget*> order = {m_icon,      m_title,   m_rating,   m_type,     m_year,     m_brand,
+                                   m_country,   m_author,  m_coauthor, m_length,   m_date,     m_chapters,
+                                   m_reference, m_format1, m_format2,  m_value,    m_quantity, m_lend,
+                                   m_borrower,  m_lendDate, m_dueDate, m_custom1,  m_summary};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CItemDialog::TryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -250,6 +268,22 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
     ShowPicture();
     if (form.title.empty())
         m_title->setFocus();
+}
+
+bool CItemDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* text = qobject_cast<QPlainTextEdit*>(watched);
+    if (text && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+            // The tab is typed when the key is first offered: the tabbed document area takes
+            // Ctrl+Tab for itself before the key press reaches the field. The press is spent.
+            event->accept();
+            if (event->type() == QEvent::ShortcutOverride)
+                text->insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CItemDialog::ShowLendState() {

@@ -35,6 +35,10 @@ public:
     // The lend button as a click would toggle it.
     void ToggleLend();
 
+protected:
+    // Ctrl+Tab types a tab in the multi-line fields, where Tab moves on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Collect();
     void ShowLendState();
