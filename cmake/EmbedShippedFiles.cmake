@@ -1,8 +1,8 @@
-# Turns the data files that ship with the program (the HTML export's templates, the website
-# query descriptions, the mail templates and the item icons)
+# Turns the data files that ship with the program (the HTML export's templates, the help page,
+# the website query descriptions, the mail templates and the item icons)
 # into a C++ source holding their bytes, so the programs can install them without looking for
 # an installation folder. Called as:
-#   cmake -DHTML_DIR=... -DCONFIG_DIR=... -DICON_DIR=... -DOUTPUT=... -P EmbedShippedFiles.cmake
+#   cmake -DHTML_DIR=... -DHELP_DIR=... -DCONFIG_DIR=... -DICON_DIR=... -DOUTPUT=... -P EmbedShippedFiles.cmake
 # The icons items32/NN.png become "icon01.png" to "icon98.png": the HTML tag IconIdx counts from 1.
 set(entries "")
 set(arrays "")
@@ -20,6 +20,12 @@ endmacro()
 file(GLOB templates "${HTML_DIR}/*.html")
 list(SORT templates)
 foreach(path IN LISTS templates)
+  get_filename_component(name "${path}" NAME)
+  embed("${name}" "${path}")
+endforeach()
+file(GLOB helpPages "${HELP_DIR}/*.html")
+list(SORT helpPages)
+foreach(path IN LISTS helpPages)
   get_filename_component(name "${path}" NAME)
   embed("${name}" "${path}")
 endforeach()

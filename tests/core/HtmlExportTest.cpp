@@ -393,7 +393,9 @@ TEST(ShippedFiles, AreInstalledWhenMissingAndNeverReplaced) {
     CTempFolder folder;
     const std::string config = folder.File("config") + "/";
     ASSERT_EQ(InstallShippedFiles(config), static_cast<int>(ShippedFiles().size()));
-    EXPECT_EQ(ShippedFiles().size(), 2u + 1u + 2u + 98u);  // templates, descriptions, mail templates, icons
+    // templates, the help page, descriptions, mail templates, icons
+    EXPECT_EQ(ShippedFiles().size(), 2u + 1u + 1u + 2u + 98u);
+    EXPECT_TRUE(fs::exists(config + kHelpPageName));
     EXPECT_TRUE(fs::exists(config + "inv_report_repeat.html"));
     EXPECT_TRUE(fs::exists(config + "ImportQueryCfg.ini"));
     EXPECT_TRUE(fs::exists(config + "mail_remind_template.txt"));
@@ -406,4 +408,22 @@ TEST(ShippedFiles, AreInstalledWhenMissingAndNeverReplaced) {
     fs::remove(config + "Icons/icon05.png");
     EXPECT_EQ(InstallShippedFiles(config), 1);
     EXPECT_EQ(ReadBytes(config + "inv_report_repeat.html"), "mine");
+}
+
+TEST(ShippedFiles, PlaceholderAddressesAreNeverTakenForRealOnes) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"  ", true},
+        {"https://invenario.example/", true},
+        {"https://invenario.example/help/", true},
+        {"http://user@docs.example:8080/x", true},
+        {"mailto:no-reply@invenario.invalid", true},
+        {"https://something.test/", true},
+        {"https://example.org/", false},
+        {"https://examples.com/", false},
+        {"https://docs.collectors.org/invenario/", false},
+        {"file:///usr/share/doc/invenario/index.html", false},
+    };
+    for (const auto& [address, placeholder] : cases)
+        EXPECT_EQ(IsPlaceholderAddress(address), placeholder) << address;
 }

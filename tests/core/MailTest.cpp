@@ -41,7 +41,7 @@ struct MailFixture : ::testing::Test {
         settings.MailRemindFile = folder.File("remind.txt");
         settings.OpenEmailForEdit = 0;
         settings.SenderMail = "me@example.org";
-        settings.WebSiteAddress = "https://maker.example/";
+        settings.WebSiteAddress = "https://collectors.org/";
         settings.NetConnectTimeout = 5;
         settings.NetStallTimeout = 2;
         WriteBytes(settings.MailRemindFile, "Dear &p, please return \"&t\" (due &d2, &ds days late).\n");
@@ -153,8 +153,16 @@ TEST_F(MailFixture, TemplatesAndItemTextsAreFilledAsWritten) {
     EXPECT_TRUE(review);
     EXPECT_EQ(one->subject, "Invenario: Atlas");
     EXPECT_EQ(one->body.rfind("Hello from Owner\nTitle: Atlas", 0), 0u);
-    EXPECT_NE(one->body.find("This message is sent to you by Owner from INVENARIO software (https://maker.example/)."),
+    EXPECT_NE(one->body.find("This message is sent to you by Owner from INVENARIO software (https://collectors.org/)."),
               std::string::npos);
+    // No web site set (or a placeholder): the program stands in its place, never a made-up address.
+    for (const char* unset : {"", "https://invenario.example/"}) {
+        settings.WebSiteAddress = unset;
+        const std::optional<SMailMessage> plain = ComposeItemsMail(doc, {&Item(3)}, choice, settings, links, review);
+        ASSERT_TRUE(plain);
+        EXPECT_NE(plain->body.find("INVENARIO software (Invenario "), std::string::npos) << unset;
+    }
+    settings.WebSiteAddress = "https://collectors.org/";
     choice.typedRecipients = "a@x.org";
     const std::optional<SMailMessage> two = ComposeItemsMail(doc, {&Item(0), &Item(1)}, choice, settings, links, review);
     EXPECT_FALSE(review);

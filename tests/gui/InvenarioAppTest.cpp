@@ -39,6 +39,11 @@ public:
         tasks.push_back(dialog);
         return {};
     }
+    std::vector<std::string> opened;
+    bool OpenWithDefaultProgram(const std::string& target) override {
+        opened.push_back(target);
+        return true;
+    }
 };
 
 }  // namespace
@@ -150,6 +155,24 @@ private slots:
         QFile::remove(file);
         QVERIFY(app.Frame()->ExecuteCommand(CommandId::CheckUpdates));
         QCOMPARE(ui.messages.back().id, 145);  // no file: said
+        app.Frame()->close();
+    }
+
+    // Help and the web site open the help page shipped with the program until real addresses
+    // are set: no placeholder address is ever opened.
+    void helpOpensTheShippedPageUntilAnAddressIsSet() {
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({QStringLiteral("--test")}));
+        app.Core().Settings().WebSiteAddress = "https://invenario.example/";  // stored by an older build
+        for (const int command : {CommandId::OnlineHelp, CommandId::WebSite}) {
+            QVERIFY(app.Frame()->ExecuteCommand(command));
+            QVERIFY(QString::fromStdString(ui.opened.back()).endsWith(QStringLiteral("/Invenario Help.html")));
+            QVERIFY(QFile::exists(QString::fromStdString(ui.opened.back())));
+        }
+        app.Core().Settings().HelpAddress = "https://docs.collectors.org/invenario/";
+        QVERIFY(app.Frame()->ExecuteCommand(CommandId::OnlineHelp));
+        QCOMPARE(ui.opened.back(), std::string("https://docs.collectors.org/invenario/"));
         app.Frame()->close();
     }
 

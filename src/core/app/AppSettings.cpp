@@ -16,8 +16,9 @@ constexpr int kSettings = 1, kApplication = 2, kLending = 3, kImport = 5;
 
 // Defaults that are not written in the table of members above.
 constexpr const char* kDefaultSenderMail = "no-reply@invenario.invalid";
-constexpr const char* kDefaultWebSite = "https://invenario.example/";
-constexpr const char* kDefaultHelp = "https://invenario.example/help/";
+// No web site or online help is set at first: Help opens the help page shipped with the program.
+constexpr const char* kDefaultWebSite = "";
+constexpr const char* kDefaultHelp = "";
 constexpr const char* kDefaultCddbServer = "gnudb.gnudb.org";
 constexpr const char* kDefaultCddbAddress = "/~cddb/cddb.cgi";
 constexpr const char* kDefaultFolderExtensions = ".exe;.mp3;.jpg;.htm;.dll;.avi;.doc;.xls;.ppt";

@@ -20,3 +20,25 @@ int InstallShippedFiles(const std::string& configFolder) {
     }
     return written;
 }
+
+bool IsPlaceholderAddress(const std::string& address) {
+    if (TrimBlanks(address).empty())
+        return true;
+    // The host: after "scheme://" and any "user@", up to a port, path, query or fragment.
+    std::string host = address;
+    const std::size_t scheme = host.find("://");
+    if (scheme != std::string::npos)
+        host.erase(0, scheme + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (const std::size_t at = host.rfind('@'); at != std::string::npos)
+        host.erase(0, at + 1);
+    host = ToLowerAscii(host.substr(0, host.find(':')));
+    while (!host.empty() && host.back() == '.')
+        host.pop_back();
+    for (const char* reserved : {"example", "invalid", "test"}) {
+        const std::string name = reserved;
+        if (host == name || (host.size() > name.size() && host.ends_with("." + name)))
+            return true;
+    }
+    return false;
+}

@@ -15,6 +15,8 @@
 #include "platform/FileIo.h"
 #include "text/CodePages.h"
 #include "text/TextHelpers.h"
+#include "app/ShippedFiles.h"
+#include "app/Version.h"
 
 namespace {
 
@@ -58,7 +60,10 @@ std::optional<std::string> ReadMailTemplate(const std::string& path) {
 }
 
 std::string MailFooter(const std::string& owner, const CAppSettings& settings) {
-    return FormatText(LoadString(606), {owner, settings.WebSiteAddress});
+    // No web site set (or a placeholder): the program's name and version stand in its place.
+    return FormatText(LoadString(606), {owner, IsPlaceholderAddress(settings.WebSiteAddress)
+                                                   ? "Invenario " + GetProgramVersion()
+                                                   : settings.WebSiteAddress});
 }
 
 std::string DescribeItemForMail(const CInvenarioDoc& doc, const CInvenarioRecord& item, const CAppSettings& settings,

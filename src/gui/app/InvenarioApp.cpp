@@ -87,8 +87,8 @@ void CInvenarioApp::CreateCommands() {
     m_commands.Add(C::FileOpen, [this](int) { OpenFileCommand(); });
     m_commands.Add(C::AppAbout, [frame](int) { CSplashWindow::Show(frame, CSplashWindow::kAboutMilliseconds); });
     m_commands.Add(C::CheckUpdates, [this](int) { CheckForUpdates(true); });
-    m_commands.Add(C::WebSite, [this](int) { m_frame->Ui().OpenWithDefaultProgram(m_core->Settings().WebSiteAddress); });
-    m_commands.Add(C::OnlineHelp, [this](int) { m_frame->Ui().OpenWithDefaultProgram(m_core->Settings().HelpAddress); });
+    m_commands.Add(C::WebSite, [this](int) { OpenAddressOrHelp(m_core->Settings().WebSiteAddress); });
+    m_commands.Add(C::OnlineHelp, [this](int) { OpenAddressOrHelp(m_core->Settings().HelpAddress); });
     m_commands.Add(C::RestoreDefaults, [frame](int) { frame->RestoreDefaultSettings(); });
     m_commands.Add(C::OpenLendLog, [this](int) { OpenLendLog(); });
     m_commands.Add(C::Preferences, [this](int) {
@@ -100,6 +100,16 @@ void CInvenarioApp::CreateCommands() {
 void CInvenarioApp::OpenFileCommand() {
     if (auto path = m_frame->Ui().ChooseFileToOpen("Open", LoadString(60004), m_core->Settings().PathConfigFiles))
         m_frame->OpenDocument(QString::fromStdString(*path));
+}
+
+void CInvenarioApp::OpenAddressOrHelp(const std::string& address) {
+    if (!IsPlaceholderAddress(address)) {
+        m_frame->Ui().OpenWithDefaultProgram(address);
+        return;
+    }
+    const std::string folder = m_core->Runtime().configFolderDefault;
+    InstallShippedFiles(folder);  // put back when it was removed
+    m_frame->Ui().OpenWithDefaultProgram(WithSlash(folder) + kHelpPageName);
 }
 
 void CInvenarioApp::OpenLendLog() {

@@ -45,6 +45,9 @@ private:
     void OpenFileCommand();
     // "Open Lend log": the log file with the user's program, or message 331.
     void OpenLendLog();
+    // "Invenario Website" and "Online help": the address set in the options, or the help page
+    // shipped with the program when none is (no placeholder address is ever opened).
+    void OpenAddressOrHelp(const std::string& address);
     void SaveAtExit();
     // "Check software updates", or the start-up check (silent unless there is news).
     void CheckForUpdates(bool userStarted);
