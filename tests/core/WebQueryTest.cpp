@@ -301,6 +301,27 @@ TEST_F(WebQueryServer, TheQueryPhaseFromSearchToChoice) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// A description's query options are offered after "(none)", which is what a search sends unless
+// the user picks an option.
+TEST_F(WebQueryServer, NoQueryOptionIsSentUnlessOneIsPicked) {
+    Describe(std::string(kTestSite) + "option00=&sort=year|By year\n");
+    SInputResult first = Typed("alien");
+    first.option = 0;  // the dialog's first entry, as it opens
+    SInputResult picked = Typed("brazil");
+    picked.option = 1;
+    ui.inputs = {first, picked};
+    ui.rowAnswers = {{0}, {0}};
+    std::vector<std::string> titles, links;
+    List("test", titles, links);
+    List("test", titles, links);
+    ASSERT_EQ(ui.requests.size(), 2u);
+    EXPECT_EQ(ui.requests[0].options, (std::vector<std::string>{"(none)", "By year"}));
+    std::string asked;
+    CWebGrab().GetPage(asked, server->Url("/requests"), "", false, "test");
+    EXPECT_NE(asked.find("search?q=alien\n"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("search?q=brazil&sort=year"), std::string::npos) << asked;
+}
+
 TEST_F(WebQueryServer, TheQueryPhaseStopsWithItsMessages) {
     std::vector<std::string> titles, links;
     const auto run = [&](const std::string& description, const std::string& section) {

@@ -220,13 +220,16 @@ int CWebQuery::QueryList(const std::string& sectionAsGiven, std::vector<std::str
     request.caption = site.desc;
     request.prompt = site.search.empty() ? LoadString(448) : site.search;
     request.iconIndex = kSearchIcon;
+    // No option is sent unless the user picks one: "(none)" comes first and is chosen at first.
+    if (!site.options.empty())
+        request.options.push_back(LoadString(60061));
     for (const auto& option : site.options) request.options.push_back(option.second);
     const std::optional<SInputResult> typed = m_ui.AskInput(request);
     if (!typed) {
         show(848, {title}, EIcon::Information);
         return kListCancelled;
     }
-    const std::string url = SearchAddress(site, typed->text, typed->option);
+    const std::string url = SearchAddress(site, typed->text, typed->option > 0 ? typed->option - 1 : -1);
     Verbose(url);
 
     const std::string savePath = SavePath(site.section, "_query_", site.mode);
