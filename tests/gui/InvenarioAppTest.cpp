@@ -305,6 +305,16 @@ private slots:
                 auto* password = sheet->findChild<QLineEdit*>(QStringLiteral("SmtpPwd"));
                 QCOMPARE(password->echoMode(), QLineEdit::Password);
                 QTest::keyClicks(password, QStringLiteral("s3cret"));
+                // The update folder and the network's bounds can be set here, where messages send the user.
+                auto* update = sheet->findChild<QLineEdit*>(QStringLiteral("UpdateAddress"));
+                QVERIFY(update && update->isVisibleTo(sheet));
+                QTest::keyClicks(update, QStringLiteral("https://updates.collectors.org/invenario/"));
+                auto* longest = sheet->findChild<QSpinBox*>(QStringLiteral("NetTransferTimeout"));
+                QVERIFY(longest);
+                longest->selectAll();
+                QTest::keyClicks(longest, QStringLiteral("300"));
+                QVERIFY(sheet->findChild<QSpinBox*>(QStringLiteral("NetConnectTimeout")));
+                QVERIFY(sheet->findChild<QSpinBox*>(QStringLiteral("NetStallTimeout")));
                 auto* automatic = sheet->findChild<QCheckBox*>(QStringLiteral("LateRemindersAuto"));
                 QTest::mouseClick(automatic, Qt::LeftButton, {}, QPoint(8, automatic->height() / 2));
                 edited = true;
@@ -317,6 +327,8 @@ private slots:
         const CSettingsStore store = Store();
         QCOMPARE(store.GetString("Settings", "PathConfigFiles", ""), (config + QLatin1Char('/')).toStdString());
         QCOMPARE(store.GetString("Application", "SmtpServer", ""), std::string("mail.example.org"));
+        QCOMPARE(store.GetString("Application", "UpdateAddress", ""), std::string("https://updates.collectors.org/invenario/"));
+        QCOMPARE(store.GetInt("Application", "NetTransferTimeout", 0), 300);
         QVERIFY(store.GetString("Application", "SmtpPwd", "").rfind("protected:", 0) == 0);  // never in clear text
         QCOMPARE(store.GetInt("Application", "LateRemindersAuto", 0), 1);
 

@@ -238,7 +238,12 @@ QWidget* ConnectivityPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     b.Number("ProxyPort", QObject::tr("Port:"), s.ProxyPort, 0, 65535);
     b.Text("ProxyUsr", QObject::tr("Proxy user:"), s.ProxyUsr);
     b.Text("ProxyPwd", QObject::tr("Password:"), s.ProxyPwd)->setEchoMode(QLineEdit::Password);
+    // The network's bounds and the update folder, which messages send the user here to set.
+    b.Number("NetConnectTimeout", QObject::tr("Time to connect (seconds):"), s.NetConnectTimeout, 1, 600);
+    b.Number("NetStallTimeout", QObject::tr("Time without data (seconds):"), s.NetStallTimeout, 1, 3600);
     b.Number("NetTransferTimeout", QObject::tr("Longest transfer (seconds):"), s.NetTransferTimeout, 10, 86400);
+    b.Number("NetMaxReplyMB", QObject::tr("Largest reply (MB):"), s.NetMaxReplyMB, 1, 4096);
+    b.Text("UpdateAddress", QObject::tr("Update address (folder of the release information):"), s.UpdateAddress);
     // Direct sending of mail, and the reminders that go out by themselves.
     b.Text("SmtpServer", QObject::tr("Mail server (SMTP):"), s.SmtpServer);
     b.Number("SmtpPort", QObject::tr("Mail server port:"), s.SmtpPort, 1, 65535);
