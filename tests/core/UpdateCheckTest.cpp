@@ -47,7 +47,7 @@ TEST(UpdateCheck, TheDialogFollowsTheAnswer) {
     EXPECT_EQ(d.dialog.mainText, "Release 7.2.0\n" + newer);
     EXPECT_EQ(d.dialog.content, "What is new");
     EXPECT_EQ(d.dialog.checkBoxText, Piece(4));
-    EXPECT_EQ(d.dialog.footer, newer + "\n" + Piece(6));
+    EXPECT_EQ(d.dialog.footer, Piece(6));  // the newer release is said once, under the title
     EXPECT_EQ(d.link, "https://maker.example/get");
     EXPECT_EQ(d.msgId, "msg72");
     ASSERT_EQ(d.dialog.buttons.size(), 1u);
@@ -57,14 +57,15 @@ TEST(UpdateCheck, TheDialogFollowsTheAnswer) {
     std::string spaced = UpdateFile("UPDATE", "\n  7.2.0 \n");
     spaced.replace(spaced.find("https://maker.example/get"), 25, "file:///etc/passwd");
     d = DecideUpdateDialog(ParseUpdateInfo(spaced), "7.1.0", true, false, kSite);
-    EXPECT_EQ(d.dialog.footer, newer + "\n" + Piece(6));
+    EXPECT_TRUE(d.dialog.mainText.ends_with("\n" + newer));
     EXPECT_EQ(d.link, kSite);
 
     // The same message silenced before: the plain newer-release dialog with the maker's page.
     d = DecideUpdateDialog(ParseUpdateInfo(UpdateFile("UPDATE", "7.2.0")), "7.1.0", true, true, kSite);
     EXPECT_TRUE(d.dialog.checkBoxText.empty());
-    EXPECT_EQ(d.dialog.mainText, Piece(1) + "\n" + newer);
-    EXPECT_EQ(d.dialog.content, newer);
+    EXPECT_EQ(d.dialog.mainText, Piece(1));
+    EXPECT_EQ(d.dialog.content, newer);  // once
+    EXPECT_EQ(d.dialog.footer, Piece(6));
     EXPECT_EQ(d.link, kSite);
 
     // Up to date: silence at start, the up-to-date footer when asked.

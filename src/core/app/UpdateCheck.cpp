@@ -133,12 +133,17 @@ SUpdateDialog DecideUpdateDialog(const SUpdateInfo& info, const std::string& ins
             d.mainText = Piece(1);
         }
     }
-    if (!current && !footer.empty())
-        d.mainText += "\n" + footer;
-    d.footer = footer;
+    // What the release is to the user is told once: a newer one under an announcement's title,
+    // an up-to-date one in its footer, either as the plain dialog's text.
+    if ((update || news) && !footer.empty()) {
+        if (current)
+            d.footer = footer;
+        else
+            d.mainText += "\n" + footer;
+    }
     if (!answer.link.empty()) {
         d.buttons.emplace_back(kWebSiteButton, Piece(3));
-        d.footer += "\n" + Piece(6);
+        d.footer += (d.footer.empty() ? "" : "\n") + Piece(6);
     }
     answer.show = true;
     return answer;
