@@ -161,3 +161,13 @@ TEST_F(UpdateCheckRun, TheFileComesOverHttp) {
     EXPECT_TRUE(cancelling.messages.empty());
     EXPECT_TRUE(cancelling.tasks.empty());
 }
+
+// A proxy that refuses the login is named as the cause, not the Internet settings at large.
+TEST_F(UpdateCheckRun, AProxyThatRefusesTheLoginIsSaidToDoSo) {
+    CTestHttpServer server;
+    settings.UpdateAddress = server.Url("/status/407");  // the reply a refusing proxy gives
+    Run(false, true);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].id, 60062);
+    EXPECT_NE(ui.messages[0].text.find("refused the login (407"), std::string::npos);
+}

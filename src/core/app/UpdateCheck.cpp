@@ -172,6 +172,12 @@ void RunUpdateCheck(CUiPort& ui, const CAppSettings& settings, CSettingsStore& s
                    grab.StatusCode() == 200;  // an error page is no update information
         if (grab.WasCancelled())
             return;  // the user stopped it: nothing to tell them
+        if (grab.StatusCode() == kProxyLoginRefused) {
+            // The proxy said why: its login, not the Internet settings at large.
+            if (userStarted)
+                ui.Message(60062, {settings.ProxyUrl}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+            return;
+        }
     }
     if (!received) {
         CUiPort::SMessage message;

@@ -73,6 +73,11 @@ bool CCddbClient::Get(const std::string& command, int failureString) {
         m_lastError = grab.LastError();
         return false;
     }
+    if (grab.StatusCode() == kProxyLoginRefused) {
+        m_transferFailed = true;
+        m_lastError = FormatText(LoadString(60062), {m_settings.ProxyUrl});
+        return false;
+    }
     if (grab.StatusCode() != 200)
         return Fail(failureString);
     // Level 5 replies are Latin-1; many servers send UTF-8 all the same.

@@ -75,6 +75,9 @@ private:
     bool m_timedOut = false;
 };
 
+// The status of a proxy that refused the login it was given (or wanted one).
+constexpr long kProxyLoginRefused = 407;
+
 // The agent text of HTTP requests: string 128. (A Linux desktop has no agent text of its own to
 // take when UseDefaultAgent is set.)
 std::string GetUserAgent(const CAppSettings& settings);

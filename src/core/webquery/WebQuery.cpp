@@ -185,8 +185,14 @@ bool CWebQuery::Fetch(const std::string& title, const std::string& url, const st
         return false;
     }
     CWebGrab grab;
-    if (Transfer(grab, url, page, savePath))
-        return true;
+    if (Transfer(grab, url, page, savePath)) {
+        if (grab.StatusCode() != kProxyLoginRefused)
+            return true;
+        page.clear();
+        if (showErrors)
+            m_ui.Message(60062, {m_settings.ProxyUrl}, EButtons::Ok, EIcon::Warning);
+        return false;
+    }
     page.clear();
     if (!showErrors)
         return false;
