@@ -3,6 +3,9 @@
 // program has it open.
 #include <QtTest/QtTest>
 
+#include <QMdiArea>
+#include <QTabBar>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include "GuiTestSupport.h"
 #include "catalog/InvenarioDoc.h"
 #include "frame/ChildFrame.h"
+#include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "view/GridWidget.h"
 #include "view/ReportSampleView.h"
@@ -90,6 +94,29 @@ private slots:
         QCOMPARE(m_frame->DocumentCount(), 1);
         QCOMPARE(m_frame->Document(0)->PathName(), Canonical(path));
         QCOMPARE(m_frame->RecentFiles().Paths(), std::vector<std::string>{Canonical(path)});
+    }
+
+    // Unsaved changes show as "*" in the title and the tab; Save has work only then, and Undo
+    // back to the saved step takes the mark away.
+    void unsavedChangesAreMarkedAndFollowUndo() {
+        const QString path = CopySample(m_home, QStringLiteral("A.invx"));
+        QVERIFY(m_frame->OpenDocument(path));
+        auto* tabs = m_frame->DocumentArea().findChild<QTabBar*>();
+        QVERIFY(!m_frame->isWindowModified());
+        QVERIFY(!tabs->tabText(0).endsWith(QLatin1Char('*')));
+        QVERIFY(!m_frame->CommandState(CommandId::FileSave).enabled);
+        DeleteFirstRow();
+        QVERIFY(m_frame->isWindowModified());
+        QVERIFY(tabs->tabText(0).endsWith(QLatin1Char('*')));
+        QVERIFY(m_frame->CommandState(CommandId::FileSave).enabled);
+        QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!m_frame->isWindowModified());
+        QVERIFY(!tabs->tabText(0).endsWith(QLatin1Char('*')));
+        QTest::keyClick(&Grid(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(m_frame->isWindowModified());
+        QTest::keyClick(&Grid(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!m_frame->isWindowModified());
+        QVERIFY(!tabs->tabText(0).endsWith(QLatin1Char('*')));
     }
 
     void aFileChangedOnDiskIsNotOverwrittenUnasked() {

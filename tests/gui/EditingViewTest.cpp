@@ -266,7 +266,7 @@ private slots:
         });
         QVERIFY(m_frame->ExecuteCommand(CommandId::CustomizeHeaders));
         QCOMPARE(View().Grid().Column(kFieldBrand).caption, std::string("Studio"));
-        QCOMPARE(m_frame->windowTitle(), QStringLiteral("Renamed - Invenario"));
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("Renamed[*] - Invenario"));
         QVERIFY(m_frame->Document()->IsModified());
 
         // Undo on the command bar puts back the header and the title the window shows.

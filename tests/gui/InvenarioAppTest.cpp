@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(frame->DocumentCount(), 1);
         QVERIFY(frame->CommandState(CommandId::FileSave).enabled);
         QCOMPARE(frame->windowTitle(),
-                 QString::fromStdString(frame->Document(0)->Properties().title) + QStringLiteral(" - Invenario"));
+                 QString::fromStdString(frame->Document(0)->Properties().title) + QStringLiteral("[*] - Invenario"));
         QVERIFY(frame->windowTitle().contains(QStringLiteral("'s Invenario")));
 
         frame->Document(0)->SetModifiedFlag();

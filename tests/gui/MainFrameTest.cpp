@@ -85,7 +85,7 @@ private slots:
         CInvenarioAppCore& core = test.core;
         CMainFrame frame(core);
         QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
-        QCOMPARE(frame.windowTitle(), QStringLiteral("Sample collection - Invenario"));
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Sample collection[*] - Invenario"));
         QVERIFY(frame.Document()->Items().size() > 30);
         QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));  // shown, not reopened
         QCOMPARE(frame.DocumentCount(), 1);
@@ -212,7 +212,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(frame.DocumentCount(), 1);
         QCOMPARE(frame.CurrentDocument(), 0);
-        QCOMPARE(frame.windowTitle(), QStringLiteral("Sample collection - Invenario"));
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Sample collection[*] - Invenario"));
 
         // The status bar toggle is checked while the bar shows.
         QVERIFY(frame.CommandState(CommandId::ViewStatusBar).checked);

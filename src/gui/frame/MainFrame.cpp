@@ -253,7 +253,10 @@ void CMainFrame::CreateFrameCommands() {
 
 void CMainFrame::AddDocumentCommands(CChildFrame* child) {
     CCommandMap& map = child->DocumentCommands();
-    map.Add(C::FileSave, [this, child](int) { SaveDocument(IndexOf(child), false); });
+    // Save has something to do with unsaved changes, or a document never saved.
+    map.Add(
+        C::FileSave, [this, child](int) { SaveDocument(IndexOf(child), false); },
+        [child] { return child->Document().IsModified() || child->Document().PathName().empty(); });
     map.Add(C::FileSaveAs, [this, child](int) { SaveDocument(IndexOf(child), true); });
     map.Add(C::FileClose, [this, child](int) { CloseDocument(IndexOf(child)); });
     map.Add(C::AddNewEntry, [child](int) { child->View().AddNewEntry(); });
@@ -379,7 +382,9 @@ void CMainFrame::OnCurrentChanged() {
 void CMainFrame::ShowCurrentDocument() {
     CChildFrame* child = CurrentChild();
     const QString title = child ? QString::fromStdString(child->Document().WindowTitle()) : QString();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Invenario") : title + QStringLiteral(" - Invenario"));
+    // Unsaved changes show as "*" after the title (Qt's "[*]"), as they do in the tab.
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Invenario") : title + QStringLiteral("[*] - Invenario"));
+    setWindowModified(child && child->Document().IsModified());
     m_itemsLabel->setText(child ? ItemCountText(static_cast<long long>(child->Document().Items().size())) : QString());
     if (child)
         child->RefreshTitle();
@@ -402,7 +407,8 @@ void CMainFrame::RefreshTabs() {
             continue;
         const std::string& path = child->Document().PathName();
         const QString title = QString::fromStdString(child->Document().WindowTitle());
-        bar->setTabText(i, bar->fontMetrics().elidedText(title, Qt::ElideRight, kTabTextWidth));
+        const QString mark = child->Document().IsModified() ? QStringLiteral("*") : QString();
+        bar->setTabText(i, bar->fontMetrics().elidedText(title, Qt::ElideRight, kTabTextWidth) + mark);
         bar->setTabToolTip(i, path.empty() ? title : title + QLatin1Char('\n') + QString::fromStdString(path));
     }
 }
