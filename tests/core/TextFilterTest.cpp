@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "ScriptedUi.h"
 #include "app/AppRuntime.h"
 #include "app/AppSettings.h"
@@ -207,6 +209,19 @@ TEST_F(TextFilter, TheCommandsStartInCommonAndSayWhatWentWrong) {
     EXPECT_TRUE(ExportTextCommand(grid, settings, ui, kIcons));
     EXPECT_NE(ReadBytes(folder.File("out.csv")).find("Casablanca"), std::string::npos);
     EXPECT_EQ(ui.opened, std::vector<std::string>{folder.File("out.csv")});
+
+    // A long export moves its progress a row at a time.
+    for (int i = 0; i < 400; ++i) Add("Extra " + std::to_string(i));
+    grid.Populate();
+    ui.progressSteps = 0;
+    ui.chosen = {folder.File("long.csv")};
+    EXPECT_TRUE(ExportTextCommand(grid, settings, ui, kIcons));
+    EXPECT_EQ(ui.progressRange, 403);
+    EXPECT_EQ(ui.progressSteps, 403);
+    std::vector<int> extras(400);
+    std::iota(extras.begin(), extras.end(), 3);
+    doc.RemoveItems(extras);
+    grid.Populate();
 
     ui.chosen = {folder.File("no/such/folder/out.csv")};
     EXPECT_FALSE(ExportTextCommand(grid, settings, ui, kIcons));

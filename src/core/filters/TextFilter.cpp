@@ -87,7 +87,8 @@ std::string BuildTextExport(const CReportGrid& grid, const std::vector<SViewRow>
 }
 
 bool WriteTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows, const STextFilterOptions& options,
-                     const std::vector<std::string>& iconNames, const std::function<bool(std::string_view)>& write) {
+                     const std::vector<std::string>& iconNames, const std::function<bool(std::string_view)>& write,
+                     const std::function<void()>& rowDone) {
     constexpr std::size_t kPiece = 1 << 20;  // written a megabyte at a time, never held whole
     const CInvenarioDoc& doc = grid.Document();
     std::vector<std::size_t> widths(kFieldCount);
@@ -119,6 +120,8 @@ bool WriteTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows,
         out += "\r\n";
     }
     for (const SViewRow& row : rows) {
+        if (rowDone)
+            rowDone();
         if (row.row.group)
             continue;
         const CInvenarioRecord& record = *doc.Items()[static_cast<std::size_t>(row.row.index)];

@@ -31,9 +31,11 @@ struct STextFilterOptions {
 // back whole; other values are written as they are (padded, and quoted when asked).
 std::string BuildTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows,
                             const STextFilterOptions& options, const std::vector<std::string>& iconNames);
-// The same text handed to `write` a piece at a time (false from `write` stops: false).
+// The same text handed to `write` a piece at a time (false from `write` stops: false);
+// `rowDone`, when given, hears of each row of `rows` as it is written (the progress).
 bool WriteTextExport(const CReportGrid& grid, const std::vector<SViewRow>& rows, const STextFilterOptions& options,
-                     const std::vector<std::string>& iconNames, const std::function<bool(std::string_view)>& write);
+                     const std::vector<std::string>& iconNames, const std::function<bool(std::string_view)>& write,
+                     const std::function<void()>& rowDone = nullptr);
 
 // Reads an export file's bytes (any encoding the program reads: UTF-8 with or without its byte
 // order mark, UTF-16, windows-1252) into the run, one item per line: a line starting with "Index"

@@ -60,7 +60,12 @@ bool ExportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
     const STextFilterOptions options = STextFilterOptions::FromSettings(settings);
     std::string error;
     const bool written = WriteFileAtomically(
-        *path, [&](const WriteChunk& write) { return WriteTextExport(grid, rows, options, iconNames, write); }, &error);
+        *path,
+        [&](const WriteChunk& write) {
+            return WriteTextExport(grid, rows, options, iconNames, write,
+                                   progress ? std::function<void()>([&ui] { ui.ProgressStep(); }) : nullptr);
+        },
+        &error);
     if (progress)
         ui.ProgressEnd();
     if (!written) {

@@ -576,6 +576,8 @@ void CMainFrame::RestoreDefaultSettings() {
     if (Ui().Message(260, {}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Error) != CUiPort::EAnswer::Yes)
         return;
     m_app.SetDefaultSettings();
+    // The open grids take the default lend colours at once.
+    for (CChildFrame* child : m_children) child->View().Refresh();
     Ui().Message(261, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
 }
 
