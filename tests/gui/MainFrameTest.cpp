@@ -6,6 +6,7 @@
 #include "net/WebGrab.h"
 #include "platform/TransferWindow.h"
 #include "app/SettingsStore.h"
+#include "app/StringTable.h"
 #include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
 #include "commands/RibbonBar.h"
@@ -13,6 +14,7 @@
 #include "frame/SplashWindow.h"
 
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -244,6 +246,19 @@ private slots:
         QVERIFY(refused);
         QCOMPARE(ui.asked, std::vector<int>{60059});
         QCOMPARE(frame.Document(0)->Properties().currency, std::string("CHF"));
+    }
+
+    // A save dialog starts with the filter of the kind it proposes.
+    void aSaveDialogChoosesTheFilterOfItsProposal() {
+        CTestCore test(m_home);
+        CMainFrame frame(test.core);
+        QString chosenFilter;
+        WhenDialogOpens([&chosenFilter](QDialog* dialog) {
+            chosenFilter = qobject_cast<QFileDialog*>(dialog)->selectedNameFilter();
+            dialog->reject();
+        });
+        QVERIFY(!frame.Ui().ChooseFileToSave("Save the chart", LoadString(665), "png", "chart.png"));
+        QVERIFY2(chosenFilter.contains(QStringLiteral("*.png")), qPrintable(chosenFilter));
     }
 
     void thePreviewTitleFollowsTheItem() {

@@ -193,7 +193,14 @@ std::optional<std::string> CQtUiPort::ChooseFileToSave(const std::string& title,
     QFileDialog dialog(m_window, QString::fromStdString(title), QString::fromStdString(proposedPath),
                        ToQtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QString::fromStdString(defaultExtension).remove(QLatin1Char('.')));
+    const QString suffix = QString::fromStdString(defaultExtension).remove(QLatin1Char('.'));
+    dialog.setDefaultSuffix(suffix);
+    // The filter of the proposed kind is the one chosen (a chart proposed as PNG, not JPEG).
+    for (const QString& nameFilter : dialog.nameFilters())
+        if (!suffix.isEmpty() && nameFilter.contains(QStringLiteral("*.") + suffix, Qt::CaseInsensitive)) {
+            dialog.selectNameFilter(nameFilter);
+            break;
+        }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
