@@ -9,8 +9,8 @@
 #include "filters/CsvUpdate.h"
 #include "filters/FilterRegistry.h"
 #include "filters/TextFilter.h"
+#include "filters/TextFilterCommands.h"
 #include "grid/ReportGrid.h"
-#include "platform/FileIo.h"
 
 int RunImportCsv(const std::vector<std::string>& arguments) {
     // IN.csv OUT.invx, or IN.csv --into EXISTING.invx; then --separator S, and for an existing
@@ -56,16 +56,10 @@ int RunImportCsv(const std::vector<std::string>& arguments) {
     } else {
         RememberCatalogueOnDisk(catalogue);
     }
-    std::string bytes;
-    int error = 0;
-    if (!ReadWholeFile(in, bytes, &error)) {
-        ui.Message(60053, {in, FileErrorMessage(error)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+    std::optional<std::string> read = ReadTextFileForImport(in, ui);
+    if (!read)
         return kExitFailure;
-    }
-    if (!IsImportableText(bytes)) {
-        ui.Message(60052, {in}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
-        return kExitFailure;
-    }
+    std::string bytes = std::move(*read);
     CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
     grid.ApplyDocumentHeaders();
     if (updateBy) {

@@ -19,26 +19,29 @@ constexpr int kTextImport = 6;
 constexpr int kTextExport = 8;
 constexpr long long kExportProgressRows = 300;
 
-// The bytes of a Text/CSV file the user chooses; nothing when cancelled, unreadable (60053, with
-// the reason) or no text (60052).
+// The bytes of a Text/CSV file the user chooses; nothing when cancelled or not importable.
 std::optional<std::string> ChooseTextFile(const std::string& startAt, CUiPort& ui) {
     const std::optional<std::string> path = ui.ChooseFileToOpen(LoadString(835), LoadString(834), startAt);
     if (!path)
         return std::nullopt;
+    return ReadTextFileForImport(*path, ui);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadTextFileForImport(const std::string& path, CUiPort& ui) {
     std::string bytes;
     int error = 0;
-    if (!ReadWholeFile(*path, bytes, &error)) {
-        ui.Message(60053, {*path, FileErrorMessage(error)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+    if (!ReadWholeFile(path, bytes, &error)) {
+        ui.Message(60053, {path, FileErrorMessage(error)}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return std::nullopt;
     }
     if (!IsImportableText(bytes)) {
-        ui.Message(60052, {*path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        ui.Message(60052, {path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return std::nullopt;
     }
     return bytes;
 }
-
-}  // namespace
 
 bool ExportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
                        const std::vector<std::string>& iconNames) {

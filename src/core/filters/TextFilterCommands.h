@@ -22,6 +22,10 @@ bool ExportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
 bool ImportTextCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui,
                        const std::vector<std::string>& iconNames, const CDateTime& today);
 
+// The bytes of a Text/CSV file to import; nothing (told) when it cannot be read (60053, with the
+// system's reason) or holds no text (60052).
+std::optional<std::string> ReadTextFileForImport(const std::string& path, CUiPort& ui);
+
 // "Update from Text/CSV...": a file chosen beside the catalogue, then `review` with the key proposed
 // (Reference, or Title when no item has a reference) and a way to prepare the preview by either
 // key; it returns the preview with the entries chosen, or nothing to cancel. Then the update.
