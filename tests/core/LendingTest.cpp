@@ -323,14 +323,20 @@ TEST_F(LendingFixture, ARenamedBorrowerCanTakeTheItemsLentUnderTheOldName) {
     LendItem(doc, Item(1), "Bob", Context());
     doc.SetModifiedFlag(false);
     EXPECT_EQ(CountLentItems(doc, "Ann", false), 1);
-    EXPECT_EQ(RenameBorrowersInItems(doc, {{"Ann", "Anne"}}), 1);
+    EXPECT_EQ(RenameBorrowersInItems(doc, {{"Ann", "Anne"}}, "Rename"), 1);
     EXPECT_EQ(Item(0).Text(kFieldLendedTo), "Anne");
     EXPECT_EQ(Item(1).Text(kFieldLendedTo), "Bob");
     EXPECT_TRUE(doc.IsModified());
     // Names that swap places swap in the items too; an emptied name renames nothing.
-    EXPECT_EQ(RenameBorrowersInItems(doc, {{"Anne", "Bob"}, {"Bob", "Anne"}}), 2);
+    EXPECT_EQ(RenameBorrowersInItems(doc, {{"Anne", "Bob"}, {"Bob", "Anne"}}, "Swap"), 2);
     EXPECT_EQ(Item(0).Text(kFieldLendedTo), "Bob");
     EXPECT_EQ(Item(1).Text(kFieldLendedTo), "Anne");
+    // Each rename is a step of its own: undo takes it back, and what came before stays undoable.
+    ASSERT_TRUE(doc.History().CanUndo());
+    EXPECT_EQ(doc.History().UndoName(), "Swap");
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(Item(0).Text(kFieldLendedTo), "Anne");
+    EXPECT_EQ(doc.History().UndoName(), "Rename");
     page.SetCell(1, 0, " ");
     EXPECT_EQ(page.Renames().size(), 1u);
 }

@@ -131,7 +131,7 @@ TEST_F(UndoFixture, EveryOperationIsUndoneAndRedoneWhole) {
         {"borrower renamed", [&] {
              SelectItems({3});
              LendSelection(grid, "Ann", ui, Lending());
-             RenameBorrowersInItems(doc, {{"ann", "Anne"}});
+             RenameBorrowersInItems(doc, {{"ann", "Anne"}}, "Borrowers");
              doc.SetModifiedFlag();
          }},
         {"properties and headers", [&] {

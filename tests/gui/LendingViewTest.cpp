@@ -4,9 +4,11 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QToolButton>
@@ -305,6 +307,46 @@ private slots:
         for (int item : items) QCOMPARE(Item(item).Text(kFieldLendedTo), std::string_view("Anne"));
         QCOMPARE(m_app->Core().Borrowers().GetField(1, 0), std::string("Anne"));  // kept in memory
         QVERIFY(m_app->Core().Borrowers().IsModified());  // and saved again later
+    }
+
+    // Renaming from another tab: the items lent under the old name follow it in every open
+    // catalogue, each as an undo step there, with what could be undone before still undoable,
+    // and every changed catalogue marked and asked about at exit.
+    void aRenameIsAnUndoStepInEveryCatalogueItChanges() {
+        SelectTwoFreeItems();
+        QVERIFY(Frame().ExecuteCommand(CommandId::LendTopBorrowerFirst));  // to Ann, in Sample
+        const std::string lendStep = Frame().Document(0)->History().UndoName();
+        QVERIFY(Frame().OpenDocument(CopySample(m_home, QStringLiteral("Other.invx"))));
+        QCOMPARE(Frame().CurrentDocument(), 1);
+        CInvenarioDoc& other = *Frame().Document(1);
+        CInvenarioRecord& lentThere = *other.Items()[0];
+        lentThere.SetText(kFieldLendedTo, "ann");
+        other.SetModifiedFlag(false);  // as saved
+        WhenDialogOpens([&](QDialog* sheet) {
+            QTableWidget* table = sheet->findChild<CPeopleEditPage*>()->Table();
+            for (int row = 0; row < table->rowCount(); ++row)
+                if (table->item(row, 0)->text() == QStringLiteral("Ann"))
+                    table->item(row, 0)->setText(QStringLiteral("Anne"));
+            PressOkToClose(sheet);
+        });
+        m_ui.answers = {CUiPort::EAnswer::Yes};
+        QVERIFY(Frame().ExecuteCommand(CommandId::BorrowersManagement));
+        QCOMPARE(m_ui.asked, std::vector<int>{60009});
+        QCOMPARE(lentThere.Text(kFieldLendedTo), std::string_view("Anne"));
+        auto* tabs = Frame().DocumentArea().findChild<QTabBar*>();
+        for (int index : {0, 1}) {
+            CInvenarioDoc& doc = *Frame().Document(index);
+            QVERIFY(doc.IsModified());
+            QVERIFY(tabs->tabText(index).endsWith(QLatin1Char('*')));
+            QCOMPARE(doc.History().UndoName(), std::string("Borrowers management"));
+        }
+        QVERIFY(Frame().Document(0)->Undo());
+        QCOMPARE(Frame().Document(0)->History().UndoName(), lendStep);  // the lend before it stays
+        QVERIFY(Frame().Document(1)->Undo());
+        QCOMPARE(lentThere.Text(kFieldLendedTo), std::string_view("ann"));
+        QVERIFY(!other.IsModified());  // back at the step the file holds
+        Frame().Document(0)->SetModifiedFlag(false);
+        QVERIFY(Frame().CloseDocument(1));  // the next test starts with Sample alone
     }
 
     void theQuickReportShowsEvenWithNothingOpen() {

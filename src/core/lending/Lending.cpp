@@ -8,6 +8,7 @@
 #include "app/StringTable.h"
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
+#include "catalog/UndoHistory.h"
 #include "grid/ReportGrid.h"
 #include "lending/LendRules.h"
 #include "text/TextHelpers.h"
@@ -159,7 +160,9 @@ bool SelectionHasLentItem(const CReportGrid& grid) {
     return false;
 }
 
-int RenameBorrowersInItems(CInvenarioDoc& doc, const std::vector<std::pair<std::string, std::string>>& renames) {
+int RenameBorrowersInItems(CInvenarioDoc& doc, const std::vector<std::pair<std::string, std::string>>& renames,
+                           const std::string& stepName) {
+    CUndoScope step(doc, stepName);
     int changed = 0;
     for (const auto& item : doc.Items()) {
         const std::string_view borrower = item->Text(kFieldLendedTo);

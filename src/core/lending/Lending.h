@@ -60,9 +60,12 @@ int ApplyMultipleLend(CReportGrid& grid, const CInvenarioRecord& edited, CUiPort
 
 // Borrowers renamed in the borrowers list, (old name, new name): the items of the document lent
 // under an old name (without regard to case) take its new one, all in one pass, so names that
-// swap places swap in the items too. The document is marked modified when any changed. Returns
-// how many changed. CountLentItems(doc, old, false) tells beforehand.
-int RenameBorrowersInItems(CInvenarioDoc& doc, const std::vector<std::pair<std::string, std::string>>& renames);
+// swap places swap in the items too. The document is marked modified when any changed, and the
+// change is one undo step named `stepName` (or part of the step already being recorded), so the
+// rename of a borrower lent items in several catalogues can be taken back in each. Returns how
+// many changed. CountLentItems(doc, old, false) tells beforehand.
+int RenameBorrowersInItems(CInvenarioDoc& doc, const std::vector<std::pair<std::string, std::string>>& renames,
+                           const std::string& stepName);
 
 // The lending report's counters over documents.
 struct SLendCounters {

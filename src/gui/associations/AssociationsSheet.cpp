@@ -23,7 +23,8 @@ namespace {
 
 // Items lent under a name that was changed may follow the person: every question is asked on
 // the items as they are, then the accepted renames are applied together.
-bool FollowRenames(const CBorrowersPage& page, CUiPort& ui, const std::vector<CInvenarioDoc*>& documents) {
+bool FollowRenames(const CBorrowersPage& page, CUiPort& ui, const std::vector<CInvenarioDoc*>& documents,
+                   const std::string& stepName) {
     std::vector<std::pair<std::string, std::string>> accepted;
     for (const auto& [oldName, newName] : page.Renames()) {
         int lent = 0;
@@ -33,14 +34,15 @@ bool FollowRenames(const CBorrowersPage& page, CUiPort& ui, const std::vector<CI
             accepted.emplace_back(oldName, newName);
     }
     bool itemsChanged = false;
-    for (CInvenarioDoc* doc : documents) itemsChanged |= RenameBorrowersInItems(*doc, accepted) > 0;
+    for (CInvenarioDoc* doc : documents) itemsChanged |= RenameBorrowersInItems(*doc, accepted, stepName) > 0;
     return itemsChanged;
 }
 
 }  // namespace
 
 SAssociationsResult EditAssociations(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui, int startPage,
-                                     CInvenarioDoc* active, const std::vector<CInvenarioDoc*>& documents) {
+                                     CInvenarioDoc* active, const std::vector<CInvenarioDoc*>& documents,
+                                     const std::string& stepName) {
     WarnIfBorrowersUnreadable(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
     const bool confirm = app.Settings().ConfirmDeletion != 0;
     std::set<int> shown;  // the pages the user has seen: only they apply their changes
@@ -84,7 +86,7 @@ SAssociationsResult EditAssociations(QWidget* parent, CInvenarioAppCore& app, CU
     if (shown.count(2) && people->Page().Modified()) {
         app.Borrowers().SetPersons(people->Page().Persons());
         SaveBorrowers(app.Borrowers(), app.BorrowersPath(), ui, app.Platform().Now());
-        result.itemsChanged = FollowRenames(people->Page(), ui, documents);
+        result.itemsChanged = FollowRenames(people->Page(), ui, documents, stepName);
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class CInvenarioAppCore;
@@ -14,11 +15,12 @@ class QWidget;
 // OK applies each page that was shown: the lists go into the active document (marked modified
 // when they changed), INDEX of the links file is rebuilt, and a changed borrowers list replaces
 // the old one and People.xml is written; items lent under a renamed person may follow the new
-// name (60009). Cancel drops the lists and borrowers changes; links were written as they were
+// name (60009), as an undo step named `stepName` in each document whose items changed. Cancel drops the lists and borrowers changes; links were written as they were
 // made.
 struct SAssociationsResult {
     bool listsChanged = false;
     bool itemsChanged = false;  // borrowers renamed in the items of `documents`
 };
 SAssociationsResult EditAssociations(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui, int startPage,
-                                     CInvenarioDoc* active, const std::vector<CInvenarioDoc*>& documents);
+                                     CInvenarioDoc* active, const std::vector<CInvenarioDoc*>& documents,
+                                     const std::string& stepName);

@@ -208,7 +208,7 @@ void CMainFrame::CreateFrameCommands() {
         },
         hasDocuments);
     const auto associations = [this](int id) {
-        EditAssociations(id == C::CategoriesAndLists ? 0 : id == C::LinksManagement ? 1 : 2);
+        EditAssociations(id == C::CategoriesAndLists ? 0 : id == C::LinksManagement ? 1 : 2, UndoStepName(id));
     };
     for (const int id : {C::CategoriesAndLists, C::LinksManagement, C::BorrowersManagement}) map.Add(id, associations);
     auto customize = [this](int id) {
@@ -516,20 +516,23 @@ void CMainFrame::EditDocumentProperties(CChildFrame* child, int startPage) {
     ShowCurrentDocument();
 }
 
-void CMainFrame::EditAssociations(int startPage) {
+void CMainFrame::EditAssociations(int startPage, const std::string& stepName) {
     std::vector<CInvenarioDoc*> documents;
     for (CChildFrame* child : m_children) documents.push_back(&child->Document());
     CChildFrame* current = m_current;
     const SAssociationsResult result =
-        ::EditAssociations(this, m_app, Ui(), startPage, current ? &current->Document() : nullptr, documents);
+        ::EditAssociations(this, m_app, Ui(), startPage, current ? &current->Document() : nullptr, documents,
+                           stepName);
     if (result.itemsChanged) {
         for (CChildFrame* child : m_children) {  // borrowers renamed in their items
             child->View().Grid().InvalidateSort();
             child->View().Repopulate();
+            child->RefreshTitle();  // the modified mark
         }
+        m_actions->UpdateStates();  // Undo names the rename
     }
     if (current && result.listsChanged)
-        current->RefreshTitle();  // the modified mark
+        current->RefreshTitle();
     ShowCurrentDocument();
 }
 

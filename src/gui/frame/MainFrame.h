@@ -50,7 +50,7 @@ public:
     // "&Document Properties..." (page 0) and "Customi&ze Headers..." (page 1).
     void EditDocumentProperties(CChildFrame* child, int startPage);
     // The "Associations" sheet on a page (0 lists, 1 links, 2 borrowers), on the current document.
-    void EditAssociations(int startPage);
+    void EditAssociations(int startPage, const std::string& stepName);
     // Save and Save As of a document; false when it was not saved. A file changed on disk since
     // it was read asks first; a read-only document and another tab's file are never written.
     bool SaveDocument(int index, bool askForName);
