@@ -5,12 +5,15 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
 #include <QFileDialog>
 #include <QProcess>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QToolButton>
+#include <set>
 
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
@@ -18,6 +21,48 @@
 #include "catalog/InvenarioDoc.h"
 #include "commands/RibbonBar.h"
 #include "frame/MainFrame.h"
+
+namespace {
+
+const QString kUDisks = QStringLiteral("/org/freedesktop/UDisks2");
+
+// The disk service's answers to "GetAll" on its block devices and drives: a USB stick (sdz1 on
+// a removable drive) and a disk image (loop0, no drive, a system device).
+class CStandInDiskService : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != QLatin1String("GetAll") || message.arguments().isEmpty())
+            return false;
+        const QString interface = message.arguments().first().toString();
+        QVariantMap properties;
+        if (message.path() == kUDisks + QStringLiteral("/block_devices/sdz1") && interface.endsWith(QLatin1String(".Block")))
+            properties = {{QStringLiteral("Drive"), QVariant::fromValue(QDBusObjectPath(kUDisks + QStringLiteral("/drives/Stick")))},
+                          {QStringLiteral("HintIgnore"), false}, {QStringLiteral("HintSystem"), false}};
+        else if (message.path() == kUDisks + QStringLiteral("/block_devices/loop0") && interface.endsWith(QLatin1String(".Block")))
+            properties = {{QStringLiteral("Drive"), QVariant::fromValue(QDBusObjectPath(QStringLiteral("/")))},
+                          {QStringLiteral("HintIgnore"), false}, {QStringLiteral("HintSystem"), true}};
+        else if (message.path() == kUDisks + QStringLiteral("/drives/Stick") && interface.endsWith(QLatin1String(".Drive")))
+            properties = {{QStringLiteral("Removable"), true}, {QStringLiteral("MediaRemovable"), true},
+                          {QStringLiteral("Optical"), false}};
+        else
+            return connection.send(message.createErrorReply(QDBusError::UnknownObject, message.path()));
+        return connection.send(message.createReply(QVariant::fromValue(properties)));
+    }
+};
+
+// The signal the service sends when the file system of `device` is mounted at `folder`.
+QDBusMessage Mounted(const QString& device, const QString& folder) {
+    QDBusMessage mounted = QDBusMessage::createSignal(kUDisks + QStringLiteral("/block_devices/") + device,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("PropertiesChanged"));
+    QVariantMap changed;
+    changed.insert(QStringLiteral("MountPoints"), QVariant::fromValue(QList<QByteArray>{folder.toUtf8() + '\0'}));
+    mounted << QStringLiteral("org.freedesktop.UDisks2.Filesystem") << changed << QStringList();
+    return mounted;
+}
+
+}  // namespace
 
 class CFolderScanViewTest : public QObject {
     Q_OBJECT
@@ -88,8 +133,9 @@ private slots:
     }
 
     // A USB stick mounted by the desktop, as the disk service tells it on a bus (a private bus
-    // and a stand-in for the service here): the scan starts at its folder without the sheet.
-    void aMountedVolumeStartsTheScanAtItsFolder() {
+    // and a stand-in for the service here): the scan starts at its folder without the sheet. A
+    // disk image mounted before it starts nothing.
+    void aMountedRemovableVolumeStartsTheScanAtItsFolder() {
         QProcess bus;
         bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                   QStringLiteral("--print-address")});
@@ -99,6 +145,9 @@ private slots:
         const QString address = QString::fromUtf8(bus.readLine()).trimmed();
         QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("disk-service"));
         QVERIFY(service.registerService(QStringLiteral("org.freedesktop.UDisks2")));
+        CStandInDiskService disks;
+        QVERIFY(service.registerVirtualObject(kUDisks, &disks, QDBusConnection::SubPath));
+        qDBusRegisterMetaType<QList<QByteArray>>();  // "aay", as the service sends mount points
 
         CTestCore test(m_home);
         CMainFrame frame(test.core);
@@ -124,16 +173,11 @@ private slots:
             auto* buttons = chooser->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
             QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
         });
-        QDBusMessage mounted = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/UDisks2/block_devices/sdz1"),
-                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                          QStringLiteral("PropertiesChanged"));
-        qDBusRegisterMetaType<QList<QByteArray>>();  // "aay", as the service sends mount points
-        QVariantMap changed;
-        changed.insert(QStringLiteral("MountPoints"), QVariant::fromValue(QList<QByteArray>{stick.path().toUtf8() + '\0'}));
-        mounted << QStringLiteral("org.freedesktop.UDisks2.Filesystem") << changed << QStringList();
-        QVERIFY(service.send(mounted));
+        QTemporaryDir image;
+        QVERIFY(service.send(Mounted(QStringLiteral("loop0"), image.path())));  // answered first: ignored
+        QVERIFY(service.send(Mounted(QStringLiteral("sdz1"), stick.path())));
         QTRY_COMPARE(frame.Document()->Items().size(), before + 1);
-        QCOMPARE(opened, stick.path());
+        QCOMPARE(opened, stick.path());  // the image's folder was never offered
         QCOMPARE(QString::fromStdString(settings.ImpFolderPath), stick.path() + QLatin1Char('/'));
         QCOMPARE(settings.AlwaysShowFilterProps, 1);  // back after the scan
         QDBusConnection::disconnectFromBus(QStringLiteral("disk-service"));

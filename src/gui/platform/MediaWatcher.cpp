@@ -2,11 +2,16 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <QVariantMap>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <functional>
 
 namespace {
 
 const QString kService = QStringLiteral("org.freedesktop.UDisks2");
+const QString kBlock = QStringLiteral("org.freedesktop.UDisks2.Block");
+const QString kDrive = QStringLiteral("org.freedesktop.UDisks2.Drive");
 
 // The first mount point of a "MountPoints" value (an array of NUL-terminated byte strings).
 QString FirstMountPoint(const QVariant& value) {
@@ -49,9 +54,48 @@ void CMediaWatcher::PropertiesChanged(const QDBusMessage& message) {
     if (interface == QLatin1String("org.freedesktop.UDisks2.Filesystem") && changed.contains(QStringLiteral("MountPoints"))) {
         const QString point = FirstMountPoint(changed.value(QStringLiteral("MountPoints")));
         if (!point.isEmpty())  // mounted (an unmount empties the list)
-            emit volumeMounted(point);
+            ReportIfRemovable(message.path(), point);
     } else if (interface == QLatin1String("org.freedesktop.UDisks2.Drive") &&
                changed.value(QStringLiteral("OpticalNumAudioTracks")).toUInt() > 0) {
         emit audioCdInserted();
     }
+}
+
+bool CMediaWatcher::BlockIsUserMedium(const QVariantMap& block) {
+    const QString drive = block.value(QStringLiteral("Drive")).value<QDBusObjectPath>().path();
+    // A block device without a drive ("/") is a loop device, a partition of a RAM disk and the like.
+    return !block.value(QStringLiteral("HintIgnore")).toBool() && !block.value(QStringLiteral("HintSystem")).toBool() &&
+           !drive.isEmpty() && drive != QLatin1String("/");
+}
+
+bool CMediaWatcher::DriveTakesRemovableMedia(const QVariantMap& drive) {
+    return drive.value(QStringLiteral("Removable")).toBool() || drive.value(QStringLiteral("MediaRemovable")).toBool() ||
+           drive.value(QStringLiteral("Optical")).toBool();
+}
+
+void CMediaWatcher::AskProperties(const QString& object, const QString& interface,
+                                  std::function<void(const QVariantMap&)> answered) {
+    QDBusMessage ask = QDBusMessage::createMethodCall(kService, object, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("GetAll"));
+    ask << interface;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [answered = std::move(answered)](QDBusPendingCallWatcher* call) {
+                call->deleteLater();
+                const QDBusPendingReply<QVariantMap> reply = *call;
+                if (!reply.isError())
+                    answered(reply.value());
+            });
+}
+
+void CMediaWatcher::ReportIfRemovable(const QString& blockObject, const QString& mountPoint) {
+    AskProperties(blockObject, kBlock, [this, mountPoint](const QVariantMap& block) {
+        if (!BlockIsUserMedium(block))
+            return;
+        const QString drive = block.value(QStringLiteral("Drive")).value<QDBusObjectPath>().path();
+        AskProperties(drive, kDrive, [this, mountPoint](const QVariantMap& properties) {
+            if (DriveTakesRemovableMedia(properties))
+                emit volumeMounted(mountPoint);
+        });
+    });
 }
