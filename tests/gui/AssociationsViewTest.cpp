@@ -243,6 +243,13 @@ private slots:
             auto* page = sheet->findChild<CLinksEditPage*>();
             // The document's brands and authors are sources, in normal form.
             QVERIFY(page->Sources()->findText(QStringLiteral("MICHAEL_CURTIZ")) >= 0);
+            // Return in the box takes a typed source into the list; the sheet stays open.
+            page->Sources()->lineEdit()->clear();
+            QTest::keyClicks(page->Sources()->lineEdit(), QStringLiteral("orson welles"));
+            QTest::keyClick(page->Sources()->lineEdit(), Qt::Key_Return);
+            QVERIFY(sheet->isVisible());
+            QVERIFY(page->Sources()->findText(QStringLiteral("ORSON_WELLES")) >= 0);
+            QCOMPARE(page->Sources()->currentText(), QStringLiteral("ORSON_WELLES"));
             // A typed source is upper case; the internet link is added at once and opens for editing.
             page->Sources()->lineEdit()->clear();
             QTest::keyClicks(page->Sources()->lineEdit(), QStringLiteral("stanley kubrick"));

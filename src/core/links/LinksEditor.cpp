@@ -58,6 +58,13 @@ void CLinksEditor::Remember(std::optional<std::size_t> row) {
         m_remembered = row;
 }
 
+std::string CLinksEditor::AddTypedSource(const std::string& sourceText) {
+    const std::string normal = NormalizeLinkKey(sourceText);
+    if (!normal.empty())
+        AddSource(normal);
+    return normal;
+}
+
 std::string CLinksEditor::KeyFor(const std::string& sourceText) const {
     const std::string normal = NormalizeLinkKey(sourceText);
     if (!normal.empty())

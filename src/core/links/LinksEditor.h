@@ -46,6 +46,9 @@ public:
     // Erases the links of these rows in one writing, after the question 704 about `selectedCount`
     // rows when `confirm` is on; false when the user said No or the file could not be written.
     bool Erase(const std::vector<std::size_t>& rows, std::size_t selectedCount, bool confirm, CUiPort& ui);
+    // A source typed into the box and confirmed with Return: its normal key joins the sources
+    // (once); the key, empty when the text has none. It is kept in INDEX once it has a link.
+    std::string AddTypedSource(const std::string& sourceText);
     // The first row of a source, none when it has no links.
     std::optional<std::size_t> FirstRowOf(const std::string& source) const;
 

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -65,6 +66,9 @@ CLinksEditPage::CLinksEditPage(CLinks store, const CInvenarioDoc* doc, bool conf
         if (const std::optional<std::size_t> row = m_editor.FirstRowOf(m_sources->itemText(index).toStdString()))
             ShowRow(*row, false);
     });
+    // Return in the box takes the typed source into the list (it does not close the sheet).
+    m_sources->installEventFilter(this);
+    m_sources->lineEdit()->installEventFilter(this);
     auto* sourceLabel = new QLabel(tr("Available sources:"), this);
     sourceLabel->setBuddy(m_sources);
 
@@ -112,6 +116,22 @@ CLinksEditPage::CLinksEditPage(CLinks store, const CInvenarioDoc* doc, bool conf
     layout->addLayout(buttons);
     FillSources(QString());
     Fill();
+}
+
+bool CLinksEditPage::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == m_sources || watched == m_sources->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const std::string source = m_editor.AddTypedSource(m_sources->currentText().toStdString());
+            if (!source.empty()) {
+                FillSources(Q(source));
+                if (const std::optional<std::size_t> row = m_editor.FirstRowOf(source))
+                    ShowRow(*row, false);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CLinksEditPage::FillSources(const QString& select) {

@@ -29,6 +29,9 @@ public:
     void EraseLinks();
     void OpenLinks();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Fill();
     void FillSources(const QString& select);
