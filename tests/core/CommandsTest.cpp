@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "ScriptedUi.h"
@@ -8,6 +9,7 @@
 #include "commands/CommandIds.h"
 #include "commands/CommandRouter.h"
 #include "commands/CommandTable.h"
+#include "commands/KeyBindings.h"
 #include "commands/PictureImport.h"
 #include "commands/RecentFileList.h"
 #include "commands/UndoStepName.h"
@@ -168,4 +170,45 @@ TEST(PictureImport, CopiesReplacesSkipsAndShowsProgressOnlyBeyondEightFiles) {
     EXPECT_EQ(ReadBytes(folder.File("outside/important.txt")), "keep me");
     EXPECT_FALSE(std::filesystem::is_symlink(folder.File("Pictures/p1.jpg")));
     EXPECT_EQ(ReadBytes(folder.File("Pictures/p1.jpg")), "picture 1");
+}
+
+namespace {
+
+std::set<std::string> KeysOf(const CKeyBindings& bindings, int id, bool documentOpen) {
+    std::set<std::string> keys;
+    for (const SKeyBinding& key : bindings.Active(documentOpen))
+        if (key.id == id)
+            keys.insert(key.keys);
+    return keys;
+}
+
+}  // namespace
+
+// A key the user gives to a command is its only key and is taken from the commands that had
+// it, in either state; the changes survive the settings store and a reset brings the table back.
+TEST(KeyBindings, AKeyBelongsToOneCommandAndTheChangesAreKept) {
+    CKeyBindings bindings;
+    EXPECT_EQ(KeysOf(bindings, C::EditCopy, true), (std::set<std::string>{"Ctrl+C", "Ctrl+Ins"}));
+    EXPECT_EQ(KeysOf(bindings, C::Properties, false), std::set<std::string>{"Ctrl+I"});
+
+    std::vector<int> taken = bindings.Assign(C::Find, "ctrl+i");
+    std::sort(taken.begin(), taken.end());
+    std::vector<int> expected{C::ImportLast, C::Properties};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(KeysOf(bindings, C::Find, false), std::set<std::string>{"ctrl+i"});  // now in both states
+    EXPECT_TRUE(KeysOf(bindings, C::ImportLast, true).empty());
+    EXPECT_EQ(KeysOf(bindings, C::Properties, true), std::set<std::string>{"Ctrl+M"});  // its other key stays
+    EXPECT_TRUE(KeysOf(bindings, C::Properties, false).empty());
+    EXPECT_TRUE(bindings.Assign(C::EditCopy, "").empty());  // no key at all
+    EXPECT_TRUE(KeysOf(bindings, C::EditCopy, true).empty());
+
+    CKeyBindings again;
+    again.Parse(bindings.Serialize() + "junk\n99999\tCtrl+J\t11\n");  // an unknown command is skipped
+    EXPECT_EQ(again.Serialize(), bindings.Serialize());
+    EXPECT_EQ(KeysOf(again, C::Properties, true), std::set<std::string>{"Ctrl+M"});
+    again.ResetAll();
+    EXPECT_EQ(again.Serialize(), "");
+    EXPECT_EQ(KeysOf(again, C::Find, true), std::set<std::string>{"Ctrl+F"});
+    EXPECT_EQ(KeysOf(again, C::Properties, false), std::set<std::string>{"Ctrl+I"});
 }

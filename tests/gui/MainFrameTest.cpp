@@ -18,12 +18,15 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -156,8 +159,78 @@ private slots:
         QTRY_VERIFY(quick->widgetForAction(fileNew)->isVisible());
         toggle(CommandId::FileSave);
         QVERIFY(!quick->actions().contains(save));
+        // A ticked command goes back to its place in the menu's order.
         QCOMPARE(frame.Ribbon().QuickAccessShown(),
-                 (std::set<int>{CommandId::FileNew, CommandId::FilePrint, CommandId::EditUndo, CommandId::EditRedo}));
+                 (std::vector<int>{CommandId::FileNew, CommandId::EditUndo, CommandId::EditRedo, CommandId::FilePrint}));
+    }
+
+    // Any command can join the quick access bar, in the user's order, and any command can be
+    // given keys; both work at once and come back after a restart. Alt shows the bar's tips.
+    void customizeChoosesTheBarsCommandsAndTheKeys() {
+        CTestCore test(m_home);
+        CSettingsStore store(m_home.filePath("customized.ini").toStdString());
+        struct CCountingUi : CScriptUi {
+            int inputs = 0;  // Find asks for the text to find
+            std::optional<SInputResult> AskInput(const SInputRequest&) override {
+                ++inputs;
+                return std::nullopt;
+            }
+        } ui;
+        {
+            CMainFrame frame(test.core, &ui);
+            frame.show();
+            frame.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&frame));
+            QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+            WhenModalOpens(QStringLiteral("CustomizeDialog"), [](QDialog* dialog) {
+                auto* commands = dialog->findChild<QListWidget*>(QStringLiteral("CommandList"));
+                const QList<QListWidgetItem*> found = commands->findItems(QStringLiteral("Statistics"), Qt::MatchExactly);
+                QCOMPARE(found.size(), 1);
+                commands->scrollToItem(found[0]);
+                QTest::mouseClick(commands->viewport(), Qt::LeftButton, {}, commands->visualItemRect(found[0]).center());
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("AddQuickAccess")), Qt::LeftButton);
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("QuickAccessUp")), Qt::LeftButton);
+                QTest::keyClick(dialog, Qt::Key_K, Qt::AltModifier);  // the Keyboard page
+                auto* keys = dialog->findChild<QTableWidget*>(QStringLiteral("KeysTable"));
+                QTableWidgetItem* find = keys->findItems(QStringLiteral("Find"), Qt::MatchExactly).value(0);
+                QVERIFY(find);
+                keys->scrollToItem(find);
+                QTest::mouseClick(keys->viewport(), Qt::LeftButton, {}, keys->visualItemRect(find).center());
+                QCOMPARE(keys->item(find->row(), 1)->text(), QKeySequence(QStringLiteral("Ctrl+F")).toString(QKeySequence::NativeText));
+                QWidget* field = dialog->findChild<QLineEdit*>(QStringLiteral("NewKeys"));
+                QTest::mouseClick(field, Qt::LeftButton);
+                QTest::keyClick(field, Qt::Key_M, Qt::ControlModifier);  // Properties' key
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("AssignKeys")), Qt::LeftButton);
+                QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("KeysNote"))->text().contains(QStringLiteral("Properties")));
+                PressOkToClose(dialog);
+            });
+            QVERIFY(frame.ExecuteCommand(CommandId::Options));
+            const std::vector<int> shown = frame.Ribbon().QuickAccessShown();
+            QCOMPARE(shown.size(), std::size_t{5});
+            QCOMPARE(shown[3], CommandId::StatisticsAndCharts);  // moved up above Print
+            QVERIFY(frame.Ribbon().QuickAccessBar()->actions().contains(frame.Actions().Action(CommandId::StatisticsAndCharts)));
+            frame.activateWindow();  // back from the dialog
+            QVERIFY(QTest::qWaitForWindowActive(&frame));
+            QTest::keyClick(frame.focusWidget() ? frame.focusWidget() : &frame, Qt::Key_M, Qt::ControlModifier);
+            QCOMPARE(ui.inputs, 1);
+            QTest::keyClick(frame.focusWidget() ? frame.focusWidget() : &frame, Qt::Key_F, Qt::ControlModifier);
+            QCOMPARE(ui.inputs, 1);  // Find's old key is gone
+
+            // Alt: the bar's buttons take 1, 2, ... in their order; disabled ones show none.
+            QTest::keyPress(&frame, Qt::Key_Alt, Qt::AltModifier);
+            QTest::keyRelease(&frame, Qt::Key_Alt);
+            const QStringList tips = frame.Ribbon().KeyTipTexts();
+            QVERIFY2(tips.contains(QStringLiteral("4")) && tips.contains(QStringLiteral("5")), qPrintable(tips.join(u' ')));
+            QVERIFY(!tips.contains(QStringLiteral("1")));  // Save: nothing to save
+            QTest::keyClick(&frame, Qt::Key_Escape);
+            frame.SaveLayout(store);
+        }
+        CMainFrame again(test.core);
+        again.RestoreLayout(store);
+        QCOMPARE(again.Ribbon().QuickAccessShown()[3], CommandId::StatisticsAndCharts);
+        std::vector<SKeyBinding> findKeys = again.Actions().KeyBindings().KeysOf(CommandId::Find);
+        QCOMPARE(findKeys.size(), std::size_t{1});
+        QCOMPARE(findKeys[0].keys, std::string("Ctrl+M"));
     }
 
     void keyTipsChooseATabThenAControl() {
@@ -284,13 +357,13 @@ private slots:
         {
             CMainFrame frame(core);
             QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
-            frame.Ribbon().SetQuickAccessShown({CommandId::FileOpen});
+            frame.Ribbon().SetQuickAccessShown({CommandId::FileOpen});  // a vector: the bar's order
             frame.statusBar()->hide();
             frame.SaveLayout(store);
         }
         CMainFrame again(core);
         again.RestoreLayout(store);
-        QCOMPARE(again.Ribbon().QuickAccessShown(), (std::set<int>{CommandId::FileOpen}));
+        QCOMPARE(again.Ribbon().QuickAccessShown(), std::vector<int>{CommandId::FileOpen});
         QVERIFY(again.statusBar()->isHidden());
         QAction* recent = again.Actions().Action(CommandId::FileMruFirst);
         QVERIFY(recent->isVisible());

@@ -279,6 +279,17 @@ const std::vector<SQuickAccessEntry>& QuickAccessCommands() {
     return entries;
 }
 
+std::vector<int> CustomizableCommands() {
+    std::vector<std::pair<std::string, int>> named;
+    for (const SCommandInfo& command : CommandTable())
+        if (command.id < C::FileMruFirst || command.id >= C::FileMruFirst + C::FileMruCount)
+            named.emplace_back(CommandCaption(command.id), command.id);
+    std::sort(named.begin(), named.end());
+    std::vector<int> ids;
+    for (const auto& [caption, id] : named) ids.push_back(id);
+    return ids;
+}
+
 std::vector<std::string> AssignKeyTips(const std::vector<std::string>& captions, const std::vector<char>& fixed) {
     auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
     auto usable = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };

@@ -60,6 +60,10 @@ const std::vector<SRibbonTab>& RibbonTabs();
 // The File menu of the system button: command ids in order, 0 for a separator and
 // CommandId::FileMruFirst where the recent files go.
 const std::vector<int>& SystemMenuCommands();
+// The commands a user may put on the quick access bar and give keys to: every command but the
+// recent-file entries, sorted by caption.
+std::vector<int> CustomizableCommands();
+
 // The quick access bar's commands and whether each shows until the user changes it.
 struct SQuickAccessEntry {
     int id;

@@ -85,11 +85,16 @@ void CCommandActions::SetDocumentOpen(bool documentOpen) {
         InstallAccelerators(documentOpen);
 }
 
+void CCommandActions::SetKeyBindings(const CKeyBindings& bindings) {
+    m_bindings = bindings;
+    InstallAccelerators(m_documentOpen);
+}
+
 void CCommandActions::InstallAccelerators(bool documentOpen) {
     qDeleteAll(m_shortcuts);
     m_shortcuts.clear();
-    for (const SAccelerator& accelerator : ActiveAccelerators(documentOpen)) {
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(accelerator.keys), QKeySequence::PortableText),
+    for (const SKeyBinding& accelerator : m_bindings.Active(documentOpen)) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(accelerator.keys), QKeySequence::PortableText),
                                        m_window);
         shortcut->setContext(Qt::WindowShortcut);
         const int id = accelerator.id;

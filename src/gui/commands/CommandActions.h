@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commands/CommandRouter.h"
+#include "commands/KeyBindings.h"
 
 class QAction;
 class QShortcut;
@@ -26,6 +27,9 @@ public:
     void UpdateStates();
     // Switches the keyboard accelerators between the sets with and without an open document.
     void SetDocumentOpen(bool documentOpen);
+    // The keys of the commands, the table's with the user's changes; setting them puts them in force.
+    const CKeyBindings& KeyBindings() const { return m_bindings; }
+    void SetKeyBindings(const CKeyBindings& bindings);
     // Carries out a command if its handler enables it; the states are refreshed afterwards.
     bool Execute(int id);
 
@@ -40,6 +44,7 @@ private:
     QWidget* m_window;
     std::unordered_map<int, QAction*> m_actions;
     std::vector<QShortcut*> m_shortcuts;
+    CKeyBindings m_bindings;
     bool m_documentOpen = false;
     bool m_acceleratorsInstalled = false;
 };

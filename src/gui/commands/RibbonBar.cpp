@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/StringTable.h"
 #include "platform/QtText.h"
@@ -22,6 +23,20 @@
 namespace {
 
 constexpr int kRowsPerColumn = 3;
+
+// Where a command of the bar's menu goes back when it is ticked: before the first shown command
+// that comes after it in the menu, else at the end.
+std::size_t QuickAccessPlace(const std::vector<int>& shown, int id) {
+    const auto& entries = QuickAccessCommands();
+    auto rank = [&](int command) {
+        return std::find_if(entries.begin(), entries.end(), [&](const SQuickAccessEntry& e) { return e.id == command; }) -
+               entries.begin();
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (rank(shown[i]) > rank(id) && rank(shown[i]) < static_cast<std::ptrdiff_t>(entries.size()))
+            return i;
+    return shown.size();
+}
 
 // A control's caption as the key tips read it: the access key marked with "&".
 std::string KeyTipCaption(const QWidget* control) {
@@ -220,17 +235,16 @@ void CRibbonBar::BuildQuickAccess() {
     m_quickAccessMenu = new QMenu(tr("Customize Quick Access Toolbar"), this);
     for (const SQuickAccessEntry& entry : QuickAccessCommands()) {
         if (entry.shown)
-            m_quickShown.insert(entry.id);
+            m_quickShown.push_back(entry.id);
         QAction* toggle = m_quickAccessMenu->addAction(QString::fromStdString(CommandCaption(entry.id)));
         toggle->setCheckable(true);
         toggle->setObjectName(QStringLiteral("quickAccessToggle%1").arg(entry.id));
         const int id = entry.id;
         connect(toggle, &QAction::toggled, this, [this, id](bool on) {
-            std::set<int> shown = m_quickShown;
+            std::vector<int> shown = m_quickShown;
+            std::erase(shown, id);
             if (on)
-                shown.insert(id);
-            else
-                shown.erase(id);
+                shown.insert(shown.begin() + static_cast<std::ptrdiff_t>(QuickAccessPlace(shown, id)), id);
             SetQuickAccessShown(shown);
         });
     }
@@ -247,18 +261,23 @@ void CRibbonBar::BuildQuickAccess() {
     SetQuickAccessShown(m_quickShown);
 }
 
-void CRibbonBar::SetQuickAccessShown(const std::set<int>& ids) {
-    m_quickShown = ids;
-    // The bar holds the shown commands alone, in the table's order, before its menu button (the
+void CRibbonBar::SetQuickAccessShown(const std::vector<int>& wanted) {
+    const std::vector<int> ids = wanted;  // `wanted` may be the list itself
+    // The bar holds the shown commands alone, in their order, before its menu button (the
     // actions are shared with the menus, so they are taken off the bar rather than hidden).
-    for (const SQuickAccessEntry& entry : QuickAccessCommands()) {
-        QAction* action = m_actions.Action(entry.id);
-        m_quickAccess->removeAction(action);
-        if (ids.count(entry.id) != 0)
-            m_quickAccess->insertAction(m_quickAccessMore, action);
+    for (int id : m_quickShown)
+        if (QAction* action = m_actions.Action(id))
+            m_quickAccess->removeAction(action);
+    m_quickShown.clear();
+    for (int id : ids) {
+        QAction* action = m_actions.Action(id);
+        if (!action || std::find(m_quickShown.begin(), m_quickShown.end(), id) != m_quickShown.end())
+            continue;  // unknown, or twice
+        m_quickAccess->insertAction(m_quickAccessMore, action);
+        m_quickShown.push_back(id);
     }
     for (const SQuickAccessEntry& entry : QuickAccessCommands()) {
-        const bool shown = ids.count(entry.id) != 0;
+        const bool shown = std::find(m_quickShown.begin(), m_quickShown.end(), entry.id) != m_quickShown.end();
         if (auto* toggle = m_quickAccessMenu->findChild<QAction*>(QStringLiteral("quickAccessToggle%1").arg(entry.id))) {
             const QSignalBlocker block(toggle);
             toggle->setChecked(shown);
@@ -277,6 +296,17 @@ void CRibbonBar::ShowKeyTips() {
     std::vector<char> fixed = {'F'};
     std::vector<QWidget*> targets = {m_fileButton};
     std::vector<int> tabs = {-1};
+    // The quick access bar's buttons take the digits, in their order on the bar.
+    char digit = '1';
+    for (int id : m_quickShown) {
+        QWidget* button = m_quickAccess->widgetForAction(m_actions.Action(id));
+        if (!button || digit > '9' || m_quickAccess->isHidden())
+            continue;
+        captions.push_back(m_actions.Action(id)->iconText().toStdString());
+        fixed.push_back(digit++);
+        targets.push_back(button);
+        tabs.push_back(-1);
+    }
     for (int i = 0; i < m_tabs->count(); ++i) {
         captions.push_back(m_tabs->tabText(i).toStdString());
         fixed.push_back(0);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QWidget>
-#include <set>
+#include <vector>
 
 class CCommandActions;
 class QMenu;
@@ -28,14 +28,15 @@ public:
     // The controls of the current tab, in order (for the key tips and tests).
     QList<QWidget*> CurrentControls() const;
 
-    // The commands shown on the quick access bar.
-    std::set<int> QuickAccessShown() const { return m_quickShown; }
-    void SetQuickAccessShown(const std::set<int>& ids);
+    // The commands shown on the quick access bar, in their order there (any command may be).
+    const std::vector<int>& QuickAccessShown() const { return m_quickShown; }
+    void SetQuickAccessShown(const std::vector<int>& ids);
     // The recent files of the File menu, newest first.
     void SetRecentFiles(const QStringList& paths);
 
     bool KeyTipsShown() const { return !m_keyTipLabels.isEmpty(); }
-    // The tips of the File button and the tabs (Alt), then of the chosen tab's controls.
+    // The tips of the File button, the quick access bar's buttons (1 to 9) and the tabs (Alt),
+    // then of the chosen tab's controls.
     void ShowKeyTips();
     void ShowControlKeyTips();
     // The texts of the tips on screen.
@@ -64,7 +65,7 @@ private:
     QTabBar* m_tabs;
     QStackedWidget* m_pages;
     std::vector<QList<QWidget*>> m_pageControls;
-    std::set<int> m_quickShown;
+    std::vector<int> m_quickShown;
     QList<QLabel*> m_keyTipLabels;
     struct SKeyTip {
         QString tip;

@@ -662,10 +662,15 @@ void CMainFrame::RestoreLayout(const CSettingsStore& store) {
     if (!layout.isEmpty())
         restoreState(QByteArray::fromBase64(layout.toLatin1()));
     if (store.Read(kBarsSection, "QuickAccess")) {
-        std::set<int> shown;
+        std::vector<int> shown;  // in the bar's order
         for (const QString& id : StoredBytes(store, kBarsSection, "QuickAccess").split(QLatin1Char(','), Qt::SkipEmptyParts))
-            shown.insert(id.toInt());
+            shown.push_back(id.toInt());
         m_ribbon->SetQuickAccessShown(shown);
+    }
+    if (const std::optional<std::string> keys = store.Read(kBarsSection, "Keys")) {
+        CKeyBindings bindings;
+        bindings.Parse(*keys);
+        m_actions->SetKeyBindings(bindings);
     }
     m_ribbon->QuickAccessBar()->setVisible(store.GetInt(kBarsSection, "QuickAccessVisible", 1) != 0);
     statusBar()->setVisible(store.GetInt(kBarsSection, "StatusBar", 1) != 0);
@@ -685,6 +690,7 @@ void CMainFrame::SaveLayout(CSettingsStore& store) const {
     QStringList shown;
     for (int id : m_ribbon->QuickAccessShown()) shown << QString::number(id);
     store.WriteString(kBarsSection, "QuickAccess", shown.join(QLatin1Char(',')).toStdString());
+    store.WriteString(kBarsSection, "Keys", m_actions->KeyBindings().Serialize());
     store.WriteInt(kBarsSection, "QuickAccessVisible", m_ribbon->QuickAccessBar()->isHidden() ? 0 : 1);
     store.WriteInt(kBarsSection, "StatusBar", statusBar()->isHidden() ? 0 : 1);
     store.WriteInt(kBarsSection, "Tab", m_ribbon->Tabs()->currentIndex());
