@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableWidget>
@@ -49,6 +50,10 @@ private slots:
         frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         QCOMPARE(frame->windowTitle(), QStringLiteral("Invenario"));
+        // The first window fits the screen, however small or scaled the screen is.
+        const QRect available = frame->screen()->availableGeometry();
+        QVERIFY2(frame->width() <= available.width() && frame->height() <= available.height(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(frame->width()).arg(frame->height()).arg(available.width()).arg(available.height())));
         QVERIFY(frame->close());
         QTRY_VERIFY(guard.isNull());
     }
@@ -348,6 +353,21 @@ private slots:
         frame.ShowPreviewPicture("Alien", "../Sample.invx", INVENARIO_SAMPLES "/Pictures/", true);
         QVERIFY(frame.PreviewPicturePath().empty());
         QVERIFY(!frame.CommandState(CommandId::ViewPicture).enabled);
+    }
+
+    // One long name must not make the File menu wider than the screen: the middle of the path
+    // gives way, its start and the file name stay, and the whole path is the entry's tip.
+    void aLongRecentPathIsShortenedInTheMiddle() {
+        CTestCore test(m_home);
+        CMainFrame frame(test.core);
+        const QString path = QStringLiteral("/home/collector/") + QString(300, QLatin1Char('x')) + QStringLiteral("/Films.invx");
+        frame.Ribbon().SetRecentFiles({path});
+        QAction* recent = frame.Actions().Action(CommandId::FileMruFirst);
+        QVERIFY(recent->text().startsWith(QStringLiteral("&1 /home/collector/")));
+        QVERIFY(recent->text().endsWith(QStringLiteral("/Films.invx")));
+        QVERIFY(recent->text().contains(QChar(0x2026)));
+        QCOMPARE(recent->statusTip(), path);
+        QVERIFY(frame.Ribbon().SystemMenu()->sizeHint().width() < 700);
     }
 
     void layoutRecentFilesAndBarsSurviveARestart() {

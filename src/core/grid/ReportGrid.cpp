@@ -29,9 +29,9 @@ constexpr SColumnSpec kColumns[kFieldCount] = {
     {18, false, 19, true, true},  {50, true, 12, true, true},  {60, true, 11, true, true},
     {30, true, -1, true, true},   {80, true, 10, true, true},  {70, true, -1, true, true},
     {70, true, -1, true, true},   {40, false, -1, true, true}, {30, true, -1, true, true},
-    {60, true, -1, true, true},   {60, true, -1, true, false}, {60, true, -1, true, false},
+    {110, true, -1, true, true},  {60, true, -1, true, false}, {60, true, -1, true, false},
     {60, true, -1, false, false}, {70, true, -1, true, false}, {60, true, 13, false, false},
-};
+};  // Lent To (18) fits a first and last name
 
 // A-Z folded to a-z, every other byte as it is.
 struct SFoldTable {

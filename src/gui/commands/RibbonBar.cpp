@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int kRowsPerColumn = 3;
+constexpr int kRecentFileChars = 60;  // the width of a recent-file entry in the File menu
 
 // Where a command of the bar's menu goes back when it is ticked: before the first shown command
 // that comes after it in the menu, else at the end.
@@ -220,8 +222,12 @@ void CRibbonBar::SetRecentFiles(const QStringList& paths) {
         const bool used = i < paths.size();
         action->setVisible(used);
         if (used) {
-            QString shown = paths[i];
+            // A long path keeps its start and its file name; the whole path is the status tip.
+            const QFontMetrics metrics(QApplication::font("QMenu"));
+            QString shown = metrics.elidedText(paths[i], Qt::ElideMiddle, metrics.averageCharWidth() * kRecentFileChars);
             shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            action->setStatusTip(paths[i]);
+            action->setToolTip(paths[i]);
             action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
             action->setData(paths[i]);
         }

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabBar>
@@ -63,6 +64,14 @@ constexpr const char* kWorkspaceSection = "Workspace";
 constexpr const char* kBarsSection = "Bars";
 constexpr int kTabTextWidth = 260;  // pixels of a tab's title before it is cut short
 
+// The size of a window that has no stored geometry yet: roomy, but never larger than the
+// screen's free area (a small screen, or a large scale factor such as QT_SCALE_FACTOR=2).
+QSize FirstWindowSize() {
+    const QSize wanted(1024, 700);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? wanted.boundedTo(screen->availableGeometry().size() * 0.95) : wanted;
+}
+
 QString StoredBytes(const CSettingsStore& store, const char* section, const char* name) {
     return QString::fromStdString(store.GetString(section, name, ""));
 }
@@ -82,7 +91,7 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
     setObjectName(QStringLiteral("MainFrame"));
     setWindowIcon(CommandIcon("package-x-generic"));
     setAcceptDrops(true);
-    resize(1024, 700);
+    resize(FirstWindowSize());
     setMenuWidget(m_ribbon);
 
     m_mdi->setObjectName(QStringLiteral("DocumentArea"));
