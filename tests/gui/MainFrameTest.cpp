@@ -220,6 +220,9 @@ private slots:
             QCOMPARE(ui.inputs, 1);
             QTest::keyClick(frame.focusWidget() ? frame.focusWidget() : &frame, Qt::Key_F, Qt::ControlModifier);
             QCOMPARE(ui.inputs, 1);  // Find's old key is gone
+            const QString findText = frame.Actions().Action(CommandId::Find)->text();  // the menus show the new key
+            QVERIFY2(findText.endsWith(QLatin1Char('\t') + QKeySequence(QStringLiteral("Ctrl+M")).toString(QKeySequence::NativeText)),
+                     qPrintable(findText));
 
             // Alt: the bar's buttons take 1, 2, ... in their order; disabled ones show none.
             QTest::keyPress(&frame, Qt::Key_Alt, Qt::AltModifier);

@@ -6,7 +6,9 @@
 #include <QKeySequence>
 #include <QShortcut>
 #include <QWidget>
+#include <algorithm>
 
+#include "commands/CommandIds.h"
 #include "commands/CommandTable.h"
 
 QIcon CommandIcon(const char* name) {
@@ -103,4 +105,30 @@ void CCommandActions::InstallAccelerators(bool documentOpen) {
     }
     m_documentOpen = documentOpen;
     m_acceleratorsInstalled = true;
+    ShowKeysInMenuTexts();
+}
+
+void CCommandActions::ShowKeysInMenuTexts() {
+    // A menu shows a command's key after the tab of its text: the key in force now, else its
+    // first. Keys the grid handles itself (Delete, Insert) stay as the table's text has them.
+    for (const SCommandInfo& command : CommandTable()) {
+        if (command.id >= CommandId::FileMruFirst && command.id < CommandId::FileMruFirst + CommandId::FileMruCount)
+            continue;  // their texts are the recent files
+        const std::vector<SKeyBinding> keys = m_bindings.KeysOf(command.id);
+        const QString full = QString::fromUtf8(command.text);
+        if (keys.empty() && !m_bindings.Changed(command.id)) {
+            m_actions.at(command.id)->setText(full);
+            continue;
+        }
+        QString text = full.section(QLatin1Char('\t'), 0, 0);
+        if (!keys.empty()) {
+            const auto now = std::find_if(keys.begin(), keys.end(), [this](const SKeyBinding& key) {
+                return m_documentOpen ? key.withDocument : key.withoutDocument;
+            });
+            const SKeyBinding& shown = now != keys.end() ? *now : keys.front();
+            text += QLatin1Char('\t') +
+                    QKeySequence(QString::fromStdString(shown.keys), QKeySequence::PortableText).toString(QKeySequence::NativeText);
+        }
+        m_actions.at(command.id)->setText(text);
+    }
 }

@@ -39,6 +39,7 @@ signals:
 
 private:
     void InstallAccelerators(bool documentOpen);
+    void ShowKeysInMenuTexts();
 
     CCommandRouter& m_router;
     QWidget* m_window;
