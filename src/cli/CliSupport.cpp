@@ -199,9 +199,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "      exif, mp3, avi, html, version, ole) and the readers' text lines under \"reader.lines:\"",
          RunMetadata},
         {"print",
-         "print CATALOGUE OUT.pdf [--layout-from-document]\n"
+         "print CATALOGUE OUT.pdf [--layout-from-document] [--pages A-B]\n"
          "      print the catalogue's grid into a PDF file (A4 landscape) with the document's header and\n"
-         "      footer; --layout-from-document takes the columns, groups and sort it was saved with",
+         "      footer; columns that do not fit continue on the next pages, led by the title;\n"
+         "      --layout-from-document takes the columns, groups and sort it was saved with; --pages\n"
+         "      prints only pages A to B (\"3\" one page, \"4-\" to the end)",
          RunPrint},
         {"stats",
          "stats CATALOGUE [--field N] [--csv] [--chart OUT.png] [--size WxH]\n"

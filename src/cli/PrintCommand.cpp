@@ -13,9 +13,24 @@
 #include "grid/ReportGrid.h"
 
 int RunPrint(const std::vector<std::string>& arguments) {
+    // "--pages A-B" is taken out first; the rest are switches and the two files.
+    std::vector<std::string> rest;
+    SPageRange pageRange;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] != "--pages") {
+            rest.push_back(arguments[i]);
+            continue;
+        }
+        const std::optional<SPageRange> range = i + 1 < arguments.size() ? ParsePageRange(arguments[++i]) : std::nullopt;
+        if (!range) {
+            std::fprintf(stderr, "invenario-cli: --pages wants a range such as 2-5, 3 or 4-\n");
+            return kExitUsage;
+        }
+        pageRange = *range;
+    }
     std::vector<std::string> positional;
     bool documentLayout = false;
-    if (!SplitArguments(arguments, {{"--layout-from-document", &documentLayout}}, positional) || positional.size() != 2)
+    if (!SplitArguments(rest, {{"--layout-from-document", &documentLayout}}, positional) || positional.size() != 2)
         return kExitUsage;
     if (OutputIsAnInput(positional[1], {positional[0]}))
         return kExitFailure;
@@ -40,7 +55,10 @@ int RunPrint(const std::vector<std::string>& arguments) {
         writer.setPageOrientation(QPageLayout::Landscape);
         writer.setResolution(300);
         writer.setTitle(QString::fromStdString(doc->Properties().title));
-        pages = PaintGrid(writer, grid, env.app.Settings(), {LoadString(127), doc->Properties().title, env.platform.Now()});
+        pages = PaintGrid(writer, grid, env.app.Settings(),
+                          {LoadString(127), doc->Properties().title, env.platform.Now(), pageRange});
+        if (pages == 0)
+            error = "the printout has no page in that range";
         return pages > 0;
     }, error);
     if (!written) {

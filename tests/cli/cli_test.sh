@@ -359,11 +359,21 @@ fi
 # titles in the view's order.
 if command -v pdftotext >/dev/null; then
     "$cli" print "$sample" "$work/print.pdf" --layout-from-document >"$work/out" 2>"$work/err"
-    check "print to PDF" 0 $? grep -q "^1 page(s), 34 items" "$work/out"
+    check "print to PDF" 0 $? grep -q "^2 page(s), 34 items" "$work/out"
     pdftotext -layout "$work/print.pdf" "$work/print.txt"
     check "with the document's title in the header" 0 $? grep -q "Sample collection" "$work/print.txt"
-    check "and the footer's banner and page count" 0 0 grep -q "Invenario 7.1.*Page 1 / 1" "$work/print.txt"
+    check "and the footer's banner and page count" 0 0 grep -q "Invenario 7.1.*Page 1 / 2" "$work/print.txt"
     check "the titles in view order" 0 0 test "$(grep -n "Amélie\|Casablanca" "$work/print.txt" | head -1 | grep -c Amélie)" = 1
+    check "every value whole" 0 0 grep -q "Amélie  *Comedy  *UGC  *Jean-Pierre Jeunet  *2001  *France  *5  *02:02:00  *2024/03/12" "$work/print.txt"
+    check "the columns that do not fit continue, led by the title" 0 0 grep -q "^Casablanca  *DVD-0002 .*Marc Dubois" "$work/print.txt"
+    "$cli" print "$sample" "$work/page2.pdf" --pages 2- >"$work/out" 2>"$work/err"
+    check "a page range" 0 $? grep -q "^1 page(s), 34 items" "$work/out"
+    check "prints its pages alone" 0 0 test "$(pdftotext "$work/page2.pdf" - | grep -c "Page 2 / 2")" = 1
+    "$cli" print "$sample" "$work/page9.pdf" --pages 9 >"$work/out" 2>"$work/err"
+    check "a range past the end writes nothing" 1 $? says "no page in that range"
+    check "and leaves no file" 0 0 test ! -e "$work/page9.pdf"
+    "$cli" print "$sample" "$work/bad.pdf" --pages 5-2 >"$work/out" 2>"$work/err"
+    check "a backward range is refused" 2 $? says "pages wants a range"
     "$cli" print "$sample" "$work/no/such/folder/print.pdf" >"$work/out" 2>"$work/err"
     check "an unwritable PDF is told" 1 $? says "cannot write .*print.pdf: No such file or directory"
 fi

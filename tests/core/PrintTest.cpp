@@ -50,7 +50,7 @@ TEST(PrintFormat, VariablesSectionsAndLines) {
     for (const SCase& c : cases) EXPECT_EQ(ExpandPrintFormat(c.format, values), c.lines) << c.format;
 }
 
-TEST(PrintFormat, PagesKeepGroupRowsWithTheirRowsAndColumnsFit) {
+TEST(PrintFormat, PagesKeepGroupRowsWithTheirRows) {
     // Ten rows of 10 on pages of 35: three rows a page.
     const std::vector<int> ten(10, 10);
     std::vector<bool> groups(10, false);
@@ -68,7 +68,46 @@ TEST(PrintFormat, PagesKeepGroupRowsWithTheirRowsAndColumnsFit) {
     // A row taller than the page gets one of its own; no rows still print one page.
     EXPECT_EQ(PaginateRows({50, 10}, {0, 0}, {false, false}, 35), (std::vector<SPageRows>{{0, 1}, {1, 1}}));
     EXPECT_EQ(PaginateRows({}, {}, {}, 35), (std::vector<SPageRows>{{0, 0}}));
+}
 
-    EXPECT_EQ(FitColumnWidths({100, 300}, 800), (std::vector<int>{100, 300}));
-    EXPECT_EQ(FitColumnWidths({100, 300}, 200), (std::vector<int>{50, 150}));
+// Columns wider than the page continue on following pages, each band after the first led by
+// the title column; nothing is squeezed, nothing printed twice, nothing left out.
+TEST(PrintFormat, ColumnsContinueOnFollowingPagesLedByTheTitle) {
+    using Bands = std::vector<std::vector<std::size_t>>;
+    struct SCase {
+        std::vector<int> widths;
+        int page;
+        std::optional<std::size_t> title;
+        Bands bands;
+    };
+    const SCase cases[] = {
+        {{100, 300}, 800, 0, {{0, 1}}},                                  // fits: one band
+        {{50, 200, 300, 300, 100}, 600, 1, {{0, 1, 2}, {1, 3, 4}}},      // the title leads the second band
+        {{50, 200, 300, 300, 450}, 600, 1, {{0, 1, 2}, {1, 3}, {4}}},    // no room for the title beside 450
+        {{300, 300, 300, 100}, 600, 3, {{0, 1}, {3, 2}}},                // a title further right leads at once
+        {{900, 100}, 600, 0, {{0}, {1}}},                                // the title alone is wider than the page
+        {{100, 700, 100}, 600, std::nullopt, {{0}, {1}, {2}}},           // no title column
+        {{}, 600, std::nullopt, {{}}},
+    };
+    for (const SCase& c : cases) EXPECT_EQ(PlanColumnBands(c.widths, c.page, c.title), c.bands);
+}
+
+TEST(PrintFormat, PageRanges) {
+    struct SCase {
+        const char* text;
+        std::optional<SPageRange> range;
+    };
+    const SCase cases[] = {{"2-5", SPageRange{2, 5}}, {"3", SPageRange{3, 3}}, {"4-", SPageRange{4, 0}},
+                           {"0-2", std::nullopt},     {"5-2", std::nullopt},   {"-3", std::nullopt},
+                           {"a-b", std::nullopt},     {"", std::nullopt},      {"1-2-3", std::nullopt}};
+    for (const SCase& c : cases) {
+        const std::optional<SPageRange> range = ParsePageRange(c.text);
+        ASSERT_EQ(range.has_value(), c.range.has_value()) << c.text;
+        if (range) {
+            EXPECT_EQ(range->from, c.range->from) << c.text;
+            EXPECT_EQ(range->to, c.range->to) << c.text;
+        }
+    }
+    EXPECT_TRUE((SPageRange{2, 0}.Contains(99)));
+    EXPECT_FALSE((SPageRange{2, 3}.Contains(4)));
 }

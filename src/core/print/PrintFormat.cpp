@@ -1,5 +1,7 @@
 #include "print/PrintFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <numeric>
 
@@ -121,12 +123,54 @@ std::vector<SPageRows> PaginateRows(const std::vector<int>& heights, const std::
     return pages;
 }
 
-std::vector<int> FitColumnWidths(const std::vector<int>& widths, int pageWidth) {
-    const long long total = std::accumulate(widths.begin(), widths.end(), 0LL);
-    if (total <= pageWidth || total <= 0)
-        return widths;
-    std::vector<int> fitted;
-    fitted.reserve(widths.size());
-    for (const int width : widths) fitted.push_back(static_cast<int>(static_cast<long long>(width) * pageWidth / total));
-    return fitted;
+std::vector<std::vector<std::size_t>> PlanColumnBands(const std::vector<int>& widths, int pageWidth,
+                                                      std::optional<std::size_t> repeated) {
+    // The title's place, or the column count when there is none.
+    const std::size_t title = repeated.value_or(widths.size()) < widths.size() ? *repeated : widths.size();
+    std::vector<std::vector<std::size_t>> bands(1);
+    int used = 0;
+    bool titlePrinted = false;
+    for (std::size_t column = 0; column < widths.size(); ++column) {
+        const bool isTitle = column == title;
+        if (isTitle && titlePrinted)
+            continue;  // it leads the bands already
+        const int width = std::max(widths[column], 0);
+        if (!bands.back().empty() && used + width > pageWidth) {
+            bands.emplace_back();
+            used = 0;
+            // The title leads the new band when it leaves room for the column that needed it.
+            if (title < widths.size() && !isTitle && widths[title] + width <= pageWidth) {
+                bands.back().push_back(title);
+                used = widths[title];
+                titlePrinted = true;
+            }
+        }
+        bands.back().push_back(column);
+        used += width;
+        titlePrinted = titlePrinted || isTitle;
+    }
+    return bands;
+}
+
+std::optional<SPageRange> ParsePageRange(const std::string& text) {
+    auto number = [](std::string_view digits) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || value < 1)
+            return std::nullopt;
+        return value;
+    };
+    const std::size_t dash = text.find('-');
+    const std::string_view all(text);
+    const std::optional<int> from = number(all.substr(0, dash));
+    if (!from)
+        return std::nullopt;
+    if (dash == std::string::npos)
+        return SPageRange{*from, *from};
+    if (dash + 1 == text.size())
+        return SPageRange{*from, 0};
+    const std::optional<int> to = number(all.substr(dash + 1));
+    if (!to || *to < *from)
+        return std::nullopt;
+    return SPageRange{*from, *to};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,5 +54,19 @@ struct SPageRows {
 std::vector<SPageRows> PaginateRows(const std::vector<int>& heights, const std::vector<int>& depths,
                                     const std::vector<bool>& groupRows, int bodyHeight);
 
-// Column widths scaled down in proportion so that they fit the page width (never widened).
-std::vector<int> FitColumnWidths(const std::vector<int>& widths, int pageWidth);
+// The columns of each page across, for a grid wider than the page: `widths` are the columns'
+// widths in print order (each as wide as its header and its widest value, up to a cap), and
+// every band after the first starts with the `repeated` column (the title) when there is one,
+// so that a reader knows which item a row is. A column wider than the page gets a band of its
+// own (cut at the page edge). An empty grid has one empty band.
+std::vector<std::vector<std::size_t>> PlanColumnBands(const std::vector<int>& widths, int pageWidth,
+                                                      std::optional<std::size_t> repeated);
+
+// The pages a job prints, counted from 1; `to` 0: to the end.
+struct SPageRange {
+    int from = 1;
+    int to = 0;
+    bool Contains(int page) const { return page >= from && (to == 0 || page <= to); }
+};
+// "A-B", "A-", "A" (one page): the range, none for anything else (a page before 1, B before A).
+std::optional<SPageRange> ParsePageRange(const std::string& text);

@@ -13,6 +13,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "GridPainter.h"
@@ -33,6 +34,8 @@ namespace C = CommandId;
 
 namespace {
 
+constexpr int kMaxPrintedPage = 99999;  // the print dialog's page boxes go up to here
+
 QPrinter& ApplicationPrinter() {
     static QPrinter printer(QPrinter::HighResolution);
     return printer;
@@ -40,8 +43,8 @@ QPrinter& ApplicationPrinter() {
 
 // A job on the printer, or into the PDF file the printer names. A preview paints on the printer
 // (with an engine of its own) whatever file it last printed to: that file is not written then.
-void Print(QPrinter& printer, const CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui) {
-    const SGridPrintJob job{LoadString(127), grid.Document().Properties().title, app.Platform().Now()};
+void Print(QPrinter& printer, const CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui, SPageRange pages = {}) {
+    const SGridPrintJob job{LoadString(127), grid.Document().Properties().title, app.Platform().Now(), pages};
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && printer.paintEngine() &&
                         printer.paintEngine()->type() == QPaintEngine::Pdf;
     const std::string file = toFile ? printer.outputFileName().toStdString() : std::string();
@@ -75,7 +78,8 @@ QToolButton* VariablesButton(QLineEdit* edit, QWidget* parent) {
         {"&&d   Short date format", "&d"}, {"&&D   Long date format", "&D"}, {"&&t   Time", "&t"},
         {"&&T   Time (24 hour)", "&T"},   {"&&p   Page Number", "&p"},       {"&&P   Number of Pages", "&P"},
         {"&&b   Left Alignment &&b Center Alignment &&b Right Alignment", "&b"},
-        {"&&w   Window Title", "&w"},      {"&&&&  Ampersand (&&)", "&&"},    {"\\n   New Line", "\\n"}};
+        {"&&w   Window Title", "&w"},      {"&&u   Owner", "&u"},
+        {"&&&&  Ampersand (&&)", "&&"},    {"\\n   New Line", "\\n"}};
     for (const auto& [text, variable] : variables) {
         QAction* action = menu->addAction(QString::fromUtf8(text));
         const QString inserted = QString::fromUtf8(variable);
@@ -136,10 +140,17 @@ void PageSetup(CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent) {
 
 void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent) {
     map.Add(C::FilePrint, [&grid, &app, &ui, parent](int) {
-        QPrintDialog dialog(&ApplicationPrinter(), parent);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);  // the whole grid prints
-        if (dialog.exec() == QDialog::Accepted)
-            Print(ApplicationPrinter(), grid, app, ui);
+        QPrinter& printer = ApplicationPrinter();
+        printer.setPrintRange(QPrinter::AllPages);  // each job starts with the whole printout
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);  // "Pages from ... to ..."
+        dialog.setMinMax(1, kMaxPrintedPage);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        SPageRange pages;
+        if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
+            pages = {printer.fromPage(), std::max(printer.toPage(), printer.fromPage())};
+        Print(printer, grid, app, ui, pages);
     });
     map.Add(C::FilePrintDirect, [&grid, &app, &ui](int) { Print(ApplicationPrinter(), grid, app, ui); });
     map.Add(C::FilePrintPreview, [&grid, &app, &ui, parent](int) {
@@ -153,8 +164,15 @@ void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& ap
     // The printer and its options for the next jobs, without printing.
     map.Add(C::FilePrintSetup, [parent](int) {
         QPrintDialog dialog(&ApplicationPrinter(), parent);
+        dialog.setObjectName(QStringLiteral("PrintSetup"));
         dialog.setWindowTitle(QObject::tr("Print Setup"));
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        // It chooses the printer and prints nothing, so its button does not say "Print".
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+                if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                    ok->setText(QObject::tr("OK"));
+        });
         dialog.exec();
     });
 }
