@@ -337,6 +337,10 @@ if /usr/bin/python3 -c 'import aiosmtpd' 2>/dev/null; then
     check "remind --dry-run" 0 $? grep -q '^would remind: "Casablanca" to marc@example.org' "$work/out"
     check "sends nothing" 0 "$(ls "$work/inbox" | wc -l)"
     "$cli" remind "$work/good.invx" >"$work/out" 2>"$work/err"
+    check "the settings' placeholder sender is refused before the server" 1 $? grep -q "not an address a mail server takes" "$work/out"
+    check "and nothing reaches the server" 0 "$(ls "$work/inbox" | wc -l)"
+    printf 'SenderMail=me@example.org\n' >>"$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
+    "$cli" remind "$work/good.invx" >"$work/out" 2>"$work/err"
     check "remind sends the late loans' reminders" 0 $? grep -q '^reminded: "Casablanca" to marc@example.org' "$work/out"
     sent=$(ls "$work/inbox"/*.eml | wc -l)
     check "at least the three late loans of Marc" 0 0 test "$sent" -ge 3

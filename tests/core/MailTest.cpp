@@ -17,6 +17,7 @@
 #include "mail/MailComposer.h"
 #include "mail/MailSender.h"
 #include "mail/MimeMessage.h"
+#include "mail/ReviewRoute.h"
 #include "LocalServers.h"
 #include "ScriptedUi.h"
 #include "TestSupport.h"
@@ -39,6 +40,7 @@ struct MailFixture : ::testing::Test {
         fs::create_directories(folder.File("pics"));
         WriteBytes(folder.File("pics/atlas.jpg"), std::string("\xff\xd8picture\x00bytes", 15));
         settings.MailRemindFile = folder.File("remind.txt");
+        settings.EventLogFile = folder.File("lend_eventlog.txt");
         settings.OpenEmailForEdit = 0;
         settings.SenderMail = "me@example.org";
         settings.WebSiteAddress = "https://collectors.org/";
@@ -221,10 +223,15 @@ TEST_F(MailFixture, ReviewHandsAPrivateMessageFileToTheMailProgram) {
     EXPECT_EQ(summary["unsent"], "1");
     EXPECT_EQ(summary["attachments"][0]["filename"], "atlas.jpg");
 
-    // No program takes it and no server is set: said, and nothing counts as sent.
+    // No program takes it and no server is set: said, with the message file offered (its folder opens).
     ui.openFails = true;
+    ui.opened.clear();
+    ui.answers = {CUiPort::EAnswer::Ok, CUiPort::EAnswer::Yes};  // the left-out address, then the offer
     EXPECT_FALSE(SendItemsByMail(Context(sender), {&Item(3)}, choice));
     EXPECT_EQ(ui.messages.back().id, 60041);
+    ASSERT_EQ(ui.opened.size(), 2u);  // the review's try, then the folder
+    EXPECT_EQ(ui.opened[1], fs::path(ui.opened[0]).parent_path().string());
+    EXPECT_NE(ui.messages.back().text.find(ui.opened[0]), std::string::npos);
     // Sending directly without a server.
     choice.review = false;
     choice.typedRecipients = "ann@example.org";
@@ -363,9 +370,16 @@ TEST_F(MailFixture, AutomaticRemindersGoOutOncePerLoan) {
     CInvenarioRecord& casablanca = *doc.Items()[0];
     casablanca.SetDateTime(kFieldLendedOn, CDateTime(2026, 12, 12));
     casablanca.SetDateTime(kFieldReturnOn, CDateTime(2026, 12, 14));
-    EXPECT_EQ(run(kToday, false).sent, 1);
+    report = run(kToday, false);
+    EXPECT_EQ(report.sent, 1);
+    EXPECT_EQ(report.reminded, std::vector<std::string>{"Ann: Casablanca"});
     EXPECT_EQ(Received().size(), 2u);
     EXPECT_TRUE(ui.messages.empty());  // never a question or a box: the reports say it all
+    // Each reminder sent has its line in the lend log.
+    const std::string lendLog = ReadBytes(settings.EventLogFile);
+    EXPECT_NE(lendLog.find("\"Casablanca\" lent to Ann on 2026/12/12, due on 2026/12/14: late reminder sent on 2026/12/16\r\n"),
+              std::string::npos)
+        << lendLog;
 
     // A title with a line feed is remembered like any other.
     casablanca.SetText(kFieldTitle, "Casa\nblanca");
@@ -389,4 +403,63 @@ TEST_F(MailFixture, AutomaticRemindersGoOutOncePerLoan) {
     EXPECT_NE(report.problems[0].find("could not be read"), std::string::npos);
     EXPECT_EQ(fs::file_size(log), (std::size_t{64} << 20) + 1);
     EXPECT_EQ(Received().size(), 3u);
+}
+
+// A review no mail program can show goes straight to the server when one is set, and the user is
+// told; a sender left at the settings' placeholder is asked for once and kept.
+TEST_F(MailFixture, AReviewNoProgramShowsIsSentDirectlyFromTheUsersAddress) {
+    fs::create_directories(folder.File("inbox"));
+    CTestSmtpServer server(folder.File("inbox"));
+    settings.SenderMail = "no-reply@invenario.invalid";
+    CMailSender sender(Smtp(server.Port()), ui, folder.File(""));
+    ui.openFails = true;  // as xdg-email ending with "no method available"
+    const SMailSendChoice choice{"Look:", "ann@example.org", {}, true};
+    // Without a setting to keep the answer in, the placeholder is refused before the server.
+    EXPECT_FALSE(SendItemsByMail(Context(sender), {&Item(3)}, choice));
+    EXPECT_EQ(ui.messages.back().id, 60039);
+    EXPECT_TRUE(Received().empty());
+
+    sender.KeepSenderIn(&settings.SenderMail);
+    ui.inputs = {SInputResult{"collector@example.org"}};
+    ui.messages.clear();
+    EXPECT_TRUE(SendItemsByMail(Context(sender), {&Item(3)}, choice));
+    ASSERT_EQ(Received().size(), 1u);
+    EXPECT_EQ(json::parse(ReadBytes(folder.File("inbox/1.json")))["mail_from"], "collector@example.org");
+    EXPECT_EQ(settings.SenderMail, "collector@example.org");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].id, 60065);  // sent directly, and said so
+    EXPECT_NE(ui.messages[0].text.find("ann@example.org"), std::string::npos);
+    EXPECT_FALSE(IsUsableSender("no-reply@Invenario.INVALID"));
+    EXPECT_TRUE(IsUsableSender("me@example.org"));
+}
+
+// The route of a review: a message with files goes as a whole message file where a program
+// opens those, else through xdg-email, saying to attach by hand where its program takes none.
+TEST(MailReview, TheRouteKeepsTheAttachments) {
+    SMailMessage plain;
+    plain.body = "Hello";
+    SMailMessage html = plain;
+    html.body = "<html>Hello</html>";
+    const SMailDesktop full{true, "thunderbird.desktop", "thunderbird.desktop"};
+    const SMailDesktop mailtoOnly{true, "", "org.gnome.Geary.desktop"};
+    const SMailDesktop knownMailto{true, "", "mozilla-thunderbird.desktop"};
+    const SMailDesktop filesOnly{false, "org.kde.kmail2.desktop", ""};
+    const SMailDesktop nothing{false, "", ""};
+    struct SCase {
+        const SMailMessage& message;
+        bool attachments;
+        const SMailDesktop& desktop;
+        EReviewRoute route;
+    } const cases[] = {
+        {plain, false, full, EReviewRoute::XdgEmail},
+        {plain, true, full, EReviewRoute::MessageFile},
+        {plain, true, mailtoOnly, EReviewRoute::XdgEmailAttachByHand},
+        {plain, true, knownMailto, EReviewRoute::XdgEmail},
+        {plain, false, filesOnly, EReviewRoute::MessageFile},
+        {html, false, full, EReviewRoute::MessageFile},
+        {html, false, mailtoOnly, EReviewRoute::None},
+        {plain, true, nothing, EReviewRoute::None},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(ChooseReviewRoute(cases[i].message, cases[i].attachments, cases[i].desktop), cases[i].route) << i;
 }

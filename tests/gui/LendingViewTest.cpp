@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "../core/FakePlatform.h"
+#include "../core/LocalServers.h"
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
 #include "app/InvenarioApp.h"
@@ -347,6 +348,33 @@ private slots:
         QVERIFY(!other.IsModified());  // back at the step the file holds
         Frame().Document(0)->SetModifiedFlag(false);
         QVERIFY(Frame().CloseDocument(1));  // the next test starts with Sample alone
+    }
+
+    // Late reminders that go out by themselves are not silent: a notice says how many went and
+    // to whom, and the lend log has a line for each.
+    void automaticRemindersShowANoticeAndWriteTheLendLog() {
+        QTemporaryDir inbox;
+        CTestSmtpServer server(inbox.path().toStdString());
+        CAppSettings& settings = m_app->Core().Settings();
+        settings.LateRemindersAuto = 1;
+        settings.SmtpServer = "127.0.0.1";
+        settings.SmtpPort = server.Port();
+        settings.SmtpSecurity = 0;
+        settings.SenderMail = "me@example.org";
+        m_app->Core().Borrowers().SetField("Marc Dubois", 2, "marc@example.org");
+        QCOMPARE(m_app->SendAutomaticReminders(), 3);  // the sample's three late loans, all Marc's
+        QWidget* notice = Frame().Notification();
+        QVERIFY(notice && notice->objectName() == QStringLiteral("RemindersNotice"));
+        QCOMPARE(PopupText(notice, "RemindersCount"), QStringLiteral("3 late reminder(s) sent automatically:"));
+        QVERIFY(PopupText(notice, "RemindersList").contains(QStringLiteral("Marc Dubois: Casablanca")));
+        const std::string log = Log();
+        std::size_t lines = 0;
+        for (std::size_t at = log.find("late reminder sent on 2026/12/16\r\n"); at != std::string::npos;
+             at = log.find("late reminder sent on 2026/12/16\r\n", at + 1))
+            ++lines;
+        QCOMPARE(lines, std::size_t{3});
+        QVERIFY(log.find("\"Casablanca\" lent to Marc Dubois on ") != std::string::npos);
+        QCOMPARE(m_app->SendAutomaticReminders(), 0);  // each loan once
     }
 
     void theQuickReportShowsEvenWithNothingOpen() {

@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabWidget>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QToolButton>
@@ -14,6 +17,11 @@
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "lending/Borrowers.h"
+#include "lending/PeopleEditPage.h"
+#include "commands/CommandActions.h"
+#include "commands/CommandIds.h"
+#include "mail/MailMessage.h"
+#include "platform/QtUiPort.h"
 #include "view/ReportSampleView.h"
 
 // The mail commands driven as a user drives them: a row clicked, the ribbon's button, the send
@@ -103,6 +111,104 @@ private slots:
         const QByteArray message = file.readAll();
         QVERIFY(message.contains("To: marc@example.org\r\n"));
         QVERIFY(message.contains("Subject: Invenario: late for return"));
+    }
+
+    // A chosen borrower without an address is named and asked for one, which the message takes
+    // (and the list keeps, when the user says so).
+    void aChosenBorrowerWithoutAnAddressIsAskedForOne() {
+        m_core->core.Borrowers().SetPersons({SPerson{{"Anna Schmidt", "anna@example.org", "", "", ""}},
+                                             SPerson{{"Kenji Sato", "", "", "", ""}}});
+        SInputResult typed{"kenji@example.org"};
+        typed.check1 = true;  // keep it
+        typed.check2 = true;  // and review
+        m_ui.typed = typed;
+        ClickItem("Amélie");
+        WhenModalOpens(QStringLiteral("MailSendSheet"), [](QDialog* sheet) {
+            auto* tabs = sheet->findChild<QTabWidget*>();
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
+            auto* page = sheet->findChild<CPeopleEditPage*>();
+            page->SelectRow(1);  // Kenji Sato
+            PressOkToClose(sheet);
+        });
+        ClickRibbonButton(0, 32856);
+        QVERIFY2(OpenedMessage().contains("To: kenji@example.org\r\n"), OpenedMessage().left(300).constData());
+        QCOMPARE(m_core->core.Borrowers().GetField(2, 1), std::string("kenji@example.org"));
+    }
+
+    // File > Send... mails the catalogue itself, saved first.
+    void fileSendMailsTheCatalogueSavedFirst() {
+        Doc().Properties().owner = "Changed owner";
+        Doc().SetModifiedFlag();
+        WhenMenuOpens([this](QMenu* menu) { ClickEntry(menu, m_frame->Actions().Action(CommandId::FileSendMail)); });
+        WhenModalOpens(QStringLiteral("MailSendSheet"), [](QDialog* sheet) {
+            auto* recipients = sheet->findChild<QComboBox*>(QStringLiteral("RecipientBox"));
+            recipients->lineEdit()->setFocus();
+            QTest::keyClicks(recipients->lineEdit(), QStringLiteral("friend@example.org"));
+            PressOkToClose(sheet);
+        });
+        QTest::mouseClick(m_frame->findChild<QToolButton*>(QStringLiteral("FileButton")), Qt::LeftButton);
+        QVERIFY(!Doc().IsModified());  // saved before it went
+        const QByteArray message = OpenedMessage();
+        QVERIFY2(message.contains("To: friend@example.org\r\n"), message.left(300).constData());
+        QVERIFY(message.contains("filename=\"Sample.invx\""));
+        QVERIFY(message.contains("Subject: Invenario: Sample collection"));
+    }
+
+    // Handing a message to the desktop's mail program, with stand-ins for the desktop's tools
+    // on PATH: each records what it was given and answers as a desktop would.
+    void theReviewReachesTheMailProgramWithItsFilesOrSaysItDidNot() {
+        QTemporaryDir tools;
+        auto tool = [&](const char* name, const QByteArray& script) {
+            QFile file(tools.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n" + script);
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        tool("xdg-email", "printf '%s\\n' \"$@\" >\"$TOOLS/email.args\"; exit ${EMAIL_EXIT:-0}\n");
+        tool("xdg-open", "printf '%s\\n' \"$@\" >\"$TOOLS/open.args\"; exit 0\n");
+        tool("xdg-mime", "case \"$3\" in message/rfc822) echo \"$FILES_PROGRAM\";; *) echo \"$MAILTO_PROGRAM\";; esac\n");
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", tools.path().toUtf8() + ':' + path);
+        qputenv("TOOLS", tools.path().toUtf8());
+        const QString picture = m_home.filePath(QStringLiteral("Pictures/amelie.jpg"));
+        SMailMessage message;
+        message.subject = "Films";
+        message.body = "Look:";
+        message.recipients = {"anna@example.org"};
+        message.attachments = {picture.toStdString()};
+        const std::string eml = m_home.filePath(QStringLiteral("message.eml")).toStdString();
+        auto given = [&](const char* name) {
+            QFile file(tools.filePath(QLatin1String(name)));
+            const QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+            file.remove();
+            return text;
+        };
+        CQtUiPort ui(m_frame.get());
+
+        // A program that opens message files gets the whole message, with its files.
+        qputenv("FILES_PROGRAM", "thunderbird.desktop");
+        QVERIFY(ui.ComposeMail(eml, message));
+        QCOMPARE(given("open.args"), QString::fromStdString(eml) + QLatin1Char('\n'));
+        QVERIFY(given("email.args").isEmpty());
+        // Only a mailto: program that takes no files: xdg-email, and the user is told to attach by hand.
+        qputenv("FILES_PROGRAM", "");
+        qputenv("MAILTO_PROGRAM", "org.gnome.Geary.desktop");
+        QString told;
+        WhenModalOpens(QStringLiteral("QMessageBox"), [&told](QDialog* box) {
+            told = qobject_cast<QMessageBox*>(box)->text();
+            box->accept();
+        });
+        QVERIFY(ui.ComposeMail(eml, message));
+        QVERIFY(given("email.args").contains(QStringLiteral("--attach\n") + picture));
+        QVERIFY2(told.contains(picture), qPrintable(told));
+        // A desktop without a mail program: xdg-email ends with "no method available".
+        qputenv("EMAIL_EXIT", "3");
+        message.attachments.clear();
+        QVERIFY(!ui.ComposeMail(eml, message));
+        QVERIFY(given("email.args").contains(QStringLiteral("anna@example.org")));
+        qputenv("PATH", path);
+        for (const char* name : {"TOOLS", "FILES_PROGRAM", "MAILTO_PROGRAM", "EMAIL_EXIT"}) qunsetenv(name);
     }
 };
 

@@ -13,6 +13,10 @@ SInputTexts InputTexts(const SInputRequest& request) {
             texts.check1 = LoadString(456);
             texts.check2 = "Open each email for editing";
             break;
+        case SInputRequest::SenderAddress:  // the user's own address, before the first direct send
+            texts.caption = LoadString(60063);
+            texts.prompt = LoadString(60064);
+            break;
         case SInputRequest::ReassessValues:
             texts.caption = LoadString(452);
             texts.prompt = LoadString(453);
@@ -45,7 +49,7 @@ SInputTexts InputTexts(const SInputRequest& request) {
 bool AcceptInputText(const SInputRequest& request, const std::string& text, CUiPort& ui) {
     if (text.empty())
         return false;
-    if (request.mode == SInputRequest::EmailAddress &&
+    if ((request.mode == SInputRequest::EmailAddress || request.mode == SInputRequest::SenderAddress) &&
         (text.find('@') == std::string::npos || text.find('.') == std::string::npos)) {
         ui.Message(457, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
         return false;

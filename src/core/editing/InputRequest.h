@@ -7,7 +7,7 @@ class CUiPort;
 
 // What the generic input dialog asks, by mode, and what it gives back.
 struct SInputRequest {
-    enum EMode : int { EmailAddress = 1, InternetLink = 2, ReassessValues = 3, Find = 4, Query = 5 };
+    enum EMode : int { EmailAddress = 1, InternetLink = 2, ReassessValues = 3, Find = 4, Query = 5, SenderAddress = 6 };
     int mode = InternetLink;
     std::string caption;  // the caller's own (query mode), else the mode's
     std::string prompt;   // the caller's own (query mode), else the mode's
@@ -36,6 +36,6 @@ struct SInputTexts {
 };
 SInputTexts InputTexts(const SInputRequest& request);
 
-// Whether OK may close the dialog: an empty text stays without a word; the e-mail mode needs both
+// Whether OK may close the dialog: an empty text stays without a word; the e-mail modes need both
 // "@" and "." in the text, else message 457.
 bool AcceptInputText(const SInputRequest& request, const std::string& text, CUiPort& ui);

@@ -25,7 +25,9 @@ std::string DaysLateText(const CDateTime& dueDate, const CDateTime& today) {
 std::string BuildLendEventLine(ELendEvent kind, const std::string& owner, const CInvenarioRecord& item,
                                const CDateTime& lendDate, const CDateTime& dueDate, const std::string& borrower,
                                const CAppSettings& settings, const CDateTime& today) {
-    std::string line = kind == ELendEvent::Return ? settings.EventLogReturn : settings.EventLogNewLend;
+    std::string line = kind == ELendEvent::Return    ? settings.EventLogReturn
+                       : kind == ELendEvent::NewLend ? settings.EventLogNewLend
+                                                     : LoadString(60067);
     ReplaceAll(line, "&n", owner);
     ReplaceAll(line, "&t", std::string(item.Text(kFieldTitle)));
     ReplaceAll(line, "&d1", lendDate.DateText());

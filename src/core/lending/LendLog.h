@@ -34,12 +34,13 @@ bool IsLateOn(const CDateTime& dueDate, const CDateTime& today);
 // Whole days by which today is after the due date, or "n/a" (string 555) when it is not after it.
 std::string DaysLateText(const CDateTime& dueDate, const CDateTime& today);
 
-enum class ELendEvent { Return = 1, NewLend = 2 };
+enum class ELendEvent { Return = 1, NewLend = 2, Reminder = 3 };  // a reminder sent by itself
 
 // The log line of a lend or return taken back by Undo: "Cancelled: " and the event's own line.
 constexpr const char* kCancelledEventPrefix = "Cancelled: ";
 
-// The log line of an event without its line feed: the template of the kind with &n, &t, &d1,
+// The log line of an event without its line feed: the template of the kind (the settings' for a
+// return and a lend, the program's own for a reminder) with &n, &t, &d1,
 // &d2, &dy, &ds, &p and &r replaced in that order (a value holding a later variable's text is
 // replaced again by the later step). The texts are used as they are, never as a format.
 std::string BuildLendEventLine(ELendEvent kind, const std::string& owner, const CInvenarioRecord& item,

@@ -11,6 +11,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "catalog/InvenarioRecord.h"
 #include "lending/Borrowers.h"
+#include "lending/LendLog.h"
 #include "mail/MailCommands.h"
 #include "mail/MailComposer.h"
 #include "mail/MailSender.h"
@@ -102,6 +103,16 @@ SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::
         }
         ++report.sent;
         report.lines.push_back("reminded: \"" + title + "\" to " + address);
+        report.reminded.push_back(borrower + ": " + title);
+        std::string pending;  // a reminder is no return: nothing is pending
+        const SLendContext context{settings, today, pending, nullptr};
+        if (!AppendLendLogLine(BuildLendEventLine(ELendEvent::Reminder, doc.Properties().owner, item,
+                                                  item.DateTime(kFieldLendedOn), item.DateTime(kFieldReturnOn),
+                                                  borrower, settings, today),
+                               context)) {
+            report.lines.push_back("the lend log could not be written: " + settings.EventLogFile);
+            report.problems.push_back(report.lines.back());
+        }
         if (!log.Write(kSection, key, today.Format("%Y/%m/%d")) || !log.Save(reminderLogPath, EFileAccess::OwnerOnly)) {
             report.lines.push_back("the reminder log could not be written: " + reminderLogPath);
             report.problems.push_back(report.lines.back());

@@ -26,10 +26,12 @@ struct SAutoReminderReport {
     int withoutAddress = 0;
     int failed = 0;
     std::vector<std::string> lines;     // one a loan: what was (or, dry, would be) done
+    std::vector<std::string> reminded;  // "borrower: title" of each reminder sent
     std::vector<std::string> problems;  // the lines of what failed, to be told
 };
 
-// `catalogue` names the document (its path, taken in its canonical form). With `dryRun` nothing is sent or written; the
+// `catalogue` names the document (its path, taken in its canonical form). Each reminder sent
+// writes its line into the lend log (EventLogFile). With `dryRun` nothing is sent or written; the
 // lines say what would be sent.
 SAutoReminderReport SendAutomaticReminders(const CInvenarioDoc& doc, const std::string& catalogue,
                                            const CAppSettings& settings, const CBorrowers& borrowers,

@@ -26,31 +26,38 @@ bool SendItemsByMail(const SMailContext& context, const std::vector<const CInven
     return context.sender.Send(*message, true, review) != EMailOutcome::Failed;
 }
 
+std::string BorrowerAddressOrAsk(CBorrowers& borrowers, const std::string& borrowersPath, const std::string& borrower,
+                                 CUiPort& ui, const CDateTime& now, bool& review) {
+    const int person = borrowers.Find(borrower);
+    if (person >= 0)
+        if (std::string address = PersonAddress(borrowers.GetField(2, person)); !address.empty())
+            return address;
+    SInputRequest request;
+    request.mode = SInputRequest::EmailAddress;
+    request.name = borrower;
+    request.check2 = review;
+    const std::optional<SInputResult> answer = ui.AskInput(request);
+    if (!answer)
+        return {};
+    std::string address = PersonAddress(answer->text);
+    review = answer->check2;
+    if (answer->check1 && IsValidMailAddress(address)) {  // only an address that can be used is kept
+        borrowers.SetField(borrower, 2, address);
+        SaveBorrowers(borrowers, borrowersPath, ui, now);
+    }
+    return address;
+}
+
 bool SendReminder(const SMailContext& context, const CInvenarioRecord& item, const std::string& reminderTemplate,
                   bool showErrors) {
     const std::string borrower(item.Text(kFieldLendedTo));
     if (borrower.empty())
         return false;
     bool review = context.settings.OpenEmailForEdit != 0;
-    std::string address;
-    const int person = context.borrowers.Find(borrower);
-    if (person >= 0)
-        address = PersonAddress(context.borrowers.GetField(2, person));
-    if (address.empty()) {
-        SInputRequest request;
-        request.mode = SInputRequest::EmailAddress;
-        request.name = borrower;
-        request.check2 = review;
-        const std::optional<SInputResult> answer = context.ui.AskInput(request);
-        if (!answer)
-            return false;
-        address = PersonAddress(answer->text);
-        review = answer->check2;
-        if (answer->check1 && IsValidMailAddress(address)) {  // only an address that can be used is kept
-            context.borrowers.SetField(borrower, 2, address);
-            SaveBorrowers(context.borrowers, context.borrowersPath, context.ui, context.now);
-        }
-    }
+    const std::string address =
+        BorrowerAddressOrAsk(context.borrowers, context.borrowersPath, borrower, context.ui, context.now, review);
+    if (address.empty())
+        return false;
     const SMailMessage message =
         ComposeReminder(context.doc, item, reminderTemplate, address, context.settings, context.today);
     return context.sender.Send(message, showErrors, review) != EMailOutcome::Failed;

@@ -33,6 +33,13 @@ struct SMailContext {
 bool SendItemsByMail(const SMailContext& context, const std::vector<const CInvenarioRecord*>& items,
                      const SMailSendChoice& choice);
 
+// The address of a borrower: the one in the borrowers list, else the one the user gives when
+// asked (the question names the borrower; "Permanently add email" keeps a valid answer in the
+// list, which is saved). Empty when the user gives none. `review` comes back as the question's
+// "Open each email for editing" box when it was asked.
+std::string BorrowerAddressOrAsk(CBorrowers& borrowers, const std::string& borrowersPath, const std::string& borrower,
+                                 CUiPort& ui, const CDateTime& now, bool& review);
+
 // The reminder of one lent item to its borrower: the stored address, or one asked for (with the
 // choice of keeping it in the borrowers list and of reviewing). False when nothing was sent or shown.
 bool SendReminder(const SMailContext& context, const CInvenarioRecord& item, const std::string& reminderTemplate,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "app/AppSettings.h"
 #include "app/StringTable.h"
@@ -191,6 +192,20 @@ std::optional<SMailMessage> ComposeItemsMail(const CInvenarioDoc& doc, const std
                    itemsText + MailFooter(doc.Properties().owner, settings);
     message.subject = items.size() == 1 ? "Invenario: " + std::string(items.front()->Text(kFieldTitle))
                                         : FormatText(LoadString(610), {std::to_string(items.size())});
+    return message;
+}
+
+SMailMessage ComposeCatalogueMail(const CInvenarioDoc& doc, const SMailSendChoice& choice, const CAppSettings& settings,
+                                  bool& review) {
+    SMailMessage message = FromInvenario(settings);
+    message.recipients = choice.chosenAddresses;
+    for (std::string& typed : SplitTypedAddresses(choice.typedRecipients)) message.recipients.push_back(std::move(typed));
+    review = choice.review || message.recipients.empty();
+    message.body = ReplaceMailVariables(choice.body, {{"&n", doc.Properties().owner}}, IsHtmlBody(choice.body)) + "\n" +
+                   MailFooter(doc.Properties().owner, settings);
+    const std::string& title = doc.WindowTitle();
+    message.subject = "Invenario: " + (title.empty() ? std::filesystem::path(doc.PathName()).filename().string() : title);
+    message.attachments = {doc.PathName()};
     return message;
 }
 

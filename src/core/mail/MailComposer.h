@@ -62,6 +62,12 @@ std::optional<SMailMessage> ComposeItemsMail(const CInvenarioDoc& doc, const std
                                              const SMailSendChoice& choice, const CAppSettings& settings,
                                              const CLinks& links, bool& review);
 
+// The message of File > "Send...": the catalogue file itself attached, the user's text and the
+// footer; subject "Invenario: " and the document's title (its file name when it has none).
+// `review` comes back forced on when there is no recipient.
+SMailMessage ComposeCatalogueMail(const CInvenarioDoc& doc, const SMailSendChoice& choice, const CAppSettings& settings,
+                                  bool& review);
+
 // The reminder of a lent item to one address: subject string 612, the filled template and the
 // footer, no attachment.
 SMailMessage ComposeReminder(const CInvenarioDoc& doc, const CInvenarioRecord& item, const std::string& reminderTemplate,

@@ -7,9 +7,11 @@
 #include <random>
 
 #include "app/UiPort.h"
+#include "editing/InputRequest.h"
 #include "mail/MailComposer.h"
 #include "mail/MimeMessage.h"
 #include "platform/FileIo.h"
+#include "text/TextHelpers.h"
 
 namespace {
 
@@ -88,24 +90,64 @@ EMailOutcome CMailSender::Send(const SMailMessage& original, bool showErrors, bo
 
     if (review) {
         std::string path;
-        if (WriteReviewFile(message, showErrors, path) && m_ui.ComposeMail(path, message)) {
+        const bool written = WriteReviewFile(message, showErrors, path);
+        if (written && m_ui.ComposeMail(path, message)) {
             m_lastReviewFile = path;
             return EMailOutcome::Reviewing;
         }
-        if (!m_smtp.IsSet())  // no mail program took it, and there is no server to send it straight
-            return Fail(60041, {message.subject}, showErrors, "No mail program took the message.");
+        if (!m_smtp.IsSet()) {  // no mail program took it, and there is no server to send it straight
+            m_lastError = "No mail program took the message.";
+            if (showErrors && written &&
+                m_ui.Message(60041, {message.subject, path}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Warning) ==
+                    CUiPort::EAnswer::Yes)
+                m_ui.OpenWithDefaultProgram(std::filesystem::path(path).parent_path().string());
+            else if (showErrors && !written)
+                m_ui.Message(60041, {message.subject, "-"}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+            return EMailOutcome::Failed;
+        }
+        const EMailOutcome outcome = Submit(message, showErrors);
+        if (outcome == EMailOutcome::Sent && showErrors)
+            m_ui.Message(60065, {message.subject, JoinAddresses(message.recipients)}, CUiPort::EButtons::Ok,
+                         CUiPort::EIcon::Information);
+        return outcome;
     }
     return Submit(message, showErrors);
 }
 
-EMailOutcome CMailSender::Submit(const SMailMessage& message, bool showErrors) {
+bool IsUsableSender(const std::string& address) {
+    constexpr std::string_view kReserved = ".invalid";
+    if (!IsValidMailAddress(address))
+        return false;
+    std::string domain = address.substr(address.rfind('@') + 1);
+    while (!domain.empty() && (domain.back() == '>' || domain.back() == ' ')) domain.pop_back();
+    return !(domain.size() >= kReserved.size() &&
+             EqualsNoCase(std::string_view(domain).substr(domain.size() - kReserved.size()), kReserved));
+}
+
+bool CMailSender::AskForSender(SMailMessage& message, bool showErrors) {
+    if (IsUsableSender(message.sender))
+        return true;
+    if (!showErrors || !m_senderSetting)
+        return false;
+    SInputRequest request;
+    request.mode = SInputRequest::SenderAddress;
+    const std::optional<SInputResult> answer = m_ui.AskInput(request);
+    if (!answer || !IsUsableSender(answer->text))
+        return false;
+    message.sender = answer->text;
+    *m_senderSetting = answer->text;  // asked once: the next messages go from it too
+    return true;
+}
+
+EMailOutcome CMailSender::Submit(SMailMessage message, bool showErrors) {
     if (!m_smtp.IsSet())
         return Fail(60038, {message.subject}, showErrors, "No mail server is set.");
     if (message.recipients.empty())
         return Fail(60039, {message.subject, "-", "The message has no valid recipient."}, showErrors,
                     "The message has no valid recipient.");
-    if (!IsValidMailAddress(message.sender)) {
-        const std::string reason = "The sender address (the options' \"Sender's email\") is not a valid e-mail address.";
+    if (!AskForSender(message, showErrors)) {
+        const std::string reason = "The sender address (the options' \"Sender's email\") is not an address a mail server takes: "
+                                   "enter your own e-mail address there.";
         return Fail(60039, {message.subject, JoinAddresses(message.recipients), reason}, showErrors, reason);
     }
     std::string error;

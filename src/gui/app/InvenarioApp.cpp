@@ -135,6 +135,7 @@ int CInvenarioApp::SendAutomaticReminders() {
         return 0;
     const std::string log = m_core->Runtime().configFolderDefault + kReminderLogName;
     int sent = 0;
+    std::vector<std::string> reminded;
     std::string failures;
     for (int i = 0; i < m_frame->DocumentCount(); ++i) {
         const CInvenarioDoc& doc = *m_frame->Document(i);
@@ -144,10 +145,13 @@ int CInvenarioApp::SendAutomaticReminders() {
                                                                     log, smtp, m_core->Platform().Today(), false,
                                                                     m_frame->Ui());
         sent += report.sent;
+        reminded.insert(reminded.end(), report.reminded.begin(), report.reminded.end());
         for (const std::string& problem : report.problems) failures += problem + "\n";
     }
-    if (sent > 0)
+    if (sent > 0) {
         m_frame->statusBar()->showMessage(QObject::tr("%n late reminder(s) sent", nullptr, sent), 15000);
+        m_frame->ShowRemindersNotice(reminded);
+    }
     if (!failures.empty())
         m_frame->Ui().Message(60043, {failures}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
     return sent;

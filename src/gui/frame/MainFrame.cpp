@@ -45,6 +45,7 @@
 #include "commands/UndoStepName.h"
 #include "filters/CsvUpdateDialog.h"
 #include "filters/LegacyImportCommand.h"
+#include "mail/MailCommandsUi.h"
 #include "lending/LoansDialog.h"
 #include "filters/TextFilterCommands.h"
 #include "frame/ChildFrame.h"
@@ -268,6 +269,13 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
         [child] { return child->Document().IsModified() || child->Document().PathName().empty(); });
     map.Add(C::FileSaveAs, [this, child](int) { SaveDocument(IndexOf(child), true); });
     map.Add(C::FileClose, [this, child](int) { CloseDocument(IndexOf(child)); });
+    // "Send..." mails the catalogue file as it is on screen: unsaved changes are saved first.
+    map.Add(C::FileSendMail, [this, child](int) {
+        const CInvenarioDoc& doc = child->Document();
+        if ((doc.IsModified() || doc.PathName().empty()) && !SaveDocument(IndexOf(child), false))
+            return;
+        SendCatalogueByMail(this, m_app, Ui(), doc);
+    });
     map.Add(C::AddNewEntry, [child](int) { child->View().AddNewEntry(); });
     // Undo and redo of the document's steps, named in their tooltips.
     const auto historyStep = [this, child](bool redo) {

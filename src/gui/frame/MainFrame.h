@@ -79,6 +79,9 @@ public:
 
     // The late-return notice for the pending late returns (nothing when there are none).
     void ShowLateReturnNotice();
+    // The notice of the late reminders that went out by themselves: how many, and to whom
+    // ("borrower: title" each), with the link to the lend log.
+    void ShowRemindersNotice(const std::vector<std::string>& reminded);
     // Recomputes the lend states of every open document and shows the lending report when
     // something is lent, late or due today, or always when asked. Returns the counters.
     SLendCounters ShowLendingReport(bool refresh, bool always);

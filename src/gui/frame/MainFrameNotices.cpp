@@ -42,6 +42,26 @@ void CMainFrame::ShowLateReturnNotice() {
     ShowPopup(popup);
 }
 
+void CMainFrame::ShowRemindersNotice(const std::vector<std::string>& reminded) {
+    if (reminded.empty())
+        return;
+    constexpr std::size_t kShown = 4;  // the popup's room; the log has them all
+    QStringList lines;
+    for (std::size_t i = 0; i < reminded.size() && i < kShown; ++i) lines << QString::fromStdString(reminded[i]);
+    if (reminded.size() > kShown)
+        lines << QStringLiteral("\u2026");
+    using P = CNotificationPopup;
+    auto* popup = new P(QSize(329, 120), this);
+    popup->setObjectName(QStringLiteral("RemindersNotice"));
+    popup->AddText(P::Edges(46, 11, 300, 36), QString::fromStdString(FormatText(LoadString(60068), {std::to_string(reminded.size())})),
+                   {}, true)
+        ->setObjectName(QStringLiteral("RemindersCount"));
+    popup->AddText(P::Edges(46, 27, 310, 98), lines.join(QLatin1Char('\n')), {}, false, true)
+        ->setObjectName(QStringLiteral("RemindersList"));
+    popup->AddLink(P::Edges(46, 98, 270, 118), LoadQString(342));
+    ShowPopup(popup);
+}
+
 SLendCounters CMainFrame::ShowLendingReport(bool refresh, bool always) {
     SLendCounters counters;
     const CDateTime today = m_app.Platform().Today();

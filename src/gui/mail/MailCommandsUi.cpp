@@ -32,6 +32,7 @@ template <typename Action>
 void WithMailContext(CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui, Action action) {
     const CLinks links = app.Links();
     CMailSender sender(SSmtpSettings::FromSettings(app.Settings()), ui, std::string());
+    sender.KeepSenderIn(&app.Settings().SenderMail);  // asked for before the first direct send
     CWaitCursor wait(ui);
     action(SMailContext{grid.Document(), app.Settings(), app.Borrowers(), app.BorrowersPath(), links, sender, ui,
                         app.Platform().Today(), app.Platform().Now()});
@@ -68,4 +69,18 @@ int SendLateRemindersFor(CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui,
     int sent = 0;
     WithMailContext(grid, app, ui, [&](const SMailContext& context) { sent = SendLateMailReminders(context, items); });
     return sent;
+}
+
+void SendCatalogueByMail(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui, const CInvenarioDoc& doc) {
+    if (doc.PathName().empty())
+        return;  // never saved: there is no file to send
+    const std::optional<SMailSendChoice> choice = AskMailSend(parent, app, ui);
+    if (!choice)
+        return;
+    CMailSender sender(SSmtpSettings::FromSettings(app.Settings()), ui, std::string());
+    sender.KeepSenderIn(&app.Settings().SenderMail);
+    bool review = choice->review;
+    const SMailMessage message = ComposeCatalogueMail(doc, *choice, app.Settings(), review);
+    CWaitCursor wait(ui);
+    sender.Send(message, true, review);
 }

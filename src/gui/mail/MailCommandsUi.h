@@ -4,6 +4,7 @@
 
 class QWidget;
 class CCommandMap;
+class CInvenarioDoc;
 class CInvenarioAppCore;
 class CInvenarioRecord;
 class CReportGrid;
@@ -16,3 +17,7 @@ void AddMailCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app
 // chosen elsewhere, as the loans overview does). The number of messages sent or shown.
 int SendLateRemindersFor(CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui,
                          const std::vector<const CInvenarioRecord*>& items);
+
+// File > "Send...": the catalogue file (saved by the caller) mailed through the send sheet, for
+// review or directly as the user chooses.
+void SendCatalogueByMail(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui, const CInvenarioDoc& doc);

@@ -16,6 +16,7 @@
 #include "frame/SheetButtons.h"
 #include "lending/Borrowers.h"
 #include "lending/PeopleEditPage.h"
+#include "mail/MailCommands.h"
 #include "platform/QtText.h"
 #include "text/TextHelpers.h"
 
@@ -74,7 +75,15 @@ std::optional<SMailSendChoice> AskMailSend(QWidget* parent, CInvenarioAppCore& a
     choice.body = body->toPlainText().toStdString();
     choice.typedRecipients = recipients->currentText().toStdString();
     choice.review = review->isChecked();
+    // A chosen borrower without an address is named and asked for one (kept when the user says
+    // so); one left without goes out of the recipients.
     if (const auto chosen = people->Page().Choose(people->SelectedRows()))
-        for (const int position : *chosen) choice.chosenAddresses.push_back(PersonAddress(app.Borrowers().GetField(2, position)));
+        for (const int position : *chosen) {
+            const std::string name = app.Borrowers().GetField(0, position);
+            std::string address = BorrowerAddressOrAsk(app.Borrowers(), app.BorrowersPath(), name, ui,
+                                                       app.Platform().Now(), choice.review);
+            if (!address.empty())
+                choice.chosenAddresses.push_back(std::move(address));
+        }
     return choice;
 }

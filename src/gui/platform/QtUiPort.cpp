@@ -5,6 +5,7 @@
 #include "editing/InputDialog.h"
 #include "filters/FilterPropertiesDialog.h"
 #include "mail/MailMessage.h"
+#include "mail/ReviewRoute.h"
 
 #include <QApplication>
 #include <QSysInfo>
@@ -270,23 +271,72 @@ bool CQtUiPort::OpenWithDefaultProgram(const std::string& fileOrUrl) {
     return QDesktopServices::openUrl(url);
 }
 
-bool CQtUiPort::ComposeMail(const std::string& emlPath, const SMailMessage& message) {
-    // xdg-email opens a new message with its attachments in Thunderbird, Evolution, KMail and
-    // Claws Mail (and a mailto: address elsewhere). Without it, or for an HTML body (which it
-    // would pass as text), the whole message file opens in the program for message/rfc822 files.
-    const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-    constexpr std::size_t kMaxArgument = 100 * 1024;  // below the system's limit of one argument
-    if (!xdgEmail.isEmpty() && !IsHtmlBody(message.body) && message.body.size() < kMaxArgument) {
-        QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), QString::fromStdString(message.subject),
-                              QStringLiteral("--body"), QString::fromStdString(message.body)};
-        for (const std::string& path : message.attachments)
-            if (QFileInfo(QString::fromStdString(path)).isFile())
-                arguments << QStringLiteral("--attach") << QString::fromStdString(path);
-        for (const std::string& address : message.recipients) arguments << QString::fromStdString(address);
-        if (QProcess::startDetached(xdgEmail, arguments))  // no shell: the texts stay arguments
-            return true;
+namespace {
+
+constexpr int kHelperMilliseconds = 4000;  // a desktop helper that hands work over ends in this time
+
+// Runs a desktop helper (xdg-email, xdg-open) without a shell. It hands the work to another
+// program and ends, its exit status telling whether that worked ("no method available" is 3).
+// One still running after a few seconds has become the mail program itself: it is left to run.
+bool RunDesktopHelper(const QString& program, const QStringList& arguments) {
+    auto* process = new QProcess(qApp);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start(program, arguments);
+    if (!process->waitForStarted(kHelperMilliseconds)) {
+        delete process;
+        return false;
     }
-    return OpenWithDefaultProgram(emlPath);
+    if (process->waitForFinished(kHelperMilliseconds)) {
+        const bool handedOver = process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        process->deleteLater();
+        return handedOver;
+    }
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return true;
+}
+
+// The desktop entry that opens a MIME type ("thunderbird.desktop"), empty for none.
+std::string DefaultProgramFor(const QString& xdgMime, const char* mimeType) {
+    if (xdgMime.isEmpty())
+        return {};
+    QProcess query;
+    query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QLatin1String(mimeType)});
+    if (!query.waitForFinished(kHelperMilliseconds) || query.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(query.readAllStandardOutput()).trimmed().toStdString();
+}
+
+}  // namespace
+
+bool CQtUiPort::ComposeMail(const std::string& emlPath, const SMailMessage& message) {
+    const QString xdgEmail = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    QStringList attachments;
+    for (const std::string& path : message.attachments)
+        if (QFileInfo(QString::fromStdString(path)).isFile())
+            attachments << QString::fromStdString(path);
+    SMailDesktop desktop;
+    desktop.xdgEmail = !xdgEmail.isEmpty();
+    desktop.messageFileProgram = DefaultProgramFor(xdgMime, "message/rfc822");
+    desktop.mailtoProgram = DefaultProgramFor(xdgMime, "x-scheme-handler/mailto");
+    const EReviewRoute route = ChooseReviewRoute(message, !attachments.isEmpty(), desktop);
+    if (route == EReviewRoute::MessageFile) {
+        const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        return xdgOpen.isEmpty() ? OpenWithDefaultProgram(emlPath) : RunDesktopHelper(xdgOpen, {QString::fromStdString(emlPath)});
+    }
+    if (route == EReviewRoute::None)
+        return false;
+    // xdg-email opens a new message in the desktop's mail program; the texts stay arguments.
+    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), QString::fromStdString(message.subject),
+                          QStringLiteral("--body"), QString::fromStdString(message.body)};
+    for (const QString& path : attachments) arguments << QStringLiteral("--attach") << path;
+    for (const std::string& address : message.recipients) arguments << QString::fromStdString(address);
+    if (!RunDesktopHelper(xdgEmail, arguments))
+        return false;
+    if (route == EReviewRoute::XdgEmailAttachByHand)
+        Message(60066, {attachments.join(QLatin1Char('\n')).toStdString()}, EButtons::Ok, EIcon::Information);
+    return true;
 }
 
 std::string CQtUiPort::ClipboardText() {
