@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
+
+#include "platform/FileIo.h"
 
 namespace {
 
@@ -12,19 +13,6 @@ struct STerminal {
     int fd;
     bool pendingC2 = false;  // a 0xC2 byte that may start a C1 control in the next write
 };
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 ssize_t WriteCleaned(void* cookie, const char* data, size_t size) {
     auto& terminal = *static_cast<STerminal*>(cookie);
@@ -48,7 +36,7 @@ ssize_t WriteCleaned(void* cookie, const char* data, size_t size) {
             shown += static_cast<char>(c);
         }
     }
-    return WriteAll(terminal.fd, shown) ? static_cast<ssize_t>(size) : -1;
+    return WriteAllToDescriptor(terminal.fd, shown) ? static_cast<ssize_t>(size) : -1;
 }
 
 // The streams live as long as the process: their state is static, never freed.

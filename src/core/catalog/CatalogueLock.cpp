@@ -1,6 +1,5 @@
 #include "catalog/CatalogueLock.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,8 +52,7 @@ CCatalogueLock::EResult CCatalogueLock::Take(const std::string& catalogue, const
             return EResult::Unavailable;  // a folder or a FIFO of that name: no lock to speak of
         m_holder = Parse(text);
         // A lock of a process of this host that no longer runs was left by a crash: taken over.
-        const bool stale = m_holder.host == me.host && m_holder.pid > 0 &&
-                           kill(static_cast<pid_t>(m_holder.pid), 0) != 0 && errno == ESRCH;
+        const bool stale = m_holder.host == me.host && ProcessHasEnded(m_holder.pid);
         const bool mine = m_holder.host == me.host && m_holder.pid == me.pid;
         if (!stale && !mine)
             return EResult::HeldByOther;

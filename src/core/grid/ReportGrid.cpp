@@ -48,7 +48,7 @@ constexpr SFoldTable kFold;
 bool ContainsNoCase(std::string_view text, std::string_view lowerWord) {
     if (lowerWord.empty())
         return true;
-    if (std::any_of(lowerWord.begin(), lowerWord.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    if (HasNonAscii(lowerWord))
         return FoldCase(text).find(lowerWord) != std::string::npos;
     if (text.size() < lowerWord.size())
         return false;

@@ -16,9 +16,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
+bool WriteAllToDescriptor(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR)
@@ -30,7 +28,9 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
+bool ProcessHasEnded(long pid) {
+    return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error,
                          EFileAccess access, ELinkAtTarget links) {
@@ -80,7 +80,7 @@ void RemoveStaleTemporaries(const std::string& target) {
             rest.find_first_not_of("0123456789_") != std::string::npos)
             continue;
         const long pid = std::strtol(rest.c_str(), nullptr, 10);
-        if (pid > 0 && pid != getpid() && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        if (pid != getpid() && ProcessHasEnded(pid)) {
             std::error_code ignored;
             fs::remove(it->path(), ignored);
         }
@@ -128,7 +128,7 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(const
     else if (exists && S_ISREG(old.st_mode))
         fchmod(fd, old.st_mode & 07777);  // a new file keeps what open gave it, the umask applied
     errno = 0;
-    bool ok = produce([fd](std::string_view piece) { return WriteAll(fd, piece); }) && fsync(fd) == 0;
+    bool ok = produce([fd](std::string_view piece) { return WriteAllToDescriptor(fd, piece); }) && fsync(fd) == 0;
     int code = ok ? 0 : errno ? errno : EIO;
     if (ok && unnamed) {
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
@@ -277,7 +277,7 @@ bool AppendToFile(const std::string& path, std::string_view bytes, std::string* 
         return fail(openError);
     if (ownerOnly && (st.st_mode & 077) != 0)
         fchmod(fd, 0600);
-    const bool written = WriteAll(fd, bytes);
+    const bool written = WriteAllToDescriptor(fd, bytes);
     const int code = written ? 0 : errno ? errno : EIO;
     if (::close(fd) != 0 && written)
         return fail(errno);
@@ -305,7 +305,7 @@ bool CHeldLock::Acquire(const std::string& path) {
 bool CreateNewFile(const std::string& path, std::string_view bytes, int* error, EFileAccess access) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           access == EFileAccess::OwnerOnly ? 0600 : 0666);
-    bool ok = fd >= 0 && WriteAll(fd, bytes);
+    bool ok = fd >= 0 && WriteAllToDescriptor(fd, bytes);
     int code = ok ? 0 : errno ? errno : EIO;
     if (fd >= 0 && ::close(fd) != 0 && ok) {
         ok = false;

@@ -88,3 +88,11 @@ int FileReadProblem(const std::string& path);
 
 // Creates a folder and its missing parents; true when it exists afterwards, else `error` says why.
 bool CreateFolders(const std::string& path, std::string* error = nullptr);
+
+// Writes all of `bytes` to an open descriptor, through interrupted calls; false on a failure
+// (errno tells why).
+bool WriteAllToDescriptor(int fd, std::string_view bytes);
+
+// Whether the process of this machine with this id has ended, so that a lock or a temporary
+// file it left behind is stale (a process of another user still counts as running).
+bool ProcessHasEnded(long pid);

@@ -116,8 +116,9 @@ bool EqualsFoldingCase(std::string_view a, std::string_view b) {
             return fold(x) == fold(y);
         }))
         return true;  // the common case, without building folded copies
-    const auto nonAscii = [](std::string_view t) {
-        return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    };
-    return (nonAscii(a) || nonAscii(b)) && FoldCase(a) == FoldCase(b);
+    return (HasNonAscii(a) || HasNonAscii(b)) && FoldCase(a) == FoldCase(b);
+}
+
+bool HasNonAscii(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }

@@ -14,3 +14,5 @@ std::string LowerCaseText(std::string_view text);
 // language; ASCII text is lowered directly.
 std::string FoldCase(std::string_view text);
 bool EqualsFoldingCase(std::string_view a, std::string_view b);
+// Whether the text holds any byte outside ASCII (letters that ASCII folding does not cover).
+bool HasNonAscii(std::string_view text);
