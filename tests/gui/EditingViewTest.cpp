@@ -111,7 +111,8 @@ private slots:
                                        QStringLiteral("BorrowerBox"),  QStringLiteral("LendDateEdit"),
                                        QStringLiteral("DueDateEdit"),  QStringLiteral("Custom1Edit"),
                                        QStringLiteral("SummaryEdit")};
-            dialog->findChild<QLineEdit*>(QStringLiteral("TitleEdit"))->setFocus();
+            // An item opens with the cursor in its title, ready for typing.
+            QCOMPARE(dialog->focusWidget(), dialog->findChild<QLineEdit*>(QStringLiteral("TitleEdit")));
             for (int i = 0; i < 40; ++i) {
                 for (QWidget* w = dialog->focusWidget(); w; w = w->parentWidget())
                     if (named.contains(w->objectName())) {

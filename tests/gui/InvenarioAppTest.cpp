@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QScreen>
 #include <QTabWidget>
 #include <QDockWidget>
 #include <fstream>
@@ -290,6 +292,12 @@ private slots:
             WhenModalOpens(QStringLiteral("PreferencesSheet"), [&](QDialog* sheet) {
                 auto* tabs = sheet->findChild<QTabWidget*>();
                 QCOMPARE(tabs->currentIndex(), 0);
+                // The sheet fits the screen with OK in sight; a long page scrolls.
+                const QRect screen = sheet->screen()->availableGeometry();
+                QVERIFY2(sheet->height() <= screen.height(),
+                         qPrintable(QStringLiteral("%1 high on %2").arg(sheet->height()).arg(screen.height())));
+                QWidget* ok = sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+                QVERIFY(sheet->rect().contains(QRect(ok->mapTo(sheet, QPoint(0, 0)), ok->size())));
                 // Every page opens with a click on its tab.
                 const char* pages[] = {"PrefMain", "PrefLending", "PrefConnectivity", "PrefImportExport"};
                 for (int i = 3; i >= 0; --i) {

@@ -303,10 +303,11 @@ SPreferencesResult EditPreferences(QWidget* parent, CInvenarioAppCore& app, CUiP
     dialog.setObjectName(QStringLiteral("PreferencesSheet"));
     dialog.setWindowTitle(LoadQString(170));
     auto* tabs = new QTabWidget(&dialog);
-    tabs->addTab(MainPage(values, ui, tabs), QObject::tr("Main"));
-    tabs->addTab(LendingPage(values, ui, tabs), QObject::tr("Lending"));
-    tabs->addTab(ConnectivityPage(values, ui, tabs), QObject::tr("Connectivity"));
-    tabs->addTab(ImportExportPage(values, ui, tabs), QObject::tr("Import/Export"));
+    // Each page scrolls when the screen is lower than the page, so OK and Cancel stay in sight.
+    tabs->addTab(ScrollingPage(MainPage(values, ui, tabs)), QObject::tr("Main"));
+    tabs->addTab(ScrollingPage(LendingPage(values, ui, tabs)), QObject::tr("Lending"));
+    tabs->addTab(ScrollingPage(ConnectivityPage(values, ui, tabs)), QObject::tr("Connectivity"));
+    tabs->addTab(ScrollingPage(ImportExportPage(values, ui, tabs)), QObject::tr("Import/Export"));
     int& lastPage = app.Runtime().preferencesPage;
     tabs->setCurrentIndex(std::clamp(lastPage, 0, 3));
     QObject::connect(tabs, &QTabWidget::currentChanged, &dialog, [&lastPage](int index) { lastPage = index; });

@@ -266,8 +266,7 @@ CItemDialog::CItemDialog(CItemEditSession& session, const CInvenarioDoc& doc, co
     m_lend->setChecked(form.lendPressed);
     ShowLendState();
     ShowPicture();
-    if (form.title.empty())
-        m_title->setFocus();
+    m_title->setFocus();  // a new item and an edited one alike start in the title
 }
 
 bool CItemDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 QDialogButtonBox* LayOutSheet(QDialog& dialog, QWidget* content, QSize size) {
@@ -10,6 +12,19 @@ QDialogButtonBox* LayOutSheet(QDialog& dialog, QWidget* content, QSize size) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(content, 1);
     layout->addWidget(buttons);
+    if (const QScreen* screen = dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
     dialog.resize(size);
     return buttons;
+}
+
+QWidget* ScrollingPage(QWidget* page) {
+    auto* area = new QScrollArea(page->parentWidget());
+    area->setObjectName(page->objectName());  // the tab shows its page by the page's name
+    page->setObjectName(page->objectName() + QStringLiteral("Content"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(page);
+    return area;
 }
