@@ -11,7 +11,6 @@
 #include "app/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/GridLayout.h"
-#include "grid/ReportGrid.h"
 #include "lending/LendRules.h"
 #include "text/TextHelpers.h"
 #include "text/XmlFileCodec.h"

@@ -13,26 +13,6 @@
 
 namespace {
 
-struct SColumnSpec {
-    int width;
-    bool autoSize;
-    int headerIcon;
-    bool sortable;
-    bool visible;
-};
-
-// The columns as the view creates them, by field index.
-constexpr SColumnSpec kColumns[kFieldCount] = {
-    {18, false, 0, true, true},   {18, false, 15, true, true}, {120, true, -1, true, true},
-    {100, true, -1, true, true},  {100, true, -1, true, true}, {80, true, -1, true, true},
-    {80, true, -1, true, false},  {50, false, -1, true, true}, {80, true, -1, true, true},
-    {18, false, 19, true, true},  {50, true, 12, true, true},  {60, true, 11, true, true},
-    {30, true, -1, true, true},   {80, true, 10, true, true},  {70, true, -1, true, true},
-    {70, true, -1, true, true},   {40, false, -1, true, true}, {30, true, -1, true, true},
-    {110, true, -1, true, true},  {60, true, -1, true, false}, {60, true, -1, true, false},
-    {60, true, -1, false, false}, {70, true, -1, true, false}, {60, true, 13, false, false},
-};  // Lent To (18) fits a first and last name
-
 // A-Z folded to a-z, every other byte as it is.
 struct SFoldTable {
     unsigned char fold[256];
@@ -88,41 +68,6 @@ bool IsIconKind(EFieldKind kind) {
 }
 
 }  // namespace
-
-SGridLayout SGridLayout::Initial() {
-    SGridLayout layout;
-    const auto defaults = CInvenarioDoc::HeaderSet(kTypeDefault);
-    for (int field = 0; field < kFieldCount; ++field) {
-        const SColumnSpec& spec = kColumns[field];
-        SGridColumn column;
-        column.field = field;
-        column.width = column.autoWidth = spec.width;
-        column.autoSize = spec.autoSize;
-        column.headerIcon = spec.headerIcon;
-        column.sortable = spec.sortable;
-        column.visible = spec.visible;
-        column.internalName = defaults[static_cast<std::size_t>(field)];
-        layout.columns.push_back(column);
-        layout.columnOrder.push_back(field);
-    }
-    return layout;
-}
-
-int SGridLayout::ColumnByInternalName(const std::string& name) const {
-    for (const SGridColumn& c : columns)
-        if (c.internalName == name)
-            return c.field;
-    return -1;
-}
-
-void SGridLayout::MoveColumn(int field, int position) {
-    auto it = std::find(columnOrder.begin(), columnOrder.end(), field);
-    if (it == columnOrder.end())
-        return;
-    columnOrder.erase(it);
-    position = std::clamp(position, 0, static_cast<int>(columnOrder.size()));
-    columnOrder.insert(columnOrder.begin() + position, field);
-}
 
 CReportGrid::CReportGrid(CInvenarioDoc& doc, const SRecordContext& context)
     : m_doc(doc), m_context(context), m_layout(SGridLayout::Initial()) {

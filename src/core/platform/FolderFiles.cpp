@@ -9,7 +9,6 @@
 #include <string_view>
 #include <utility>
 
-#include "text/TextHelpers.h"
 
 namespace {
 
@@ -84,7 +83,7 @@ SFolderListing ListFolderTree(const std::string& folder, const SFolderListOption
     CVisited visited;
     std::size_t asked = 0;
     // Depth first: a folder's own files, then each of its subfolders whole, in the order found.
-    std::vector<std::string> pending = {WithSlash(folder)};
+    std::vector<std::string> pending = {folder.empty() || folder.back() == '/' ? folder : folder + '/'};
     while (!pending.empty() && !listing.cancelled) {
         const std::string current = std::move(pending.back());
         pending.pop_back();
