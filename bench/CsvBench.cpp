@@ -13,14 +13,14 @@
 #include <string>
 
 #include "CatalogueGenerator.h"
-#include "app/AppSettings.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/UiPort.h"
 #include "catalog/CatalogueFile.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
 #include "filters/TextFilter.h"
 #include "grid/ReportGrid.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "MetadataFiles.h"
-#include "app/AppSettings.h"
-#include "app/Platform.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/Platform.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FolderScan.h"
 #include "grid/ReportGrid.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "CatalogueGenerator.h"
-#include "app/AppSettings.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/UiPort.h"
 #include "catalog/CatalogueFile.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ReportGrid.h"

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "CatalogueGenerator.h"
-#include "app/AppSettings.h"
-#include "app/ShippedFiles.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/ShippedFiles.h"
+#include "base/UiPort.h"
 #include "catalog/CatalogueFile.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/HtmlExport.h"
 #include "grid/ReportGrid.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace {
 

@@ -48,7 +48,7 @@ endforeach()
 
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from resources/html, resources/config and resources/icons/items32; do not edit.
-#include \"app/ShippedFiles.h\"
+#include \"base/ShippedFiles.h\"
 
 namespace {
 ${arrays}}  // namespace

@@ -10,8 +10,8 @@
 #include <cstdio>
 
 #include "grid/ReportGrid.h"
-#include "platform/FileIo.h"
-#include "platform/FileStamp.h"
+#include "files/FileIo.h"
+#include "files/FileStamp.h"
 #include "text/CodePages.h"
 
 SEnvironment::SEnvironment() {

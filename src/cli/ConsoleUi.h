@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/UiPort.h"
+#include "base/UiPort.h"
 
 // The command-line tool's user interface: messages go to standard error, every question is
 // answered No (or Cancel), no chooser opens and there is no progress bar.

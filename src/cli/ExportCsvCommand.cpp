@@ -2,10 +2,10 @@
 #include <cstdio>
 
 #include "CliSupport.h"
-#include "app/AppRuntime.h"
+#include "base/AppRuntime.h"
 #include "filters/TextFilter.h"
 #include "grid/ReportGrid.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace {
 

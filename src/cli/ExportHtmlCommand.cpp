@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "CliSupport.h"
-#include "app/AppRuntime.h"
-#include "app/ShippedFiles.h"
+#include "base/AppRuntime.h"
+#include "base/ShippedFiles.h"
 #include "filters/HtmlExport.h"
 #include "grid/ReportGrid.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "CliSupport.h"
-#include "app/AppRuntime.h"
+#include "base/AppRuntime.h"
 #include "filters/CsvUpdate.h"
 #include "filters/FilterRegistry.h"
 #include "filters/TextFilter.h"

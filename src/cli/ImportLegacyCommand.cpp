@@ -6,7 +6,7 @@
 #include "CliSupport.h"
 #include "filters/LegacyImportCommand.h"
 #include "grid/ReportGrid.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 int RunImportLegacy(const std::vector<std::string>& arguments) {
     if (arguments.size() != 2)

@@ -6,7 +6,7 @@
 #include "CliSupport.h"
 #include "catalog/InvenarioDoc.h"
 #include "lending/Loans.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace {
 

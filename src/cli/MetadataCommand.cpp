@@ -7,7 +7,7 @@
 
 #include "CliSupport.h"
 #include "metadata/MetadataReport.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 int RunMetadata(const std::vector<std::string>& arguments) {
     if (arguments.empty())

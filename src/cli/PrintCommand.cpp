@@ -9,7 +9,7 @@
 #include "CliSupport.h"
 #include "GridPainter.h"
 #include "SafeFileDevice.h"
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "grid/ReportGrid.h"
 
 int RunPrint(const std::vector<std::string>& arguments) {

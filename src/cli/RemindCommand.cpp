@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "CliSupport.h"
-#include "app/AppSettings.h"
-#include "app/ShippedFiles.h"
+#include "settings/AppSettings.h"
+#include "base/ShippedFiles.h"
 #include "lending/Borrowers.h"
 #include "mail/AutoReminders.h"
 #include "mail/SmtpSender.h"

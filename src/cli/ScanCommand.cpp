@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include "CliSupport.h"
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
 #include "filters/FolderScan.h"
 #include "grid/ReportGrid.h"
 #include "text/TextHelpers.h"

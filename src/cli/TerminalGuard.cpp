@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace {
 

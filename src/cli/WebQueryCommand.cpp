@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "CliSupport.h"
-#include "app/ShippedFiles.h"
-#include "app/StringTable.h"
+#include "base/ShippedFiles.h"
+#include "base/StringTable.h"
 #include "filters/FilterRegistry.h"
 #include "filters/WebsiteImportCommand.h"
 #include "grid/ReportGrid.h"

@@ -7,7 +7,7 @@
 
 #include "CliSupport.h"
 #include "TerminalGuard.h"
-#include "app/Version.h"
+#include "base/Version.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Platform.h"
+#include "base/Platform.h"
 
 // The platform port on Linux: the local clock, the user's locale (monetary facts from the
 // environment's LC_MONETARY), XDG folders, the MIME database and uname.

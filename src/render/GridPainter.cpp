@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <queue>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "catalog/InvenarioRecord.h"
 #include "grid/ReportGrid.h"

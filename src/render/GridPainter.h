@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 #include "print/PrintFormat.h"
 
 class QPagedPaintDevice;

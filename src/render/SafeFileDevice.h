@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 class QIODevice;
 

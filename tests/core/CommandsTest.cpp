@@ -5,7 +5,7 @@
 
 #include "ScriptedUi.h"
 #include "TestSupport.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandRouter.h"
 #include "commands/CommandTable.h"

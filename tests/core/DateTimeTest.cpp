@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 
 TEST(DateTime, CountsDaysFrom30December1899) {
     EXPECT_EQ(CDateTime(1899, 12, 30).Days(), 0.0);

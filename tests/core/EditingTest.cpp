@@ -2,10 +2,10 @@
 
 #include "ScriptedUi.h"
 #include "TestSupport.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "editing/DocumentPropertiesEditor.h"
-#include "editing/InputRequest.h"
+#include "base/InputRequest.h"
 #include "editing/ItemEditSession.h"
 #include "editing/Maintenance.h"
 #include "editing/PickerGeometry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Platform.h"
+#include "base/Platform.h"
 
 // A platform with a clock and facts that a test sets.
 class CFakePlatform : public CPlatform {

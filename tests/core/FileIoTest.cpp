@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "TestSupport.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace fs = std::filesystem;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "grid/GridLayout.h"
+#include "catalog/GridLayout.h"
 #include "grid/ReportGrid.h"
 
 namespace {

@@ -6,14 +6,14 @@
 
 #include "ScriptedUi.h"
 #include "TestSupport.h"
-#include "app/AppSettings.h"
-#include "app/ShippedFiles.h"
+#include "settings/AppSettings.h"
+#include "base/ShippedFiles.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/HtmlExport.h"
 #include "filters/HtmlExportCommand.h"
 #include "filters/HtmlTemplate.h"
 #include "grid/ReportGrid.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace fs = std::filesystem;
 

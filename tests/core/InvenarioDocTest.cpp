@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/AppSettings.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 
 namespace {

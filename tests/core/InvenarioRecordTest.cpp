@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "catalog/InvenarioRecord.h"
 
 namespace {

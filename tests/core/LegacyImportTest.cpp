@@ -8,7 +8,7 @@
 #include "MetadataFiles.h"
 #include "ScriptedUi.h"
 #include "TestSupport.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
 #include "filters/LegacyImport.h"

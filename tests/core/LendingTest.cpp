@@ -5,7 +5,7 @@
 
 #include "ScriptedUi.h"
 #include "TestSupport.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ReportGrid.h"
 #include "lending/BorrowersPage.h"

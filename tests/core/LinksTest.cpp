@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "links/Links.h"
 #include "links/LinksEditor.h"
-#include "editing/InputRequest.h"
+#include "base/InputRequest.h"
 #include "links/LinkCommands.h"
 #include "text/ProfileFile.h"
 #include "ScriptedUi.h"

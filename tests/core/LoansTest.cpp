@@ -1,7 +1,7 @@
 // The overview of loans over several catalogues and its calendar file.
 #include <gtest/gtest.h>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ReportGrid.h"
 #include "lending/Lending.h"

@@ -7,10 +7,10 @@
 
 #include <filesystem>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "lending/Borrowers.h"
-#include "lending/LendRules.h"
+#include "catalog/LendRules.h"
 #include "links/Links.h"
 #include "mail/AutoReminders.h"
 #include "mail/MailCommands.h"

@@ -1,4 +1,4 @@
-// Every file the program writes goes through the safe writer (src/core/platform/ and the Qt
+// Every file the program writes goes through the safe writer (src/core/files/ and the Qt
 // device over it). This reads the sources and fails on any other way of opening a file for
 // writing, so a cut-short or special-file write cannot creep back in.
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace {
 
 // The file-writing module: the only places allowed to open files for writing.
 bool IsWriterModule(const std::string& relative) {
-    return relative.rfind("src/core/platform/", 0) == 0 || relative == "src/render/SafeFileDevice.cpp";
+    return relative.rfind("src/core/files/", 0) == 0 || relative == "src/render/SafeFileDevice.cpp";
 }
 
 // Ways of writing a file that bypass the safe writer.

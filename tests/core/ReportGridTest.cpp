@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedUi.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ItemClipboard.h"
 #include "grid/ReportGrid.h"
 
 #include <set>
-#include "lending/LendRules.h"
+#include "catalog/LendRules.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/UiPort.h"
+#include "base/UiPort.h"
 #include "webquery/WebQueryState.h"
 
 // A user interface that records every message and answers from a script (No when it runs out);

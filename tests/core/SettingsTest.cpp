@@ -6,9 +6,9 @@
 #include "FakePlatform.h"
 #include "TestSupport.h"
 #include "app/InvenarioAppCore.h"
-#include "app/PreferencesEditor.h"
+#include "settings/PreferencesEditor.h"
 #include "ScriptedUi.h"
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 
 #include <climits>
 

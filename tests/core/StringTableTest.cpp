@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "text/TextHelpers.h"
 
 TEST(StringTable, LooksUpEntriesByNumberAndSplitsLists) {

@@ -3,8 +3,8 @@
 #include <numeric>
 
 #include "ScriptedUi.h"
-#include "app/AppRuntime.h"
-#include "app/AppSettings.h"
+#include "base/AppRuntime.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/CsvUpdate.h"
 #include "filters/FilterRegistry.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "app/UiPort.h"
+#include "base/UiPort.h"
 #include "text/CaseMapping.h"
 #include "text/TextHelpers.h"
 

@@ -6,7 +6,7 @@
 
 #include "ScriptedUi.h"
 #include "TestSupport.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/CsvUpdate.h"
 #include "filters/FilterRegistry.h"

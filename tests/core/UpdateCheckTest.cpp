@@ -3,10 +3,10 @@
 #include "LocalServers.h"
 #include "ScriptedUi.h"
 #include "TestSupport.h"
-#include "app/AppSettings.h"
-#include "app/SettingsStore.h"
-#include "app/StringTable.h"
-#include "app/UpdateCheck.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsStore.h"
+#include "base/StringTable.h"
+#include "net/UpdateCheck.h"
 #include "text/TextHelpers.h"
 
 namespace {

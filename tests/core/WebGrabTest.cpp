@@ -3,8 +3,8 @@
 #include "LocalServers.h"
 #include "ScriptedUi.h"
 #include "TestSupport.h"
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
 #include "net/WebGrab.h"
 
 namespace {

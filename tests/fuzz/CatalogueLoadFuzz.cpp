@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/AppSettings.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/UiPort.h"
 #include "catalog/CatalogueFile.h"
 #include "catalog/InvenarioDoc.h"
 #include "text/CodePages.h"

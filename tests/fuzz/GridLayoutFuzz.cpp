@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "grid/GridLayout.h"
+#include "catalog/GridLayout.h"
 #include "grid/ReportGrid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

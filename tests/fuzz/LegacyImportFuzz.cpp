@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/LegacyImport.h"
 #include "grid/ReportGrid.h"

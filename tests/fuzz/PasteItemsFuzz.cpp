@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ItemClipboard.h"
 #include "grid/ReportGrid.h"

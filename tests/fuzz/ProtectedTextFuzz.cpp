@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/ProtectedText.h"
+#include "settings/ProtectedText.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/AppSettings.h"
-#include "app/ProtectedText.h"
-#include "app/SettingsStore.h"
+#include "settings/AppSettings.h"
+#include "settings/ProtectedText.h"
+#include "settings/SettingsStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CSettingsStore store;

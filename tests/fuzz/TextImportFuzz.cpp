@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
 #include "filters/TextFilter.h"

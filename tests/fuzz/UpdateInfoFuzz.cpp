@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/UpdateCheck.h"
+#include "net/UpdateCheck.h"
 
 namespace {
 

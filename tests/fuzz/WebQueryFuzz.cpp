@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 #include "webquery/DetailPage.h"
 #include "webquery/PageText.h"
 #include "webquery/QueryDescriptions.h"

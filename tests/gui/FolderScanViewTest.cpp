@@ -17,7 +17,7 @@
 
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/RibbonBar.h"
 #include "frame/MainFrame.h"

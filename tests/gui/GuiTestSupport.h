@@ -10,7 +10,7 @@
 
 #include "LinuxPlatform.h"
 #include "app/InvenarioAppCore.h"
-#include "app/UiPort.h"
+#include "base/UiPort.h"
 
 // Points the home and configuration folders into a test's own folder.
 struct CTestHome {

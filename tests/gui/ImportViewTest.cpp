@@ -13,7 +13,7 @@
 
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "app/InvenarioAppCore.h"
 #include "filters/TextFilter.h"

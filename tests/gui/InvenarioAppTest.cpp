@@ -13,7 +13,7 @@
 
 #include "DialogDriver.h"
 #include "app/InvenarioApp.h"
-#include "app/SettingsStore.h"
+#include "settings/SettingsStore.h"
 #include "commands/CommandIds.h"
 
 namespace {

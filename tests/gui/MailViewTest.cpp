@@ -12,7 +12,7 @@
 
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
-#include "app/ShippedFiles.h"
+#include "base/ShippedFiles.h"
 #include "commands/RibbonBar.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
@@ -21,7 +21,7 @@
 #include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
 #include "mail/MailMessage.h"
-#include "platform/QtUiPort.h"
+#include "desktop/QtUiPort.h"
 #include "view/ReportSampleView.h"
 
 // The mail commands driven as a user drives them: a row clicked, the ribbon's button, the send

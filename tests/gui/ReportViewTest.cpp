@@ -20,18 +20,18 @@
 
 #include "DialogDriver.h"
 #include "GuiTestSupport.h"
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "commands/CommandActions.h"
-#include "platform/QtText.h"
+#include "desktop/QtText.h"
 #include "commands/CommandIds.h"
 #include "frame/ChildFrame.h"
 #include "filters/FilterPropertiesDialog.h"
 #include "frame/MainFrame.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTreeWidget>
-#include "app/ShippedFiles.h"
+#include "base/ShippedFiles.h"
 #include "../core/LocalServers.h"
 #include <QComboBox>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "app/InvenarioAppCore.h"
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 
-#include "app/Platform.h"
+#include "base/Platform.h"
 
 CInvenarioAppCore::CInvenarioAppCore(const CPlatform& platform, const std::string& settingsFolder)
     : m_platform(platform),

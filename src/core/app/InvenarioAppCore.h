@@ -4,11 +4,11 @@
 #include <vector>
 
 
-#include "app/AppRuntime.h"
-#include "app/AppSettings.h"
+#include "base/AppRuntime.h"
+#include "settings/AppSettings.h"
 #include "app/CommandLine.h"
-#include "app/ProtectedText.h"
-#include "app/SettingsStore.h"
+#include "settings/ProtectedText.h"
+#include "settings/SettingsStore.h"
 #include "lending/Borrowers.h"
 #include "lending/LendLog.h"
 #include "links/Links.h"

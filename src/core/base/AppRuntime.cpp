@@ -1,8 +1,8 @@
-#include "app/AppRuntime.h"
+#include "base/AppRuntime.h"
 
-#include "app/Platform.h"
-#include "app/StringTable.h"
-#include "platform/FileIo.h"
+#include "base/Platform.h"
+#include "base/StringTable.h"
+#include "files/FileIo.h"
 #include "text/TextHelpers.h"
 
 namespace {

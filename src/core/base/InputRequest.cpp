@@ -1,7 +1,7 @@
-#include "editing/InputRequest.h"
+#include "base/InputRequest.h"
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "text/TextHelpers.h"
 
 SInputTexts InputTexts(const SInputRequest& request) {

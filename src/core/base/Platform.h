@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 
 // What the core asks of the machine it runs on. The programs give a Linux implementation;
 // tests give a fake with a fixed clock.

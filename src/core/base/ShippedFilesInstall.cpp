@@ -1,7 +1,7 @@
 #include <sys/stat.h>
 
-#include "app/ShippedFiles.h"
-#include "platform/FileIo.h"
+#include "base/ShippedFiles.h"
+#include "files/FileIo.h"
 #include "text/TextHelpers.h"
 
 int InstallShippedFiles(const std::string& configFolder) {

@@ -1,10 +1,10 @@
-#include "app/UiPort.h"
+#include "base/UiPort.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "text/TextHelpers.h"
 
 std::string FormatText(const std::string& format, std::initializer_list<std::string> arguments) {

@@ -8,7 +8,7 @@
 
 struct CAppSettings;
 
-#include "editing/InputRequest.h"
+#include "base/InputRequest.h"
 
 // How the core talks to the user: message boxes with the program's numbered texts and the
 // status-bar progress. The desktop program implements it with Qt; the command-line tool prints;

@@ -7,11 +7,11 @@
 #include <functional>
 #include <limits>
 
-#include "app/AppSettings.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
-#include "grid/GridLayout.h"
-#include "lending/LendRules.h"
+#include "catalog/GridLayout.h"
+#include "catalog/LendRules.h"
 #include "text/TextHelpers.h"
 #include "text/XmlFileCodec.h"
 #include "text/XmlNavigator.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 
 class CInvenarioDoc;
 class CUiPort;

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "grid/GridLayout.h"
+#include "catalog/GridLayout.h"
 
 #include <algorithm>
 #include <string_view>

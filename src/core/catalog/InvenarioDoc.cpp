@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <unordered_set>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
 #include "text/TextHelpers.h"
 #include "text/CaseMapping.h"
 

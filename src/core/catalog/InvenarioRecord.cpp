@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/AppRuntime.h"
-#include "app/StringTable.h"
+#include "base/AppRuntime.h"
+#include "base/StringTable.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AppSettings.h"
-#include "app/DateTime.h"
+#include "settings/AppSettings.h"
+#include "base/DateTime.h"
 
 // The 24 fields of an item, by field index.
 enum EField : int {

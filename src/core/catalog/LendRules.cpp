@@ -1,4 +1,4 @@
-#include "lending/LendRules.h"
+#include "catalog/LendRules.h"
 
 #include "catalog/InvenarioRecord.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 
 // The lend-state rule: 0 not lent (either date invalid), 3 late (today after the due date, tested
 // first), 1 reserved (today before the lend date), otherwise 2 lent. `today` is the local date

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "cddb/CddbAcquisition.h"
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 
 CCddbAcquisition::EResult CCddbAcquisition::Acquire(const CddbToc& toc) {
     if (m_discs.size() >= kMaxDiscs)

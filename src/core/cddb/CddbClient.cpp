@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
-#include "app/Version.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
+#include "base/Version.h"
 #include "net/WebGrab.h"
 #include "text/CodePages.h"
 

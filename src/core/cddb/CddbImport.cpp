@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "cddb/CddbClient.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"

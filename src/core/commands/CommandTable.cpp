@@ -4,7 +4,7 @@
 #include <cctype>
 #include <unordered_map>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "commands/CommandIds.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/UiPort.h"
+#include "base/UiPort.h"
 #include "pictures/PicturePath.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace fs = std::filesystem;
 

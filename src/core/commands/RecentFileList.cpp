@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/SettingsStore.h"
-#include "platform/FileIo.h"
+#include "settings/SettingsStore.h"
+#include "files/FileIo.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "editing/DocumentPropertiesEditor.h"
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "text/TextHelpers.h"
 

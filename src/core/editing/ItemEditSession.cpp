@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ReportGrid.h"
-#include "lending/LendRules.h"
+#include "catalog/LendRules.h"
 #include "lending/Lending.h"
 #include "text/TextHelpers.h"
 #include "text/CaseMapping.h"

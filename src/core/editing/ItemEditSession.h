@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 #include "catalog/InvenarioRecord.h"
 #include "lending/LendLog.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "text/TextHelpers.h"
 

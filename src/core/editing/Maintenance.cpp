@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/UiPort.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ReportGrid.h"
 #include "text/TextHelpers.h"

@@ -1,4 +1,4 @@
-#include "platform/FolderFiles.h"
+#include "files/FolderFiles.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -6,7 +6,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
 #include "grid/ReportGrid.h"
-#include "lending/LendRules.h"
+#include "catalog/LendRules.h"
 #include "text/TextHelpers.h"
 #include "text/CaseMapping.h"
 

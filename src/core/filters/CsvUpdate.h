@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 #include "catalog/InvenarioRecord.h"
 #include "filters/TextFilter.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 
 struct CAppSettings;
 class CInvenarioDoc;

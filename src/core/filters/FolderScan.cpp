@@ -9,11 +9,11 @@
 #include <sys/stat.h>
 #include <utility>
 
-#include "app/AppRuntime.h"
-#include "app/AppSettings.h"
-#include "app/Platform.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/AppRuntime.h"
+#include "settings/AppSettings.h"
+#include "base/Platform.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "catalog/InvenarioRecord.h"
 #include "filters/FilterRegistry.h"

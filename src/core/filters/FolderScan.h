@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FolderFiles.h"
+#include "files/FolderFiles.h"
 
 struct CAppSettings;
 class CDateTime;

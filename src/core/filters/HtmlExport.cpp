@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <unordered_set>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "pictures/PicturePath.h"
-#include "platform/FileIo.h"
-#include "platform/FolderFiles.h"
+#include "files/FileIo.h"
+#include "files/FolderFiles.h"
 #include "text/CodePages.h"
 #include "text/TextHelpers.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 #include "filters/HtmlTemplate.h"
 #include "grid/ReportGrid.h"
 

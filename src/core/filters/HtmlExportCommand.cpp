@@ -1,8 +1,8 @@
 #include "filters/HtmlExportCommand.h"
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
 #include "filters/HtmlExport.h"

@@ -4,14 +4,14 @@
 #include <limits>
 #include <strings.h>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
 #include "grid/ReportGrid.h"
 #include "metadata/CompoundFile.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 #include "text/CodePages.h"
 #include "text/TextHelpers.h"
 

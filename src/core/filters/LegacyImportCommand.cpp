@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/LegacyImport.h"
 #include "grid/ReportGrid.h"

@@ -1,6 +1,6 @@
-#include "app/MediaImport.h"
+#include "filters/MediaImport.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "text/TextHelpers.h"
 
 EMediaImport MediaImportFor(const SMediaArrival& arrival, bool documentActive, const CAppSettings& settings) {

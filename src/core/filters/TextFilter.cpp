@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/AppSettings.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
 #include "text/CodePages.h"

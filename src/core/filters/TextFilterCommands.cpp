@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/CsvUpdate.h"
 #include "filters/FilterRegistry.h"
 #include "filters/TextFilter.h"
 #include "grid/ReportGrid.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "filters/WebsiteImportCommand.h"
 
-#include "app/AppRuntime.h"
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/AppRuntime.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
 #include "grid/ReportGrid.h"

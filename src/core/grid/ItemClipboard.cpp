@@ -1,6 +1,6 @@
 #include "grid/ItemClipboard.h"
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ReportGrid.h"
 #include "text/TextHelpers.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
-#include "grid/GridLayout.h"
-#include "lending/LendRules.h"
+#include "catalog/GridLayout.h"
+#include "catalog/LendRules.h"
 #include "text/TextHelpers.h"
 #include "text/CaseMapping.h"
 

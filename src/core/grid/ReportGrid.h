@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalog/InvenarioRecord.h"
-#include "grid/GridLayout.h"
+#include "catalog/GridLayout.h"
 #include "catalog/UndoHistory.h"
 
 class CInvenarioDoc;

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <new>
 
-#include "app/DateTime.h"
-#include "app/UiPort.h"
+#include "base/DateTime.h"
+#include "base/UiPort.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
 #include "text/CaseMapping.h"

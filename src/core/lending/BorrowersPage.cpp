@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "text/TextHelpers.h"
 #include "text/CaseMapping.h"
 

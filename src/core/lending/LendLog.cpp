@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioRecord.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 #include "text/TextHelpers.h"
 
 bool IsLateOn(const CDateTime& dueDate, const CDateTime& today) {

@@ -4,13 +4,13 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "catalog/UndoHistory.h"
 #include "grid/ReportGrid.h"
-#include "lending/LendRules.h"
+#include "catalog/LendRules.h"
 #include "text/TextHelpers.h"
 #include "text/CaseMapping.h"
 

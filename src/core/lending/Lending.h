@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 #include "lending/LendLog.h"
 
 class CInvenarioDoc;

@@ -7,7 +7,7 @@
 
 #include "catalog/InvenarioDoc.h"
 #include "catalog/InvenarioRecord.h"
-#include "lending/LendRules.h"
+#include "catalog/LendRules.h"
 #include "text/TextHelpers.h"
 #include "text/CaseMapping.h"
 

@@ -6,9 +6,9 @@
 #include <set>
 #include <system_error>
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
-#include "editing/InputRequest.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
+#include "base/InputRequest.h"
 #include "links/Links.h"
 #include "text/CaseMapping.h"
 #include "text/TextHelpers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/UiPort.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "links/LinkCommands.h"
 #include "text/CaseMapping.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "catalog/InvenarioRecord.h"
 #include "lending/Borrowers.h"
@@ -15,7 +15,7 @@
 #include "mail/MailCommands.h"
 #include "mail/MailComposer.h"
 #include "mail/MailSender.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 #include "text/ProfileFile.h"
 #include "text/TextHelpers.h"
 

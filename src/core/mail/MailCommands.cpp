@@ -1,13 +1,13 @@
 #include "mail/MailCommands.h"
 
-#include "app/AppSettings.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "catalog/InvenarioRecord.h"
-#include "editing/InputRequest.h"
+#include "base/InputRequest.h"
 #include "lending/Borrowers.h"
 #include "lending/Lending.h"
-#include "lending/LendRules.h"
+#include "catalog/LendRules.h"
 #include "mail/MailSender.h"
 
 int LendStateOn(const CInvenarioRecord& item, const CDateTime& today) {

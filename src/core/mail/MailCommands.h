@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 #include "mail/MailComposer.h"
 
 struct CAppSettings;

@@ -4,20 +4,20 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "catalog/InvenarioRecord.h"
 #include "filters/HtmlTemplate.h"
 #include "lending/LendLog.h"
 #include "links/Links.h"
 #include "pictures/PicturePath.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 #include "text/CodePages.h"
 #include "text/TextHelpers.h"
-#include "app/ShippedFiles.h"
-#include "app/Version.h"
+#include "base/ShippedFiles.h"
+#include "base/Version.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <random>
 
-#include "app/UiPort.h"
-#include "editing/InputRequest.h"
+#include "base/UiPort.h"
+#include "base/InputRequest.h"
 #include "mail/MailComposer.h"
 #include "mail/MimeMessage.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 #include "text/TextHelpers.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "mail/MailComposer.h"
 #include "pictures/PicturePath.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 #include "text/TextHelpers.h"
 
 namespace {

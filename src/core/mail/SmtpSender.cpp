@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "app/AppSettings.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/UiPort.h"
 #include "mail/MailComposer.h"
 
 namespace {

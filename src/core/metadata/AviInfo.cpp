@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "metadata/ByteSource.h"
 #include "text/TextHelpers.h"
 

@@ -6,7 +6,7 @@
 #include <locale.h>
 #include <optional>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "metadata/ByteSource.h"
 #include "metadata/CompoundFile.h"
 #include "text/CodePages.h"

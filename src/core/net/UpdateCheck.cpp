@@ -1,13 +1,13 @@
-#include "app/UpdateCheck.h"
+#include "net/UpdateCheck.h"
 
 #include <cctype>
 #include <cstdlib>
 
-#include "app/AppSettings.h"
-#include "app/SettingsStore.h"
-#include "app/StringTable.h"
+#include "settings/AppSettings.h"
+#include "settings/SettingsStore.h"
+#include "base/StringTable.h"
 #include "net/WebGrab.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/UiPort.h"
+#include "base/UiPort.h"
 
 struct CAppSettings;
 class CSettingsStore;

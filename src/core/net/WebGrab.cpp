@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
-#include "platform/FileIo.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
+#include "files/FileIo.h"
 #include "text/TextHelpers.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "pictures/PicturePath.h"
 #include "text/TextHelpers.h"
 #include "text/CaseMapping.h"

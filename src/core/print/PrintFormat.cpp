@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <numeric>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "text/TextHelpers.h"
 

@@ -1,11 +1,11 @@
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 
 #include <algorithm>
 
-#include "app/ProtectedText.h"
-#include "app/SettingsStore.h"
-#include "app/StringTable.h"
-#include "platform/FileIo.h"
+#include "settings/ProtectedText.h"
+#include "settings/SettingsStore.h"
+#include "base/StringTable.h"
+#include "files/FileIo.h"
 #include "text/TextHelpers.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "app/PreferencesEditor.h"
+#include "settings/PreferencesEditor.h"
 
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
-#include "platform/FileIo.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
+#include "files/FileIo.h"
 #include "text/TextHelpers.h"
 
 bool CPreferencesEditor::Apply(CAppSettings& settings) {

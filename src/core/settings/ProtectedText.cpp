@@ -1,4 +1,4 @@
-#include "app/ProtectedText.h"
+#include "settings/ProtectedText.h"
 
 #include <fcntl.h>
 #include <sodium.h>
@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <thread>
 #include <unordered_map>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "catalog/InvenarioDoc.h"
 #include "catalog/InvenarioRecord.h"
 #include "grid/ReportGrid.h"
-#include "lending/LendRules.h"
+#include "catalog/LendRules.h"
 #include "text/CaseMapping.h"
 #include "text/TextHelpers.h"
 

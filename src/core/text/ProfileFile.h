@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 // A Windows-style initialisation file of "[section]" lines and "key=value" lines, the one reader
 // and writer of every such file of the program: the settings store (Invenario.ini), the links

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 #include "text/CodePages.h"
 #include "text/TextHelpers.h"
 

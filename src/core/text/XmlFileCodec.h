@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 #include "text/XmlResult.h"
 
 // Reading and writing XML files: byte order marks, declared encodings, UTF-8 detection and the

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "text/XmlIndex.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 #include "text/XmlResult.h"
 
 // The program's XML reader and writer. It holds a whole document as one text in the system

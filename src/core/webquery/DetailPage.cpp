@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "app/AppRuntime.h"
-#include "app/DateTime.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/AppRuntime.h"
+#include "base/DateTime.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
 #include "webquery/JsonPath.h"

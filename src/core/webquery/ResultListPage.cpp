@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
 #include "webquery/JsonPath.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
 #include "webquery/JsonPath.h"

@@ -3,13 +3,13 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "links/Links.h"
 #include "net/WebGrab.h"
 #include "pictures/PicturePath.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 #include "text/TextHelpers.h"
 #include "webquery/DetailPage.h"
 #include "webquery/PageText.h"

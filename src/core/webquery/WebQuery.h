@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 #include "webquery/QueryDescriptions.h"
 #include "webquery/WebQueryState.h"
 

@@ -5,15 +5,15 @@
 #include <QFileInfo>
 #include <QStatusBar>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "app/PreferencesSheet.h"
 #include "view/ReportSampleView.h"
 #include "mail/AutoReminders.h"
 #include "mail/SmtpSender.h"
-#include "app/ShippedFiles.h"
+#include "base/ShippedFiles.h"
 #include "text/TextHelpers.h"
-#include "app/UpdateCheck.h"
-#include "app/StringTable.h"
+#include "net/UpdateCheck.h"
+#include "base/StringTable.h"
 #include "commands/CommandIds.h"
 #include "frame/SplashWindow.h"
 

@@ -17,13 +17,13 @@
 #include <QVBoxLayout>
 
 #include "app/InvenarioAppCore.h"
-#include "app/PreferencesEditor.h"
+#include "settings/PreferencesEditor.h"
 #include "Colours.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "commands/CommandActions.h"
 #include "frame/SheetButtons.h"
-#include "platform/QtText.h"
+#include "desktop/QtText.h"
 #include "text/TextHelpers.h"
 
 namespace {

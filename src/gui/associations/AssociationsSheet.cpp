@@ -7,9 +7,9 @@
 #include <set>
 
 #include "app/InvenarioAppCore.h"
-#include "app/Platform.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/Platform.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "associations/LinksEditPage.h"
 #include "associations/ListsEditPage.h"
 #include "catalog/InvenarioDoc.h"
@@ -17,7 +17,7 @@
 #include "lending/Lending.h"
 #include "links/Links.h"
 #include "lending/PeopleEditPage.h"
-#include "platform/QtText.h"
+#include "desktop/QtText.h"
 
 namespace {
 

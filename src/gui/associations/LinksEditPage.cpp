@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "commands/ToolButtonRow.h"
 #include "links/LinkCommands.h"
 #include "text/CaseMapping.h"
-#include "platform/QtText.h"
+#include "desktop/QtText.h"
 #include "text/TextHelpers.h"
 
 namespace {

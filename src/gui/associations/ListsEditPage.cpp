@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "commands/ToolButtonRow.h"
-#include "platform/QtText.h"
+#include "desktop/QtText.h"
 #include "text/TextHelpers.h"
 
 namespace {

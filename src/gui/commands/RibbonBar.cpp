@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/StringTable.h"
-#include "platform/QtText.h"
+#include "base/StringTable.h"
+#include "desktop/QtText.h"
 #include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandTable.h"

@@ -5,9 +5,9 @@
 #include <QItemSelectionModel>
 #include <QToolButton>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "commands/CommandActions.h"
-#include "platform/QtText.h"
+#include "desktop/QtText.h"
 #include "text/TextHelpers.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/MediaWatcher.h"
+#include "desktop/MediaWatcher.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 
 // The program's UTF-8 text, for Qt.
 inline QString Q(const std::string& text) {

@@ -1,4 +1,4 @@
-#include "platform/QtUiPort.h"
+#include "desktop/QtUiPort.h"
 
 #include "links/OpenLinksDialog.h"
 

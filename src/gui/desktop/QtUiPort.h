@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/UiPort.h"
+#include "base/UiPort.h"
 
 #include <QString>
 #include <memory>
 
-#include "platform/TransferWindow.h"
+#include "desktop/TransferWindow.h"
 
 class QMainWindow;
 

@@ -1,4 +1,4 @@
-#include "platform/TransferWindow.h"
+#include "desktop/TransferWindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/QtText.h"
+#include "desktop/QtText.h"
 
 CTransferWindow::CTransferWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TransferWindow"));

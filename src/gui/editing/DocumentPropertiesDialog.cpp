@@ -14,9 +14,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/StringTable.h"
-#include "platform/QtText.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "desktop/QtText.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandActions.h"
 #include "text/TextHelpers.h"

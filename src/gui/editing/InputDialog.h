@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "editing/InputRequest.h"
+#include "base/InputRequest.h"
 
 class CUiPort;
 class QCheckBox;

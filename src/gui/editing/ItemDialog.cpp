@@ -15,10 +15,10 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
-#include "app/AppSettings.h"
-#include "app/StringTable.h"
-#include "platform/QtText.h"
-#include "app/UiPort.h"
+#include "settings/AppSettings.h"
+#include "base/StringTable.h"
+#include "desktop/QtText.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandActions.h"
 #include "editing/IconButton.h"

@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "app/UiPort.h"
-#include "platform/QtText.h"
+#include "base/UiPort.h"
+#include "desktop/QtText.h"
 
 namespace {
 constexpr int kWatchMilliseconds = 2000;

@@ -19,11 +19,11 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "cddb/CddbClient.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
-#include "platform/QtText.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
+#include "desktop/QtText.h"
 #include "text/TextHelpers.h"
 
 namespace {

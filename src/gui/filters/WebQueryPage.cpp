@@ -13,11 +13,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/AppSettings.h"
-#include "app/DateTime.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
-#include "platform/QtText.h"
+#include "settings/AppSettings.h"
+#include "base/DateTime.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
+#include "desktop/QtText.h"
 #include "text/TextHelpers.h"
 #include "webquery/SiteCheck.h"
 #include "webquery/WebQuery.h"

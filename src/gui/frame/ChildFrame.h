@@ -7,7 +7,7 @@
 #include "catalog/CatalogueLock.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandRouter.h"
-#include "platform/FileStamp.h"
+#include "files/FileStamp.h"
 
 class CFilterBar;
 class CInvenarioAppCore;

@@ -19,10 +19,10 @@
 #include <QToolBar>
 #include <QUrl>
 
-#include "app/Platform.h"
-#include "app/SettingsStore.h"
-#include "app/StringTable.h"
-#include "platform/QtText.h"
+#include "base/Platform.h"
+#include "settings/SettingsStore.h"
+#include "base/StringTable.h"
+#include "desktop/QtText.h"
 #include "text/TextHelpers.h"
 #include "catalog/CatalogueFile.h"
 #include "commands/CommandActions.h"
@@ -34,8 +34,8 @@
 #include "editing/Maintenance.h"
 #include "filters/FilterRegistry.h"
 #include "filters/FolderScan.h"
-#include "app/MediaImport.h"
-#include "platform/MediaWatcher.h"
+#include "filters/MediaImport.h"
+#include "desktop/MediaWatcher.h"
 #include <QDBusConnection>
 #include "filters/CddbAcquisitionDialog.h"
 #include "filters/CddbImportCommand.h"

@@ -12,7 +12,7 @@
 #include "commands/CommandRouter.h"
 #include "commands/RecentFileList.h"
 #include "lending/Lending.h"
-#include "platform/QtUiPort.h"
+#include "desktop/QtUiPort.h"
 
 class CCatalogueLock;
 class CChildFrame;

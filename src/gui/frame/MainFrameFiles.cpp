@@ -10,13 +10,13 @@
 
 #include <optional>
 
-#include "app/Platform.h"
-#include "app/StringTable.h"
+#include "base/Platform.h"
+#include "base/StringTable.h"
 #include "catalog/CatalogueFile.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
-#include "platform/FileIo.h"
-#include "platform/FileStamp.h"
+#include "files/FileIo.h"
+#include "files/FileStamp.h"
 #include "text/TextHelpers.h"
 #include "view/GridWidget.h"
 #include "view/ReportSampleView.h"

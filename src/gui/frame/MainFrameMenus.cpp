@@ -3,8 +3,8 @@
 #include <QMenu>
 
 #include "app/InvenarioAppCore.h"
-#include "app/StringTable.h"
-#include "platform/QtText.h"
+#include "base/StringTable.h"
+#include "desktop/QtText.h"
 #include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
 #include "frame/MainFrame.h"

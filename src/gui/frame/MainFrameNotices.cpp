@@ -2,12 +2,12 @@
 #include <QDate>
 #include <QLocale>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "app/InvenarioAppCore.h"
-#include "app/Platform.h"
-#include "app/StringTable.h"
-#include "platform/QtText.h"
-#include "app/UiPort.h"
+#include "base/Platform.h"
+#include "base/StringTable.h"
+#include "desktop/QtText.h"
+#include "base/UiPort.h"
 #include "commands/CommandIds.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"

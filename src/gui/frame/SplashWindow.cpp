@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/Version.h"
+#include "base/Version.h"
 #include "commands/CommandActions.h"
 
 QPointer<CSplashWindow> CSplashWindow::s_current;

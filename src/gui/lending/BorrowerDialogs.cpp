@@ -6,14 +6,14 @@
 #include <QTableWidget>
 
 #include "app/InvenarioAppCore.h"
-#include "app/Platform.h"
-#include "app/UiPort.h"
-#include "editing/InputRequest.h"
+#include "base/Platform.h"
+#include "base/UiPort.h"
+#include "base/InputRequest.h"
 #include "frame/SheetButtons.h"
 #include "lending/Lending.h"
 #include "text/TextHelpers.h"
-#include "app/StringTable.h"
-#include "platform/QtText.h"
+#include "base/StringTable.h"
+#include "desktop/QtText.h"
 #include "lending/PeopleEditPage.h"
 
 std::optional<int> ChooseBorrower(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui) {

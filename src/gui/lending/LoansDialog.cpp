@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "Colours.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "app/InvenarioAppCore.h"
 #include "catalog/InvenarioDoc.h"
 #include "mail/MailCommandsUi.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DateTime.h"
+#include "base/DateTime.h"
 #include "lending/Loans.h"
 
 class QPushButton;

@@ -6,9 +6,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/StringTable.h"
+#include "base/StringTable.h"
 #include "commands/ToolButtonRow.h"
-#include "platform/QtText.h"
+#include "desktop/QtText.h"
 #include "text/TextHelpers.h"
 
 namespace {

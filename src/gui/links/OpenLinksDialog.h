@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "app/UiPort.h"
+#include "base/UiPort.h"
 
 class QCheckBox;
 class QTreeWidget;

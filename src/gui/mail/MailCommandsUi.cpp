@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "app/InvenarioAppCore.h"
-#include "app/Platform.h"
-#include "app/UiPort.h"
+#include "base/Platform.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandRouter.h"

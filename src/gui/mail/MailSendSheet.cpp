@@ -9,15 +9,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "app/InvenarioAppCore.h"
-#include "app/Platform.h"
-#include "app/UiPort.h"
+#include "base/Platform.h"
+#include "base/UiPort.h"
 #include "frame/SheetButtons.h"
 #include "lending/Borrowers.h"
 #include "lending/PeopleEditPage.h"
 #include "mail/MailCommands.h"
-#include "platform/QtText.h"
+#include "desktop/QtText.h"
 #include "text/TextHelpers.h"
 
 std::optional<SMailSendChoice> AskMailSend(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui) {

@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "commands/CommandActions.h"
 #include "pictures/PictureLoader.h"
 #include "text/TextHelpers.h"

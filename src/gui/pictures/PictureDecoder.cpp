@@ -4,7 +4,7 @@
 #include <QImageReader>
 
 #include "pictures/PicturePath.h"
-#include "platform/FileIo.h"
+#include "files/FileIo.h"
 
 QImage LoadPicture(const QString& path, int maxSide) {
     if (path.isEmpty())

@@ -19,16 +19,16 @@
 #include "GridPainter.h"
 #include "SafeFileDevice.h"
 #include "app/InvenarioAppCore.h"
-#include "app/Platform.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/Platform.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandRouter.h"
 #include "filters/FilterRegistry.h"
 #include "frame/SheetButtons.h"
 #include "grid/ReportGrid.h"
-#include "platform/QtText.h"
+#include "desktop/QtText.h"
 
 namespace C = CommandId;
 

@@ -15,12 +15,12 @@
 #include <QVBoxLayout>
 
 #include "PieChartPainter.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "commands/CommandActions.h"
 #include "filters/FilterRegistry.h"
 #include "grid/ReportGrid.h"
-#include "platform/QtText.h"
+#include "desktop/QtText.h"
 
 CPieChartWnd::CPieChartWnd(CPieChart& chart, QWidget* parent)
     : QWidget(parent), m_chart(chart), m_legendBar(new QScrollBar(Qt::Vertical, this)) {

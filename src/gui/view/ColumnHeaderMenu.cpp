@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "app/StringTable.h"
-#include "platform/QtText.h"
+#include "base/StringTable.h"
+#include "desktop/QtText.h"
 #include "view/GridWidget.h"
 #include "view/ReportSampleView.h"
 

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/StringTable.h"
-#include "platform/QtText.h"
-#include "app/UiPort.h"
+#include "base/StringTable.h"
+#include "desktop/QtText.h"
+#include "base/UiPort.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QToolTip>
 
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ItemClipboard.h"
 #include "view/GridHeaderModel.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Colours.h"
-#include "app/AppSettings.h"
+#include "settings/AppSettings.h"
 #include "grid/ReportGrid.h"
 
 class QHeaderView;

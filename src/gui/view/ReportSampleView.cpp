@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "app/InvenarioAppCore.h"
-#include "app/Platform.h"
-#include "app/StringTable.h"
-#include "app/UiPort.h"
+#include "base/Platform.h"
+#include "base/StringTable.h"
+#include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "mail/MailCommandsUi.h"
 #include "print/PrintCommands.h"
