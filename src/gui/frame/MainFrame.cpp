@@ -1,6 +1,5 @@
 #include "frame/MainFrame.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -12,11 +11,10 @@
 #include <QMenu>
 #include <QMdiArea>
 #include <QMimeData>
-#include <QScreen>
 #include <QStatusBar>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTabBar>
-#include <QToolBar>
 #include <QUrl>
 
 #include "base/Platform.h"
@@ -61,8 +59,6 @@ namespace {
 
 namespace C = CommandId;
 
-constexpr const char* kWorkspaceSection = "Workspace";
-constexpr const char* kBarsSection = "Bars";
 constexpr int kTabTextWidth = 260;  // pixels of a tab's title before it is cut short
 
 // The size of a window that has no stored geometry yet: roomy, but never larger than the
@@ -71,10 +67,6 @@ QSize FirstWindowSize() {
     const QSize wanted(1024, 700);
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? wanted.boundedTo(screen->availableGeometry().size() * 0.95) : wanted;
-}
-
-QString StoredBytes(const CSettingsStore& store, const char* section, const char* name) {
-    return QString::fromStdString(store.GetString(section, name, ""));
 }
 
 }  // namespace
@@ -186,187 +178,6 @@ void CMainFrame::CreatePanes() {
     });
     addDockWidget(Qt::LeftDockWidgetArea, m_preview);
     resizeDocks({m_preview}, {200}, Qt::Horizontal);
-}
-
-void CMainFrame::CreateFrameCommands() {
-    CCommandMap& map = m_frameCommands;
-    auto hasDocuments = [this] { return !m_children.empty(); };
-    map.Add(C::ShowPreviewPane, [this](int) {
-        PreviewPicturePane();
-        m_preview->show();
-        m_preview->raise();
-    });
-    map.Add(
-        C::CopyPicture, [this](int) { QGuiApplication::clipboard()->setImage(m_previewPane->Picture()); },
-        [this] { return m_previewPane && m_previewPane->HasPicture(); });
-    map.Add(
-        C::ViewPicture,
-        [this](int) {
-            if (!Ui().OpenWithDefaultProgram(m_previewPath))
-                Ui().Message(60012, {m_previewPath}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
-        },
-        [this] { return !m_previewPicture.empty() && QFileInfo::exists(QString::fromStdString(m_previewPath)); });
-    map.Add(C::ImportPictures, [this](int) { ImportPictures(); });
-    map.Add(C::QuickLendReport, [this](int) { ShowLendingReport(false, true); });
-    map.Add(
-        C::LoansOverview,
-        [this](int) {
-            std::vector<SLoansDocument> documents;
-            for (CChildFrame* child : m_children) documents.push_back({&child->View(), child->Document().PathName()});
-            CLoansDialog dialog(std::move(documents), m_app, Ui(), m_app.Platform().Today(), this);
-            dialog.exec();
-        },
-        hasDocuments);
-    const auto associations = [this](int id) {
-        EditAssociations(id == C::CategoriesAndLists ? 0 : id == C::LinksManagement ? 1 : 2, UndoStepName(id));
-    };
-    for (const int id : {C::CategoriesAndLists, C::LinksManagement, C::BorrowersManagement}) map.Add(id, associations);
-    auto customize = [this](int id) {
-        CCustomizeDialog dialog(*m_ribbon, *m_actions,
-                                id == C::Customize ? CCustomizeDialog::KeyboardPage
-                                                   : CCustomizeDialog::QuickAccessPage,
-                                this);
-        dialog.exec();
-    };
-    map.Add(C::Customize, customize);
-    map.Add(C::Options, customize);
-    map.Add(C::CustomizeQuickAccess, customize);
-    map.Add(
-        C::WindowCascade,
-        [this](int) {
-            m_mdi->setViewMode(QMdiArea::SubWindowView);
-            m_mdi->cascadeSubWindows();
-        },
-        hasDocuments);
-    map.Add(
-        C::WindowTile,
-        [this](int) {
-            m_mdi->setViewMode(QMdiArea::SubWindowView);
-            m_mdi->tileSubWindows();
-        },
-        hasDocuments);
-    map.Add(
-        C::ViewStatusBar, [this](int) { statusBar()->setVisible(statusBar()->isHidden()); }, nullptr,
-        [this] { return !statusBar()->isHidden(); });
-    map.Add(
-        C::ViewToolbar, [this](int) { m_ribbon->QuickAccessBar()->setVisible(m_ribbon->QuickAccessBar()->isHidden()); },
-        nullptr, [this] { return !m_ribbon->QuickAccessBar()->isHidden(); });
-    map.Add(C::NextPane, [this](int) { FocusNextPane(true); });
-    map.Add(C::PrevPane, [this](int) { FocusNextPane(false); });
-    map.Add(C::AppExit, [this](int) { close(); });
-    for (int i = 0; i < C::FileMruCount; ++i) {
-        map.Add(
-            C::FileMruFirst + i, [this](int id) { OpenRecentFile(id); },
-            [this, i] { return static_cast<std::size_t>(i) < m_recent.Paths().size(); });
-    }
-}
-
-void CMainFrame::AddDocumentCommands(CChildFrame* child) {
-    CCommandMap& map = child->DocumentCommands();
-    // Save has something to do with unsaved changes, or a document never saved.
-    map.Add(
-        C::FileSave, [this, child](int) { SaveDocument(IndexOf(child), false); },
-        [child] { return child->Document().IsModified() || child->Document().PathName().empty(); });
-    map.Add(C::FileSaveAs, [this, child](int) { SaveDocument(IndexOf(child), true); });
-    map.Add(C::FileClose, [this, child](int) { CloseDocument(IndexOf(child)); });
-    // "Send..." mails the catalogue file as it is on screen: unsaved changes are saved first.
-    map.Add(C::FileSendMail, [this, child](int) {
-        const CInvenarioDoc& doc = child->Document();
-        if ((doc.IsModified() || doc.PathName().empty()) && !SaveDocument(IndexOf(child), false))
-            return;
-        SendCatalogueByMail(this, m_app, Ui(), doc);
-    });
-    map.Add(C::AddNewEntry, [child](int) { child->View().AddNewEntry(); });
-    // Undo and redo of the document's steps, named in their tooltips.
-    const auto historyStep = [this, child](bool redo) {
-        // Lends and returns taken back or done again are logged as such.
-        const SLendContext lending = m_app.LendContext();
-        const auto log = [&](const CInvenarioRecord& was, const CInvenarioRecord& now) {
-            LogLendUndoChange(child->Document(), was, now, !redo, lending);
-        };
-        CReportSampleView::ForgetCut();  // an item cut and brought back: its copy is no move
-        if (redo ? child->View().Grid().RedoStep(log) : child->View().Grid().UndoStep(log))
-            child->View().ItemsWereChanged();  // the frame follows: counts, titles
-    };
-    map.Add(
-        C::EditUndo, [historyStep](int) { historyStep(false); },
-        [child] { return child->Document().History().CanUndo(); });
-    map.Add(
-        C::EditRedo, [historyStep](int) { historyStep(true); },
-        [child] { return child->Document().History().CanRedo(); });
-    map.SetTip(C::EditUndo, [child] {
-        const CUndoHistory& history = child->Document().History();
-        return history.CanUndo() ? "Undo " + history.UndoName() : std::string();
-    });
-    map.SetTip(C::EditRedo, [child] {
-        const CUndoHistory& history = child->Document().History();
-        return history.CanRedo() ? "Redo " + history.RedoName() : std::string();
-    });
-    map.Add(C::DocumentProperties, [this, child](int) { EditDocumentProperties(child, 0); });
-    map.Add(C::CustomizeHeaders, [this, child](int) { EditDocumentProperties(child, 1); });
-    map.Add(
-        C::TypeCleanUp, [this, child](int) { TypeCleanUp(child->Document(), Ui()); },
-        [child] { return !child->Document().List(kListType).empty(); });
-    // The filters built so far; "Last" repeats the document's last one while it can run.
-    map.Add(C::ImportCddb, [this, child](int) {
-        const CddbAcquire acquire = [this](const std::vector<SCdDrive>& drives) -> std::optional<std::vector<SCddbDisc>> {
-            CCddbAcquisitionDialog dialog(drives, m_app.Settings().ImpCddbAutoEjectCD != 0, Ui(), this);
-            if (dialog.exec() != QDialog::Accepted)
-                return std::nullopt;
-            return dialog.Discs();
-        };
-        if (ImportCddbCommand(child->View().Grid(), m_app.Settings(), Ui(), acquire, m_app.Platform().UserName(),
-                              m_app.Platform().HostName(), m_app.Platform().Today()) > 0)
-            child->View().ItemsWereChanged();
-    });
-    for (const int command : {C::ImportWebsite, C::ImportDvdWebsite, C::ImportEbay}) {
-        map.Add(command, [this, child, command](int) {
-            const int filter = command == C::ImportWebsite ? 5 : command == C::ImportDvdWebsite ? 2 : 3;
-            if (ImportWebsiteCommand(filter, child->View().Grid(), m_app.Settings(), Ui(), m_app.WebQuery(),
-                                     m_app.Platform().Now()) > 0)
-                child->View().ItemsWereChanged();
-        });
-    }
-    map.Add(C::ImportFolderScan, [this, child](int) {
-        if (ImportFolderScanCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Platform()) > 0)
-            child->View().ItemsWereChanged();
-    });
-    map.Add(C::ExportHtml, [this, child](int) {
-        ExportHtmlCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
-                          m_app.Platform().Today());
-    });
-    map.Add(C::ExportTextCsv, [this, child](int) {
-        ExportTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames);
-    });
-    map.Add(C::ImportLegacy, [this, child](int) {
-        if (ImportLegacyCommand(child->View().Grid(), Ui(), m_app.Platform().Today()))
-            child->View().ItemsWereChanged();
-    });
-    map.Add(C::UpdateFromTextCsv, [this, child](int) {
-        const auto review = [this, child](EUpdateKey proposed, const CsvUpdatePrepare& prepare) {
-            CCsvUpdateDialog dialog(child->Document(), proposed, prepare, this);
-            return dialog.exec() == QDialog::Accepted ? std::optional(std::move(dialog.Preview())) : std::nullopt;
-        };
-        if (UpdateFromTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
-                                  m_app.Platform().Today(), review))
-            child->View().ItemsWereChanged();
-    });
-    map.Add(C::ImportTextCsv, [this, child](int) {
-        if (ImportTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
-                              m_app.Platform().Today()))
-            child->View().ItemsWereChanged();
-    });
-    auto lastCommand = [child](bool import) {
-        const SFilterInfo* filter =
-            FindFilter(import ? child->Document().LastImportFilter() : child->Document().LastExportFilter());
-        return filter ? filter->commandId : 0;
-    };
-    map.Add(
-        C::ImportLast, [this, lastCommand](int) { ExecuteCommand(lastCommand(true)); },
-        [this, lastCommand] { return lastCommand(true) && m_router.State(lastCommand(true)).enabled; });
-    map.Add(
-        C::ExportLast, [this, lastCommand](int) { ExecuteCommand(lastCommand(false)); },
-        [this, lastCommand] { return lastCommand(false) && m_router.State(lastCommand(false)).enabled; });
 }
 
 void CMainFrame::SetApplicationCommands(const CCommandMap* commands) {
@@ -633,85 +444,6 @@ CPreviewPane* CMainFrame::PreviewPicturePane() {
         m_actions->UpdateStates();  // Copy Picture follows the picture just shown
     }
     return m_previewPane;
-}
-
-void CMainFrame::RememberRecentFile(const std::string& path) {
-    m_recent.Add(path);
-    QStringList paths;
-    for (const std::string& recent : m_recent.Paths()) paths << QString::fromStdString(recent);
-    m_ribbon->SetRecentFiles(paths);
-}
-
-void CMainFrame::OpenRecentFile(int id) {
-    const std::size_t index = static_cast<std::size_t>(id - C::FileMruFirst);
-    if (index >= m_recent.Paths().size())
-        return;
-    const std::string path = m_recent.Paths()[index];
-    if (OpenFile(QString::fromStdString(path)) == EOpened::Failed) {
-        // A file that cannot be opened leaves the list (one left to another program stays).
-        m_recent.Remove(path);
-        RememberRecentFile({});
-    }
-}
-
-void CMainFrame::FocusNextPane(bool forward) {
-    // The panes in order: the current document's view, then the preview dock when it shows.
-    QList<QWidget*> panes;
-    if (CChildFrame* child = CurrentChild())
-        panes << &child->View();
-    if (m_preview->isVisible())
-        panes << m_preview->widget();
-    if (panes.isEmpty())
-        return;
-    int current = -1;
-    for (int i = 0; i < panes.size(); ++i)
-        if (panes[i]->isAncestorOf(focusWidget()) || panes[i] == focusWidget())
-            current = i;
-    const int next = (current + (forward ? 1 : panes.size() - 1)) % panes.size();
-    panes[next < 0 ? 0 : next]->setFocus(Qt::OtherFocusReason);
-}
-
-void CMainFrame::RestoreLayout(const CSettingsStore& store) {
-    const QString geometry = StoredBytes(store, kWorkspaceSection, "MainFrameGeometry");
-    if (!geometry.isEmpty())
-        restoreGeometry(QByteArray::fromBase64(geometry.toLatin1()));
-    const QString layout = StoredBytes(store, kWorkspaceSection, "NormalLayout");
-    if (!layout.isEmpty())
-        restoreState(QByteArray::fromBase64(layout.toLatin1()));
-    if (store.Read(kBarsSection, "QuickAccess")) {
-        std::vector<int> shown;  // in the bar's order
-        for (const QString& id : StoredBytes(store, kBarsSection, "QuickAccess").split(QLatin1Char(','), Qt::SkipEmptyParts))
-            shown.push_back(id.toInt());
-        m_ribbon->SetQuickAccessShown(shown);
-    }
-    if (const std::optional<std::string> keys = store.Read(kBarsSection, "Keys")) {
-        CKeyBindings bindings;
-        bindings.Parse(*keys);
-        m_actions->SetKeyBindings(bindings);
-    }
-    m_ribbon->QuickAccessBar()->setVisible(store.GetInt(kBarsSection, "QuickAccessVisible", 1) != 0);
-    statusBar()->setVisible(store.GetInt(kBarsSection, "StatusBar", 1) != 0);
-    m_ribbon->Tabs()->setCurrentIndex(store.GetInt(kBarsSection, "Tab", 0));
-
-    // Files opened before the store was read stay newest.
-    const std::vector<std::string> openedNow = m_recent.Paths();
-    m_recent.Load(store);
-    for (auto path = openedNow.rbegin(); path != openedNow.rend(); ++path) m_recent.Add(*path);
-    RememberRecentFile({});
-    m_actions->UpdateStates();
-}
-
-void CMainFrame::SaveLayout(CSettingsStore& store) const {
-    store.WriteString(kWorkspaceSection, "MainFrameGeometry", saveGeometry().toBase64().toStdString());
-    store.WriteString(kWorkspaceSection, "NormalLayout", saveState().toBase64().toStdString());
-    QStringList shown;
-    for (int id : m_ribbon->QuickAccessShown()) shown << QString::number(id);
-    store.WriteString(kBarsSection, "QuickAccess", shown.join(QLatin1Char(',')).toStdString());
-    store.WriteString(kBarsSection, "Keys", m_actions->KeyBindings().Serialize());
-    store.WriteInt(kBarsSection, "QuickAccessVisible", m_ribbon->QuickAccessBar()->isHidden() ? 0 : 1);
-    store.WriteInt(kBarsSection, "StatusBar", statusBar()->isHidden() ? 0 : 1);
-    store.WriteInt(kBarsSection, "Tab", m_ribbon->Tabs()->currentIndex());
-    m_recent.Save(store);
 }
 
 bool CMainFrame::event(QEvent* event) {
