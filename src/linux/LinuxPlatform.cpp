@@ -103,10 +103,16 @@ std::string CLinuxPlatform::SystemVersionText() const {
 }
 
 std::string CLinuxPlatform::FileTypeName(const std::string& extension) const {
+    // A folder scan asks once per file, but a tree of many thousand files has a few hundred
+    // extensions: each is asked of the MIME database once.
+    const std::lock_guard<std::mutex> lock(m_typeNamesMutex);
+    const auto known = m_typeNames.find(extension);
+    if (known != m_typeNames.end())
+        return known->second;
     static const QMimeDatabase database;
     const QMimeType type = database.mimeTypeForFile(
         QStringLiteral("file") + QString::fromStdString(extension), QMimeDatabase::MatchExtension);
-    return type.comment().toStdString();
+    return m_typeNames.emplace(extension, type.comment().toStdString()).first->second;
 }
 
 int CLinuxPlatform::SystemCodePage() const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 #include "base/Platform.h"
 
 // The platform port on Linux: the local clock, the user's locale (monetary facts from the
@@ -18,4 +22,8 @@ public:
     std::string SystemVersionText() const override;
     std::string FileTypeName(const std::string& extension) const override;
     int SystemCodePage() const override;
+
+private:
+    mutable std::mutex m_typeNamesMutex;
+    mutable std::unordered_map<std::string, std::string> m_typeNames;  // by extension, as asked
 };

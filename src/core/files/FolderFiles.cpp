@@ -44,17 +44,25 @@ bool ListOneFolder(const std::string& folder, const SFolderListOptions& options,
     }
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name == "." || name == ".." || IsTemporaryName(name) || (!options.includeHidden && name.front() == '.'))
+        if (name == "." || name == ".." || (!options.includeTemporary && IsTemporaryName(name)) ||
+            (!options.includeHidden && name.front() == '.'))
             continue;
-        struct stat status {};
-        if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;  // gone since the folder was read
-        if (S_ISLNK(status.st_mode) && (::fstatat(::dirfd(dir), entry->d_name, &status, 0) != 0 || S_ISDIR(status.st_mode)))
-            continue;  // a dangling link, or a link to a folder: not followed
-        if (S_ISDIR(status.st_mode)) {
+        // The folder's own record tells files and folders apart without a stat call; links,
+        // and file systems that do not say, are asked.
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN || type == DT_LNK) {
+            struct stat status {};
+            if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;  // gone since the folder was read
+            if (S_ISLNK(status.st_mode) &&
+                (::fstatat(::dirfd(dir), entry->d_name, &status, 0) != 0 || S_ISDIR(status.st_mode)))
+                continue;  // a dangling link, or a link to a folder: not followed
+            type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR) {
             if (options.recurse)
                 subfolders.push_back(folder + name + "/");
-        } else if (S_ISREG(status.st_mode)) {
+        } else if (type == DT_REG) {
             listing.paths.push_back(folder + name);
             listing.names.push_back(name);
         }

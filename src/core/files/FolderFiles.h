@@ -25,6 +25,7 @@ struct SFolderListing {
 struct SFolderListOptions {
     bool recurse = false;
     bool includeHidden = false;
+    bool includeTemporary = false;  // "name~", "*.tmp", "*.part" too
     // Asked now and then with the number of files found; false ends the listing.
     std::function<bool(std::size_t found)> keepGoing;
 };

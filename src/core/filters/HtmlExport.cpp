@@ -168,13 +168,30 @@ public:
         if (picturesFolder.empty())
             return;  // no pictures folder, no pictures: names are never taken from the working folder
         StartProgress(m_pictures.size());
+        // Each folder the pictures are in is listed once: a large catalogue names many pictures
+        // that are not there, and asking for each would cost a failed open per name.
+        std::unordered_set<std::string> listedFolders;
+        std::unordered_set<std::string> present;
+        auto exists = [&](const std::string& path) {
+            const std::string folderOf = path.substr(0, path.find_last_of('/') + 1);
+            if (listedFolders.insert(folderOf).second) {
+                SFolderListOptions everything;
+                everything.includeHidden = everything.includeTemporary = true;
+                for (std::string& found : ListFolderTree(folderOf, everything).paths) present.insert(std::move(found));
+            }
+            return present.count(path) != 0;
+        };
         for (const std::string& name : m_pictures) {
             // Both ends stay inside their folders: a value like "../../x" is no picture.
             const std::string source = PicturePath(picturesFolder, name);
             const std::string target = PicturePath(folder, name);
-            if (!source.empty() && !target.empty() && PassesThroughFolderLink(folder, target)) {
+            if (source.empty() || !exists(source)) {  // missing: skipped without a word
+                Step();
+                continue;
+            }
+            if (!target.empty() && PassesThroughFolderLink(folder, target)) {
                 Refuse(target, "a folder on the way is a symbolic link, which would lead out of the output folder");
-            } else if (!source.empty() && !target.empty()) {
+            } else if (!target.empty()) {
                 const std::size_t slash = target.find_last_of('/');
                 if (slash != std::string::npos && slash >= folder.size())
                     CreateFolders(target.substr(0, slash));  // a picture in a subfolder

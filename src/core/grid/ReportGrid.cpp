@@ -1,6 +1,7 @@
 #include "grid/ReportGrid.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
@@ -190,12 +191,20 @@ int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
         ui.Message(178, {}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Question) != CUiPort::EAnswer::Yes)
         return 0;
 
+    // Where each row is, so that every selected row is found at once (a selection of all rows
+    // costs one pass, not one search per row).
+    std::unordered_map<std::uint64_t, std::size_t> position;
+    position.reserve(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i) position.emplace(SelectionKey(m_rows[i]), i);
+    auto rowOf = [&](const SGridRow& row) {
+        const auto found = position.find(SelectionKey(row));
+        return found == position.end() ? m_rows.end() : m_rows.begin() + static_cast<std::ptrdiff_t>(found->second);
+    };
+
     // The record of the row that follows each selected row among its siblings (the last found wins).
     const CInvenarioRecord* follower = nullptr;
     for (const SGridRow& selected : selection) {
-        auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const SGridRow& r) {
-            return r.group == selected.group && r.index == selected.index;
-        });
+        const auto it = rowOf(selected);
         if (it == m_rows.end())
             continue;
         for (auto next = it + 1; next != m_rows.end() && next->depth >= it->depth; ++next) {
@@ -214,8 +223,7 @@ int CReportGrid::DeleteSelection(CUiPort& ui, bool confirm) {
             if (askEach && ui.Message(177, {}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Question) !=
                                CUiPort::EAnswer::Yes)
                 return 0;
-            auto it = std::find_if(m_rows.begin(), m_rows.end(),
-                                   [&](const SGridRow& r) { return r.group && r.index == selected.index; });
+            const auto it = rowOf(selected);
             if (it == m_rows.end())
                 continue;
             for (auto child = it + 1; child != m_rows.end() && child->depth > it->depth; ++child)
