@@ -23,9 +23,8 @@ int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today,
     navigator.SetDocumentText(std::string(text));  // problems such as several top elements do not matter
     int added = 0;
     while (navigator.FindNextElement("item")) {
-        std::optional<CInvenarioRecord> record = CreateRecordFromItemXml(navigator.GetElementMarkup(), today);
-        if (!record)
-            continue;
+        // Read where the navigator stands: no copy of the element to parse again.
+        std::optional<CInvenarioRecord> record = CreateRecordFromAttributes(navigator, today);
         if (loans == EPastedLoans::Drop) {
             record->SetText(kFieldLendedTo, {});
             record->SetDateTime(kFieldLendedOn, blank.DateTime(kFieldLendedOn));
