@@ -30,9 +30,14 @@ int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today,
             record->SetDateTime(kFieldLendedOn, blank.DateTime(kFieldLendedOn));
             record->SetDateTime(kFieldReturnOn, blank.DateTime(kFieldReturnOn));
         }
-        const std::string title = CInvenarioDoc::MakeUniqueValue(std::string(record->Text(kFieldTitle)), titles);
-        titles.insert(FoldCase(title));
-        record->SetText(kFieldTitle, title);
+        // A title already taken gets the next free number; a free one is folded once only.
+        std::string folded = FoldCase(record->Text(kFieldTitle));
+        if (titles.count(folded) != 0) {
+            const std::string title = CInvenarioDoc::MakeUniqueValue(std::string(record->Text(kFieldTitle)), titles);
+            folded = FoldCase(title);
+            record->SetText(kFieldTitle, title);
+        }
+        titles.insert(std::move(folded));
         if (doc.Settings().AutoCalcReference) {
             const std::string reference = doc.NextReference();
             if (!reference.empty())
