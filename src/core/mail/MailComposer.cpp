@@ -176,20 +176,35 @@ std::string PersonAddress(const std::string& email) {
     return TrimBlanks(email);
 }
 
-std::optional<SMailMessage> ComposeItemsMail(const CInvenarioDoc& doc, const std::vector<const CInvenarioRecord*>& items,
-                                             const SMailSendChoice& choice, const CAppSettings& settings,
-                                             const CLinks& links, bool& review) {
+namespace {
+
+// A message of the send sheet: from the program, to the chosen borrowers and the typed
+// addresses; `review` comes back forced on when there is no recipient.
+SMailMessage AddressedAsChosen(const SMailSendChoice& choice, const CAppSettings& settings, bool& review) {
     SMailMessage message = FromInvenario(settings);
     message.recipients = choice.chosenAddresses;
     for (std::string& typed : SplitTypedAddresses(choice.typedRecipients)) message.recipients.push_back(std::move(typed));
     review = choice.review || message.recipients.empty();
+    return message;
+}
+
+// The user's own text of the send sheet, "&n" standing for the owner.
+std::string UsersText(const CInvenarioDoc& doc, const SMailSendChoice& choice) {
+    return ReplaceMailVariables(choice.body, {{"&n", doc.Properties().owner}}, IsHtmlBody(choice.body));
+}
+
+}  // namespace
+
+std::optional<SMailMessage> ComposeItemsMail(const CInvenarioDoc& doc, const std::vector<const CInvenarioRecord*>& items,
+                                             const SMailSendChoice& choice, const CAppSettings& settings,
+                                             const CLinks& links, bool& review) {
+    SMailMessage message = AddressedAsChosen(choice, settings, review);
     std::string itemsText;
     for (const CInvenarioRecord* item : items) itemsText += DescribeItemForMail(doc, *item, settings, links, message.attachments);
     if (itemsText.empty())
         return std::nullopt;
     // &n stands for the owner in the user's own text only: item texts are taken as they are.
-    message.body = ReplaceMailVariables(choice.body, {{"&n", doc.Properties().owner}}, IsHtmlBody(choice.body)) + "\n" +
-                   itemsText + MailFooter(doc.Properties().owner, settings);
+    message.body = UsersText(doc, choice) + "\n" + itemsText + MailFooter(doc.Properties().owner, settings);
     message.subject = items.size() == 1 ? "Invenario: " + std::string(items.front()->Text(kFieldTitle))
                                         : FormatText(LoadString(610), {std::to_string(items.size())});
     return message;
@@ -197,12 +212,8 @@ std::optional<SMailMessage> ComposeItemsMail(const CInvenarioDoc& doc, const std
 
 SMailMessage ComposeCatalogueMail(const CInvenarioDoc& doc, const SMailSendChoice& choice, const CAppSettings& settings,
                                   bool& review) {
-    SMailMessage message = FromInvenario(settings);
-    message.recipients = choice.chosenAddresses;
-    for (std::string& typed : SplitTypedAddresses(choice.typedRecipients)) message.recipients.push_back(std::move(typed));
-    review = choice.review || message.recipients.empty();
-    message.body = ReplaceMailVariables(choice.body, {{"&n", doc.Properties().owner}}, IsHtmlBody(choice.body)) + "\n" +
-                   MailFooter(doc.Properties().owner, settings);
+    SMailMessage message = AddressedAsChosen(choice, settings, review);
+    message.body = UsersText(doc, choice) + "\n" + MailFooter(doc.Properties().owner, settings);
     const std::string& title = doc.WindowTitle();
     message.subject = "Invenario: " + (title.empty() ? std::filesystem::path(doc.PathName()).filename().string() : title);
     message.attachments = {doc.PathName()};

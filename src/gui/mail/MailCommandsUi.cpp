@@ -26,13 +26,20 @@ std::vector<const CInvenarioRecord*> SelectedRecords(const CReportGrid& grid) {
     return items;
 }
 
+// A sender for one command's messages, with the settings' server; the sender's own address is
+// asked for before the first direct send and kept in the settings.
+CMailSender SenderFor(CInvenarioAppCore& app, CUiPort& ui) {
+    CMailSender sender(SSmtpSettings::FromSettings(app.Settings()), ui, std::string());
+    sender.KeepSenderIn(&app.Settings().SenderMail);
+    return sender;
+}
+
 // Runs a mail command with its context: the document, the borrowers, the links and a sender
 // for this command's messages.
 template <typename Action>
 void WithMailContext(CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui, Action action) {
     const CLinks links = app.Links();
-    CMailSender sender(SSmtpSettings::FromSettings(app.Settings()), ui, std::string());
-    sender.KeepSenderIn(&app.Settings().SenderMail);  // asked for before the first direct send
+    CMailSender sender = SenderFor(app, ui);
     CWaitCursor wait(ui);
     action(SMailContext{grid.Document(), app.Settings(), app.Borrowers(), app.BorrowersPath(), links, sender, ui,
                         app.Platform().Today(), app.Platform().Now()});
@@ -77,8 +84,7 @@ void SendCatalogueByMail(QWidget* parent, CInvenarioAppCore& app, CUiPort& ui, c
     const std::optional<SMailSendChoice> choice = AskMailSend(parent, app, ui);
     if (!choice)
         return;
-    CMailSender sender(SSmtpSettings::FromSettings(app.Settings()), ui, std::string());
-    sender.KeepSenderIn(&app.Settings().SenderMail);
+    CMailSender sender = SenderFor(app, ui);
     bool review = choice->review;
     const SMailMessage message = ComposeCatalogueMail(doc, *choice, app.Settings(), review);
     CWaitCursor wait(ui);
