@@ -32,13 +32,14 @@ std::vector<SKeyBinding> TableKeysOf(int id) {
     return keys;
 }
 
-std::set<int> CommandsWithKeys() {
+}  // namespace
+
+std::set<int> CKeyBindings::CommandsWithKeys() const {
     std::set<int> ids;
     for (const SAccelerator& entry : AcceleratorTable()) ids.insert(entry.id);
+    for (const auto& [id, keys] : m_changed) ids.insert(id);
     return ids;
 }
-
-}  // namespace
 
 std::vector<SKeyBinding> CKeyBindings::KeysOf(int id) const {
     const auto changed = m_changed.find(id);
@@ -46,10 +47,8 @@ std::vector<SKeyBinding> CKeyBindings::KeysOf(int id) const {
 }
 
 std::vector<SKeyBinding> CKeyBindings::Active(bool documentOpen) const {
-    std::set<int> ids = CommandsWithKeys();
-    for (const auto& [id, keys] : m_changed) ids.insert(id);
     std::vector<SKeyBinding> active;
-    for (int id : ids)
+    for (int id : CommandsWithKeys())
         for (SKeyBinding& key : KeysOf(id))
             if (documentOpen ? key.withDocument : key.withoutDocument)
                 active.push_back(std::move(key));
@@ -59,9 +58,7 @@ std::vector<SKeyBinding> CKeyBindings::Active(bool documentOpen) const {
 std::vector<int> CKeyBindings::Assign(int id, const std::string& keys) {
     std::vector<int> takenFrom;
     if (!keys.empty()) {
-        std::set<int> ids = CommandsWithKeys();
-        for (const auto& [other, kept] : m_changed) ids.insert(other);
-        for (int other : ids) {
+        for (int other : CommandsWithKeys()) {
             if (other == id)
                 continue;
             std::vector<SKeyBinding> now = KeysOf(other);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +37,8 @@ public:
     void Parse(std::string_view text);
 
 private:
+    // The commands the table or the user gave keys to.
+    std::set<int> CommandsWithKeys() const;
+
     std::map<int, std::vector<SKeyBinding>> m_changed;  // a command's keys, replacing the table's
 };

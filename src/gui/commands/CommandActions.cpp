@@ -23,6 +23,10 @@ QIcon CommandIcon(const char* name) {
     return icon;
 }
 
+QString NativeKeyText(const QString& portableKeys) {
+    return QKeySequence(portableKeys, QKeySequence::PortableText).toString(QKeySequence::NativeText);
+}
+
 QIcon ItemIcon(int number) {
     QIcon icon;
     for (const char* size : {"16", "32"}) {
@@ -126,8 +130,7 @@ void CCommandActions::ShowKeysInMenuTexts() {
                 return m_documentOpen ? key.withDocument : key.withoutDocument;
             });
             const SKeyBinding& shown = now != keys.end() ? *now : keys.front();
-            text += QLatin1Char('\t') +
-                    QKeySequence(QString::fromStdString(shown.keys), QKeySequence::PortableText).toString(QKeySequence::NativeText);
+            text += QLatin1Char('\t') + NativeKeyText(QString::fromStdString(shown.keys));
         }
         m_actions.at(command.id)->setText(text);
     }

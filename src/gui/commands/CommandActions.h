@@ -54,3 +54,6 @@ private:
 class QIcon;
 QIcon CommandIcon(const char* name);
 QIcon ItemIcon(int number);
+
+// A key as stored ("Ctrl+Shift+Z", portable) in the desktop's own words for menus and lists.
+QString NativeKeyText(const QString& portableKeys);

@@ -41,7 +41,7 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
 QString KeysText(const std::vector<SKeyBinding>& keys) {
     QStringList texts;
     for (const SKeyBinding& key : keys)
-        texts << QKeySequence(QString::fromStdString(key.keys), QKeySequence::PortableText).toString(QKeySequence::NativeText);
+        texts << NativeKeyText(QString::fromStdString(key.keys));
     return texts.join(QStringLiteral(", "));
 }
 
@@ -209,8 +209,7 @@ void CCustomizeDialog::AssignKeys(const QString& portableKeys) {
     for (int other : takenFrom) losers << Caption(other);
     m_keysNote->setText(losers.isEmpty() ? QString()
                                          : tr("%1 no longer belongs to: %2")
-                                               .arg(QKeySequence(portableKeys, QKeySequence::PortableText).toString(QKeySequence::NativeText),
-                                                    losers.join(QStringLiteral(", "))));
+                                               .arg(NativeKeyText(portableKeys), losers.join(QStringLiteral(", "))));
     m_newKeys->Clear();
     ShowKeys();
 }
