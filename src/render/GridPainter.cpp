@@ -107,19 +107,19 @@ int PaintGrid(QPagedPaintDevice& device, const CReportGrid& grid, const CAppSett
 
     // The rows and the pages: the room under the header lines and the column headers, above the
     // footer lines. In preview mode an item with a summary takes a second line for it.
-    auto summaryOf = [&](const SGridRow& row) {
-        return grid.previewMode && !row.group
-                   ? Q(std::string(doc.Items()[static_cast<std::size_t>(row.index)]->PreviewText())).simplified()
-                   : QString();
-    };
+    // The summaries are taken once here: every band of a page prints them again.
+    std::vector<QString> summaries(grid.previewMode ? rows.size() : 0);
     std::vector<int> heights;
     std::vector<bool> groupRows;
     std::vector<int> depths;
     heights.reserve(rows.size());
     groupRows.reserve(rows.size());
     depths.reserve(rows.size());
-    for (const SGridRow& row : rows) {
-        heights.push_back(grid.previewMode && !summaryOf(row).isEmpty() ? 2 * rowHeight : rowHeight);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const SGridRow& row = rows[r];
+        if (grid.previewMode && !row.group)
+            summaries[r] = Q(std::string(doc.Items()[static_cast<std::size_t>(row.index)]->PreviewText())).simplified();
+        heights.push_back(grid.previewMode && !summaries[r].isEmpty() ? 2 * rowHeight : rowHeight);
         groupRows.push_back(row.group);
         depths.push_back(row.depth);
     }
@@ -186,8 +186,8 @@ int PaintGrid(QPagedPaintDevice& device, const CReportGrid& grid, const CAppSett
                     x += widths[c];
                 }
                 y += rowHeight;
-                const QString summary = summaryOf(row);
-                if (grid.previewMode && !summary.isEmpty()) {
+                const QString summary = grid.previewMode ? summaries[r] : QString();
+                if (!summary.isEmpty()) {
                     // The summary line under the row, across the page, as the view shows it.
                     painter.setFont(summaryFont);
                     const QRect line(padding + lineHeight, y, page.width() - 2 * padding - lineHeight, rowHeight);
