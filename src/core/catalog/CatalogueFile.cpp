@@ -9,6 +9,7 @@
 
 #include "settings/AppSettings.h"
 #include "base/UiPort.h"
+#include "catalog/CatalogueBlockReader.h"
 #include "catalog/InvenarioDoc.h"
 #include "catalog/GridLayout.h"
 #include "catalog/LendRules.h"
@@ -96,9 +97,24 @@ bool FindItemsInOpenLayout(CXmlNavigator& xml) {
     return xml.FindNextElement("Columns") && xml.EnterElement() && xml.FindNextElement("ITEMS");
 }
 
+// Items read ahead of the navigator's text, which holds an empty ITEMS element in their place.
+struct SItemsReadAhead {
+    std::size_t itemsOffset = 0;  // where that ITEMS element starts in the text
+    // Moved into the document; none for a trial that only finds the ITEMS element.
+    std::vector<std::unique_ptr<CInvenarioRecord>>* items = nullptr;
+    bool placeFound = false;  // the document's items were looked for at that element
+};
+
+void AddReadItem(CInvenarioDoc& doc, std::unique_ptr<CInvenarioRecord> item, const CDateTime& today) {
+    // As the grid adds an item: its lend state follows from its dates.
+    CInvenarioRecord& record = doc.AddItem(std::move(item));
+    RefreshLendState(record, today);
+    doc.UpdateListsFromItem(record);
+}
+
 // Fills the document from an indexed catalogue text, then checks its pictures folder.
 void ReadCatalogue(CXmlNavigator& xml, CInvenarioDoc& doc, CUiPort& ui, const CDateTime& today,
-                   SCatalogueResult& result) {
+                   SCatalogueResult& result, SItemsReadAhead* ahead = nullptr) {
     result.ok = true;
 
     if (xml.FindNextElement("INVENARIO.DOCUMENT")) {
@@ -130,16 +146,26 @@ void ReadCatalogue(CXmlNavigator& xml, CInvenarioDoc& doc, CUiPort& ui, const CD
             layoutOpen = !IsWellFormed(doc.layoutText);
         }
         if (xml.FindNextElement("ITEMS") || (layoutOpen && FindItemsInOpenLayout(xml))) {
-            xml.EnterElement();
-            doc.ReserveItems(static_cast<std::size_t>(std::min<long long>(itemCount, 1 << 20)));
-            while (xml.FindNextElement("item")) {
-                // As the grid adds an item: its lend state follows from its dates.
-                CInvenarioRecord& record = doc.AddItem(CreateRecordFromAttributes(xml, today));
-                RefreshLendState(record, today);
-                doc.UpdateListsFromItem(record);
-                ui.ProgressStep();
+            if (ahead) {
+                ahead->placeFound = xml.GetElementOffset() == ahead->itemsOffset;
+                if (ahead->placeFound && ahead->items) {
+                    doc.ReserveItems(ahead->items->size());
+                    for (auto& item : *ahead->items) {
+                        AddReadItem(doc, std::move(item), today);
+                        ui.ProgressStep();
+                    }
+                    ahead->items->clear();
+                }
+            } else {
+                xml.EnterElement();
+                doc.ReserveItems(static_cast<std::size_t>(std::min<long long>(itemCount, 1 << 20)));
+                while (xml.FindNextElement("item")) {
+                    AddReadItem(doc, std::make_unique<CInvenarioRecord>(CreateRecordFromAttributes(xml, today)),
+                                today);
+                    ui.ProgressStep();
+                }
+                xml.LeaveElement();
             }
-            xml.LeaveElement();
         }
         if (xml.FindNextElement("LISTS")) {
             xml.EnterElement();
@@ -176,7 +202,7 @@ namespace {
 // reason instead of ending the program.
 template <typename Load>
 SCatalogueResult ReadCatalogueFrom(CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const CDateTime& today,
-                                   Load load) {
+                                   Load load, SItemsReadAhead* ahead = nullptr) {
     SCatalogueResult result;
     try {
         CXmlNavigator xml;
@@ -184,7 +210,7 @@ SCatalogueResult ReadCatalogueFrom(CInvenarioDoc& doc, const std::string& path, 
             result.error = FileErrorText(xml.GetResult());
             return result;
         }
-        ReadCatalogue(xml, doc, ui, today, result);
+        ReadCatalogue(xml, doc, ui, today, result, ahead);
         result.endedEarly = result.isCatalogue && xml.HasResult("unended_start_tag");
     } catch (const std::bad_alloc&) {
         ui.ProgressEnd();
@@ -200,9 +226,46 @@ SCatalogueResult ReadCatalogueFrom(CInvenarioDoc& doc, const std::string& path, 
 
 }  // namespace
 
+namespace {
+
+// Whether the document's items are looked for at the ITEMS element the block reader put in their
+// place: tried on a document of its own, so nothing is touched when they are not.
+bool ItemsPlaceHolds(const SBlockReadCatalogue& read, const CInvenarioDoc& doc, const CDateTime& today) {
+    CSilentUiPort silent;
+    CInvenarioDoc trialDoc(doc.Settings(), {}, {});
+    CXmlNavigator trial;
+    trial.LoadBytes(read.frame);
+    SItemsReadAhead place{read.itemsOffset, nullptr, false};
+    SCatalogueResult trialResult;
+    ReadCatalogue(trial, trialDoc, silent, today, trialResult, &place);
+    return place.placeFound;
+}
+
+}  // namespace
+
 SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
                                const CDateTime& today) {
-    return ReadCatalogueFrom(doc, path, ui, today, [&path](CXmlNavigator& xml) { return xml.LoadFile(path); });
+    // A catalogue of the usual shape is read a block at a time, its items turned into records as
+    // they come, so its whole text is never held next to them; any other file is read whole.
+    SBlockReadCatalogue read;
+    bool inBlocks = false;
+    try {
+        inBlocks = ReadCatalogueInBlocks(path, today, ui, read) && ItemsPlaceHolds(read, doc, today);
+    } catch (const std::bad_alloc&) {
+        inBlocks = false;  // the reader of whole texts says what could not be read
+    }
+    if (!inBlocks) {
+        read = SBlockReadCatalogue();
+        return ReadCatalogueFrom(doc, path, ui, today, [&path](CXmlNavigator& xml) { return xml.LoadFile(path); });
+    }
+    SItemsReadAhead ahead{read.itemsOffset, &read.items, false};
+    return ReadCatalogueFrom(
+        doc, path, ui, today,
+        [&read](CXmlNavigator& xml) {
+            xml.LoadBytes(std::move(read.frame));
+            return true;
+        },
+        &ahead);
 }
 
 SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPort& ui,

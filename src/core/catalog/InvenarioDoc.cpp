@@ -86,7 +86,11 @@ void CInvenarioDoc::SetHeader(int field, std::string title) {
 }
 
 CInvenarioRecord& CInvenarioDoc::AddItem(CInvenarioRecord record) {
-    m_items.push_back(std::make_unique<CInvenarioRecord>(std::move(record)));
+    return AddItem(std::make_unique<CInvenarioRecord>(std::move(record)));
+}
+
+CInvenarioRecord& CInvenarioDoc::AddItem(std::unique_ptr<CInvenarioRecord> record) {
+    m_items.push_back(std::move(record));
     m_history.NoteAdded();
     return *m_items.back();
 }
@@ -168,8 +172,13 @@ void CInvenarioDoc::RestoreState(const SDocumentState& state) {
 }
 
 bool CInvenarioDoc::SList::Add(std::string_view text) {
-    if (text.empty() || !keys.insert(FoldCase(text)).second)
+    if (text.empty())
         return false;
+    folded.clear();
+    AppendFoldedCase(folded, text);
+    if (keys.find(std::string_view(folded)) != keys.end())
+        return false;
+    keys.insert(folded);
     entries.emplace_back(text);
     return true;
 }

@@ -46,6 +46,7 @@ public:
     // Items, in the order they were added. Pointers stay valid while the item is in the document.
     const std::vector<std::unique_ptr<CInvenarioRecord>>& Items() const { return m_items; }
     CInvenarioRecord& AddItem(CInvenarioRecord record);
+    CInvenarioRecord& AddItem(std::unique_ptr<CInvenarioRecord> record);
     // Removes the items at these indexes (any order, duplicates allowed).
     void RemoveItems(const std::vector<int>& indexes);
     void ReserveItems(std::size_t count) { m_items.reserve(count); }
@@ -142,9 +143,15 @@ private:
     std::array<std::string, kFieldCount> m_headers;
     // Each list with the lower-case forms of its entries, so that a new text is checked at once
     // however long the list grows.
+    // Looks texts up by view, without making a string of each.
+    struct STextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
     struct SList {
         std::vector<std::string> entries;
-        std::unordered_set<std::string> keys;
+        std::unordered_set<std::string, STextHash, std::equal_to<>> keys;
+        std::string folded;  // room for the text being added, kept between calls
         bool Add(std::string_view text);
         bool Remove(std::size_t position);
     };

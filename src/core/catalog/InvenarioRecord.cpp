@@ -403,22 +403,27 @@ std::optional<CInvenarioRecord> CreateRecordFromItemXml(std::string_view text, c
     return CreateRecordFromAttributes(xml, today);
 }
 
+int FieldOfItemAttribute(std::string_view name, int position) {
+    // Files written by the program hold the attributes in field order, so the n-th attribute is
+    // tried against the n-th name first.
+    const auto& names = FieldAttributeNames();
+    if (position >= 0 && position < kFieldCount && names[static_cast<std::size_t>(position)] == name)
+        return position;
+    for (int f = 0; f < kFieldCount; ++f)
+        if (names[static_cast<std::size_t>(f)] == name)
+            return f;
+    return -1;
+}
+
 CInvenarioRecord CreateRecordFromAttributes(const CXmlNavigator& xml, const CDateTime& today) {
     // Attributes are read by name in one pass; the first of a repeated name counts, a missing
-    // one reads as the empty text. Files written by the program hold them in field order, so
-    // the n-th attribute is tried against the n-th name first.
-    const auto& names = FieldAttributeNames();
+    // one reads as the empty text.
     std::array<std::string_view, kFieldCount> raw{};
     std::array<std::string, kFieldCount> decoded;
     std::uint32_t seen = 0;
     int position = 0;
     xml.VisitAttributes([&](std::string_view name, std::string_view value) {
-        int field =
-            position < kFieldCount && names[static_cast<std::size_t>(position)] == name ? position : -1;
-        for (int f = 0; field < 0 && f < kFieldCount; ++f)
-            if (names[static_cast<std::size_t>(f)] == name)
-                field = f;
-        ++position;
+        const int field = FieldOfItemAttribute(name, position++);
         if (field < 0 || (seen & (1u << field)))
             return;
         seen |= 1u << field;

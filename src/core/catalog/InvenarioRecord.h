@@ -153,6 +153,10 @@ void AppendItemXml(std::string& out, const CInvenarioRecord& record);
 
 class CXmlNavigator;
 
+// The field an item element's attribute holds (-1 for a name of no field); `position` is the
+// attribute's place in its element, from 0.
+int FieldOfItemAttribute(std::string_view name, int position);
+
 // Builds a record from the attributes of the navigator's main element, read in one pass.
 CInvenarioRecord CreateRecordFromAttributes(const CXmlNavigator& xml, const CDateTime& today);
 

@@ -1,6 +1,7 @@
 #include "text/CaseMapping.h"
 
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <cstring>
 #include <cwctype>
@@ -98,15 +99,53 @@ std::string LowerCaseText(std::string_view text) {
 }
 
 std::string FoldCase(std::string_view text) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        std::string out(text);
-        for (char& c : out)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
-        return out;
+    std::string out;
+    AppendFoldedCase(out, text);
+    return out;
+}
+
+void AppendFoldedCase(std::string& out, std::string_view text) {
+    // The two-byte letters (Latin, Greek, Cyrillic and more) from a table made once, since folding
+    // runs for every value of a large catalogue as it loads.
+    static const std::array<char32_t, 0x800> kFoldedBelow800 = [] {
+        std::array<char32_t, 0x800> folded{};
+        const locale_t locale = SharedCaseLocale();
+        for (char32_t point = 0; point < 0x800; ++point)
+            folded[point] = locale ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(point), locale)) : point;
+        return folded;
+    }();
+    const std::size_t start = out.size();
+    out.append(text);
+    char* d = out.data() + start;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(d[i]);
+        if (c >= 0x80)
+            break;
+        if (c >= 'A' && c <= 'Z')
+            d[i] = static_cast<char>(c - 'A' + 'a');
     }
-    return MapLetters(text, [](wint_t c, locale_t l) { return towlower_l(c, l); }, SharedCaseLocale());
+    if (i == text.size())
+        return;
+    out.resize(start + i);
+    text.remove_prefix(i);
+    while (!text.empty()) {
+        char32_t point = 0;
+        const std::size_t length = DecodeUtf8(text, point);
+        if (length == 0) {  // no UTF-8: the byte as it is
+            out += text.front();
+            text.remove_prefix(1);
+            continue;
+        }
+        char32_t mapped = point;
+        if (point < 0x800)
+            mapped = kFoldedBelow800[point];
+        else if (SharedCaseLocale())
+            mapped = static_cast<char32_t>(towlower_l(static_cast<wint_t>(point), SharedCaseLocale()));
+        // A mapping outside Unicode or into the surrogates would make no valid text.
+        AppendUtf8(out, mapped <= 0x10FFFF && (mapped < 0xD800 || mapped > 0xDFFF) ? mapped : point);
+        text.remove_prefix(length);
+    }
 }
 
 bool EqualsFoldingCase(std::string_view a, std::string_view b) {

@@ -13,6 +13,7 @@ std::string LowerCaseText(std::string_view text);
 // its letters lowered by the C.UTF-8 rules, the same for every user whatever the desktop's
 // language; ASCII text is lowered directly.
 std::string FoldCase(std::string_view text);
+void AppendFoldedCase(std::string& out, std::string_view text);
 bool EqualsFoldingCase(std::string_view a, std::string_view b);
 // Whether the text holds any byte outside ASCII (letters that ASCII folding does not cover).
 bool HasNonAscii(std::string_view text);

@@ -547,6 +547,10 @@ std::string CXmlNavigator::GetElementMarkup() const {
     return m_text.substr(m_index[m_main].start, m_index[m_main].length);
 }
 
+std::size_t CXmlNavigator::GetElementOffset() const {
+    return m_main && m_node == ENode::None ? m_index[m_main].start : std::string::npos;
+}
+
 std::string CXmlNavigator::GetNodeName() const {
     switch (m_node) {
         case ENode::Text:
@@ -576,11 +580,16 @@ void CXmlNavigator::AppendEscapedAttribute(std::string& out, std::string_view te
 }
 
 std::string CXmlNavigator::DecodeReferences(std::string_view text) {
-    std::size_t amp = text.find('&');
-    if (amp == std::string_view::npos)
+    if (text.find('&') == std::string_view::npos)
         return std::string(text);
     std::string out;
     out.reserve(text.size());
+    AppendDecodedReferences(out, text);
+    return out;
+}
+
+void CXmlNavigator::AppendDecodedReferences(std::string& out, std::string_view text) {
+    std::size_t amp = text.find('&');
     std::size_t from = 0;
     for (; amp != std::string_view::npos; amp = text.find('&', from)) {
         out.append(text.substr(from, amp - from));
@@ -599,5 +608,4 @@ std::string CXmlNavigator::DecodeReferences(std::string_view text) {
             out += '&';
     }
     out.append(text.substr(from));
-    return out;
 }

@@ -76,6 +76,8 @@ public:
     std::string ElementAttribute(int element, std::string_view name) const { return AttributeOf(element, name); }
 
     std::string GetElementMarkup() const;
+    // Where the main element's start tag begins in the document text; npos with no main element.
+    std::size_t GetElementOffset() const;
     // The name of the main element, or "#text", "#comment", "#cdata-section" on such a node.
     std::string GetNodeName() const;
 
@@ -83,6 +85,7 @@ public:
     static std::string EscapeAttribute(std::string_view text);
     static void AppendEscapedAttribute(std::string& out, std::string_view text);
     static std::string DecodeReferences(std::string_view text);
+    static void AppendDecodedReferences(std::string& out, std::string_view text);
 
 private:
     enum class ENode { None, Text, Comment, CData, Instruction };

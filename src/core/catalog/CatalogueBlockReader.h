@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "catalog/InvenarioRecord.h"
+
+class CUiPort;
+
+// A catalogue file of the usual shape read a block at a time: the text around the items is kept
+// (it is small), and every item element becomes a record as soon as it has been read, so a large
+// catalogue never has its whole text in memory next to its records.
+struct SBlockReadCatalogue {
+    // The file's text without its items: everything up to and with "<ITEMS>", then everything from
+    // "</ITEMS>" on, in the file's own bytes (the navigator decodes it as it decodes a file).
+    std::string frame;
+    // Where "<ITEMS>" starts in the frame once it has been decoded to the system code page.
+    std::size_t itemsOffset = 0;
+    std::vector<std::unique_ptr<CInvenarioRecord>> items;
+};
+
+// Reads the file that way. False (and nothing read) for a file of any other shape: one that
+// cannot be opened, a byte order mark, an encoding not declared or not a single-byte one or the
+// system's own, NUL bytes, or anything but item elements and spaces between "<ITEMS>" and
+// "</ITEMS>". Such a file is left to the reader of whole texts, which knows every case.
+// `today` gives the date part of the Length times.
+bool ReadCatalogueInBlocks(const std::string& path, const CDateTime& today, CUiPort& ui,
+                           SBlockReadCatalogue& out);
