@@ -1,5 +1,5 @@
 // Measures loading a catalogue into a document (file -> records, windows-1252 -> UTF-8), saving
-// it, and the memory both take, against pugixml's parse of the same file and an ordinary
+// it, and the memory both take, against reading the file's bytes (the floor), pugixml's parse of the same file and an ordinary
 // pugixml-based loader. Each measurement runs in a child process of its own so that its peak
 // resident memory is its own.
 //   catalogue_bench [ITEMS ...]        (default: 1000 10000 100000 1000000)
@@ -144,6 +144,21 @@ SMeasure MeasurePugixmlLoader(const std::string& path) {
     return m;
 }
 
+// The floor: reading the file's bytes and dropping them, as `cat FILE > /dev/null` does.
+SMeasure MeasureRead(const std::string& path) {
+    SMeasure m;
+    const auto start = Clock::now();
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::vector<char> block(std::size_t{1} << 17);
+        while (std::fread(block.data(), 1, block.size(), f) == block.size()) {
+        }
+        std::fclose(f);
+    }
+    m.seconds = Since(start);
+    m.peakKb = PeakRssKb();
+    return m;
+}
+
 // Runs a measurement in a child process and returns what it found.
 template <typename Measure>
 SMeasure InChild(Measure measure) {
@@ -188,21 +203,23 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty())
         sizes = {1000, 10000, 100000, 1000000};
-    std::printf("%9s %9s | %9s %9s %9s %7s %7s | %9s %7s | %9s %7s | %6s %s\n", "items", "file MB", "load ms",
-                "save ms", "MB/s", "peak x", "kept x", "pugi ms", "peak x", "loader ms", "peak x", "ratio",
-                "checksums");
+    std::printf("%9s %9s | %7s %9s %7s %9s %9s %7s %7s | %9s %7s | %9s %7s | %6s %s\n", "items", "file MB",
+                "read ms", "load ms", "x read", "save ms", "MB/s", "peak x", "kept x", "pugi ms", "peak x",
+                "loader ms", "peak x", "ratio", "checksums");
     for (int items : sizes) {
         const std::string path = fileFor(items);
         const double mb = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
         const double fileKb = mb * 1e6 / 1024;
         const std::string savePath = path + ".saved";
+        InChild([&] { return MeasureRead(path); });  // the file in the cache, as for the rest
+        const SMeasure read = InChild([&] { return MeasureRead(path); });
         const SMeasure ours = InChild([&] { return MeasureOurs(path, savePath); });
         const SMeasure pugi = InChild([&] { return MeasurePugixmlParse(path); });
         const SMeasure loader = InChild([&] { return MeasurePugixmlLoader(path); });
         std::filesystem::remove(savePath);
         std::printf(
-            "%9d %9.1f | %9.1f %9.1f %9.0f %7.2f %7.2f | %9.1f %7.2f | %9.1f %7.2f | %6.2f %016llx %s\n",
-            items, mb, ours.seconds * 1e3, ours.saveSeconds * 1e3, mb / ours.seconds, ours.peakKb / fileKb,
+            "%9d %9.1f | %7.1f %9.1f %7.1f %9.1f %9.0f %7.2f %7.2f | %9.1f %7.2f | %9.1f %7.2f | %6.2f %016llx %s\n",
+            items, mb, read.seconds * 1e3, ours.seconds * 1e3, ours.seconds / read.seconds, ours.saveSeconds * 1e3, mb / ours.seconds, ours.peakKb / fileKb,
             ours.keptKb / fileKb, pugi.seconds * 1e3, pugi.peakKb / fileKb, loader.seconds * 1e3,
             loader.peakKb / fileKb, ours.seconds / loader.seconds,
             static_cast<unsigned long long>(ours.checksum),

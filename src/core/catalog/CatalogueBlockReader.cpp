@@ -372,3 +372,18 @@ bool ReadCatalogueInBlocks(const std::string& path, const CDateTime& today, CUiP
     out.frame += buffer;
     return true;
 }
+
+bool ReadItemElements(std::string_view text, const CDateTime& today,
+                      std::vector<std::unique_ptr<CInvenarioRecord>>& items) {
+    const CByteDecoder asTheyAre;
+    items.clear();
+    std::vector<std::unique_ptr<CInvenarioRecord>> secondItems;
+    CItemScanner scanner(asTheyAre, today, items);
+    CItemScanner secondScanner(asTheyAre, today, secondItems);
+    std::size_t pos = 0;
+    if (ScanOnBothCores(scanner, secondScanner, secondItems, items, text, pos) == EScan::NeedMore &&
+        pos == text.size())
+        return true;
+    items.clear();
+    return false;
+}

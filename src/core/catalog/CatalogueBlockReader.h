@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -29,3 +30,9 @@ struct SBlockReadCatalogue {
 // `today` gives the date part of the Length times.
 bool ReadCatalogueInBlocks(const std::string& path, const CDateTime& today, CUiPort& ui,
                            SBlockReadCatalogue& out);
+
+// The records of a text that holds item elements and the spaces between them and nothing else, in
+// the system code page (items copied to the clipboard), read on both cores when it is long. False
+// (and no records) for a text of any other shape.
+bool ReadItemElements(std::string_view text, const CDateTime& today,
+                      std::vector<std::unique_ptr<CInvenarioRecord>>& items);

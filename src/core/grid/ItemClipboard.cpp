@@ -1,16 +1,38 @@
 #include "grid/ItemClipboard.h"
 
+#include <future>
+
 #include "settings/AppSettings.h"
+#include "catalog/CatalogueBlockReader.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ReportGrid.h"
 #include "text/TextHelpers.h"
 #include "text/XmlNavigator.h"
 #include "text/CaseMapping.h"
 
-std::string CopyItems(const CReportGrid& grid) {
+namespace {
+
+std::string ItemsXml(const std::vector<std::unique_ptr<CInvenarioRecord>>& items, const int* from, const int* to) {
     std::string text;
+    for (; from != to; ++from) AppendItemXml(text, *items[static_cast<std::size_t>(*from)]);
+    return text;
+}
+
+}  // namespace
+
+std::string CopyItems(const CReportGrid& grid) {
     const auto& items = grid.Document().Items();
-    for (int item : grid.SelectedItems()) AppendItemXml(text, *items[static_cast<std::size_t>(item)]);
+    const std::vector<int> selected = grid.SelectedItems();
+    const int* begin = selected.data();
+    const int* end = begin + selected.size();
+    // Many items are written on two cores, a half each, and joined.
+    constexpr std::size_t kItemsForTwoCores = 4096;
+    if (selected.size() < kItemsForTwoCores)
+        return ItemsXml(items, begin, end);
+    const int* middle = begin + selected.size() / 2;
+    auto secondHalf = std::async(std::launch::async, [&] { return ItemsXml(items, middle, end); });
+    std::string text = ItemsXml(items, begin, middle);
+    text += secondHalf.get();
     return text;
 }
 
@@ -19,12 +41,22 @@ int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today,
     const CInvenarioRecord blank(today);
     // The titles taken, gathered once: a large paste stays linear in the catalogue's size.
     std::unordered_set<std::string> titles = doc.TakenValues(kFieldTitle);
+    // Items as the program copies them are read on both cores; any other text through the
+    // navigator, which takes the item elements at its top level.
+    std::vector<std::unique_ptr<CInvenarioRecord>> read;
     CXmlNavigator navigator;
-    navigator.SetDocumentText(std::string(text));  // problems such as several top elements do not matter
+    std::size_t nextRead = 0;
+    if (!ReadItemElements(text, today, read))
+        navigator.SetDocumentText(std::string(text));  // problems such as several top elements do not matter
+    auto nextRecord = [&]() -> std::unique_ptr<CInvenarioRecord> {
+        if (nextRead < read.size())
+            return std::move(read[nextRead++]);
+        if (read.empty() && navigator.FindNextElement("item"))
+            return std::make_unique<CInvenarioRecord>(CreateRecordFromAttributes(navigator, today));
+        return nullptr;
+    };
     int added = 0;
-    while (navigator.FindNextElement("item")) {
-        // Read where the navigator stands: no copy of the element to parse again.
-        std::optional<CInvenarioRecord> record = CreateRecordFromAttributes(navigator, today);
+    while (std::unique_ptr<CInvenarioRecord> record = nextRecord()) {
         if (loans == EPastedLoans::Drop) {
             record->SetText(kFieldLendedTo, {});
             record->SetDateTime(kFieldLendedOn, blank.DateTime(kFieldLendedOn));
