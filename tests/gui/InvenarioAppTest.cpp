@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QScreen>
@@ -13,6 +14,7 @@
 
 #include "DialogDriver.h"
 #include "app/InvenarioApp.h"
+#include "frame/SplashWindow.h"
 #include "settings/SettingsStore.h"
 #include "commands/CommandIds.h"
 
@@ -24,8 +26,11 @@ public:
     std::vector<SMessage> messages;
     EAnswer answer = EAnswer::No;
     std::optional<std::string> saveAs;
+    std::function<void()> onMessage;
     EAnswer ShowMessage(const SMessage& message) override {
         messages.push_back(message);
+        if (onMessage)
+            onMessage();
         return answer;
     }
     std::vector<std::string> files;
@@ -114,6 +119,47 @@ private slots:
         QCOMPARE(QString::fromStdString(store.GetString("Settings", "updatedrelease", "")),
                  QStringLiteral("7.1.0"));
         QCOMPARE(store.GetInt("Settings", "CheckVersion", 0), 10);
+    }
+
+    void theStartUpReadsTheDocumentsUnderTheSplashThenShowsTheWindow() {
+        const QString a = Catalogue("a.invx", "A"), c = Catalogue("c.invx", "C");
+        {
+            CSettingsStore store(m_settings.toStdString());
+            store.WriteInt("Open File List", "Count", 2);
+            store.WriteString("Open File List", "Open0", m_home.filePath("missing.invx").toStdString());
+            store.WriteString("Open File List", "Open1", a.toStdString());
+            QVERIFY(store.Save());
+        }
+        CRecordingUi ui;
+        CInvenarioApp::SOptions options;
+        options.ui = &ui;
+        options.splash = true;
+        CInvenarioApp app(options);
+        bool splashUp = false, windowShown = true;
+        ui.onMessage = [&] {
+            splashUp = CSplashWindow::Current() != nullptr;
+            windowShown = app.Frame()->isVisible();
+        };
+        QVERIFY(app.InitInstance({c}));
+        // The reopened documents were read while the splash was up and before the window showed.
+        QCOMPARE(ui.messages.size(), std::size_t{1});
+        QVERIFY(splashUp);
+        QVERIFY(!windowShown);
+        QVERIFY(app.Frame()->isVisible());
+        QCOMPARE(app.Frame()->DocumentCount(), 2);
+        if (CSplashWindow* splash = CSplashWindow::Current())
+            splash->close();
+        app.Frame()->close();
+    }
+
+    void aMessageWhileTheSplashIsUpIsNotHiddenBehindIt() {
+        QPointer<CSplashWindow> splash(CSplashWindow::Show(nullptr, CSplashWindow::kAboutMilliseconds));
+        QVERIFY(splash->isVisible());
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Invenario"), QStringLiteral("A question"));
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 2000);  // long before the splash's own time is up
+        box.close();
     }
 
     void aDamagedPasswordKeyAndAFailedSettingsSaveAreTold() {

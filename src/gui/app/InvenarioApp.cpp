@@ -32,13 +32,13 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     CMyCommandLineInfo commandLine;
     for (const QString& argument : arguments) commandLine.ParseParam(argument.toStdString());
 
+    // The splash shows while the window is built and the settings, borrowers and documents are
+    // read; the window comes up once they are, after a second of the splash at least.
+    QElapsedTimer splashShown;
+    splashShown.start();
     if (m_splash) {
-        // The splash shows while the window is built; a second of it at least.
         CSplashWindow::Show(nullptr, CSplashWindow::kStartupMilliseconds);
-        QElapsedTimer shown;
-        shown.start();
-        while (shown.elapsed() < 1000 && CSplashWindow::Current())
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // painted before the work starts
     }
     m_frame = std::make_unique<CMainFrame>(*m_core, m_ui);
     CreateCommands();
@@ -64,13 +64,15 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
 
     m_frame->RestoreLayout(m_core->Store());
     m_frame->SetCloseHandler([this] { SaveAtExit(); });
+    for (const std::string& path : m_core->ReopenList())
+        m_frame->OpenDocument(QString::fromStdString(path));  // a failing one says why; the others go on
+    while (m_splash && splashShown.elapsed() < 1000 && CSplashWindow::Current())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     m_frame->show();
     if (CSplashWindow* splash = CSplashWindow::Current())
         splash->raise();  // the splash stays in front of the window it announced
 
     m_core->WriteUpdatedRelease();
-    for (const std::string& path : m_core->ReopenList())
-        m_frame->OpenDocument(QString::fromStdString(path));  // a failing one says why; the others go on
     m_updateCheckDue = m_core->CountDownUpdateCheck();
     if (m_updateCheckDue)  // once the window is up; silent unless there is news or a failure
         QTimer::singleShot(0, m_frame.get(), [this] { CheckForUpdates(false); });

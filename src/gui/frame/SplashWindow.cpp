@@ -45,13 +45,20 @@ void CSplashWindow::Dismiss() {
         m_mainWindow->update();
 }
 
-bool CSplashWindow::eventFilter(QObject*, QEvent* event) {
+bool CSplashWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::NonClientAreaMouseButtonPress:
             Dismiss();
             return false;
+        case QEvent::Show: {
+            // A question or message asked while the program starts must not open behind the splash.
+            const auto* window = qobject_cast<QWidget*>(watched);
+            if (window && window != this && window->isWindow() && window->isModal())
+                Dismiss();
+            return false;
+        }
         default:
             return false;
     }
