@@ -1,6 +1,7 @@
 // Measures the edits that touch every row of a large catalogue, each against a yardstick of the
 // same run: deleting 1 % and all rows against regrouping the grid, copying all rows against a
-// save, pasting them into an empty catalogue against loading the same items from the file.
+// save, pasting them into an empty catalogue against opening the same items from the file (read
+// and shown in the grid, grouped and sorted alike).
 //   edit_bench [ITEMS ...]   (default: 100000)
 #include <chrono>
 #include <cstdio>
@@ -41,13 +42,14 @@ std::unique_ptr<SLoaded> Load(const std::string& path) {
     auto loaded = std::make_unique<SLoaded>();
     loaded->settings.PathPictures = "/tmp/";
     loaded->doc = std::make_unique<CInvenarioDoc>(loaded->settings, "€", "bench");
+    // Timed as the window opens a file: read, then shown in the grid (as a paste is shown).
     const auto t = Clock::now();
     LoadCatalogue(*loaded->doc, path, loaded->ui, kToday);
-    loaded->loadMs = Ms(t);
     loaded->grid = std::make_unique<CReportGrid>(*loaded->doc, SRecordContext{CDateTime(2026, 12, 13, 12, 0, 0), 2});
     loaded->grid->SetGroupOrder({kFieldType});
     loaded->grid->SetSortOrder({kFieldTitle});
     loaded->grid->Populate();
+    loaded->loadMs = Ms(t);
     return loaded;
 }
 
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
         auto empty = std::make_unique<SLoaded>();
         empty->doc = std::make_unique<CInvenarioDoc>(empty->settings, "€", "bench");
         empty->grid = std::make_unique<CReportGrid>(*empty->doc, SRecordContext{CDateTime(2026, 12, 13, 12, 0, 0), 2});
+        empty->grid->SetGroupOrder({kFieldType});
+        empty->grid->SetSortOrder({kFieldTitle});
         empty->grid->Populate();
         t = Clock::now();
         {

@@ -1,6 +1,7 @@
 #include "grid/ItemClipboard.h"
 
 #include <future>
+#include <unordered_map>
 
 #include "settings/AppSettings.h"
 #include "catalog/CatalogueBlockReader.h"
@@ -41,6 +42,7 @@ int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today,
     const CInvenarioRecord blank(today);
     // The titles taken, gathered once: a large paste stays linear in the catalogue's size.
     std::unordered_set<std::string> titles = doc.TakenValues(kFieldTitle);
+    std::unordered_map<std::string, std::string> lastUniqueTitle;
     // Items as the program copies them are read on both cores; any other text through the
     // navigator, which takes the item elements at its top level.
     std::vector<std::unique_ptr<CInvenarioRecord>> read;
@@ -62,12 +64,15 @@ int PasteItems(CReportGrid& grid, std::string_view text, const CDateTime& today,
             record->SetDateTime(kFieldLendedOn, blank.DateTime(kFieldLendedOn));
             record->SetDateTime(kFieldReturnOn, blank.DateTime(kFieldReturnOn));
         }
-        // A title already taken gets the next free number; a free one is folded once only.
+        // A title already taken gets the next free number; a free one is folded once only. The
+        // numbers tried for a title only ever become taken during a paste, so the search for a
+        // title met again goes on from the number it last got instead of from the start.
         std::string folded = FoldCase(record->Text(kFieldTitle));
         if (titles.count(folded) != 0) {
-            const std::string title = CInvenarioDoc::MakeUniqueValue(std::string(record->Text(kFieldTitle)), titles);
-            folded = FoldCase(title);
-            record->SetText(kFieldTitle, title);
+            std::string& last = lastUniqueTitle[std::string(record->Text(kFieldTitle))];
+            last = CInvenarioDoc::MakeUniqueValue(last.empty() ? std::string(record->Text(kFieldTitle)) : last, titles);
+            folded = FoldCase(last);
+            record->SetText(kFieldTitle, last);
         }
         titles.insert(std::move(folded));
         if (doc.Settings().AutoCalcReference) {
