@@ -67,10 +67,9 @@ locale_t SharedCaseLocale() {
     return locale;
 }
 
-template <typename Map>
-std::string MapLetters(std::string_view text, Map map, locale_t locale = CaseLocale()) {
-    std::string out;
-    out.reserve(text.size());
+// Appends the text with each letter mapped by `mapPoint` (code point to code point).
+template <typename MapPoint>
+void AppendMappedLetters(std::string& out, std::string_view text, MapPoint mapPoint) {
     while (!text.empty()) {
         char32_t point = 0;
         const std::size_t length = DecodeUtf8(text, point);
@@ -79,12 +78,20 @@ std::string MapLetters(std::string_view text, Map map, locale_t locale = CaseLoc
             text.remove_prefix(1);
             continue;
         }
-        const char32_t mapped =
-            locale ? static_cast<char32_t>(map(static_cast<wint_t>(point), locale)) : point;
+        const char32_t mapped = mapPoint(point);
         // A mapping outside Unicode or into the surrogates would make no valid text.
         AppendUtf8(out, mapped <= 0x10FFFF && (mapped < 0xD800 || mapped > 0xDFFF) ? mapped : point);
         text.remove_prefix(length);
     }
+}
+
+template <typename Map>
+std::string MapLetters(std::string_view text, Map map, locale_t locale = CaseLocale()) {
+    std::string out;
+    out.reserve(text.size());
+    AppendMappedLetters(out, text, [&](char32_t point) {
+        return locale ? static_cast<char32_t>(map(static_cast<wint_t>(point), locale)) : point;
+    });
     return out;
 }
 
@@ -128,24 +135,12 @@ void AppendFoldedCase(std::string& out, std::string_view text) {
     if (i == text.size())
         return;
     out.resize(start + i);
-    text.remove_prefix(i);
-    while (!text.empty()) {
-        char32_t point = 0;
-        const std::size_t length = DecodeUtf8(text, point);
-        if (length == 0) {  // no UTF-8: the byte as it is
-            out += text.front();
-            text.remove_prefix(1);
-            continue;
-        }
-        char32_t mapped = point;
+    const locale_t locale = SharedCaseLocale();
+    AppendMappedLetters(out, text.substr(i), [locale](char32_t point) {
         if (point < 0x800)
-            mapped = kFoldedBelow800[point];
-        else if (SharedCaseLocale())
-            mapped = static_cast<char32_t>(towlower_l(static_cast<wint_t>(point), SharedCaseLocale()));
-        // A mapping outside Unicode or into the surrogates would make no valid text.
-        AppendUtf8(out, mapped <= 0x10FFFF && (mapped < 0xD800 || mapped > 0xDFFF) ? mapped : point);
-        text.remove_prefix(length);
-    }
+            return kFoldedBelow800[point];
+        return locale ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(point), locale)) : point;
+    });
 }
 
 bool EqualsFoldingCase(std::string_view a, std::string_view b) {
