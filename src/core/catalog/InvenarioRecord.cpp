@@ -359,12 +359,16 @@ SRowStyle CInvenarioRecord::RowStyle(const CAppSettings& settings) const {
 }
 
 void AppendItemXml(std::string& xml, const CInvenarioRecord& record) {
-    const auto& names = FieldAttributeNames();
+    // Each attribute's opening (` Title="`) made once.
+    static const std::array<std::string, kFieldCount> kOpenings = [] {
+        std::array<std::string, kFieldCount> openings;
+        for (std::size_t field = 0; field < openings.size(); ++field)
+            openings[field] = " " + FieldAttributeNames()[field] + "=\"";
+        return openings;
+    }();
     xml += "<item";
     for (int field = 0; field < kFieldCount; ++field) {
-        xml += ' ';
-        xml += names[static_cast<std::size_t>(field)];
-        xml += "=\"";
+        xml += kOpenings[static_cast<std::size_t>(field)];
         if (FieldKind(field) == EFieldKind::Text)
             CXmlNavigator::AppendEscapedAttribute(xml, record.Text(field));
         else

@@ -13,10 +13,9 @@
 
 namespace {
 
-std::string ItemsXml(const std::vector<std::unique_ptr<CInvenarioRecord>>& items, const int* from, const int* to) {
-    std::string text;
+void AppendItemsXml(std::string& text, const std::vector<std::unique_ptr<CInvenarioRecord>>& items, const int* from,
+                    const int* to) {
     for (; from != to; ++from) AppendItemXml(text, *items[static_cast<std::size_t>(*from)]);
-    return text;
 }
 
 }  // namespace
@@ -26,13 +25,25 @@ std::string CopyItems(const CReportGrid& grid) {
     const std::vector<int> selected = grid.SelectedItems();
     const int* begin = selected.data();
     const int* end = begin + selected.size();
-    // Many items are written on two cores, a half each, and joined.
-    constexpr std::size_t kItemsForTwoCores = 4096;
-    if (selected.size() < kItemsForTwoCores)
-        return ItemsXml(items, begin, end);
+    std::string text;
+    // Many items are written on two cores, a half each, into texts sized from the first items
+    // written, so that neither grows by copying itself.
+    constexpr std::size_t kItemsForTwoCores = 4096, kSampleItems = 64;
+    if (selected.size() < kItemsForTwoCores) {
+        AppendItemsXml(text, items, begin, end);
+        return text;
+    }
+    AppendItemsXml(text, items, begin, begin + kSampleItems);
+    const std::size_t perItem = text.size() / kSampleItems + 16;
+    text.reserve(perItem * selected.size());
     const int* middle = begin + selected.size() / 2;
-    auto secondHalf = std::async(std::launch::async, [&] { return ItemsXml(items, middle, end); });
-    std::string text = ItemsXml(items, begin, middle);
+    auto secondHalf = std::async(std::launch::async, [&] {
+        std::string half;
+        half.reserve(perItem * static_cast<std::size_t>(end - middle));
+        AppendItemsXml(half, items, middle, end);
+        return half;
+    });
+    AppendItemsXml(text, items, begin + kSampleItems, middle);
     text += secondHalf.get();
     return text;
 }

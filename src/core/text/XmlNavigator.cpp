@@ -1,5 +1,7 @@
 #include "text/XmlNavigator.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cstring>
 
@@ -38,15 +40,47 @@ char32_t ReferenceCodePoint(std::string_view body) {
 
 // The characters XML 1.0 cannot hold at all: the C0 controls but tab, line feed and carriage
 // return. Written as a space, so that any standard reader takes the file.
-bool IsForbiddenControl(char c) {
+constexpr bool IsForbiddenControl(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x20 && u != '\t' && u != '\n' && u != '\r';
 }
 
 template <bool Attribute>
-bool NeedsEscape(char c) {
+constexpr bool NeedsEscape(char c) {
     return c == '<' || c == '&' || c == '>' || (Attribute && (c == '\'' || c == '"' || c == '\t' || c == '\n' || c == '\r')) ||
            IsForbiddenControl(c);
+}
+
+// Which bytes NeedsEscape takes, looked up instead of tested: every byte of a saved text passes.
+template <bool Attribute>
+constexpr std::array<bool, 256> kNeedsEscape = [] {
+    std::array<bool, 256> table{};
+    for (int b = 0; b < 256; ++b) table[static_cast<std::size_t>(b)] = NeedsEscape<Attribute>(static_cast<char>(b));
+    return table;
+}();
+
+template <bool Attribute>
+std::string_view EscapedForm(char c) {
+    switch (c) {
+        case '<':
+            return "&lt;";
+        case '&':
+            return "&amp;";
+        case '>':
+            return "&gt;";
+        case '\'':
+            return Attribute ? "&apos;" : "'";
+        case '"':
+            return Attribute ? "&quot;" : "\"";
+        case '\t':
+            return Attribute ? "&#9;" : "\t";
+        case '\n':
+            return Attribute ? "&#10;" : "\n";
+        case '\r':
+            return Attribute ? "&#13;" : "\r";
+        default:
+            return " ";  // a forbidden control character
+    }
 }
 
 // The escaped form of text appended to out: "<", "&" and ">" always, "'" and the double quote
@@ -54,41 +88,15 @@ bool NeedsEscape(char c) {
 // attribute value are character references, as a standard reader turns raw ones into spaces.
 template <bool Attribute>
 void AppendEscaped(std::string& out, std::string_view text) {
-    if (std::none_of(text.begin(), text.end(), NeedsEscape<Attribute>)) {
-        out.append(text);
-        return;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!kNeedsEscape<Attribute>[static_cast<unsigned char>(text[i])])
+            continue;
+        out.append(text.data() + from, i - from);
+        out.append(EscapedForm<Attribute>(text[i]));
+        from = i + 1;
     }
-    for (char c : text) {
-        switch (c) {
-            case '<':
-                out += "&lt;";
-                break;
-            case '&':
-                out += "&amp;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '\'':
-                out += Attribute ? "&apos;" : "'";
-                break;
-            case '"':
-                out += Attribute ? "&quot;" : "\"";
-                break;
-            case '\t':
-                out += Attribute ? "&#9;" : "\t";
-                break;
-            case '\n':
-                out += Attribute ? "&#10;" : "\n";
-                break;
-            case '\r':
-                out += Attribute ? "&#13;" : "\r";
-                break;
-            default:
-                out += IsForbiddenControl(c) ? ' ' : c;
-                break;
-        }
-    }
+    out.append(text.data() + from, text.size() - from);
 }
 
 template <bool Attribute>
