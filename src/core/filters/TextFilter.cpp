@@ -1,6 +1,7 @@
 #include "filters/TextFilter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "settings/AppSettings.h"
 #include "base/UiPort.h"
@@ -325,9 +326,15 @@ bool IsImportableText(std::string_view bytes) {
         return true;  // UTF-16 or UTF-32: the decoding tells the rest
     if (bytes.find('\0') != std::string_view::npos)
         return false;
-    const std::size_t controls = static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f' && u != 0x1A) || u == 0x7F;
-    }));
+    // Counted through a table of the control bytes: the whole file passes.
+    static constexpr std::array<unsigned char, 256> kControl = [] {
+        std::array<unsigned char, 256> table{};
+        for (int u = 0; u < 256; ++u)
+            table[static_cast<std::size_t>(u)] =
+                (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f' && u != 0x1A) || u == 0x7F;
+        return table;
+    }();
+    std::size_t controls = 0;
+    for (const char c : bytes) controls += kControl[static_cast<unsigned char>(c)];
     return controls * 100 <= bytes.size();  // a stray one in a title is still text
 }

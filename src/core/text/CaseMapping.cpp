@@ -8,6 +8,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+#include "text/CodePages.h"
+
 namespace {
 
 // The character type rules, made once: the user's when they are UTF-8 ones.
@@ -154,5 +156,5 @@ bool EqualsFoldingCase(std::string_view a, std::string_view b) {
 }
 
 bool HasNonAscii(std::string_view text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return CCodePages::SkipAscii(text) < text.size();
 }

@@ -544,7 +544,7 @@ std::size_t CCodePages::Utf8SequenceLength(std::string_view text, std::size_t po
 }
 
 bool CCodePages::IsValidUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
+    for (std::size_t i = SkipAscii(text); i < text.size(); i = SkipAscii(text, i)) {
         const auto c = static_cast<unsigned char>(text[i]);
         const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         if (length == 0 || i + length > text.size())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -70,6 +72,19 @@ public:
 
     // Whether the bytes are valid UTF-8 throughout.
     static bool IsValidUtf8(std::string_view text);
+    // Where the first byte outside ASCII is at or after `from`; the text's size when there is none.
+    // Eight bytes at a time: most text is ASCII.
+    static std::size_t SkipAscii(std::string_view text, std::size_t from = 0) {
+        std::size_t i = from;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if (const std::uint64_t mask = word & 0x8080808080808080ull)
+                return i + (static_cast<unsigned>(__builtin_ctzll(mask)) >> 3);  // little-endian memory
+        }
+        while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+        return i;
+    }
     // Text of an outside source that declares no encoding (an older program's file, a server's
     // reply): UTF-8 when it is valid UTF-8, else windows-1252, in the system code page.
     static std::string FromUtf8OrWindows1252(std::string_view text);

@@ -78,11 +78,7 @@ std::string EncodingFromHtmlMeta(std::string_view head) {
 bool LooksLikeUtf8(std::string_view text, std::size_t& nonAscii, bool& truncated) {
     nonAscii = 0;
     truncated = false;
-    for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            ++i;
-            continue;
-        }
+    for (std::size_t i = CCodePages::SkipAscii(text); i < text.size(); i = CCodePages::SkipAscii(text, i)) {
         bool cut = false;
         std::size_t length = CCodePages::Utf8SequenceLength(text, i, &cut);
         if (length == 0) {
