@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "settings/AppSettings.h"
 #include "base/UiPort.h"
@@ -158,53 +159,95 @@ std::size_t LineBreaks(std::string_view text) {
     return breaks;
 }
 
-// Reads the line starting at `at` and moves `at` past its line end.
-SLine ReadLine(std::string_view text, std::size_t& at, char separator) {
-    SLine line;
+// Reads the line starting at `at` into `line` and moves `at` past its line end. The line's field
+// strings are reused from one line to the next, and runs without quotes or breaks are copied
+// whole: a large file is read without a string made for every field.
+void ReadLine(std::string_view text, std::size_t& at, char separator, SLine& line) {
     const std::size_t start = at;
-    std::string field;
+    std::size_t count = 0;
+    auto nextField = [&]() -> std::string& {
+        if (count == line.fields.size())
+            line.fields.emplace_back();
+        std::string& field = line.fields[count++];
+        field.clear();
+        return field;
+    };
+    line.firstQuoted = false;
+    std::string* field = &nextField();
     bool fieldStart = true;
     while (at < text.size()) {
-        const char c = text[at];
-        if (fieldStart && c == '"') {
+        if (fieldStart && text[at] == '"') {
             // A quoted field: to the quote that is not doubled; line breaks belong to the field.
-            if (line.fields.empty())
-                line.firstQuoted = true;
+            line.firstQuoted = line.firstQuoted || count == 1;
             ++at;
             while (at < text.size()) {
-                if (text[at] == '"') {
-                    if (at + 1 < text.size() && text[at + 1] == '"') {
-                        field += '"';
-                        at += 2;
-                        continue;
-                    }
-                    ++at;
+                const std::size_t quote = std::min(text.find('"', at), text.size());
+                field->append(text.substr(at, quote - at));
+                at = quote;
+                if (at == text.size())
                     break;
+                if (at + 1 < text.size() && text[at + 1] == '"') {
+                    *field += '"';
+                    at += 2;
+                    continue;
                 }
-                field += text[at++];
+                ++at;
+                break;
             }
             fieldStart = false;
             continue;
         }
         fieldStart = false;
+        std::size_t runEnd = at;
+        while (runEnd < text.size() && text[runEnd] != '\n' && text[runEnd] != '\r' &&
+               (separator == '\0' || text[runEnd] != separator))
+            ++runEnd;
+        field->append(text.substr(at, runEnd - at));
+        at = runEnd;
+        if (at == text.size())
+            break;
+        const char c = text[at];
         if (c == '\n' || (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n')) {
             line.raw = text.substr(start, at - start);
             at += c == '\r' ? 2 : 1;
-            line.fields.push_back(std::move(field));
-            return line;
+            line.fields.resize(count);
+            return;
         }
         ++at;
         if (separator != '\0' && c == separator) {
-            line.fields.push_back(std::move(field));
-            field.clear();
+            field = &nextField();
             fieldStart = true;
             continue;
         }
-        field += c;
+        *field += c;  // a carriage return alone
     }
     line.raw = text.substr(start, at - start);
-    line.fields.push_back(std::move(field));
-    return line;
+    line.fields.resize(count);
+}
+
+// Each icon name, folded, with its places in the list of names (ascending).
+using FoldedIconPlaces = std::unordered_map<std::string, std::vector<std::size_t>>;
+
+FoldedIconPlaces PlacesOfIconNames(const std::vector<std::string>& iconNames) {
+    FoldedIconPlaces places;
+    for (std::size_t icon = 0; icon < iconNames.size(); ++icon) places[FoldCase(iconNames[icon])].push_back(icon);
+    return places;
+}
+
+// An icon given by name becomes its number. The names are tried in order, each against the value
+// as it stands: a match makes the value that name's number, and the last match wins.
+void ReplaceIconName(std::string& value, const FoldedIconPlaces& places) {
+    std::size_t from = 0;
+    for (;;) {
+        const auto named = places.find(FoldCase(value));
+        if (named == places.end())
+            return;
+        const auto next = std::lower_bound(named->second.begin(), named->second.end(), from);
+        if (next == named->second.end())
+            return;
+        value = std::to_string(*next);
+        from = *next + 1;
+    }
 }
 
 std::string TrimTrailingBlanks(std::string text) {
@@ -259,9 +302,11 @@ void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFil
     std::size_t offset = 1;
     bool first = true;
     std::size_t nextLine = 1;  // the file's line the next record starts on
+    const FoldedIconPlaces iconPlaces = PlacesOfIconNames(iconNames);
+    SLine line;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at, fileLine = nextLine;
-        const SLine line = ReadLine(text, at, separator);
+        ReadLine(text, at, separator, line);
         nextLine += LineBreaks(std::string_view(text).substr(start, at - start));
         if (showProgress)
             progress->ProgressStep();
@@ -291,11 +336,8 @@ void ReadTextRecords(std::string bytes, const CInvenarioDoc& doc, const STextFil
                 value = TrimTrailingBlanks(line.fields[position]);
             if (field == kFieldValue && value.find(',') != std::string::npos && ParseDecimal(value))
                 std::replace(value.begin(), value.end(), ',', '.');  // "12,50" of a comma-decimal spreadsheet
-            if (field == kFieldIcon) {
-                for (std::size_t icon = 0; icon < iconNames.size(); ++icon)
-                    if (EqualsFoldingCase(value, iconNames[icon]))
-                        value = std::to_string(icon);  // the last matching name wins
-            }
+            if (field == kFieldIcon)
+                ReplaceIconName(value, iconPlaces);
             texts[static_cast<std::size_t>(field)] = value;
         }
         // Each field is followed by the separator: the empty piece after the last one is no field.
