@@ -90,18 +90,15 @@ public:
     std::array<std::string, kFieldCount> fields;
     std::string summary;
 
-    std::string Element() const {
-        const std::vector<std::string>& names = FieldAttributeNames();
-        std::string element = "<item";
-        for (int field = 0; field < kFieldCount; ++field) {
-            const std::string& value = field == kFieldSummary ? summary : fields[static_cast<std::size_t>(field)];
-            if (value.empty())
-                continue;
-            element += ' ' + names[static_cast<std::size_t>(field)] + "=\"";
-            CXmlNavigator::AppendEscapedAttribute(element, value);
-            element += '"';
-        }
-        return element + "/>";
+    // The texts as an item element stored and read back holds them: a control character that
+    // XML cannot hold becomes a space.
+    std::array<std::string, kFieldCount> Fields() && {
+        fields[kFieldSummary] = std::move(summary);
+        for (std::string& value : fields)
+            for (char& c : value)
+                if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r')
+                    c = ' ';
+        return std::move(fields);
     }
     std::string& operator[](int field) { return fields[static_cast<std::size_t>(field)]; }
 };
@@ -216,8 +213,9 @@ bool FolderScanTakes(const std::string& path, int fileMode, const std::vector<st
     return false;
 }
 
-std::string BuildFileItem(const std::string& path, const std::string& name, const SFileItemOptions& options,
-                          const std::function<std::string(const std::string& extension)>& typeName) {
+std::array<std::string, kFieldCount> BuildFileItem(const std::string& path, const std::string& name,
+                                                   const SFileItemOptions& options,
+                                                   const std::function<std::string(const std::string& extension)>& typeName) {
     CFileItem item;
     item[kFieldTitle] = name;
     const std::size_t dot = name.rfind('.');
@@ -261,7 +259,7 @@ std::string BuildFileItem(const std::string& path, const std::string& name, cons
         }
     }
     item[kFieldQuantity].assign(1, '1');
-    return item.Element();
+    return std::move(item).Fields();
 }
 
 SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, const CAppSettings& settings,
@@ -291,8 +289,11 @@ SFolderScanResult ScanFolderInto(CReportGrid& grid, const std::string& folder, c
     std::chrono::steady_clock::time_point lastStatus;  // the first file reports at once
     for (std::size_t i = 0; i < listing.paths.size() && !result.cancelled; ++i) {
         const std::string& path = listing.paths[i];
-        if (FolderScanTakes(path, fileMode, extensions) &&
-            run.Add(BuildFileItem(path, listing.names[i], options, typeName))) {
+        if (FolderScanTakes(path, fileMode, extensions)) {
+            const std::array<std::string, kFieldCount> fields = BuildFileItem(path, listing.names[i], options, typeName);
+            std::array<std::string_view, kFieldCount> texts;
+            std::copy(fields.begin(), fields.end(), texts.begin());
+            run.AddFields(texts);
             if (settings.ImpFolderAddLink) {
                 ++result.links;
                 newLinks.emplace_back(grid.Document().Items().back()->GetFieldText(kFieldTitle), path);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "catalog/InvenarioRecord.h"
 #include "files/FolderFiles.h"
 
 struct CAppSettings;
@@ -21,12 +23,13 @@ struct SFileItemOptions {
     bool addPath = true;       // ImpFolderAddPath: the folder into Custom1
 };
 
-// The `item` element of one file: Title, Type (the desktop's name for the extension, from
+// The field texts of one file's item: Title, Type (the desktop's name for the extension, from
 // `typeName`), Date and Year of its creation (the birth time where the file system keeps one,
 // else the modification time), the size note, Custom1, Icon by extension, then the values of
 // the metadata readers that apply, the summary and a quantity of 1.
-std::string BuildFileItem(const std::string& path, const std::string& name, const SFileItemOptions& options,
-                          const std::function<std::string(const std::string& extension)>& typeName);
+std::array<std::string, kFieldCount> BuildFileItem(const std::string& path, const std::string& name,
+                                                   const SFileItemOptions& options,
+                                                   const std::function<std::string(const std::string& extension)>& typeName);
 
 // The extensions of ImpFolderExtension, upper-cased, up to the first empty part.
 std::vector<std::string> FolderScanExtensions(const std::string& setting);
