@@ -9,6 +9,9 @@
 
 #include <cstdio>
 
+#include "catalog/CatalogueFile.h"
+#include "catalog/CatalogueVersions.h"
+#include "base/StringTable.h"
 #include "grid/ReportGrid.h"
 #include "files/FileIo.h"
 #include "files/FileStamp.h"
@@ -140,10 +143,16 @@ bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& pa
             return false;
         }
     }
-    const SCatalogueResult saved =
-        SaveCatalogue(doc, path, ui, {env.app.Runtime().systemVersionText, env.app.Runtime().programFolder});
+    const SVersionRules versions = SVersionRules::FromSettings(env.app.Settings(), env.platform.StateFolder());
+    const SCatalogueResult saved = SaveCatalogue(
+        doc, path, ui, {env.app.Runtime().systemVersionText, env.app.Runtime().programFolder}, &versions);
     if (!saved.ok)
         std::fprintf(stderr, "invenario-cli: cannot write %s: %s\n", path.c_str(), saved.error.c_str());
+    else if (saved.versionInFallback)
+        std::fprintf(stderr, "invenario-cli: %s\n",
+                     FormatText(LoadString(60069), {path, versions.fallbackFolder + "versions/"}).c_str());
+    else if (!saved.versionError.empty())
+        std::fprintf(stderr, "invenario-cli: %s\n", FormatText(LoadString(60070), {path, saved.versionError}).c_str());
     return saved.ok;
 }
 
@@ -205,6 +214,14 @@ const std::vector<SCliCommand>& CliCommands() {
          "      --layout-from-document takes the columns, groups and sort it was saved with; --pages\n"
          "      prints only pages A to B (\"3\" one page, \"4-\" to the end)",
          RunPrint},
+        {"versions",
+         "versions CATALOGUE\n"
+         "      list the earlier versions of the catalogue, kept before each save (newest first, numbered)",
+         RunVersions},
+        {"restore",
+         "restore CATALOGUE --version N\n"
+         "      put version N (see versions) back as the catalogue; the file it replaces is kept as a version",
+         RunRestore},
         {"stats",
          "stats CATALOGUE [--field N] [--csv] [--chart OUT.png] [--size WxH]\n"
          "      print the statistics of the catalogue's items (N: 0 illustration, 1 type, 2 year, 3 Custom1,\n"

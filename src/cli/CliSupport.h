@@ -87,6 +87,8 @@ int RunScan(const std::vector<std::string>& arguments);
 int RunRemind(const std::vector<std::string>& arguments);
 int RunPrint(const std::vector<std::string>& arguments);
 int RunStats(const std::vector<std::string>& arguments);
+int RunVersions(const std::vector<std::string>& arguments);
+int RunRestore(const std::vector<std::string>& arguments);
 
 // The GUI library for drawing (charts, PDF) without a display: the offscreen platform unless
 // another one is set.

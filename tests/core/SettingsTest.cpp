@@ -60,7 +60,11 @@ TEST(Settings, FirstStartTakesEveryDefault) {
     EXPECT_EQ(s.SmtpPort, 587);
     EXPECT_EQ(s.SmtpSecurity, 1);  // STARTTLS required
     EXPECT_EQ(s.LateRemindersAuto, 0);
-    EXPECT_EQ(SettingsTable().size(), 82u);
+    EXPECT_EQ(s.VersionsKeep, 10);
+    EXPECT_EQ(s.VersionsDays, 30);
+    EXPECT_EQ(s.VersionsSizeFactor, 20);
+    EXPECT_EQ(s.VersionsFolder, "");  // beside each catalogue
+    EXPECT_EQ(SettingsTable().size(), 86u);
     EXPECT_TRUE(run.app.CountDownUpdateCheck());  // CheckVersion read as 1
     EXPECT_EQ(run.app.Store().GetInt("Settings", "CheckVersion", 0), 10);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
 #include "base/DateTime.h"
@@ -28,6 +29,16 @@ public:
     virtual std::string DocumentsFolder() const = 0;
     // Where the settings store lives: $XDG_CONFIG_HOME (default ~/.config) + "Tallowby/".
     virtual std::string SettingsFolder() const = 0;
+    // Where the program keeps what it must find again after a crash (earlier versions that could
+    // not be kept beside their catalogue): $XDG_STATE_HOME (default ~/.local/state) + "Invenario/".
+    virtual std::string StateFolder() const {
+        const char* state = std::getenv("XDG_STATE_HOME");
+        const char* home = std::getenv("HOME");
+        std::string folder = state && *state == '/' ? state : std::string(home ? home : "") + "/.local/state";
+        if (folder.back() != '/')
+            folder += '/';
+        return folder + "Invenario/";
+    }
 
     // "%d.%d.%d %s SP%d.%d" filled with the system's version numbers and names.
     virtual std::string SystemVersionText() const = 0;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "settings/AppSettings.h"
 #include "base/UiPort.h"
 #include "catalog/CatalogueBlockReader.h"
+#include "catalog/CatalogueVersions.h"
 #include "catalog/InvenarioDoc.h"
 #include "catalog/GridLayout.h"
 #include "catalog/LendRules.h"
@@ -407,8 +409,13 @@ std::string BuildCatalogueText(const CInvenarioDoc& doc, CUiPort& ui, const SWri
 }
 
 SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
-                               const SWriterInfo& writer) {
+                               const SWriterInfo& writer, const SVersionRules* versions) {
     SCatalogueResult result;
+    if (versions) {
+        const SKeptVersion kept = KeepVersion(path, *versions, std::time(nullptr));
+        result.versionInFallback = kept.inFallback;
+        result.versionError = kept.error;
+    }
     const SCatalogueFrame frame = BuildCatalogueFrame(doc, ui, writer);
     CXmlResult written;
     const bool ok = CXmlFileCodec::Write(

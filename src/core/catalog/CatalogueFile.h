@@ -18,7 +18,13 @@ struct SCatalogueResult {
     bool isCatalogue = false;  // the file's root is INVENARIO.DOCUMENT
     bool endedEarly = false;   // elements were left open: the file was cut short
     std::string error;         // the system's reason when the file could not be read or written
+    // A save that kept the old file as an earlier version: kept in the fallback folder because
+    // the catalogue's own could not take it, or why none could be kept (the save went on).
+    bool versionInFallback = false;
+    std::string versionError;
 };
+
+struct SVersionRules;
 
 // Reads a .invx file into a freshly constructed document, leniently: elements are searched
 // forward in the file's order, missing parts keep the new document's values, bad numbers read
@@ -34,9 +40,10 @@ SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPo
                                     const CDateTime& today);
 
 // Writes the whole document to a .invx file, replacing the old file only once the new one is
-// complete on disk. Clears the modified flag and sets the path on success.
+// complete on disk. Clears the modified flag and sets the path on success. With `versions`, the
+// file it replaces is first kept as an earlier version by those rules.
 SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
-                               const SWriterInfo& writer);
+                               const SWriterInfo& writer, const SVersionRules* versions = nullptr);
 
 // The document's text as SaveCatalogue writes it (before the conversion to windows-1252).
 std::string BuildCatalogueText(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer);

@@ -60,6 +60,10 @@ const std::vector<SSettingDefinition>& SettingsTable() {
         {kApplication, "NetStallTimeout", K::Number, &S::NetStallTimeout},
         {kApplication, "NetTransferTimeout", K::Number, &S::NetTransferTimeout},
         {kApplication, "NetMaxReplyMB", K::Number, &S::NetMaxReplyMB},
+        {kApplication, "VersionsKeep", K::Number, &S::VersionsKeep},
+        {kApplication, "VersionsDays", K::Number, &S::VersionsDays},
+        {kApplication, "VersionsSizeFactor", K::Number, &S::VersionsSizeFactor},
+        {kApplication, "VersionsFolder", K::Path, &S::VersionsFolder},
         {kLending, "colorElmtLend", K::Colour, &S::colorElmtLend},
         {kLending, "colorElmtLate", K::Colour, &S::colorElmtLate},
         {kLending, "colorElmtReserv", K::Colour, &S::colorElmtReserv},
@@ -182,6 +186,10 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     NetStallTimeout = 30;
     NetTransferTimeout = 120;
     NetMaxReplyMB = 64;
+    VersionsKeep = 10;
+    VersionsDays = 30;
+    VersionsSizeFactor = 20;
+    VersionsFolder.clear();
 
     ImpCddbCreateAlways = 1;
     ImpCddbServer = kDefaultCddbServer;

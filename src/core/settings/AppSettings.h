@@ -53,6 +53,13 @@ struct CAppSettings {
     int NetStallTimeout = 30;
     int NetTransferTimeout = 120;
     int NetMaxReplyMB = 64;
+    // Earlier versions of a catalogue, kept before each save: the last VersionsKeep, the newest
+    // of each of the last VersionsDays days, all within VersionsSizeFactor times the catalogue's
+    // size; in VersionsFolder (empty: a hidden folder beside the catalogue).
+    int VersionsKeep = 10;
+    int VersionsDays = 30;
+    int VersionsSizeFactor = 20;
+    std::string VersionsFolder;
     // Lending
     Colour colorElmtLend = 0x00A000;
     Colour colorElmtLate = 0x4800C0;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -176,6 +177,7 @@ private:
     std::string m_previewPicture;
     std::string m_previewPath;
     std::function<void()> m_closeHandler;
+    std::set<std::string> m_versionTroubleTold;  // catalogues whose earlier versions' trouble was said
     QFileSystemWatcher* m_watcher = nullptr;
     bool m_askingReload = false;
 };

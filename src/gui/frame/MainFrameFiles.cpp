@@ -13,6 +13,7 @@
 #include "base/Platform.h"
 #include "base/StringTable.h"
 #include "catalog/CatalogueFile.h"
+#include "catalog/CatalogueVersions.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
 #include "files/FileIo.h"
@@ -163,11 +164,20 @@ bool CMainFrame::SaveDocument(int index, bool askForName) {
         ask = true;
     }
     child->View().Grid().StoreLayoutInDocument();
-    const SCatalogueResult result =
-        SaveCatalogue(*doc, path, Ui(), {m_app.Runtime().systemVersionText, m_app.Runtime().programFolder});
+    const SVersionRules versions = SVersionRules::FromSettings(m_app.Settings(), m_app.Platform().StateFolder());
+    const SCatalogueResult result = SaveCatalogue(
+        *doc, path, Ui(), {m_app.Runtime().systemVersionText, m_app.Runtime().programFolder}, &versions);
     if (!result.ok) {
         Ui().Message(60003, {path, result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return false;
+    }
+    // Where the earlier versions could not go as usual, it is said once a catalogue.
+    if ((result.versionInFallback || !result.versionError.empty()) && m_versionTroubleTold.insert(path).second) {
+        if (result.versionInFallback)
+            Ui().Message(60069, {path, versions.fallbackFolder + "versions/"}, CUiPort::EButtons::Ok,
+                         CUiPort::EIcon::Information);
+        else
+            Ui().Message(60070, {path, result.versionError}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
     }
     // The lock moves with the document to a new file; the stamp is the file as written now.
     const bool readOnly = newLock ? false : child->ReadOnly();
