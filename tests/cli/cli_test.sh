@@ -450,6 +450,21 @@ check "import-legacy of a missing file" 1 $? says "cannot read .*no-such.Inv: No
 "$cli" metadata "$work" >/dev/null 2>"$work/err"
 check "metadata of a folder" 1 $? says "Is a directory"
 
+# Each save keeps the file it replaces as an earlier version; restore puts one back and keeps
+# the file it replaces in turn.
+cp "$sample" "$work/kept.invx"
+"$cli" versions "$work/kept.invx" >"$work/out" 2>"$work/err"
+check "no versions before a save" 0 $? grep -q "No earlier versions" "$work/out"
+"$cli" resave "$work/good.invx" "$work/kept.invx" 2>"$work/err"
+"$cli" versions "$work/kept.invx" >"$work/out" 2>"$work/err"
+check "a save keeps the old file" 0 $? grep -q "^  1 .*kept.invx\." "$work/out"
+"$cli" restore "$work/kept.invx" --version 1 >"$work/out" 2>"$work/err"
+check "the old file restored" 0 $? same "$sample" "$work/kept.invx"
+"$cli" versions "$work/kept.invx" >"$work/out" 2>"$work/err"
+check "the restored-over file kept" 0 $? grep -q "^  2 " "$work/out"
+"$cli" restore "$work/kept.invx" --version 9 2>"$work/err"
+check "no such version" 1 $? says "has no version 9"
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
     sed -e 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' -e '0,/Type="Novel"/s//Type="No\x1b[5mvel"/' \
