@@ -77,6 +77,11 @@ TEST_F(CatalogueBlockReader, ReadsWhatTheWholeTextReaderReads) {
          "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<INVENARIO.DOCUMENT>\r\n<!-- <ITEMS><item Title=\"no\"/>"
          "</ITEMS> -->\r\n<ITEMS><item Title=\"yes\"/></ITEMS>\r\n</INVENARIO.DOCUMENT>\r\n",
          true},
+        {"an encoding named only after the items, within the frame's first kilobyte",
+         "<INVENARIO.DOCUMENT><ITEMS>" + std::string(1200, ' ') + "<item Title=\"Caf\xC3\xA9\"/></ITEMS>"
+         "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"></head>"
+         "<LISTS><list Type=\"Type\" Label=\"D\xC3\xA9j\xC3\xA0\"/></LISTS></INVENARIO.DOCUMENT>",
+         false},
         {"items outside the document",
          "<?xml version=\"1.0\"?>\r\n<OTHER><ITEMS><item Title=\"a\"/></ITEMS></OTHER>\r\n", true},
     };

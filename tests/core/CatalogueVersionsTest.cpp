@@ -36,7 +36,7 @@ struct CatalogueVersions : ::testing::Test {
 
     std::vector<std::time_t> Kept() const {
         std::vector<std::time_t> times;
-        for (const SCatalogueVersion& version : ListVersions(Catalogue(), rules)) times.push_back(version.saved);
+        for (const SCatalogueVersion& version : ListVersions(Catalogue(), rules)) times.push_back(version.kept);
         return times;
     }
 
@@ -106,6 +106,40 @@ TEST_F(CatalogueVersions, PruningKeepsTheLastOnesOneADayAndStaysWithinTheSize) {
         for (std::time_t hours : c.kept) expected.push_back(kNow - hours * 3600);
         EXPECT_EQ(Kept(), expected);
     }
+}
+
+TEST_F(CatalogueVersions, WhatASaveReplacesIsKeptWhateverItsAgeOrSize) {
+    rules.keep = 3;
+    rules.days = 0;
+    rules.sizeFactor = 2;
+    for (int hours = 10; hours > 0; --hours) AddVersion(kNow - hours * 3600, 10);
+    // A catalogue copied with its 2019 times kept, then emptied by mistake and saved twice.
+    WriteBytes(Catalogue(), std::string(1000, 'x'));
+    utimbuf old{1546300800, 1546300800};
+    utime(Catalogue().c_str(), &old);
+    ASSERT_TRUE(KeepVersion(Catalogue(), rules, kNow).kept);
+    ASSERT_TRUE(WriteFileAtomically(Catalogue(), std::string(10, 'e')));
+    ASSERT_TRUE(KeepVersion(Catalogue(), rules, kNow + 60).kept);
+    std::vector<SCatalogueVersion> versions = ListVersions(Catalogue(), rules);
+    ASSERT_GE(versions.size(), 2u);
+    EXPECT_EQ(Read(versions[0].path), std::string(10, 'e'));
+    EXPECT_EQ(Read(versions[1].path), std::string(1000, 'x'));  // the items are still somewhere
+    EXPECT_EQ(versions[1].saved, 1546300800);
+
+    // A save that failed after keeping its version keeps no second copy of the same file.
+    EXPECT_FALSE(KeepVersion(Catalogue(), rules, kNow + 120).kept);
+    EXPECT_EQ(ListVersions(Catalogue(), rules).size(), versions.size());
+}
+
+TEST_F(CatalogueVersions, ALinkedCatalogueKeepsTheFileItNames) {
+    WriteBytes(folder.File("real.invx"), "before");
+    std::filesystem::create_symlink("real.invx", Catalogue());
+    ASSERT_TRUE(KeepVersion(Catalogue(), rules, kNow).kept);
+    ASSERT_TRUE(WriteFileAtomically(Catalogue(), "after"));  // through the link, as a save writes
+    const std::vector<SCatalogueVersion> versions = ListVersions(Catalogue(), rules);
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_FALSE(std::filesystem::is_symlink(versions[0].path));
+    EXPECT_EQ(Read(versions[0].path), "before");
 }
 
 TEST_F(CatalogueVersions, ARestoreKeepsTheCurrentFileSoItCanBeUndone) {

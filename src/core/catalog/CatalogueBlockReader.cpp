@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <future>
+#include <system_error>
 #include <iterator>
 
 #include "base/UiPort.h"
@@ -303,7 +304,12 @@ EScan ScanOnBothCores(CItemScanner& first, CItemScanner& second,
 
     secondItems.clear();
     std::size_t secondPos = split;
-    auto secondHalf = std::async(std::launch::async, [&] { return second.Scan(d, secondPos); });
+    std::future<EScan> secondHalf;
+    try {
+        secondHalf = std::async(std::launch::async, [&] { return second.Scan(d, secondPos); });
+    } catch (const std::system_error&) {
+        return first.Scan(d, pos);  // no thread to be had: all on this one
+    }
     std::size_t firstPos = pos;
     const EScan firstScan = first.Scan(d.substr(0, split), firstPos);
     const EScan secondScan = secondHalf.get();
@@ -336,6 +342,7 @@ bool ReadCatalogueInBlocks(const std::string& path, const CDateTime& today, CUiP
         itemsAt = buffer.find(kItemsStart, searchFrom);
     }
     CByteDecoder decoder;
+    const std::string declared = CXmlFileCodec::DeclaredEncoding(buffer);
     const std::size_t itemsStart = itemsAt + kItemsStart.size();
     if (!decoder.SetUpFor(buffer) || std::memchr(buffer.data(), '\0', itemsStart) != nullptr)
         return false;
@@ -370,7 +377,9 @@ bool ReadCatalogueInBlocks(const std::string& path, const CDateTime& today, CUiP
     if (std::memchr(buffer.data(), '\0', buffer.size()) != nullptr)
         return false;
     out.frame += buffer;
-    return true;
+    // The navigator looks for the encoding in the frame's first kilobyte: it must find what the
+    // file's own first kilobyte says (a frame whose head is short reaches into its tail).
+    return CXmlFileCodec::DeclaredEncoding(out.frame) == declared;
 }
 
 bool ReadItemElements(std::string_view text, const CDateTime& today,

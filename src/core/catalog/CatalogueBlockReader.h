@@ -23,10 +23,11 @@ struct SBlockReadCatalogue {
     std::vector<std::unique_ptr<CInvenarioRecord>> items;
 };
 
-// Reads the file that way. False (and nothing read) for a file of any other shape: one that
-// cannot be opened, a byte order mark, an encoding not declared or not a single-byte one or the
-// system's own, NUL bytes, or anything but item elements and spaces between "<ITEMS>" and
-// "</ITEMS>". Such a file is left to the reader of whole texts, which knows every case.
+// Reads the file that way. False for a file of any other shape (`out` then holds part of it and
+// is to be dropped): one that cannot be opened, a byte order mark, an encoding that is neither
+// declared nor implied by a first "<" (UTF-8), nor a single-byte one or the system's own, NUL
+// bytes, or anything but item elements and spaces between "<ITEMS>" and "</ITEMS>". Such a file
+// is left to the reader of whole texts, which knows every case.
 // `today` gives the date part of the Length times.
 bool ReadCatalogueInBlocks(const std::string& path, const CDateTime& today, CUiPort& ui,
                            SBlockReadCatalogue& out);

@@ -114,12 +114,13 @@ std::uint64_t SizeOf(const std::string& path) {
 
 // Keeps the file in the folder under a name of its own: a hard link, else a copy readable by the
 // user alone.
-bool KeepIn(const std::string& catalogue, const std::string& folder, std::time_t saved, std::string& error) {
-    const std::string base = folder + NameOf(catalogue) + "." + Stamp(saved);
+bool KeepIn(const std::string& catalogue, const std::string& folder, std::time_t now, std::string& error) {
+    const std::string base = folder + NameOf(catalogue) + "." + Stamp(now);
     std::string target = base;
     struct stat st {};
     for (int n = 2; lstat(target.c_str(), &st) == 0; ++n) target = base + "-" + std::to_string(n);
-    if (link(catalogue.c_str(), target.c_str()) == 0)
+    // The file a link at the catalogue names, not the link.
+    if (linkat(AT_FDCWD, catalogue.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
         return true;
     std::string bytes;
     int readError = 0;
@@ -155,15 +156,22 @@ std::vector<SCatalogueVersion> ListVersions(const std::string& catalogue, const 
                 continue;
             SCatalogueVersion version;
             version.path = folder + entry->d_name;
-            version.saved = saved;
-            version.size = SizeOf(version.path);
+            version.kept = saved;
+            struct stat st {};
+            if (stat(version.path.c_str(), &st) == 0) {
+                version.saved = st.st_mtime;
+                version.size = static_cast<std::uint64_t>(st.st_size);
+                version.device = st.st_dev;
+                version.inode = st.st_ino;
+            }
             version.items = StatedItemCount(version.path);
             versions.push_back(std::move(version));
         }
         closedir(dir);
     }
+    // In the order they were kept: the newest is the one the last save replaced.
     std::sort(versions.begin(), versions.end(), [](const SCatalogueVersion& a, const SCatalogueVersion& b) {
-        return a.saved != b.saved ? a.saved > b.saved : a.path > b.path;
+        return a.kept != b.kept ? a.kept > b.kept : a.path > b.path;
     });
     return versions;
 }
@@ -173,13 +181,17 @@ SKeptVersion KeepVersion(const std::string& catalogue, const SVersionRules& rule
     struct stat st {};
     if (!rules.Enabled() || stat(catalogue.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return result;
+    // A save that failed after its version was kept leaves the same file: it is kept already.
+    const std::vector<SCatalogueVersion> versions = ListVersions(catalogue, rules);
+    if (!versions.empty() && versions[0].device == st.st_dev && versions[0].inode == st.st_ino)
+        return result;
     const std::vector<std::string> folders = VersionFolders(catalogue, rules);
     for (std::size_t i = 0; i < folders.size() && !result.kept; ++i) {
         if (!MakeFolders(folders[i])) {
             result.error = folders[i] + ": " + std::strerror(errno ? errno : EACCES);
             continue;
         }
-        result.kept = KeepIn(catalogue, folders[i], st.st_mtime, result.error);
+        result.kept = KeepIn(catalogue, folders[i], now, result.error);
         result.inFallback = result.kept && i > 0;
     }
     if (result.kept) {
@@ -197,16 +209,20 @@ void PruneVersions(const std::string& catalogue, const SVersionRules& rules, std
     // The newest version of each of the last days (by the user's calendar).
     std::set<long> days;
     for (std::size_t i = 0; i < versions.size(); ++i) {
-        if (rules.days <= 0 || now - versions[i].saved >= static_cast<std::time_t>(rules.days) * 86400)
+        if (rules.days <= 0 || now - versions[i].kept >= static_cast<std::time_t>(rules.days) * 86400)
             continue;
         std::tm local{};
-        localtime_r(&versions[i].saved, &local);
+        localtime_r(&versions[i].kept, &local);
         if (days.insert((local.tm_year + 1900L) * 1000 + local.tm_yday).second)
             keep[i] = true;
     }
-    // Within the size bound, the oldest going first; the newest always stays.
+    // Within the size bound, the oldest going first; the newest always stays. The bound follows
+    // the largest of the catalogue and its versions, so a catalogue emptied by mistake and saved
+    // does not make room by dropping the versions that still hold its items.
     if (rules.sizeFactor > 0) {
-        const std::uint64_t limit = static_cast<std::uint64_t>(rules.sizeFactor) * SizeOf(catalogue);
+        std::uint64_t largest = SizeOf(catalogue);
+        for (const SCatalogueVersion& version : versions) largest = std::max(largest, version.size);
+        const std::uint64_t limit = static_cast<std::uint64_t>(rules.sizeFactor) * largest;
         std::uint64_t total = 0;
         for (std::size_t i = 0; i < versions.size(); ++i)
             if (keep[i])

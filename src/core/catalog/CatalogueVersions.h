@@ -23,12 +23,14 @@ struct SVersionRules {
 // One earlier version of a catalogue.
 struct SCatalogueVersion {
     std::string path;
-    std::time_t saved = 0;   // when that version was saved
+    std::time_t kept = 0;    // when a save replaced it (its name says so): versions go in this order
+    std::time_t saved = 0;   // when that version itself was saved (its modification time)
     std::uint64_t size = 0;  // bytes
     int items = -1;          // the item count its file states, -1 when it states none
+    std::uint64_t device = 0, inode = 0;
 };
 
-// The versions of a catalogue, the newest first, from every folder that may hold them.
+// The versions of a catalogue, the last kept first, from every folder that may hold them.
 std::vector<SCatalogueVersion> ListVersions(const std::string& catalogue, const SVersionRules& rules);
 
 struct SKeptVersion {
@@ -39,7 +41,8 @@ struct SKeptVersion {
 
 // Keeps the catalogue's current file as a version before it is replaced: a hard link where the
 // file system allows one (the save then costs one link more), a copy otherwise; then prunes the
-// versions by the rules. Nothing is kept when there is no file yet or the rules keep none.
+// versions by the rules. Nothing is kept when there is no file yet, the rules keep none, or the
+// newest version is that very file (a save that failed after keeping it).
 SKeptVersion KeepVersion(const std::string& catalogue, const SVersionRules& rules, std::time_t now);
 
 // Removes the versions the rules no longer keep.

@@ -1,6 +1,7 @@
 #include "grid/ItemClipboard.h"
 
 #include <future>
+#include <system_error>
 #include <unordered_map>
 
 #include "settings/AppSettings.h"
@@ -37,12 +38,18 @@ std::string CopyItems(const CReportGrid& grid) {
     const std::size_t perItem = text.size() / kSampleItems + 16;
     text.reserve(perItem * selected.size());
     const int* middle = begin + selected.size() / 2;
-    auto secondHalf = std::async(std::launch::async, [&] {
-        std::string half;
-        half.reserve(perItem * static_cast<std::size_t>(end - middle));
-        AppendItemsXml(half, items, middle, end);
-        return half;
-    });
+    std::future<std::string> secondHalf;
+    try {
+        secondHalf = std::async(std::launch::async, [&] {
+            std::string half;
+            half.reserve(perItem * static_cast<std::size_t>(end - middle));
+            AppendItemsXml(half, items, middle, end);
+            return half;
+        });
+    } catch (const std::system_error&) {
+        AppendItemsXml(text, items, begin + kSampleItems, end);  // no thread to be had: all on this one
+        return text;
+    }
     AppendItemsXml(text, items, begin + kSampleItems, middle);
     text += secondHalf.get();
     return text;

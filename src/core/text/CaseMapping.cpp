@@ -121,6 +121,8 @@ void AppendFoldedCase(std::string& out, std::string_view text) {
         const locale_t locale = SharedCaseLocale();
         for (char32_t point = 0; point < 0x800; ++point)
             folded[point] = locale ? static_cast<char32_t>(towlower_l(static_cast<wint_t>(point), locale)) : point;
+        for (char32_t point = 'A'; point <= 'Z'; ++point)
+            folded[point] = point - 'A' + 'a';  // ASCII lowered as in ASCII-only text, with or without the rules
         return folded;
     }();
     const std::size_t start = out.size();

@@ -75,6 +75,7 @@ public:
     // Where the first byte outside ASCII is at or after `from`; the text's size when there is none.
     // Eight bytes at a time: most text is ASCII.
     static std::size_t SkipAscii(std::string_view text, std::size_t from = 0) {
+        static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the word scan assumes little-endian memory");
         std::size_t i = from;
         for (; i + 8 <= text.size(); i += 8) {
             std::uint64_t word;

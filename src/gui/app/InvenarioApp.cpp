@@ -37,7 +37,8 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     QElapsedTimer splashShown;
     splashShown.start();
     if (m_splash) {
-        CSplashWindow::Show(nullptr, CSplashWindow::kStartupMilliseconds);
+        // Timed once the window shows: a long load never leaves the screen with neither.
+        CSplashWindow::Show(nullptr, CSplashWindow::kUntilTimed);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // painted before the work starts
     }
     m_frame = std::make_unique<CMainFrame>(*m_core, m_ui);
@@ -69,8 +70,10 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     while (m_splash && splashShown.elapsed() < 1000 && CSplashWindow::Current())
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     m_frame->show();
-    if (CSplashWindow* splash = CSplashWindow::Current())
+    if (CSplashWindow* splash = CSplashWindow::Current()) {
         splash->raise();  // the splash stays in front of the window it announced
+        splash->DismissAfter(CSplashWindow::kStartupMilliseconds - static_cast<int>(splashShown.elapsed()));
+    }
 
     m_core->WriteUpdatedRelease();
     m_updateCheckDue = m_core->CountDownUpdateCheck();

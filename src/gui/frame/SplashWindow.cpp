@@ -1,5 +1,7 @@
 #include "frame/SplashWindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -30,8 +32,16 @@ CSplashWindow::CSplashWindow(QWidget* mainWindow, int milliseconds)
     const QRect area = mainWindow && mainWindow->isVisible() ? mainWindow->frameGeometry()
                                                              : QApplication::primaryScreen()->availableGeometry();
     move(area.center() - rect().center());
-    QTimer::singleShot(milliseconds, this, &CSplashWindow::Dismiss);
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &CSplashWindow::Dismiss);
+    if (milliseconds != kUntilTimed)
+        DismissAfter(milliseconds);
     qApp->installEventFilter(this);
+}
+
+void CSplashWindow::DismissAfter(int milliseconds) {
+    m_timer->start(std::max(milliseconds, 0));
 }
 
 CSplashWindow::~CSplashWindow() {
