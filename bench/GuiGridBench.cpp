@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "CatalogueGenerator.h"
 #include "LinuxPlatform.h"
 #include "app/InvenarioAppCore.h"
@@ -22,17 +23,12 @@
 #include "view/GroupByBox.h"
 #include "view/ReportSampleView.h"
 
+using Clock = BenchClock;
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 double Ms(Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return MsSince(t);
 }
 
 }  // namespace

@@ -11,27 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "CatalogueGenerator.h"
 #include "base/UiPort.h"
 #include "catalog/CatalogueFile.h"
 #include "catalog/CatalogueVersions.h"
 #include "catalog/InvenarioDoc.h"
 #include "settings/AppSettings.h"
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double MsSince(Clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const int items = argc > 1 ? std::atoi(argv[1]) : 100000;
@@ -51,13 +37,13 @@ int main(int argc, char** argv) {
 
     std::vector<double> plain, withVersion, keepOnly;
     for (int round = 0; round < rounds; ++round) {
-        auto t = Clock::now();
+        auto t = BenchClock::now();
         SaveCatalogue(doc, catalogue, ui, {"bench", "/bench/"});
         plain.push_back(MsSince(t));
-        t = Clock::now();
+        t = BenchClock::now();
         SaveCatalogue(doc, catalogue, ui, {"bench", "/bench/"}, &rules);
         withVersion.push_back(MsSince(t));
-        t = Clock::now();
+        t = BenchClock::now();
         KeepVersion(catalogue, rules, std::time(nullptr));
         keepOnly.push_back(MsSince(t));
     }
