@@ -17,14 +17,23 @@ const SWriterInfo kWriter{"6.1.0 Test Linux SP0.0", "/opt/invenario/"};
 struct CatalogueBlockReader : ::testing::Test {
     // Writes the bytes to a file and loads it as the program opens files, and the same bytes
     // through the reader of whole texts: both documents must write the same catalogue.
+    // Both with the program's blocks and with blocks of a few bytes, so that items and the
+    // ends of the items cross the blocks' ends and every block is split between two threads.
     void ExpectSameAsWholeText(const std::string& bytes, bool readInBlocks) {
+        for (const SBlockSizes& blocks : {SBlockSizes(), SBlockSizes{61, 32}}) {
+            SCOPED_TRACE(blocks.block);
+            ExpectSameAsWholeText(bytes, readInBlocks, blocks);
+        }
+    }
+
+    void ExpectSameAsWholeText(const std::string& bytes, bool readInBlocks, const SBlockSizes& blocks) {
         const std::string path = folder.File("in.invx");
         WriteBytes(path, bytes);
         SBlockReadCatalogue read;
-        EXPECT_EQ(ReadCatalogueInBlocks(path, kToday, ui, read), readInBlocks);
+        EXPECT_EQ(ReadCatalogueInBlocks(path, kToday, ui, read, blocks), readInBlocks);
 
         CInvenarioDoc fromFile(settings, "€", "tester");
-        const SCatalogueResult fileResult = LoadCatalogue(fromFile, path, ui, kToday);
+        const SCatalogueResult fileResult = LoadCatalogue(fromFile, path, ui, kToday, blocks);
         CInvenarioDoc whole(settings, "€", "tester");
         const SCatalogueResult wholeResult = LoadCatalogueBytes(whole, bytes, ui, kToday);
         whole.SetPathName(path);
@@ -104,5 +113,6 @@ TEST_F(CatalogueBlockReader, ReadsManyBlocksOnBothCoresAsOneText) {
     }
     const std::string bytes = Catalogue(items);
     ASSERT_GT(bytes.size(), std::size_t{5} << 20);
-    ExpectSameAsWholeText(bytes, true);
+    ExpectSameAsWholeText(bytes, true, SBlockSizes());
+    ExpectSameAsWholeText(bytes, true, SBlockSizes{std::size_t{1} << 16, std::size_t{1} << 14});
 }

@@ -28,8 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SWriterInfo writer{"fuzz", "/fuzz/"};
     CSilentUiPort ui;
 
+    // Blocks of a few bytes for odd lengths, so that small inputs reach the ends of blocks and
+    // halves; the program's own blocks otherwise.
+    const SBlockSizes blocks = size % 2 ? SBlockSizes{61, 32} : SBlockSizes();
     CInvenarioDoc fromFile(settings, "€", "fuzz");
-    const SCatalogueResult fileResult = LoadCatalogue(fromFile, path, ui, today);
+    const SCatalogueResult fileResult = LoadCatalogue(fromFile, path, ui, today, blocks);
     CInvenarioDoc fromBytes(settings, "€", "fuzz");
     const SCatalogueResult bytesResult =
         LoadCatalogueBytes(fromBytes, std::string(reinterpret_cast<const char*>(data), size), ui, today);

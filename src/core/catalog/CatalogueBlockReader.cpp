@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr std::size_t kBlockBytes = std::size_t{1} << 22;
 // An item element longer than this is left to the reader of whole texts: the block reader keeps
 // no more than this of an unfinished item in memory.
 constexpr std::size_t kLongestItem = std::size_t{64} << 20;
@@ -35,7 +35,7 @@ bool IsSpace(char c) {
 
 class CFileBlocks {
 public:
-    explicit CFileBlocks(const std::string& path) {
+    CFileBlocks(const std::string& path, std::size_t blockBytes) : m_blockBytes(std::max<std::size_t>(blockBytes, 1)) {
         m_fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         struct stat st {};
         if (m_fd >= 0 && (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode) ||
@@ -58,10 +58,10 @@ public:
     // Appends the next block to `buffer`; false on a read error.
     bool AppendBlock(std::string& buffer) {
         const std::size_t old = buffer.size();
-        buffer.resize(old + kBlockBytes);
+        buffer.resize(old + m_blockBytes);
         std::size_t got = 0;
-        while (got < kBlockBytes) {
-            const ssize_t n = read(m_fd, buffer.data() + old + got, kBlockBytes - got);
+        while (got < m_blockBytes) {
+            const ssize_t n = read(m_fd, buffer.data() + old + got, m_blockBytes - got);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
@@ -79,6 +79,7 @@ public:
     }
 
 private:
+    std::size_t m_blockBytes;
     int m_fd = -1;
     std::size_t m_size = 0;
     bool m_atEnd = false;
@@ -289,12 +290,11 @@ private:
 // Scans the text from `pos` as CItemScanner::Scan does, its second half on another thread when
 // it is long. The halves meet at an item's start; the first must end exactly there, or only its
 // own items count and the scan goes on from where it stopped.
-EScan ScanOnBothCores(CItemScanner& first, CItemScanner& second,
+EScan ScanOnBothCores(std::size_t shortestSplit, CItemScanner& first, CItemScanner& second,
                       std::vector<std::unique_ptr<CInvenarioRecord>>& secondItems,
                       std::vector<std::unique_ptr<CInvenarioRecord>>& items, std::string_view d, std::size_t& pos) {
-    constexpr std::size_t kShortestSplit = std::size_t{1} << 16;
     std::size_t split = std::string_view::npos;
-    if (d.size() - pos >= kShortestSplit) {
+    if (d.size() - pos >= std::max<std::size_t>(shortestSplit, 8)) {
         for (split = d.find("<item", pos + (d.size() - pos) / 2);
              split != std::string_view::npos && !IsSpace(d[split - 1]); split = d.find("<item", split + 1)) {
         }
@@ -324,12 +324,12 @@ EScan ScanOnBothCores(CItemScanner& first, CItemScanner& second,
 
 }  // namespace
 
-bool ReadCatalogueInBlocks(const std::string& path, const CDateTime& today, CUiPort& ui,
-                           SBlockReadCatalogue& out) {
-    CFileBlocks file(path);
+bool ReadCatalogueInBlocks(const std::string& path, const CDateTime& today, CUiPort& ui, SBlockReadCatalogue& out,
+                           const SBlockSizes& sizes) {
+    CFileBlocks file(path, sizes.block);
     if (!file.IsOpen())
         return false;
-    CBlockProgress progress(ui, static_cast<long long>(file.Size() / kBlockBytes + 1));
+    CBlockProgress progress(ui, static_cast<long long>(file.Size() / std::max<std::size_t>(sizes.block, 1) + 1));
 
     // The head: everything up to and with the first "<ITEMS>".
     std::string buffer;
@@ -355,7 +355,7 @@ bool ReadCatalogueInBlocks(const std::string& path, const CDateTime& today, CUiP
     CItemScanner secondScanner(decoder, today, secondItems);
     std::size_t pos = itemsStart;
     for (;;) {
-        const EScan scan = ScanOnBothCores(scanner, secondScanner, secondItems, out.items, buffer, pos);
+        const EScan scan = ScanOnBothCores(sizes.shortestSplit, scanner, secondScanner, secondItems, out.items, buffer, pos);
         if (scan == EScan::Foreign)
             return false;
         if (scan == EScan::ItemsEnd)
@@ -390,7 +390,8 @@ bool ReadItemElements(std::string_view text, const CDateTime& today,
     CItemScanner scanner(asTheyAre, today, items);
     CItemScanner secondScanner(asTheyAre, today, secondItems);
     std::size_t pos = 0;
-    if (ScanOnBothCores(scanner, secondScanner, secondItems, items, text, pos) == EScan::NeedMore &&
+    if (ScanOnBothCores(SBlockSizes().shortestSplit, scanner, secondScanner, secondItems, items, text, pos) ==
+            EScan::NeedMore &&
         pos == text.size())
         return true;
     items.clear();

@@ -246,13 +246,13 @@ bool ItemsPlaceHolds(const SBlockReadCatalogue& read, const CInvenarioDoc& doc, 
 }  // namespace
 
 SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
-                               const CDateTime& today) {
+                               const CDateTime& today, const SBlockSizes& blocks) {
     // A catalogue of the usual shape is read a block at a time, its items turned into records as
     // they come, so its whole text is never held next to them; any other file is read whole.
     SBlockReadCatalogue read;
     bool inBlocks = false;
     try {
-        inBlocks = ReadCatalogueInBlocks(path, today, ui, read) && ItemsPlaceHolds(read, doc, today);
+        inBlocks = ReadCatalogueInBlocks(path, today, ui, read, blocks) && ItemsPlaceHolds(read, doc, today);
     } catch (const std::bad_alloc&) {
         inBlocks = false;  // the reader of whole texts says what could not be read
     }

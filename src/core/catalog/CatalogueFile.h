@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "catalog/CatalogueBlockReader.h"
 
 class CInvenarioDoc;
 class CUiPort;
@@ -33,7 +34,7 @@ struct SVersionRules;
 // file cut short reads what it holds and says `endedEarly`. Fails when the file cannot be read or
 // the memory runs out (the document then holds part of the file and must be dropped).
 SCatalogueResult LoadCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
-                               const CDateTime& today);
+                               const CDateTime& today, const SBlockSizes& blocks = {});
 
 // The same for the bytes of a file already in memory; the document gets no path.
 SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPort& ui,
