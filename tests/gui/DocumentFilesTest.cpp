@@ -147,6 +147,32 @@ private slots:
         QVERIFY(m_ui.asked.empty());
     }
 
+    // Versions that cannot go beside the catalogue go to the state folder; that is said once,
+    // after the save is complete: the message's event loop does not take the save for another
+    // program's change of the file.
+    void versionsKeptElsewhereAreToldOnceAfterTheSave() {
+        const QString path = CopySample(m_home, QStringLiteral("A.invx"));
+        QFile notAFolder(m_home.filePath(QStringLiteral("file")));
+        QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+        notAFolder.close();
+        m_core->core.Settings().VersionsFolder = m_home.filePath(QStringLiteral("file/versions/")).toStdString();
+        qputenv("XDG_STATE_HOME", m_home.filePath(QStringLiteral("state")).toUtf8());
+        m_ui.whileShown = [] { QTest::qWait(300); };
+        QVERIFY(m_frame->OpenDocument(path));
+        DeleteFirstRow();
+        QTest::keyClick(&Grid(), Qt::Key_S, Qt::ControlModifier);
+        QTest::qWait(300);
+        QCOMPARE(m_ui.asked, std::vector<int>{60069});
+        QVERIFY(!m_frame->Document(0)->IsModified());
+        DeleteFirstRow();
+        QTest::keyClick(&Grid(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_ui.asked, std::vector<int>{60069});  // once
+        const QDir versions(m_home.filePath(QStringLiteral("state/Invenario/versions")));
+        QCOMPARE(versions.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+        m_ui.whileShown = nullptr;
+        qunsetenv("XDG_STATE_HOME");
+    }
+
     void anUnchangedDocumentOffersToReloadItsChangedFile() {
         const QString path = CopySample(m_home, QStringLiteral("A.invx"));
         QVERIFY(m_frame->OpenDocument(path));

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +54,13 @@ public:
     std::vector<std::string> opened;
     bool openFails = false;  // as when no program can show the file
 
+    // Runs while a message is shown, as the real box's own event loop runs.
+    std::function<void()> whileShown;
+
     EAnswer ShowMessage(const SMessage& message) override {
         asked.push_back(message.id);
+        if (whileShown)
+            whileShown();
         if (answers.empty())
             return EAnswer::No;
         const EAnswer answer = answers.front();

@@ -171,14 +171,6 @@ bool CMainFrame::SaveDocument(int index, bool askForName) {
         Ui().Message(60003, {path, result.error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return false;
     }
-    // Where the earlier versions could not go as usual, it is said once a catalogue.
-    if ((result.versionInFallback || !result.versionError.empty()) && m_versionTroubleTold.insert(path).second) {
-        if (result.versionInFallback)
-            Ui().Message(60069, {path, versions.fallbackFolder + "versions/"}, CUiPort::EButtons::Ok,
-                         CUiPort::EIcon::Information);
-        else
-            Ui().Message(60070, {path, result.versionError}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
-    }
     // The lock moves with the document to a new file; the stamp is the file as written now.
     const bool readOnly = newLock ? false : child->ReadOnly();
     child->SetFileState(std::move(newLock), ReadFileStamp(path), readOnly);
@@ -186,6 +178,16 @@ bool CMainFrame::SaveDocument(int index, bool askForName) {
     child->RefreshTitle();
     RememberRecentFile(path);
     ShowCurrentDocument();
+    // Where the earlier versions could not go as usual, it is said once a catalogue: only now,
+    // since the message's own event loop would take the save's change of the file for another
+    // program's while the document still had the old file's stamp.
+    if ((result.versionInFallback || !result.versionError.empty()) && m_versionTroubleTold.insert(path).second) {
+        if (result.versionInFallback)
+            Ui().Message(60069, {path, versions.fallbackFolder + "versions/"}, CUiPort::EButtons::Ok,
+                         CUiPort::EIcon::Information);
+        else
+            Ui().Message(60070, {path, result.versionError}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+    }
     return true;
 }
 
