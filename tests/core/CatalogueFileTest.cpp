@@ -291,3 +291,22 @@ TEST_F(CatalogueFile, WhatIsWrittenIsWellFormedForAnyReader) {
     EXPECT_TRUE(check.CheckWellFormed()) << check.GetResult();
     EXPECT_NE(text.find("</ReportControl>"), std::string::npos);  // the layout as an untouched grid has it
 }
+
+TEST_F(CatalogueFile, ACopyIsWrittenAsASaveWritesItAndLeavesTheDocumentAsItIs) {
+    CInvenarioDoc doc(settings, "€", "tester");
+    doc.Properties().title = "Films";
+    doc.AddItem(CInvenarioRecord(kToday));
+    doc.SetModifiedFlag();
+    const std::string copy = folder.File("copy.invx"), saved = folder.File("saved.invx");
+    std::string error;
+    ASSERT_TRUE(WriteCatalogueCopy(doc, copy, ui, kWriter, EFileAccess::OwnerOnly, &error)) << error;
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.PathName(), "");
+    struct stat st {};
+    ASSERT_EQ(stat(copy.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_TRUE(SaveCatalogue(doc, saved, ui, kWriter).ok);
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(saved));
+    EXPECT_FALSE(WriteCatalogueCopy(doc, folder.File("no-folder/copy.invx"), ui, kWriter, EFileAccess::OwnerOnly, &error));
+    EXPECT_NE(error, "");
+}

@@ -408,6 +408,20 @@ std::string BuildCatalogueText(const CInvenarioDoc& doc, CUiPort& ui, const SWri
     return text;
 }
 
+bool WriteCatalogueCopy(const CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const SWriterInfo& writer,
+                        EFileAccess access, std::string* error) {
+    const SCatalogueFrame frame = BuildCatalogueFrame(doc, ui, writer);
+    CXmlResult written;
+    const bool ok = CXmlFileCodec::Write(
+        path, frame.head,
+        [&](const CXmlFileCodec::PieceSink& sink) { return EmitItems(doc, ui, sink) && sink(frame.tail); }, written,
+        access);
+    ui.ProgressEnd();
+    if (!ok && error)
+        *error = FileErrorText(written.Text());
+    return ok;
+}
+
 SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
                                const SWriterInfo& writer, const SVersionRules* versions) {
     SCatalogueResult result;
@@ -416,17 +430,8 @@ SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiP
         result.versionInFallback = kept.inFallback;
         result.versionError = kept.error;
     }
-    const SCatalogueFrame frame = BuildCatalogueFrame(doc, ui, writer);
-    CXmlResult written;
-    const bool ok = CXmlFileCodec::Write(
-        path, frame.head,
-        [&](const CXmlFileCodec::PieceSink& sink) { return EmitItems(doc, ui, sink) && sink(frame.tail); },
-        written);
-    ui.ProgressEnd();
-    if (!ok) {
-        result.error = FileErrorText(written.Text());
+    if (!WriteCatalogueCopy(doc, path, ui, writer, EFileAccess::KeepMode, &result.error))
         return result;
-    }
     result.ok = true;
     doc.SetModifiedFlag(false);
     doc.SetPathName(path);

@@ -4,6 +4,7 @@
 
 #include "base/DateTime.h"
 #include "catalog/CatalogueBlockReader.h"
+#include "files/FileIo.h"
 
 class CInvenarioDoc;
 class CUiPort;
@@ -45,6 +46,12 @@ SCatalogueResult LoadCatalogueBytes(CInvenarioDoc& doc, std::string bytes, CUiPo
 // file it replaces is first kept as an earlier version by those rules.
 SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiPort& ui,
                                const SWriterInfo& writer, const SVersionRules* versions = nullptr);
+
+// Writes the document's catalogue file as SaveCatalogue does, but leaves the document as it is
+// (its path and modified flag): a copy kept aside, such as a recovery copy readable by the user
+// alone (OwnerOnly). False with the reason when the file could not be written.
+bool WriteCatalogueCopy(const CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const SWriterInfo& writer,
+                        EFileAccess access, std::string* error = nullptr);
 
 // The document's text as SaveCatalogue writes it (before the conversion to windows-1252).
 std::string BuildCatalogueText(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer);
