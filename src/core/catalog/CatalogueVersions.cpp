@@ -21,12 +21,6 @@ namespace {
 constexpr const char* kBesideFolder = ".invenario-versions/";
 constexpr std::size_t kStampLength = 15;  // YYYYMMDD-HHMMSS
 
-std::string WithSlashAtEnd(std::string folder) {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder;
-}
-
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
@@ -51,9 +45,9 @@ std::string KeyOf(const std::string& catalogue) {
 std::vector<std::string> VersionFolders(const std::string& catalogue, const SVersionRules& rules) {
     std::vector<std::string> folders;
     folders.push_back(rules.folder.empty() ? FolderOf(catalogue) + kBesideFolder
-                                           : WithSlashAtEnd(rules.folder) + KeyOf(catalogue) + "/");
+                                           : WithSlash(rules.folder) + KeyOf(catalogue) + "/");
     if (!rules.fallbackFolder.empty())
-        folders.push_back(WithSlashAtEnd(rules.fallbackFolder) + "versions/" + KeyOf(catalogue) + "/");
+        folders.push_back(WithSlash(rules.fallbackFolder) + "versions/" + KeyOf(catalogue) + "/");
     return folders;
 }
 
@@ -143,7 +137,11 @@ SVersionRules SVersionRules::FromSettings(const CAppSettings& settings, const st
     return rules;
 }
 
-std::vector<SCatalogueVersion> ListVersions(const std::string& catalogue, const SVersionRules& rules) {
+namespace {
+
+// The versions in the order they were kept, without reading their item counts (keeping and
+// pruning need none).
+std::vector<SCatalogueVersion> FindVersions(const std::string& catalogue, const SVersionRules& rules) {
     std::vector<SCatalogueVersion> versions;
     const std::string name = NameOf(catalogue);
     for (const std::string& folder : VersionFolders(catalogue, rules)) {
@@ -164,7 +162,6 @@ std::vector<SCatalogueVersion> ListVersions(const std::string& catalogue, const 
                 version.device = st.st_dev;
                 version.inode = st.st_ino;
             }
-            version.items = StatedItemCount(version.path);
             versions.push_back(std::move(version));
         }
         closedir(dir);
@@ -176,13 +173,21 @@ std::vector<SCatalogueVersion> ListVersions(const std::string& catalogue, const 
     return versions;
 }
 
+}  // namespace
+
+std::vector<SCatalogueVersion> ListVersions(const std::string& catalogue, const SVersionRules& rules) {
+    std::vector<SCatalogueVersion> versions = FindVersions(catalogue, rules);
+    for (SCatalogueVersion& version : versions) version.items = StatedItemCount(version.path);
+    return versions;
+}
+
 SKeptVersion KeepVersion(const std::string& catalogue, const SVersionRules& rules, std::time_t now) {
     SKeptVersion result;
     struct stat st {};
     if (!rules.Enabled() || stat(catalogue.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return result;
     // A save that failed after its version was kept leaves the same file: it is kept already.
-    const std::vector<SCatalogueVersion> versions = ListVersions(catalogue, rules);
+    const std::vector<SCatalogueVersion> versions = FindVersions(catalogue, rules);
     if (!versions.empty() && versions[0].device == st.st_dev && versions[0].inode == st.st_ino)
         return result;
     const std::vector<std::string> folders = VersionFolders(catalogue, rules);
@@ -202,7 +207,7 @@ SKeptVersion KeepVersion(const std::string& catalogue, const SVersionRules& rule
 }
 
 void PruneVersions(const std::string& catalogue, const SVersionRules& rules, std::time_t now) {
-    const std::vector<SCatalogueVersion> versions = ListVersions(catalogue, rules);
+    const std::vector<SCatalogueVersion> versions = FindVersions(catalogue, rules);
     std::vector<bool> keep(versions.size(), false);
     for (std::size_t i = 0; i < versions.size() && i < static_cast<std::size_t>(std::max(rules.keep, 0)); ++i)
         keep[i] = true;
