@@ -16,6 +16,7 @@
 #include "files/FileIo.h"
 #include "text/CodePages.h"
 #include "text/XmlFileCodec.h"
+#include "text/XmlIndex.h"
 #include "text/XmlNavigator.h"
 
 namespace {
@@ -28,10 +29,6 @@ constexpr std::size_t kLongestItem = std::size_t{64} << 20;
 constexpr std::size_t kLongestHead = std::size_t{256} << 20;
 constexpr std::string_view kItemsStart = "<ITEMS>";
 constexpr std::string_view kItemsEnd = "</ITEMS>";
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 class CFileBlocks {
 public:
@@ -189,14 +186,14 @@ public:
     // read: the start of an item that does not end within the text, or of "</ITEMS>".
     EScan Scan(std::string_view d, std::size_t& pos) {
         for (;;) {
-            while (pos < d.size() && IsSpace(d[pos])) ++pos;
+            while (pos < d.size() && IsXmlSpace(d[pos])) ++pos;
             if (d.size() - pos < kItemsEnd.size())
                 return EScan::NeedMore;
             if (d[pos] != '<')
                 return EScan::Foreign;
             if (d.substr(pos, kItemsEnd.size()) == kItemsEnd)
                 return EScan::ItemsEnd;
-            if (d.substr(pos, 5) != "<item" || !(IsSpace(d[pos + 5]) || d[pos + 5] == '/'))
+            if (d.substr(pos, 5) != "<item" || !(IsXmlSpace(d[pos + 5]) || d[pos + 5] == '/'))
                 return EScan::Foreign;
             std::size_t end = pos + 5;
             const EScan item = ScanItem(d, end);
@@ -214,7 +211,7 @@ private:
         std::uint32_t seen = 0;
         int position = 0;
         for (;;) {
-            while (i < d.size() && IsSpace(d[i])) ++i;
+            while (i < d.size() && IsXmlSpace(d[i])) ++i;
             if (i + 1 >= d.size())
                 return EScan::NeedMore;
             if (d[i] == '/') {
@@ -224,20 +221,20 @@ private:
                 break;
             }
             const std::size_t nameStart = i;
-            while (i < d.size() && !IsSpace(d[i]) && d[i] != '=') {
+            while (i < d.size() && !IsXmlSpace(d[i]) && d[i] != '=') {
                 const char c = d[i];
                 if (c == '>' || c == '/' || c == '<' || c == '"' || c == '\'' || c == '&' || c == '\0')
                     return EScan::Foreign;
                 ++i;
             }
             const std::string_view name = d.substr(nameStart, i - nameStart);
-            while (i < d.size() && IsSpace(d[i])) ++i;
+            while (i < d.size() && IsXmlSpace(d[i])) ++i;
             if (i >= d.size())
                 return EScan::NeedMore;
             if (name.empty() || d[i] != '=')
                 return EScan::Foreign;
             ++i;
-            while (i < d.size() && IsSpace(d[i])) ++i;
+            while (i < d.size() && IsXmlSpace(d[i])) ++i;
             if (i >= d.size())
                 return EScan::NeedMore;
             const char quote = d[i];
@@ -252,7 +249,7 @@ private:
             if (value.find('<') != std::string_view::npos || value.find('\0') != std::string_view::npos)
                 return EScan::Foreign;
             i = valueEnd + 1;
-            if (i < d.size() && !IsSpace(d[i]) && d[i] != '/')
+            if (i < d.size() && !IsXmlSpace(d[i]) && d[i] != '/')
                 return EScan::Foreign;
             const int field = FieldOfItemAttribute(name, position++);
             if (field < 0 || (seen & (1u << field)))
@@ -296,7 +293,7 @@ EScan ScanOnBothCores(std::size_t shortestSplit, CItemScanner& first, CItemScann
     std::size_t split = std::string_view::npos;
     if (d.size() - pos >= std::max<std::size_t>(shortestSplit, 8)) {
         for (split = d.find("<item", pos + (d.size() - pos) / 2);
-             split != std::string_view::npos && !IsSpace(d[split - 1]); split = d.find("<item", split + 1)) {
+             split != std::string_view::npos && !IsXmlSpace(d[split - 1]); split = d.find("<item", split + 1)) {
         }
     }
     if (split == std::string_view::npos)

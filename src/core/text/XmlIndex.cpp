@@ -9,10 +9,6 @@ bool IsNameStart(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
 }
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool StartsWith(std::string_view text, std::size_t pos, std::size_t to, std::string_view prefix) {
     return to - pos >= prefix.size() && text.compare(pos, prefix.size(), prefix) == 0;
 }
@@ -218,7 +214,7 @@ int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t t
         }
         if (c == '/') {
             std::size_t nameStart = pos + 2, nameEnd = nameStart;
-            while (nameEnd < to && !IsSpace(d[nameEnd]) && d[nameEnd] != '>' && d[nameEnd] != '<') ++nameEnd;
+            while (nameEnd < to && !IsXmlSpace(d[nameEnd]) && d[nameEnd] != '>' && d[nameEnd] != '<') ++nameEnd;
             std::size_t close = nameEnd;
             while (close < to && d[close] != '>' && d[close] != '<') ++close;
             if (close >= to || d[close] == '<') {
@@ -253,7 +249,7 @@ int CXmlIndex::IndexRange(std::string_view text, std::size_t from, std::size_t t
 
         // A start tag: the name, then attributes up to the ">" that is not inside quotes.
         std::size_t nameEnd = pos + 1;
-        while (nameEnd < to && !IsSpace(d[nameEnd]) && d[nameEnd] != '/' && d[nameEnd] != '>' &&
+        while (nameEnd < to && !IsXmlSpace(d[nameEnd]) && d[nameEnd] != '/' && d[nameEnd] != '>' &&
                d[nameEnd] != '<')
             ++nameEnd;
         std::size_t i = nameEnd;

@@ -8,6 +8,11 @@
 
 #include "text/XmlResult.h"
 
+// The white space of XML markup: between attributes, around "=", between elements.
+inline bool IsXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 // One element of an indexed XML text. Element 0 stands for the whole document; 0 in a link
 // means "none".
 struct SXmlElement {

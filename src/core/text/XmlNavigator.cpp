@@ -11,10 +11,6 @@
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -354,19 +350,19 @@ void CXmlNavigator::ForEachAttribute(int element, Visit visit) const {
     const std::size_t end = e.start + e.startTagLength;
     std::size_t i = e.start + 1 + e.nameLength;
     while (i < end) {
-        while (i < end && (IsSpace(d[i]) || d[i] == '/' || d[i] == '>')) ++i;
+        while (i < end && (IsXmlSpace(d[i]) || d[i] == '/' || d[i] == '>')) ++i;
         const std::size_t nameStart = i;
-        while (i < end && !IsSpace(d[i]) && d[i] != '=' && d[i] != '>' && d[i] != '/') ++i;
+        while (i < end && !IsXmlSpace(d[i]) && d[i] != '=' && d[i] != '>' && d[i] != '/') ++i;
         if (i == nameStart) {
             ++i;
             continue;
         }
         std::string_view attribute(d + nameStart, i - nameStart);
-        while (i < end && IsSpace(d[i])) ++i;
+        while (i < end && IsXmlSpace(d[i])) ++i;
         std::size_t vs = i, ve = i;
         if (i < end && d[i] == '=') {
             ++i;
-            while (i < end && IsSpace(d[i])) ++i;
+            while (i < end && IsXmlSpace(d[i])) ++i;
             if (i < end && (d[i] == '"' || d[i] == '\'')) {
                 const char quote = d[i];
                 vs = i + 1;
@@ -375,7 +371,7 @@ void CXmlNavigator::ForEachAttribute(int element, Visit visit) const {
                 i = close ? ve + 1 : end;
             } else {
                 vs = i;
-                while (i < end && !IsSpace(d[i]) && d[i] != '>') ++i;
+                while (i < end && !IsXmlSpace(d[i]) && d[i] != '>') ++i;
                 ve = i;
             }
         }
