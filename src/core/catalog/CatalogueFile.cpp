@@ -70,13 +70,6 @@ void ReadProperties(CXmlNavigator& xml, CInvenarioDoc& doc, long long& itemCount
     ReadChildInteger(xml, "REFINDEX", p.referenceCounter);
 }
 
-// The document's text around its items: everything before the first item and everything after
-// the last. The items themselves are written between them a batch at a time.
-struct SCatalogueFrame {
-    std::string head;
-    std::string tail;
-};
-SCatalogueFrame BuildCatalogueFrame(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer);
 bool EmitItems(const CInvenarioDoc& doc, CUiPort& ui, const std::function<bool(std::string_view)>& emit);
 
 }  // namespace
@@ -295,6 +288,8 @@ std::string WellFormedLayout(const std::string& layoutText) {
     return WriteGridLayout(layout);
 }
 
+}  // namespace
+
 SCatalogueFrame BuildCatalogueFrame(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer) {
     const SDocumentProperties& p = doc.Properties();
     const std::size_t listEntries = doc.ListEntryCount();
@@ -373,6 +368,8 @@ SCatalogueFrame BuildCatalogueFrame(const CInvenarioDoc& doc, CUiPort& ui, const
         frame.tail = text.substr(at + std::strlen(kItemsPlaceholder));
     return frame;
 }
+
+namespace {
 
 bool EmitItems(const CInvenarioDoc& doc, CUiPort& ui, const std::function<bool(std::string_view)>& emit) {
     constexpr std::size_t kBatch = 1 << 20;

@@ -53,5 +53,14 @@ SCatalogueResult SaveCatalogue(CInvenarioDoc& doc, const std::string& path, CUiP
 bool WriteCatalogueCopy(const CInvenarioDoc& doc, const std::string& path, CUiPort& ui, const SWriterInfo& writer,
                         EFileAccess access, std::string* error = nullptr);
 
+// The document's text around its items, as SaveCatalogue writes it: everything before the first
+// item and everything after the last. The items go between them, "\r\n" between two, each as
+// AppendItemXml writes it.
+struct SCatalogueFrame {
+    std::string head;
+    std::string tail;
+};
+SCatalogueFrame BuildCatalogueFrame(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer);
+
 // The document's text as SaveCatalogue writes it (before the conversion to windows-1252).
 std::string BuildCatalogueText(const CInvenarioDoc& doc, CUiPort& ui, const SWriterInfo& writer);

@@ -81,6 +81,7 @@ CInvenarioDoc::CInvenarioDoc(const CAppSettings& settings, const std::string& cu
 }
 
 void CInvenarioDoc::SetHeader(int field, std::string title) {
+    ++m_revision;
     if (field >= 0 && field < kFieldCount)
         m_headers[static_cast<std::size_t>(field)] = std::move(title);
 }
@@ -90,12 +91,14 @@ CInvenarioRecord& CInvenarioDoc::AddItem(CInvenarioRecord record) {
 }
 
 CInvenarioRecord& CInvenarioDoc::AddItem(std::unique_ptr<CInvenarioRecord> record) {
+    ++m_revision;
     m_items.push_back(std::move(record));
     m_history.NoteAdded();
     return *m_items.back();
 }
 
 void CInvenarioDoc::SetModifiedFlag(bool modified) {
+    ++m_revision;
     m_modified = modified;
     if (!modified)
         m_history.MarkSaved();
@@ -121,6 +124,7 @@ void CInvenarioDoc::EndUndoStep() noexcept {
 }
 
 void CInvenarioDoc::EndUndoStepOrThrow() {
+    ++m_revision;
     // Marked modified, but nothing noted: a change the history does not know. Noted edits that
     // changed nothing after all make no step and keep what can be undone and redone.
     if (m_history.End(State(), m_items) == CUndoHistory::EEnd::NothingNoted && m_markedInStep)
@@ -129,6 +133,7 @@ void CInvenarioDoc::EndUndoStepOrThrow() {
 }
 
 bool CInvenarioDoc::Undo(const CUndoHistory::Swapped& swapped) {
+    ++m_revision;
     if (!m_history.Undo(m_items, *this, swapped))
         return false;
     m_modified = !m_history.AtSavedStep();
@@ -136,6 +141,7 @@ bool CInvenarioDoc::Undo(const CUndoHistory::Swapped& swapped) {
 }
 
 bool CInvenarioDoc::Redo(const CUndoHistory::Swapped& swapped) {
+    ++m_revision;
     if (!m_history.Redo(m_items, *this, swapped))
         return false;
     m_modified = !m_history.AtSavedStep();
@@ -155,6 +161,7 @@ SDocumentState CInvenarioDoc::State() const {
 }
 
 void CInvenarioDoc::RestoreState(const SDocumentState& state) {
+    ++m_revision;
     const bool retitled = state.properties.title != m_properties.title;
     m_properties = state.properties;
     if (retitled)  // TITLE, or without it the name shown before one was given
@@ -184,6 +191,7 @@ bool CInvenarioDoc::SList::Add(std::string_view text) {
 }
 
 void CInvenarioDoc::RemoveItems(const std::vector<int>& indexes) {
+    ++m_revision;
     std::vector<bool> remove(m_items.size(), false);
     for (int i : indexes)
         if (i >= 0 && static_cast<std::size_t>(i) < m_items.size())
@@ -221,12 +229,16 @@ int CInvenarioDoc::ListFromName(std::string_view name) {
 bool CInvenarioDoc::AddToList(int list, std::string_view text) {
     if (list < 0 || list >= kListCount)
         return false;
-    return m_lists[static_cast<std::size_t>(list)].Add(text);
+    if (!m_lists[static_cast<std::size_t>(list)].Add(text))
+        return false;
+    ++m_revision;
+    return true;
 }
 
 void CInvenarioDoc::SetListEntries(int list, std::vector<std::string> entries) {
     if (list < 0 || list >= kListCount)
         return;
+    ++m_revision;
     SList& target = m_lists[static_cast<std::size_t>(list)];
     target.keys.clear();
     for (const std::string& entry : entries)
@@ -244,10 +256,12 @@ bool CInvenarioDoc::SList::Remove(std::size_t position) {
 }
 
 bool CInvenarioDoc::RemoveListEntry(int list, std::size_t position) {
+    ++m_revision;
     return list >= 0 && list < kListCount && m_lists[static_cast<std::size_t>(list)].Remove(position);
 }
 
 bool CInvenarioDoc::AddToCountryList(std::string_view text) {
+    ++m_revision;
     return m_countries.Add(text);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,7 +42,10 @@ public:
 
     const std::array<std::string, kFieldCount>& Headers() const { return m_headers; }
     void SetHeader(int field, std::string title);
-    void SetHeaders(const std::array<std::string, kFieldCount>& headers) { m_headers = headers; }
+    void SetHeaders(const std::array<std::string, kFieldCount>& headers) {
+        ++m_revision;
+        m_headers = headers;
+    }
 
     // Items, in the order they were added. Pointers stay valid while the item is in the document.
     const std::vector<std::unique_ptr<CInvenarioRecord>>& Items() const { return m_items; }
@@ -86,6 +90,10 @@ public:
     // record); marking it unmodified (saved) remembers the step the file holds.
     void SetModifiedFlag(bool modified = true);
     bool IsModified() const { return m_modified; }
+    // Counts the changes: any change to the items, lists, properties or the modified flag makes it
+    // larger, so work done a slice at a time (a recovery copy) knows when to start over.
+    std::uint64_t Revision() const { return m_revision; }
+    void NoteRevision() { ++m_revision; }
 
     // Undo and redo. Changes between BeginUndoStep and EndUndoStep (CUndoScope) form one step;
     // an item is noted with WillChange before it is changed in place (adding and removing items
@@ -94,7 +102,10 @@ public:
     const CUndoHistory& History() const { return m_history; }
     void BeginUndoStep(std::string name);
     void EndUndoStep() noexcept;  // also from destructors: a failure forgets the history
-    void WillChange(CInvenarioRecord& item) { m_history.NoteChange(item); }
+    void WillChange(CInvenarioRecord& item) {
+        ++m_revision;
+        m_history.NoteChange(item);
+    }
     bool Undo(const CUndoHistory::Swapped& swapped = nullptr);
     bool Redo(const CUndoHistory::Swapped& swapped = nullptr);
     // The document besides its items, for the history.
@@ -163,6 +174,7 @@ private:
     int m_lastImportFilter = -1;
     int m_lastExportFilter = -1;
     bool m_modified = false;
+    std::uint64_t m_revision = 0;
     std::string m_path;
     std::string m_windowTitle;
     std::string m_untitledTitle;  // the name shown without TITLE and without a file

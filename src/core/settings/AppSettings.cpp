@@ -64,6 +64,7 @@ const std::vector<SSettingDefinition>& SettingsTable() {
         {kApplication, "VersionsDays", K::Number, &S::VersionsDays},
         {kApplication, "VersionsSizeFactor", K::Number, &S::VersionsSizeFactor},
         {kApplication, "VersionsFolder", K::Path, &S::VersionsFolder},
+        {kApplication, "RecoveryMinutes", K::Number, &S::RecoveryMinutes},
         {kLending, "colorElmtLend", K::Colour, &S::colorElmtLend},
         {kLending, "colorElmtLate", K::Colour, &S::colorElmtLate},
         {kLending, "colorElmtReserv", K::Colour, &S::colorElmtReserv},
@@ -190,6 +191,7 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     VersionsDays = 30;
     VersionsSizeFactor = 20;
     VersionsFolder.clear();
+    RecoveryMinutes = 2;
 
     ImpCddbCreateAlways = 1;
     ImpCddbServer = kDefaultCddbServer;

@@ -60,6 +60,8 @@ struct CAppSettings {
     int VersionsDays = 30;
     int VersionsSizeFactor = 20;
     std::string VersionsFolder;
+    // Minutes between two recovery copies of a document with unsaved changes (0: none are made).
+    int RecoveryMinutes = 2;
     // Lending
     Colour colorElmtLend = 0x00A000;
     Colour colorElmtLate = 0x4800C0;
