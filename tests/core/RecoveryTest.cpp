@@ -16,6 +16,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "catalog/RecoveryEntry.h"
 #include "catalog/RecoveryKeeper.h"
+#include "catalog/RecoveryOffer.h"
 #include "files/FileIo.h"
 #include "settings/AppSettings.h"
 
@@ -260,22 +261,27 @@ TEST_F(Recovery, AProgramKilledAfterACopyLeavesItAndAKillDuringACopyLeavesTheOne
     int status = 0;
     waitpid(child, &status, 0);
 
-    auto left = CRecoveryEntry::ClaimLeftOver(RecoveryFolder());
-    ASSERT_EQ(left.size(), 1u);
-    const SRecoveryNote& note = left[0]->Note();
+    std::vector<SRecoveryCandidate> offered =
+        GatherRecoveryCandidates(RecoveryFolder(), settings, "€", "tester", kToday);
+    ASSERT_EQ(offered.size(), 1u);
+    const SRecoveryNote note = offered[0].entry->Note();
     EXPECT_EQ(note.original, original);
     EXPECT_EQ(note.title, "Films.invx");
     EXPECT_EQ(note.copied, 5000);
     EXPECT_EQ(note.stamp, ReadFileStamp(original));
-    auto recovered = Load(left[0]->CopyPath());
-    auto onDisk = Load(original);
-    ASSERT_EQ(recovered->Items().size(), 20002u);
-    EXPECT_EQ(recovered->Items()[0]->Text(kFieldTitle), "Renamed");
-    EXPECT_EQ(recovered->Items()[20001]->Text(kFieldTitle), "Edit two");
-    const SCatalogueComparison changes = CompareCatalogues(*onDisk, *recovered);
-    EXPECT_EQ(changes.Count(SItemDifference::EKind::Added), 2);
-    EXPECT_EQ(changes.Count(SItemDifference::EKind::Changed), 1);
-    EXPECT_EQ(changes.Count(SItemDifference::EKind::Removed), 0);
+    EXPECT_EQ(offered[0].changedItems, 3);  // two added, one retitled
+    EXPECT_FALSE(offered[0].originalMissing);
+    CInvenarioDoc& recovered = *offered[0].copy;
+    ASSERT_EQ(recovered.Items().size(), 20002u);
+    EXPECT_EQ(recovered.Items()[0]->Text(kFieldTitle), "Renamed");
+    EXPECT_EQ(recovered.Items()[20001]->Text(kFieldTitle), "Edit two");
+    // Recovered, it is the file's document again, with unsaved changes.
+    TakeRecoveredIdentity(recovered, note);
+    EXPECT_EQ(recovered.PathName(), original);
+    EXPECT_EQ(recovered.WindowTitle(), "Films.invx");
+    EXPECT_TRUE(recovered.IsModified());
+    // Offered once: another program started now finds nothing to offer.
+    EXPECT_TRUE(GatherRecoveryCandidates(RecoveryFolder(), settings, "€", "tester", kToday).empty());
 }
 
 TEST_F(Recovery, ComparisonMatchesItemsByTheirFieldsThenReferenceThenTitle) {
