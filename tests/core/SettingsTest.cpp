@@ -64,7 +64,8 @@ TEST(Settings, FirstStartTakesEveryDefault) {
     EXPECT_EQ(s.VersionsDays, 30);
     EXPECT_EQ(s.VersionsSizeFactor, 20);
     EXPECT_EQ(s.VersionsFolder, "");  // beside each catalogue
-    EXPECT_EQ(SettingsTable().size(), 86u);
+    EXPECT_EQ(s.RecoveryMinutes, 2);
+    EXPECT_EQ(SettingsTable().size(), 87u);
     EXPECT_TRUE(run.app.CountDownUpdateCheck());  // CheckVersion read as 1
     EXPECT_EQ(run.app.Store().GetInt("Settings", "CheckVersion", 0), 10);
 }

@@ -119,6 +119,26 @@ private slots:
         QVERIFY(!tabs->tabText(0).endsWith(QLatin1Char('*')));
     }
 
+    // Unsaved work is copied to the recovery folder while the window goes on; the save takes the
+    // copy away and closing the document its entry.
+    void unsavedWorkIsCopiedForRecoveryUntilItIsSaved() {
+        const QString path = CopySample(m_home, QStringLiteral("A.invx"));
+        QVERIFY(m_frame->OpenDocument(path));
+        const QDir recovery(QString::fromStdString(m_core->platform.StateFolder() + "recovery/"));
+        const auto copies = [&] { return recovery.entryList({QStringLiteral("*.invx")}, QDir::Files); };
+        QTest::qWait(1200);
+        QVERIFY(copies().isEmpty());  // nothing unsaved, nothing copied
+        DeleteFirstRow();
+        QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 5000);
+        const QString copy = recovery.filePath(copies().front());
+        QCOMPARE(QFileInfo(copy).permissions() & 0x0077, QFile::Permissions());  // the user's alone
+        QTRY_VERIFY(!recovery.entryList({QStringLiteral("*.note")}, QDir::Files).isEmpty());
+        QTest::keyClick(&Grid(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(copies().isEmpty());
+        QVERIFY(m_frame->CloseDocument(0));
+        QVERIFY(recovery.entryList(QDir::Files).isEmpty());
+    }
+
     void aFileChangedOnDiskIsNotOverwrittenUnasked() {
         const QString path = CopySample(m_home, QStringLiteral("A.invx"));
         QVERIFY(m_frame->OpenDocument(path));

@@ -17,6 +17,7 @@
 struct CTestHome {
     explicit CTestHome(const QTemporaryDir& home) {
         qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_STATE_HOME", home.filePath("state").toUtf8());
         qputenv("HOME", home.path().toUtf8());
     }
 };

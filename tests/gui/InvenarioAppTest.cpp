@@ -17,6 +17,10 @@
 #include "frame/SplashWindow.h"
 #include "settings/SettingsStore.h"
 #include "commands/CommandIds.h"
+#include "catalog/CatalogueFile.h"
+#include "catalog/RecoveryKeeper.h"
+#include "catalog/RecoveryOffer.h"
+#include "frame/RecoverySheet.h"
 
 namespace {
 
@@ -53,6 +57,31 @@ public:
     }
 };
 
+// Shows the real recovery sheet and hands it to the test, which clicks its buttons.
+class CRecoverySheetUi : public CRecordingUi {
+public:
+    std::function<void(CRecoverySheet&)> drive;
+    int offers = 0;
+    void ChooseRecovery(std::vector<SRecoveryCandidate>& candidates) override {
+        ++offers;
+        CRecoverySheet sheet(candidates, nullptr);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        drive(sheet);
+        QVERIFY(!sheet.isVisible());  // the last choice closed it
+    }
+};
+
+QPushButton* SheetButton(CRecoverySheet& sheet, const char* name) {
+    return sheet.findChild<QPushButton*>(QLatin1String(name));
+}
+
+QTreeWidgetItem* RowTitled(CRecoverySheet& sheet, const QString& title) {
+    auto* list = sheet.findChild<QTreeWidget*>(QStringLiteral("RecoveryList"));
+    const QList<QTreeWidgetItem*> found = list->findItems(title, Qt::MatchExactly, 0);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
 }  // namespace
 
 class CInvenarioAppTest : public QObject {
@@ -72,6 +101,41 @@ private:
                "Title=\"x\"/>\r\n</ITEMS>\r\n</INVENARIO.DOCUMENT>\r\n";
         return path;
     }
+    std::string RecoveryFolder() const {
+        return CRecoveryEntry::FolderIn(m_home.filePath("state/Invenario").toStdString());
+    }
+
+    // Leaves the unsaved work of a program that ended without closing its document: a copy of
+    // the catalogue at `path` (a new document titled `title` when there is none) with one item
+    // added.
+    void LeaveUnsavedWork(const QString& path, const std::string& added, const std::string& title = {}) {
+        CAppSettings settings;
+        settings.PathPictures = m_home.path().toStdString();
+        CSilentUiPort silent;
+        const CDateTime today(2027, 1, 4);
+        CInvenarioDoc doc(settings, "EUR", "tester");
+        if (!path.isEmpty())
+            QVERIFY(LoadCatalogue(doc, path.toStdString(), silent, today).ok);
+        else
+            doc.SetUntitledTitle(title);
+        doc.BeginUndoStep("Add");
+        CInvenarioRecord record(today);
+        record.SetText(kFieldTitle, added);
+        doc.AddItem(std::move(record));
+        doc.SetModifiedFlag(true);
+        doc.EndUndoStep();
+        CRecoveryKeeper keeper(RecoveryFolder(), {"test", "/"});
+        keeper.Watch(doc, ReadFileStamp(path.toStdString()));
+        for (int i = 0; i < 10000 && keeper.Tick(CRecoveryKeeper::Clock::now(), 1797206400).count() == 0; ++i)
+            QTest::qWait(1);
+        QVERIFY(keeper.Entry(doc) && keeper.Entry(doc)->HasCopy());
+    }
+
+    // The files of the recovery folder.
+    QStringList RecoveryFiles() const {
+        return QDir(QString::fromStdString(RecoveryFolder())).entryList(QDir::Files);
+    }
+
     CSettingsStore Store() {
         CSettingsStore store(m_settings.toStdString());
         store.Load();
@@ -83,6 +147,8 @@ private slots:
         QVERIFY(m_home.isValid());
         qputenv("HOME", m_home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", m_home.filePath("config").toUtf8());
+        qputenv("XDG_STATE_HOME", m_home.filePath("state").toUtf8());
+        QDir(m_home.filePath("state")).removeRecursively();
         m_settings = m_home.filePath("config/Tallowby/Invenario.ini");
         QFile::remove(m_settings);
     }
@@ -119,6 +185,83 @@ private slots:
         QCOMPARE(QString::fromStdString(store.GetString("Settings", "updatedrelease", "")),
                  QStringLiteral("7.1.0"));
         QCOMPARE(store.GetInt("Settings", "CheckVersion", 0), 10);
+    }
+
+    void recoversTheUnsavedWorkOfAProgramThatDidNotClose() {
+        const QString a = Catalogue("a.invx", "A");
+        LeaveUnsavedWork(a, "Added before the crash");
+        {
+            CSettingsStore store(m_settings.toStdString());
+            store.WriteInt("Open File List", "Count", 1);
+            store.WriteString("Open File List", "Open0", a.toStdString());  // reopened first, then replaced
+            QVERIFY(store.Save());
+        }
+        CRecoverySheetUi ui;
+        ui.drive = [&](CRecoverySheet& sheet) {
+            QTreeWidgetItem* row = RowTitled(sheet, QStringLiteral("A"));
+            QVERIFY(row);
+            QCOMPARE(row->text(1), a);
+            QCOMPARE(row->text(3), QStringLiteral("1"));
+            QCOMPARE(row->treeWidget()->topLevelItemCount(), 1);
+            // While this program offers it, another one started now is not offered it too.
+            QVERIFY(CRecoveryEntry::ClaimLeftOver(RecoveryFolder()).empty());
+            QTest::mouseClick(SheetButton(sheet, "Recover"), Qt::LeftButton);
+        };
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({}));
+        QTRY_COMPARE(ui.offers, 1);
+        CMainFrame* frame = app.Frame();
+        QCOMPARE(frame->DocumentCount(), 1);
+        const CInvenarioDoc& doc = *frame->Document(0);
+        QCOMPARE(QString::fromStdString(doc.PathName()), a);
+        QVERIFY(doc.IsModified());
+        QCOMPARE(doc.Items().size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(doc.WindowTitle()), QStringLiteral("A"));
+
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QTest::keyClick(frame, Qt::Key_S, Qt::ControlModifier);  // written where it belongs
+        QVERIFY(!doc.IsModified());
+        CAppSettings settings;
+        CSilentUiPort silent;
+        CInvenarioDoc saved(settings, "EUR", "tester");
+        QVERIFY(LoadCatalogue(saved, a.toStdString(), silent, CDateTime(2027, 1, 4)).ok);
+        QCOMPARE(saved.Items().size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(std::string(saved.Items()[1]->Text(kFieldTitle))),
+                 QStringLiteral("Added before the crash"));
+        QVERIFY(!RecoveryFiles().filter(QStringLiteral(".invx")).size());  // the save took the copy away
+        QVERIFY(frame->close());
+        QVERIFY(RecoveryFiles().isEmpty());  // and the clean close the entry
+    }
+
+    void keepsForLaterOrDiscardsAsChosenAfterARestoreOfTheSettingsToo() {
+        const QString b = Catalogue("b.invx", "B");
+        LeaveUnsavedWork(b, "Discarded");
+        LeaveUnsavedWork({}, "Kept", "Invenario9");
+        CRecoverySheetUi ui;
+        ui.drive = [&](CRecoverySheet& sheet) {
+            QTreeWidgetItem* discarded = RowTitled(sheet, QStringLiteral("B"));
+            QTreeWidgetItem* kept = RowTitled(sheet, QStringLiteral("Invenario9"));
+            QVERIFY(discarded && kept);
+            QCOMPARE(kept->text(1), QStringLiteral("(never saved)"));
+            QTreeWidget* list = discarded->treeWidget();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(discarded).center());
+            QCOMPARE(list->selectedItems().size(), 1);
+            QTest::mouseClick(SheetButton(sheet, "Discard"), Qt::LeftButton);
+            QVERIFY(sheet.isVisible());
+            QCOMPARE(list->topLevelItemCount(), 1);
+            QTest::mouseClick(SheetButton(sheet, "KeepForLater"), Qt::LeftButton);
+        };
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({QStringLiteral("-restore")}));
+        QTRY_COMPARE(ui.offers, 1);
+        QCOMPARE(app.Frame()->DocumentCount(), 0);
+        QVERIFY(app.Frame()->close());
+        // Only the one kept for later is offered again.
+        std::vector<SRecoveryCandidate> left = GatherRecoveryCandidates(RecoveryFolder(), CAppSettings(), "EUR", "tester",
+                                                                        CDateTime(2027, 1, 4));
+        QCOMPARE(left.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(left[0].entry->Note().title), QStringLiteral("Invenario9"));
     }
 
     void theStartUpReadsTheDocumentsUnderTheSplashThenShowsTheWindow() {

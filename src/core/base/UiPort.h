@@ -93,6 +93,11 @@ public:
         return true;
     }
 
+    // The unsaved work that programs which did not close their documents left behind, at start:
+    // each candidate's choice set (recover, keep for later, discard). Without a sheet to show
+    // them, all are kept for later.
+    virtual void ChooseRecovery(std::vector<struct SRecoveryCandidate>& /*candidates*/) {}
+
     // A network transfer in progress, told every few hundredths of a second: its status text.
     // The desktop program shows it with a Cancel button after a moment and keeps its window
     // painted meanwhile. False when the user cancelled.

@@ -75,6 +75,11 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
         splash->DismissAfter(CSplashWindow::kStartupMilliseconds - static_cast<int>(splashShown.elapsed()));
     }
 
+    // Unsaved work a program left behind (a crash, a kill, a power cut) is offered once the
+    // window is up, after the documents of the command line and the reopen list, whose places
+    // the recovered ones take.
+    QTimer::singleShot(0, m_frame.get(), [this] { m_frame->OfferRecovery(); });
+
     m_core->WriteUpdatedRelease();
     m_updateCheckDue = m_core->CountDownUpdateCheck();
     if (m_updateCheckDue)  // once the window is up; silent unless there is news or a failure

@@ -1,5 +1,7 @@
 #include "desktop/QtUiPort.h"
 
+#include "frame/RecoverySheet.h"
+
 #include "links/OpenLinksDialog.h"
 
 #include "editing/InputDialog.h"
@@ -221,6 +223,11 @@ bool CQtUiPort::ShowFilterProperties(int filterId, CAppSettings& settings, SWebQ
     CFilterPropertiesDialog sheet(filterId, settings, *this, m_window, qEnvironmentVariable("USER").toStdString(),
                                   QSysInfo::machineHostName().toStdString(), web);
     return sheet.exec() == QDialog::Accepted;
+}
+
+void CQtUiPort::ChooseRecovery(std::vector<SRecoveryCandidate>& candidates) {
+    CRecoverySheet sheet(candidates, m_window);
+    sheet.exec();
 }
 
 std::optional<std::vector<std::size_t>> CQtUiPort::ChooseRows(const SRowChoice& choice) {

@@ -36,6 +36,7 @@ public:
     std::optional<SInputResult> AskInput(const SInputRequest& request) override;
     bool ShowFilterProperties(int filterId, CAppSettings& settings, SWebQueryState* web = nullptr) override;
     std::optional<std::vector<std::size_t>> ChooseRows(const SRowChoice& choice) override;
+    void ChooseRecovery(std::vector<SRecoveryCandidate>& candidates) override;
     bool TransferStatus(const std::string& status) override;
     bool WorkStatus(const std::string& title, const std::string& status) override;
     void TransferEnded() override;

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStatusTipEvent>
 #include <QTabBar>
+#include <QTimer>
 #include <QUrl>
 
 #include "base/Platform.h"
@@ -103,6 +104,13 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
 
     CreatePanes();
     CreateFrameCommands();
+    m_recovery = std::make_unique<CRecoveryKeeper>(CRecoveryEntry::FolderIn(m_app.Platform().StateFolder()),
+                                                   SWriterInfo{m_app.Runtime().systemVersionText,
+                                                               m_app.Runtime().programFolder});
+    m_recoveryTimer = new QTimer(this);
+    m_recoveryTimer->setSingleShot(true);
+    connect(m_recoveryTimer, &QTimer::timeout, this, &CMainFrame::KeepRecoveryCopies);
+    m_recoveryTimer->start(static_cast<int>(CRecoveryKeeper::kIdleTick.count()));
     connect(m_actions, &CCommandActions::CommandExecuted, this, [this] { ShowCurrentDocument(); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, m_actions, &CCommandActions::UpdateStates);
     OnCurrentChanged();
@@ -147,6 +155,8 @@ void CMainFrame::WatchMedia(const QDBusConnection& bus) {
 }
 
 CMainFrame::~CMainFrame() {
+    // Documents still open did not close cleanly: their recovery copies stay for the next start.
+    m_recovery.reset();
     // The documents go first, while the command maps their windows' signals reach still exist.
     disconnect(m_mdi, nullptr, this, nullptr);
     m_router.SetChain({});
@@ -299,6 +309,7 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
         if (index >= 0)
             m_children.erase(m_children.begin() + index);
         child->ReleaseLock();  // now, not when the window is gone: the file may open again at once
+        m_recovery->Forget(child->Document());  // closed as the user chose: nothing to recover
         // The area picks the next tab once the window is gone; until then there is none.
         QMetaObject::invokeMethod(this, [this] { OnCurrentChanged(); }, Qt::QueuedConnection);
         return true;
@@ -310,6 +321,7 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
             RefreshTabs();  // the area made a new tab bar
         }
     });
+    m_recovery->Watch(child->Document(), {});
     m_mdi->addSubWindow(child);
     child->showMaximized();
     m_mdi->setActiveSubWindow(child);
@@ -468,6 +480,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         m_closeHandler = nullptr;
         handler();
     }
+    // A clean close: saved or left unsaved as the user chose, nothing of it is offered again.
+    for (CChildFrame* child : m_children) m_recovery->Forget(child->Document());
     event->accept();
 }
 

@@ -10,6 +10,8 @@
 
 #include "app/InvenarioAppCore.h"
 #include "catalog/InvenarioDoc.h"
+#include "catalog/RecoveryKeeper.h"
+#include "catalog/RecoveryOffer.h"
 #include "commands/CommandRouter.h"
 #include "commands/RecentFileList.h"
 #include "lending/Lending.h"
@@ -28,6 +30,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QTimer;
 
 // The program's main window: the command bar, documents in tabs (each in a child frame), the
 // status bar with its logo and progress panes, and the "Preview" dock. Commands go to the
@@ -63,6 +66,13 @@ public:
     CInvenarioDoc* Document(int index = 0);
     // The paths of the open documents that have one, in the order they were opened.
     std::vector<std::string> DocumentPaths() const;
+
+    // The unsaved work that programs which did not close their documents left behind: offered
+    // in a sheet (recover, keep for later, discard); the documents recovered open modified, with
+    // their own files' paths. Nothing when there is none, or another program offers it already.
+    void OfferRecovery();
+    // Recovery copies of the documents with unsaved changes (the keeper's timer drives it).
+    CRecoveryKeeper& Recovery() { return *m_recovery; }
 
     // "Restore default settings...": asks (260), restores, confirms (261).
     void RestoreDefaultSettings();
@@ -154,6 +164,11 @@ private:
     // A watched file changed: a document without unsaved changes offers to reload it. A file
     // gone for the moment is looked at again, `retries` times at the most.
     void FileChangedOnDisk(const QString& path, int retries);
+    // Opens a recovered document; false (its copy kept for later) when its file is open here
+    // with changes of its own, or the user leaves it to the program that has it open.
+    bool RecoverDocument(SRecoveryCandidate& candidate);
+    // One round of the recovery copies, then the timer set for the next.
+    void KeepRecoveryCopies();
 
     CInvenarioAppCore& m_app;
     CQtUiPort m_ui;
@@ -180,4 +195,6 @@ private:
     std::set<std::string> m_versionTroubleTold;  // catalogues whose earlier versions' trouble was said
     QFileSystemWatcher* m_watcher = nullptr;
     bool m_askingReload = false;
+    std::unique_ptr<CRecoveryKeeper> m_recovery;
+    QTimer* m_recoveryTimer = nullptr;
 };

@@ -67,6 +67,7 @@ CMainFrame::EOpened CMainFrame::OpenFile(const QString& path) {
         return EOpened::Failed;
     CChildFrame* child = AddChild(std::move(document));
     child->SetFileState(std::move(lock->lock), stamp, lock->readOnly);
+    m_recovery->Watch(child->Document(), stamp);
     Watch(child);
     RememberRecentFile(file);
     return EOpened::Opened;
@@ -174,6 +175,7 @@ bool CMainFrame::SaveDocument(int index, bool askForName) {
     // The lock moves with the document to a new file; the stamp is the file as written now.
     const bool readOnly = newLock ? false : child->ReadOnly();
     child->SetFileState(std::move(newLock), ReadFileStamp(path), readOnly);
+    m_recovery->Saved(*doc, child->Stamp());
     Watch(child);
     child->RefreshTitle();
     RememberRecentFile(path);
@@ -241,5 +243,6 @@ void CMainFrame::FileChangedOnDisk(const QString& path, int retries) {
     std::optional<SFileLock> lock = LockFile(file, readOnly);
     CChildFrame* reloaded = AddChild(std::move(document));
     reloaded->SetFileState(std::move(lock->lock), stamp, readOnly);
+    m_recovery->Watch(reloaded->Document(), stamp);
     Watch(reloaded);
 }
