@@ -3,16 +3,20 @@
 // program has it open.
 #include <QtTest/QtTest>
 
+#include <QLabel>
 #include <QMdiArea>
+#include <QToolButton>
 #include <QTabBar>
 
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "DialogDriver.h"
 #include "GuiTestSupport.h"
 #include "catalog/InvenarioDoc.h"
 #include "frame/ChildFrame.h"
+#include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "view/GridWidget.h"
@@ -137,6 +141,71 @@ private slots:
         QVERIFY(copies().isEmpty());
         QVERIFY(m_frame->CloseDocument(0));
         QVERIFY(recovery.entryList(QDir::Files).isEmpty());
+    }
+
+    // File > Versions...: yesterday's catalogue compared with today's, restored, and the restore
+    // itself undone through the version it kept.
+    void anEarlierVersionIsComparedRestoredAndTheRestoreUndone() {
+        const QString path = CopySample(m_home, QStringLiteral("Versioned.invx"));
+        QVERIFY(m_frame->OpenDocument(path));
+        const std::size_t original = ItemCount();
+        for (int save = 0; save < 2; ++save) {
+            DeleteFirstRow();
+            QTest::keyClick(&Grid(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(ItemCount(), original - 2);
+        const auto openVersions = [this](std::function<void(QDialog*)> drive) {
+            WhenMenuOpens([this](QMenu* menu) { ClickEntry(menu, m_frame->Actions().Action(CommandId::FileVersions)); });
+            WhenModalOpens(QStringLiteral("VersionsSheet"), std::move(drive));
+            QTest::mouseClick(m_frame->findChild<QToolButton*>(QStringLiteral("FileButton")), Qt::LeftButton);
+        };
+        bool compared = false;
+        openVersions([&](QDialog* sheet) {
+            auto* list = sheet->findChild<QTreeWidget*>(QStringLiteral("VersionsList"));
+            QCOMPARE(list->topLevelItemCount(), 2);
+            QCOMPARE(list->topLevelItem(1)->text(2), QString::number(original));  // the oldest, as opened
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+            WhenModalOpens(QStringLiteral("ComparisonDialog"), [&](QDialog* dialog) {
+                const QString summary = dialog->findChild<QLabel*>(QStringLiteral("ComparisonSummary"))->text();
+                QCOMPARE(summary, QStringLiteral("Changed: 0, added since: 0, removed since: 2, unchanged: %1.")
+                                      .arg(original - 2));
+                compared = true;
+                dialog->reject();
+            });
+            QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("CompareVersion")), Qt::LeftButton);
+            m_ui.answers = {CUiPort::EAnswer::Yes};  // restore it
+            QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("RestoreVersion")), Qt::LeftButton);
+            if (sheet->isVisible())
+                sheet->reject();
+        });
+        QVERIFY(compared);
+        QVERIFY(Asked(60076));
+        QCOMPARE(m_frame->DocumentCount(), 1);
+        QCOMPARE(ItemCount(), original);
+        QVERIFY(!m_frame->Document(0)->IsModified());
+        QVERIFY(!Asked(60055));  // our own restore is no change made by another program
+
+        // The catalogue as it was before the restore is the newest version: restored, it is back.
+        openVersions([&](QDialog* sheet) {
+            auto* list = sheet->findChild<QTreeWidget*>(QStringLiteral("VersionsList"));
+            QCOMPARE(list->topLevelItemCount(), 3);
+            QCOMPARE(list->topLevelItem(0)->text(2), QString::number(original - 2));
+            m_ui.answers = {CUiPort::EAnswer::Yes};
+            QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("RestoreVersion")), Qt::LeftButton);
+            if (sheet->isVisible())
+                sheet->reject();
+        });
+        QCOMPARE(ItemCount(), original - 2);
+
+        // A version opened as a copy is a new document that a save never puts over the catalogue.
+        openVersions([&](QDialog* sheet) {
+            QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("OpenVersionCopy")), Qt::LeftButton);
+            if (sheet->isVisible())
+                sheet->reject();
+        });
+        QCOMPARE(m_frame->DocumentCount(), 2);
+        QVERIFY(m_frame->Document(1)->PathName().empty());
+        QVERIFY(m_frame->Document(1)->IsModified());
     }
 
     void aFileChangedOnDiskIsNotOverwrittenUnasked() {

@@ -140,7 +140,7 @@ private slots:
             if (!action->isSeparator() && action->isVisible())
                 menu << action->text();
         QCOMPARE(menu, (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...\tF12",
-                                    "Save As &Web Page...", "&Print...\tCtrl+P", "Sen&d...", "&Close", "Opt&ions",
+                                    "Save As &Web Page...", "&Print...\tCtrl+P", "Sen&d...", "&Versions...", "&Close", "Opt&ions",
                                     "E&xit"}));
     }
 

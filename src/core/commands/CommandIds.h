@@ -16,6 +16,7 @@ constexpr int FilePrint = 57607;
 constexpr int FilePrintDirect = 57608;
 constexpr int FilePrintPreview = 57609;
 constexpr int FileSendMail = 57612;
+constexpr int FileVersions = 32918;
 constexpr int FileMruFirst = 57616;  // the four recent files: 57616 to 57619
 constexpr int FileMruCount = 4;
 constexpr int EditCopy = 57634;

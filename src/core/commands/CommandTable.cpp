@@ -59,6 +59,7 @@ std::vector<SCommandInfo> BuildCommandTable() {
         {C::ImportLegacy, "Import &Invenario 6.x...", "system-installer", O::Document, false},
         {C::TypeCleanUp, "Type Clean-up", "edit-clear", O::Document, false},
         {C::FileSendMail, "Sen&d...", "mail-forward", O::Document, false},
+        {C::FileVersions, "&Versions...", "document-open-recent", O::Document, false},
         {C::SendByMail, "Send by Mail...", "mail-message-new", O::Document, false},
         {C::LateMailReminder, "Late Mail Reminder...", "mail-reply-sender", O::Document, false},
         {C::LateItemsMailReminder, "Late Items Mail Reminder...", "mail-reply-all", O::Document, false},
@@ -267,7 +268,7 @@ const std::vector<SRibbonTab>& RibbonTabs() {
 const std::vector<int>& SystemMenuCommands() {
     static const std::vector<int> commands = {
         C::FileNew,   C::FileOpen,     C::FileSave,  C::FileSaveAs, C::ExportHtml, C::FilePrint,
-        C::FileSendMail, C::FileClose, 0,            C::FileMruFirst, 0,           C::Options,
+        C::FileSendMail, C::FileVersions, C::FileClose, 0,            C::FileMruFirst, 0,           C::Options,
         C::AppExit};
     return commands;
 }

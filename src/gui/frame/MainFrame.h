@@ -164,6 +164,11 @@ private:
     // A watched file changed: a document without unsaved changes offers to reload it. A file
     // gone for the moment is looked at again, `retries` times at the most.
     void FileChangedOnDisk(const QString& path, int retries);
+    // Reads the child's file again into a new window in its place (nothing changes when the
+    // file cannot be read); the new window.
+    CChildFrame* ReloadDocument(CChildFrame* child);
+    // File > "Versions..." of a document: its earlier versions, to compare, open as a copy or restore.
+    void ShowVersions(CChildFrame* child);
     // Opens a recovered document; false (its copy kept for later) when its file is open here
     // with changes of its own, or the user leaves it to the program that has it open.
     bool RecoverDocument(SRecoveryCandidate& candidate);

@@ -140,6 +140,7 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
             return;
         SendCatalogueByMail(this, m_app, Ui(), doc);
     });
+    map.Add(C::FileVersions, [this, child](int) { ShowVersions(child); });
     map.Add(C::AddNewEntry, [child](int) { child->View().AddNewEntry(); });
     // Undo and redo of the document's steps, named in their tooltips.
     const auto historyStep = [this, child](bool redo) {

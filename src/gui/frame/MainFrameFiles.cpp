@@ -230,19 +230,24 @@ void CMainFrame::FileChangedOnDisk(const QString& path, int retries) {
     m_askingReload = false;
     if (!reload || IndexOf(child) < 0 || child->Document().IsModified())
         return;
+    ReloadDocument(child);
+}
+
+CChildFrame* CMainFrame::ReloadDocument(CChildFrame* child) {
     // The new contents are read first: a file that cannot be read leaves the document as it is.
     const std::string file = child->Document().PathName();
     const SFileStamp stamp = ReadFileStamp(file);
     std::unique_ptr<CInvenarioDoc> document = LoadFile(file);
     if (!document)
-        return;
+        return nullptr;
     const bool readOnly = child->ReadOnly();
     child->close();
     if (IndexOf(child) >= 0)
-        return;
+        return nullptr;
     std::optional<SFileLock> lock = LockFile(file, readOnly);
     CChildFrame* reloaded = AddChild(std::move(document));
     reloaded->SetFileState(std::move(lock->lock), stamp, readOnly);
     m_recovery->Watch(reloaded->Document(), stamp);
     Watch(reloaded);
+    return reloaded;
 }
