@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <csignal>
 #include <utime.h>
 
 #include <filesystem>
@@ -179,4 +181,44 @@ TEST_F(CatalogueVersions, AFolderThatCannotTakeThemSendsThemToTheStateFolder) {
     const SKeptVersion none = KeepVersion(Catalogue(), rules, kNow);
     EXPECT_FALSE(none.kept);
     EXPECT_NE(none.error, "");
+}
+
+// A disk that fills up during a save (here: a file size limit, which fails the write as a full
+// disk does): the save is refused, and the catalogue and the versions kept before are as they were.
+TEST_F(CatalogueVersions, AFullDiskRefusesTheSaveAndLeavesTheVersionsKept) {
+    CAppSettings settings;
+    settings.PathPictures = folder.File("");
+    CSilentUiPort ui;
+    CInvenarioDoc doc(settings, "€", "tester");
+    ASSERT_TRUE(SaveCatalogue(doc, Catalogue(), ui, {"test", "/test/"}, &rules).ok);
+    doc.Properties().title = "Second";
+    ASSERT_TRUE(SaveCatalogue(doc, Catalogue(), ui, {"test", "/test/"}, &rules).ok);
+    const std::vector<SCatalogueVersion> before = ListVersions(Catalogue(), rules);
+    ASSERT_EQ(before.size(), 1u);
+    const std::string version = Read(before[0].path);
+    const std::string catalogue = Read(Catalogue());
+
+    for (int i = 0; i < 2000; ++i) {
+        CInvenarioRecord record(CDateTime(2027, 1, 4));
+        record.SetText(kFieldTitle, "A title long enough to fill the disk " + std::to_string(i));
+        doc.AddItem(std::move(record));
+    }
+    doc.SetModifiedFlag(true);
+    rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const SCatalogueResult full = SaveCatalogue(doc, Catalogue(), ui, {"test", "/test/"}, &rules);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(full.ok);
+    EXPECT_NE(full.error, "");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(Read(Catalogue()), catalogue);
+    EXPECT_EQ(Read(before[0].path), version);
+    for (const SCatalogueVersion& kept : ListVersions(Catalogue(), rules))  // at most the file itself again
+        EXPECT_TRUE(Read(kept.path) == version || Read(kept.path) == catalogue);
 }
