@@ -325,3 +325,25 @@ TEST_F(Recovery, ComparisonMatchesItemsByTheirFieldsThenReferenceThenTitle) {
     ASSERT_EQ(changed.fields.size(), 1u);
     EXPECT_EQ(changed.fields[0].before, "Mann");
 }
+
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsToldOnceAndTriedAgainAfterTheInterval) {
+    WriteBytes(folder.File("state"), "a file where the state folder would be");
+    auto doc = NewDoc(1);
+    CRecoveryKeeper keeper(RecoveryFolder(), kWriter);
+    keeper.Watch(*doc, {});
+    Edit(*doc, "Unsaved");
+    RunCopy(keeper, Clock::time_point{});
+    std::vector<std::string> told = keeper.TakeFailures();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(doc->WindowTitle() + ": "), std::string::npos);
+    Edit(*doc, "More");
+    RunCopy(keeper, Clock::time_point{} + 10s);
+    RunCopy(keeper, Clock::time_point{} + 200s);
+    EXPECT_TRUE(keeper.TakeFailures().empty());  // told once
+    EXPECT_EQ(keeper.Entry(*doc), nullptr);
+
+    std::filesystem::remove(folder.File("state"));  // room again: the next round writes it
+    RunCopy(keeper, Clock::time_point{} + 400s);
+    ASSERT_NE(keeper.Entry(*doc), nullptr);
+    EXPECT_TRUE(keeper.Entry(*doc)->HasCopy());
+}
