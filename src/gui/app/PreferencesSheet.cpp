@@ -154,6 +154,15 @@ QWidget* MainPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
            locate("LocateConfigFolder", 301));
     b.Text("PathPictures", QObject::tr("Default Pictures folder path (can be changed at document level)"),
            s.PathPictures, locate("LocatePicturesFolder", 300));
+    // Nothing lost: the recovery copies of unsaved work and the versions kept at each save.
+    b.Number("RecoveryMinutes", QObject::tr("Minutes between recovery copies of unsaved work (0: none)"),
+             s.RecoveryMinutes, 0, 120);
+    b.Number("VersionsKeep", QObject::tr("Earlier versions kept of each catalogue: the last"), s.VersionsKeep, 0, 1000);
+    b.Number("VersionsDays", QObject::tr("and the last one of each day for this many days"), s.VersionsDays, 0, 3650);
+    b.Number("VersionsSizeFactor", QObject::tr("within this many times the catalogue's size in all"),
+             s.VersionsSizeFactor, 1, 1000);
+    b.Text("VersionsFolder", QObject::tr("Folder of the earlier versions (empty: a hidden folder beside each catalogue)"),
+           s.VersionsFolder, locate("LocateVersionsFolder", 60079));
     b.Layout()->addStretch(1);
     return page;
 }
