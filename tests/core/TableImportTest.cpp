@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "filters/FilterRegistry.h"
+#include "filters/TableImport.h"
+#include "filters/TableReader.h"
+#include "filters/TableValues.h"
+#include "grid/ReportGrid.h"
+#include "settings/AppSettings.h"
+
+namespace {
+
+const CDateTime kToday(2027, 1, 4);
+
+std::string Date(const std::optional<CDateTime>& date) {
+    return date ? date->DateText() : "none";
+}
+
+}  // namespace
+
+TEST(TableReader, TheFormatIsFoundFromTheBytes) {
+    struct Case {
+        std::string bytes;
+        char separator;
+        std::string encoding;
+        bool header;
+        std::size_t rows, columns;
+    };
+    const std::string utf16 = std::string("\xFF\xFE", 2) + std::string("T\0i\0t\0l\0e\0\t\0Y\0\n\0D\0u\0n\0e\0\t\0" "1\0\n\0", 30);
+    const Case cases[] = {
+        {"Title,Author,Year\r\nDune,\"Herbert, Frank\",1965\r\n\"Two\r\nlines\",X,\r\n", ',', "UTF-8", true, 2, 3},
+        {"Titel;Jahr;Preis\nDer Hobbit;1937;12,50\n\nMomo;1973;9,90\n", ';', "UTF-8", true, 2, 3},
+        {"Title\tYear\nDune\t1965\n", '\t', "UTF-8", true, 1, 2},
+        {"Title|Year\nDune|1965\n", '|', "UTF-8", true, 1, 2},
+        {"\xEF\xBB\xBFTitle,Note\nCaf\xC3\xA9,\n", ',', "UTF-8", true, 1, 2},
+        {"Title;Note\nCaf\xE9;x\n", ';', "windows-1252", false, 2, 2},  // every cell words: no header is told
+        {"Dune,1965\nMomo,1973\n", ',', "UTF-8", false, 2, 2},
+        {utf16, '\t', "UTF-16LE", true, 1, 2},
+    };
+    for (const Case& c : cases) {
+        const STableFormat format = DetectTableFormat(c.bytes);
+        EXPECT_EQ(format.separator, c.separator) << c.bytes;
+        EXPECT_EQ(format.encoding, c.encoding) << c.bytes;
+        EXPECT_EQ(format.header, c.header) << c.bytes;
+        const STable table = ReadTable(DecodeTableText(c.bytes, format.encoding), format);
+        EXPECT_EQ(table.rows.size(), c.rows) << c.bytes;
+        EXPECT_EQ(table.columns, c.columns) << c.bytes;
+    }
+    const std::string first = cases[0].bytes;
+    const STable table = ReadTable(first, DetectTableFormat(first));
+    EXPECT_EQ(table.rows[0][1], "Herbert, Frank");
+    EXPECT_EQ(table.rows[1][0], "Two\r\nlines");
+    EXPECT_EQ(DecodeTableText("Caf\xE9", "windows-1252"), "Caf\xC3\xA9");
+    EXPECT_EQ(DecodeTableText("a\xFF" "b", "UTF-8"), "a\xEF\xBF\xBD" "b");  // never invalid text
+    // A quote left open ends with the text.
+    EXPECT_EQ(ReadTable("\"open,x\n", STableFormat{',', '"', "UTF-8", false}).rows[0][0], "open,x\n");
+}
+
+TEST(TableValues, CellsAreReadInTheirUsualFormsAndNeverGuessed) {
+    using O = EDateOrder;
+    const struct {
+        const char* cell;
+        O order;
+        const char* date;
+    } dates[] = {
+        {"2024-03-01", O::DayMonthYear, "2024/03/01"}, {"2024/3/1", O::MonthDayYear, "2024/03/01"},
+        {"01/03/2024", O::DayMonthYear, "2024/03/01"}, {"01/03/2024", O::MonthDayYear, "2024/01/03"},
+        {"1.3.2024", O::DayMonthYear, "2024/03/01"},   {"2024-03-01T10:00:00Z", O::DayMonthYear, "2024/03/01"},
+        {"2024/03/01 10:00", O::DayMonthYear, "2024/03/01"}, {"2024", O::DayMonthYear, "2024/01/01"},
+        {"31/02/2024", O::DayMonthYear, "none"},        {"01/03/24", O::DayMonthYear, "none"},
+        {"March 2024", O::DayMonthYear, "none"},        {"2024-03/01", O::DayMonthYear, "none"},
+        {"", O::DayMonthYear, "none"},
+    };
+    for (const auto& c : dates) EXPECT_EQ(Date(ReadTableDate(c.cell, c.order)), c.date) << c.cell;
+
+    const struct {
+        const char* cell;
+        std::optional<double> number;
+    } numbers[] = {{"12.50", 12.5},  {"12,50", 12.5},       {"1,234.50", 1234.5}, {"1.234,50", 1234.5},
+                   {"1 234", 1234},  {"$12.50", 12.5},      {"12,50 €", 12.5},    {"-3", -3},
+                   {"=\"0439023483\"", 439023483}, {"abc", std::nullopt}, {"12/50", std::nullopt},
+                   {"", std::nullopt}};
+    for (const auto& c : numbers) EXPECT_EQ(ReadTableNumber(c.cell), c.number) << c.cell;
+
+    const struct {
+        const char* cell;
+        const char* length;
+    } lengths[] = {{"1:30:00", "01:30:00"}, {"1:30", "01:30:00"}, {"90", "01:30:00"}, {"90 min", "01:30:00"},
+                   {"1h 30m", "01:30:00"},  {"2 h", "02:00:00"},  {"two hours", nullptr}, {"25:00", nullptr}};
+    for (const auto& c : lengths) {
+        const std::optional<CDateTime> length = ReadTableLength(c.cell);
+        EXPECT_EQ(length ? length->TimeText() : std::string(), c.length ? c.length : "") << c.cell;
+    }
+    EXPECT_EQ(ReadTableYear("1965", EDateOrder::DayMonthYear), 1965);
+    EXPECT_EQ(ReadTableYear("15/06/1965", EDateOrder::DayMonthYear), 1965);
+    EXPECT_EQ(ReadTableYear("65", EDateOrder::DayMonthYear), std::nullopt);
+}
+
+TEST(TableImport, TheMappingIsGuessedFromTheHeaders) {
+    CAppSettings settings;
+    CInvenarioDoc doc(settings, "EUR", "tester");
+    doc.SetHeader(kFieldCustom1, "Shelf location");  // renamed in this catalogue
+    const std::vector<std::string> header = {
+        "Book Id", "Title", "Author", "Author l-f", "Additional Authors", "ISBN", "ISBN13", "My Rating",
+        "Average Rating", "Publisher", "Binding", "Number of Pages", "Year Published", "Original Publication Year",
+        "Date Added", "Bookshelves", "Exclusive Shelf", "My Review", "Shelf location", "Runtime", "Cover", "Lent To"};
+    const std::vector<int> expected = {
+        kIgnoredColumn, kFieldTitle,    kFieldAuthor,   kIgnoredColumn, kFieldCoauthor, kFieldReference,
+        kIgnoredColumn, kFieldRating,   kIgnoredColumn, kFieldBrand,    kFieldFormat1,  kFieldChapters,
+        kFieldYear,     kIgnoredColumn, kFieldDate,     kFieldType,     kIgnoredColumn, kFieldSummary,
+        kFieldCustom1,  kFieldLength,   kFieldPicture,  kFieldLendedTo};
+    EXPECT_EQ(GuessTableMapping(header, doc), expected);
+    EXPECT_EQ(FieldByName("shelf LOCATION", doc), kFieldCustom1);
+    EXPECT_EQ(FieldByName("Lended_To", doc), kFieldLendedTo);
+    EXPECT_EQ(FieldByName("Ignore", doc), kIgnoredColumn);
+    EXPECT_EQ(FieldByName("Colour", doc), std::nullopt);
+}
+
+TEST(TableImport, RowsBecomeItemsWithWhatCouldNotBeReadCounted) {
+    CAppSettings settings;
+    settings.ImportShowSummary = 0;
+    CInvenarioDoc doc(settings, "EUR", "tester");
+    CReportGrid grid(doc, {kToday, 2});
+    const std::string text =
+        "Title;Year;Price;Rating;Added;Notes;Review;Runtime\n"
+        "Der Hobbit;1937;12,50;8;01/03/2024;first;good;1:35\n"
+        ";2000;1;1;;;;\n"
+        "Momo;nineteen;9,90;10;31/02/2024;;fine;long\n";
+    const STableFormat format = DetectTableFormat(text);
+    const STable table = ReadTable(text, format);
+    STableImportOptions options;
+    options.mapping = GuessTableMapping(table.header, doc);
+    options.mapping[6] = kFieldSummary;  // the review joins the notes
+    options.dateOrder = EDateOrder::DayMonthYear;
+
+    const STablePreview preview = PreviewTableImport(table, options, 1);
+    ASSERT_EQ(preview.items.size(), 1u);
+    EXPECT_EQ(preview.counts.items, 2u);
+
+    CImportRun run(grid, kToday);
+    const STableImportCounts counts = ImportTable(table, options, run);
+    run.Finish(*std::make_unique<CSilentUiPort>(), false);
+    EXPECT_EQ(counts.rows, 3u);
+    EXPECT_EQ(counts.items, 2u);
+    EXPECT_EQ(counts.emptyTitles, 1u);
+    EXPECT_EQ(counts.badDates, 1u);
+    EXPECT_EQ(counts.badNumbers, 1u);
+    EXPECT_EQ(counts.badLengths, 1u);
+    EXPECT_TRUE(counts.joined);
+    ASSERT_EQ(doc.Items().size(), 2u);
+    const CInvenarioRecord& hobbit = *doc.Items()[0];
+    EXPECT_EQ(hobbit.GetFieldText(kFieldYear), "1937");
+    EXPECT_EQ(hobbit.GetFieldText(kFieldValue), "12.50");
+    EXPECT_EQ(hobbit.GetFieldText(kFieldRating), "4");  // 8 of 10 is 4 stars
+    EXPECT_EQ(hobbit.GetFieldText(kFieldDate), "2024/03/01");
+    EXPECT_EQ(hobbit.GetFieldText(kFieldSummary), "first; good");
+    EXPECT_EQ(hobbit.GetFieldText(kFieldLength), "01:35:00");
+    EXPECT_EQ(hobbit.GetFieldText(kFieldQuantity), "1");
+    const CInvenarioRecord& momo = *doc.Items()[1];
+    EXPECT_EQ(momo.GetFieldText(kFieldYear), "0");  // left empty, not guessed
+    EXPECT_EQ(momo.GetFieldText(kFieldRating), "5");
+    EXPECT_TRUE(doc.IsModified());
+    const std::string problems = DescribeTableImportProblems(counts);
+    EXPECT_NE(problems.find("Dates that could not be read and were left empty: 1"), std::string::npos);
+    EXPECT_NE(problems.find("joined"), std::string::npos);
+}
