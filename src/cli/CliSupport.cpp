@@ -192,6 +192,15 @@ const std::vector<SCliCommand>& CliCommands() {
          "      --update-by, update the items of the same reference (or title) instead and add the new\n"
          "      lines, after printing what changes (--dry-run: only print it)",
          RunImportCsv},
+        {"import-table",
+         "import-table IN.csv CATALOGUE.invx [--map \"Column=Field,...\"] [--mapping NAME] [--save-mapping NAME]\n"
+         "      [--separator S|tab] [--encoding UTF-8|UTF-16LE|UTF-16BE|windows-1252] [--no-header]\n"
+         "      [--date-order dmy|mdy|ymd] [--dry-run]\n"
+         "      read any spreadsheet's table (CSV, TSV, semicolons) into a new or an existing catalogue,\n"
+         "      each column to the field its header names (printed first), to the fields of a saved\n"
+         "      mapping, or as --map says (a column by its header or number, a field by its header or\n"
+         "      name, or ignore); --dry-run prints the mapping and the first items and writes nothing",
+         RunImportTable},
         {"import-legacy",
          "import-legacy OLD.Inv CATALOGUE.invx\n"
          "      read a catalogue of the 6.4-6.6 generation (compound file or text) into a new catalogue,\n"

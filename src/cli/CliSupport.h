@@ -79,6 +79,7 @@ int RunExportCsv(const std::vector<std::string>& arguments);
 int RunExportHtml(const std::vector<std::string>& arguments);
 int RunFetch(const std::vector<std::string>& arguments);
 int RunImportCsv(const std::vector<std::string>& arguments);
+int RunImportTable(const std::vector<std::string>& arguments);
 int RunImportLegacy(const std::vector<std::string>& arguments);
 int RunLoans(const std::vector<std::string>& arguments);
 int RunWebQuery(const std::vector<std::string>& arguments);

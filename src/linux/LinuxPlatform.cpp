@@ -76,6 +76,23 @@ int CLinuxPlatform::CurrencyDigits() const {
     return digits < 0 || digits == CHAR_MAX ? 2 : digits;  // CHAR_MAX: the locale does not say
 }
 
+EDateOrder CLinuxPlatform::DateOrder() const {
+    // D_FMT is "%d/%m/%y", "%m/%d/%Y", "%Y-%m-%d", ...: the first of day, month and year says.
+    const std::string format =
+        FromUserLocale(LC_TIME_MASK, [](locale_t l) { return std::string(nl_langinfo_l(D_FMT, l)); });
+    for (std::size_t at = format.find('%'); at != std::string::npos && at + 1 < format.size();
+         at = format.find('%', at + 2)) {
+        const char part = format[at + 1];
+        if (part == 'd' || part == 'e')
+            return EDateOrder::DayMonthYear;
+        if (part == 'm' || part == 'D')  // %D is %m/%d/%y
+            return EDateOrder::MonthDayYear;
+        if (part == 'y' || part == 'Y' || part == 'F')
+            return EDateOrder::YearMonthDay;
+    }
+    return EDateOrder::DayMonthYear;
+}
+
 std::string CLinuxPlatform::ProgramFolder() const {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -16,6 +16,7 @@ public:
     std::string CurrencySymbol() const override;
     std::string MonetaryDecimalSeparator() const override;
     int CurrencyDigits() const override;
+    EDateOrder DateOrder() const override;
     std::string ProgramFolder() const override;
     std::string DocumentsFolder() const override;
     std::string SettingsFolder() const override;

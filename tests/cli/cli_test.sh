@@ -465,6 +465,29 @@ check "the restored-over file kept" 0 $? grep -q "^  2 " "$work/out"
 "$cli" restore "$work/kept.invx" --version 9 2>"$work/err"
 check "no such version" 1 $? says "has no version 9"
 
+# Any spreadsheet: the mapping guessed from the headers and printed, given by hand, saved under a
+# name and used again; a dry run writes nothing.
+printf 'Name;Artist;Released;Price;My Rating;Odd column\r\nKind of Blue;Miles Davis;17/08/1959;12,50;9;x\r\nBlue Train;John Coltrane;1957;9,90;10;y\r\n' \
+    >"$work/table.csv"
+"$cli" import-table "$work/table.csv" "$work/table.invx" --dry-run --date-order dmy >"$work/out" 2>"$work/err"
+check "the table's dry run prints the guessed mapping" 0 $? grep -q '2 "Artist" -> Author' "$work/out"
+check "and the first items" 0 0 grep -q "Title: Kind of Blue | Author: Miles Davis | Year: 1959" "$work/out"
+check "and writes nothing" 0 0 missing "$work/table.invx"
+"$cli" import-table "$work/table.csv" "$work/table.invx" --map "Odd column=Summary" --save-mapping Jazz \
+    --date-order dmy >"$work/out" 2>"$work/err"
+check "import-table into a new catalogue" 0 $? grep -q "Table Import: 2 items read from 2 rows" "$work/out"
+"$cli" export-csv "$work/table.invx" "$work/table-out.csv" --separator ";" 2>"$work/err"
+check "with the values read" 0 $? grep -q "Kind of Blue;.*Miles Davis;.*1959;.*;5 *;.*12.50;" "$work/table-out.csv"
+check "and the hand-mapped column" 0 0 grep -q ";x *;" "$work/table-out.csv"
+"$cli" import-table "$work/table.csv" "$work/table.invx" --mapping Jazz --date-order dmy >"$work/out" 2>"$work/err"
+check "a saved mapping adds to the same catalogue" 0 $? grep -q "2 items read" "$work/out"
+"$cli" info "$work/table.invx" >"$work/out" 2>&1
+check "which holds both" 0 $? grep -q "Items: 4" "$work/out"
+"$cli" import-table "$work/table.csv" "$work/table.invx" --map "Colour=Title" 2>"$work/err"
+check "a column of no such name is a usage error" 2 $? says 'no column "Colour"'
+"$cli" import-table "$work/table.csv" "$work/table.invx" --mapping Nobody 2>"$work/err"
+check "and a mapping of no such name a failure" 1 $? says 'no mapping named "Nobody"'
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
     sed -e 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' -e '0,/Type="Novel"/s//Type="No\x1b[5mvel"/' \

@@ -135,6 +135,7 @@ TEST(TableImport, RowsBecomeItemsWithWhatCouldNotBeReadCounted) {
     options.mapping = GuessTableMapping(table.header, doc);
     options.mapping[6] = kFieldSummary;  // the review joins the notes
     options.dateOrder = EDateOrder::DayMonthYear;
+    options.today = kToday;
 
     const STablePreview preview = PreviewTableImport(table, options, 1);
     ASSERT_EQ(preview.items.size(), 1u);
@@ -162,6 +163,7 @@ TEST(TableImport, RowsBecomeItemsWithWhatCouldNotBeReadCounted) {
     const CInvenarioRecord& momo = *doc.Items()[1];
     EXPECT_EQ(momo.GetFieldText(kFieldYear), "0");  // left empty, not guessed
     EXPECT_EQ(momo.GetFieldText(kFieldRating), "5");
+    EXPECT_EQ(momo.GetFieldText(kFieldDate), "2027/01/04");  // its date could not be read: the day it came in
     EXPECT_TRUE(doc.IsModified());
     const std::string problems = DescribeTableImportProblems(counts);
     EXPECT_NE(problems.find("Dates that could not be read and were left empty: 1"), std::string::npos);

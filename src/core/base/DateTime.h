@@ -5,6 +5,10 @@
 // A date and time as days since 30 December 1899 (the fraction is the time of day), with a
 // status. Dates of the catalogue and lending use it; their text forms are "%Y/%m/%d" and
 // "%H:%M:%S".
+// The order of day, month and year in a date written with numbers only, as the user's locale
+// writes it (01/03/2024 is 1 March in most of the world, 3 January in the United States).
+enum class EDateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
 class CDateTime {
 public:
     enum class EStatus { Valid, Invalid, Null };

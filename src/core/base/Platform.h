@@ -23,6 +23,9 @@ public:
     virtual std::string CurrencySymbol() const = 0;
     virtual std::string MonetaryDecimalSeparator() const = 0;
     virtual int CurrencyDigits() const = 0;
+    // How the user's locale orders day, month and year in a short date (for dates read from
+    // tables). Day first unless the platform says otherwise.
+    virtual EDateOrder DateOrder() const { return EDateOrder::DayMonthYear; }
 
     // Folders end with "/". The documents folder is empty when the system has none.
     virtual std::string ProgramFolder() const = 0;

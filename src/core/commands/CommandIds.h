@@ -77,6 +77,7 @@ constexpr int SendByMail = 32856;
 constexpr int LateItemsMailReminder = 32861;
 constexpr int ImportTextCsv = 32869;
 constexpr int UpdateFromTextCsv = 32917;
+constexpr int ImportTable = 32919;
 constexpr int ExportTextCsv = 32870;
 constexpr int ExportHtml = 32871;
 constexpr int ImportCddb = 32872;

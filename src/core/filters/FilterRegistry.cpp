@@ -18,7 +18,8 @@ const std::vector<SFilterInfo>& FilterTable() {
         {0, D::Import, C::ImportLegacy},     {1, D::Import, C::ImportCddb},
         {2, D::Import, C::ImportDvdWebsite}, {3, D::Import, C::ImportEbay},
         {4, D::Import, C::ImportFolderScan}, {6, D::Import, C::ImportTextCsv},
-        {5, D::Import, C::ImportWebsite},    {8, D::Export, C::ExportTextCsv},
+        {5, D::Import, C::ImportWebsite},    {kTableImportFilter, D::Import, C::ImportTable},
+        {8, D::Export, C::ExportTextCsv},
         {7, D::Export, C::ExportHtml},
     };
     return table;

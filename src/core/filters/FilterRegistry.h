@@ -23,6 +23,7 @@ struct SFilterInfo {
     int commandId;   // the menu command that runs it
 };
 const std::vector<SFilterInfo>& FilterTable();
+constexpr int kTableImportFilter = 9;  // any spreadsheet, with a mapping of its columns
 const SFilterInfo* FindFilter(int id);
 // The filter's name and format/source from strings 821 (imports) and 822 (exports); empty for
 // the legacy import, which those lists do not name.

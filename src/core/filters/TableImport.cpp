@@ -151,12 +151,13 @@ bool CTableRowConverter::Convert(const std::vector<std::string>& row, std::array
     for (std::string& text : texts) text.clear();
     texts[kFieldIcon] = "5";
     texts[kFieldQuantity] = "1";
+    texts[kFieldDate] = m_options.today.IsValid() ? m_options.today.DateText() : std::string();
     std::array<bool, kFieldCount> given{};
     const auto put = [&](int field, std::string value) {
         std::string& text = texts[static_cast<std::size_t>(field)];
         if (value.empty())
             return;
-        if (given[static_cast<std::size_t>(field)] && FieldKind(field) == EFieldKind::Text && !text.empty())
+        if (given[static_cast<std::size_t>(field)] && FieldKind(field) == EFieldKind::Text)
             text += "; " + value;  // two columns in one field
         else
             text = std::move(value);

@@ -39,6 +39,7 @@ struct STableImportOptions {
     std::vector<int> mapping;  // a field (or kIgnoredColumn) for each column
     EDateOrder dateOrder = EDateOrder::DayMonthYear;
     std::vector<std::string> iconNames;  // an Icon column may name the icon
+    CDateTime today;                     // an item's Date (when it was added) without a date of its own
 };
 
 // What an import did, or would do: rows read, items made, rows skipped for an empty title, and

@@ -5,10 +5,6 @@
 
 #include "base/DateTime.h"
 
-// The order of day, month and year in a date written with numbers only, as the user's locale
-// writes it (01/03/2024 is 1 March in most of the world, 3 January in the United States).
-enum class EDateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
-
 // The values of a spreadsheet's cells in the usual forms, read without regard to the locale the
 // program runs in; nothing for a cell that is no such value (it is never guessed).
 

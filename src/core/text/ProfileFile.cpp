@@ -178,3 +178,9 @@ std::vector<std::pair<std::string, std::string>> CProfileFile::Values(std::strin
     const SSection* found = FindSection(section);
     return found ? found->values : std::vector<std::pair<std::string, std::string>>{};
 }
+
+std::vector<std::string> CProfileFile::Sections() const {
+    std::vector<std::string> names;
+    for (const SSection& section : m_sections) names.push_back(section.name);
+    return names;
+}

@@ -47,6 +47,8 @@ public:
     // Deletes several keys of a section at once (one pass, however many).
     void DeleteKeys(std::string_view section, const std::vector<std::string>& keys);
     void DeleteSection(std::string_view section);
+    // The names of the sections in file order.
+    std::vector<std::string> Sections() const;
     // The keys and values of a section in file order (none for a missing section).
     std::vector<std::pair<std::string, std::string>> Values(std::string_view section) const;
 
