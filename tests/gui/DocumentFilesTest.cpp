@@ -179,6 +179,7 @@ private slots:
                 sheet->reject();
         });
         QVERIFY(compared);
+        QVERIFY(!Asked(220));  // a version's relative pictures folder is the catalogue's, not missing
         QVERIFY(Asked(60076));
         QCOMPARE(m_frame->DocumentCount(), 1);
         QCOMPARE(ItemCount(), original);
@@ -205,6 +206,7 @@ private slots:
         });
         QCOMPARE(m_frame->DocumentCount(), 2);
         QVERIFY(m_frame->Document(1)->PathName().empty());
+        QCOMPARE(m_frame->Document(1)->PicturesFolderPath(), m_frame->Document(0)->PicturesFolderPath());
         QVERIFY(m_frame->Document(1)->IsModified());
     }
 

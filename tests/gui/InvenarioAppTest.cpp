@@ -247,7 +247,15 @@ private slots:
             QTreeWidget* list = discarded->treeWidget();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(discarded).center());
             QCOMPARE(list->selectedItems().size(), 1);
-            QTest::mouseClick(SheetButton(sheet, "Discard"), Qt::LeftButton);
+            // Discarding asks once more; No keeps the row, Yes discards it.
+            for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+                WhenModalOpens(QStringLiteral("QMessageBox"), [answer](QDialog* box) {
+                    QTest::mouseClick(static_cast<QMessageBox*>(box)->button(answer), Qt::LeftButton);
+                });
+                QTest::mouseClick(SheetButton(sheet, "Discard"), Qt::LeftButton);
+                if (answer == QMessageBox::No)
+                    QCOMPARE(list->topLevelItemCount(), 2);
+            }
             QVERIFY(sheet.isVisible());
             QCOMPARE(list->topLevelItemCount(), 1);
             QTest::mouseClick(SheetButton(sheet, "KeepForLater"), Qt::LeftButton);

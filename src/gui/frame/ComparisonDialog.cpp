@@ -23,7 +23,7 @@ CComparisonDialog::CComparisonDialog(const SCatalogueComparison& comparison, con
                                      const QString& versionName, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("ComparisonDialog"));
-    setWindowTitle(tr("Compare with the Version of %1").arg(versionName));
+    setWindowTitle(tr("Changes since the version saved on %1").arg(versionName));
     using EKind = SItemDifference::EKind;
     auto* summary = new QLabel(tr("Changed: %1, added since: %2, removed since: %3, unchanged: %4.")
                                    .arg(comparison.Count(EKind::Changed))

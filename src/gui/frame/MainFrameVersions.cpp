@@ -29,8 +29,21 @@ void CMainFrame::ShowVersions(CChildFrame* child) {
         return;
     }
     QPointer<CChildFrame> document = child;
-    const auto load = [this](const SCatalogueVersion& version) {
-        std::unique_ptr<CInvenarioDoc> read = LoadFile(version.path);
+    // A version is read as the catalogue it was: its pictures folder is the catalogue's (a
+    // relative one would otherwise be looked for in the versions' folder and said missing).
+    const auto load = [this, document](const SCatalogueVersion& version) -> std::unique_ptr<CInvenarioDoc> {
+        auto read = std::make_unique<CInvenarioDoc>(m_app.Settings(), m_app.Runtime().currencySymbol,
+                                                    m_app.Platform().UserName());
+        CSilentUiPort silent;
+        const SCatalogueResult result = LoadCatalogue(*read, version.path, silent, m_app.Platform().Today());
+        if (!result.ok || !result.isCatalogue) {
+            Ui().Message(result.ok ? 60005 : 60002, {version.path, result.error}, CUiPort::EButtons::Ok,
+                         CUiPort::EIcon::Error);
+            return nullptr;
+        }
+        if (document)
+            read->Properties().picturesFolder = document->Document().PicturesFolderPath();
+        read->ShowTitleProperty();
         return read;
     };
     CVersionsSheet::SActions actions;
@@ -75,8 +88,9 @@ void CMainFrame::ShowVersions(CChildFrame* child) {
         document->Document().SetModifiedFlag(false);
         if (!ReloadDocument(document))
             return false;
-        statusBar()->showMessage(tr("Restored the version of %1; the catalogue as it was is a version now.").arg(saved),
-                                 10000);
+        statusBar()->showMessage(
+            tr("Restored the version saved on %1. The catalogue as it was before is kept as a version.").arg(saved),
+            10000);
         return true;
     };
     CVersionsSheet sheet(QString::fromStdString(path), std::move(versions), std::move(actions), this);

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -74,6 +75,11 @@ CRecoverySheet::CRecoverySheet(std::vector<SRecoveryCandidate>& candidates, QWid
 }
 
 void CRecoverySheet::Choose(SRecoveryCandidate::EChoice choice) {
+    // What is discarded is gone for good: asked once more.
+    if (choice == SRecoveryCandidate::EChoice::Discard &&
+        QMessageBox::question(this, windowTitle(), LoadQString(60086), QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
     for (QTreeWidgetItem* row : m_list->selectedItems()) {
         m_candidates[row->data(0, Qt::UserRole).toULongLong()].choice = choice;
         delete row;

@@ -19,7 +19,7 @@ CVersionsSheet::CVersionsSheet(const QString& catalogue, std::vector<SCatalogueV
     : QDialog(parent), m_versions(std::move(versions)), m_actions(std::move(actions)), m_list(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("VersionsSheet"));
     setWindowTitle(tr("Versions of %1").arg(QFileInfo(catalogue).fileName()));
-    auto* label = new QLabel(tr("&Earlier versions of %1, the last kept first:").arg(catalogue), this);
+    auto* label = new QLabel(tr("&Earlier versions of %1, newest first:").arg(catalogue), this);
     label->setWordWrap(true);
     label->setBuddy(m_list);
     m_list->setObjectName(QStringLiteral("VersionsList"));
