@@ -63,7 +63,8 @@ int RunImportTable(const std::vector<std::string>& arguments) {
         return kExitUsage;
     const std::string& in = arguments[0];
     const std::string& catalogue = arguments[1];
-    std::optional<std::string> mapList, mappingName, saveAs, separator, encoding;
+    std::optional<std::string> mapList, mappingName, saveAs, encoding;
+    std::optional<char> separator;
     std::optional<EDateOrder> dateOrder;
     bool dryRun = false, noHeader = false;
     for (std::size_t i = 2; i < arguments.size(); ++i) {
@@ -75,10 +76,8 @@ int RunImportTable(const std::vector<std::string>& arguments) {
             mappingName = arguments[++i];
         else if (option == "--save-mapping" && hasValue)
             saveAs = arguments[++i];
-        else if (option == "--separator" && hasValue && arguments[i + 1].size() == 1)
-            separator = arguments[++i];
-        else if (option == "--separator" && hasValue && arguments[i + 1] == "tab" && ++i)
-            separator = "\t";
+        else if (option == "--separator" && hasValue && (arguments[i + 1].size() == 1 || arguments[i + 1] == "tab"))
+            separator = arguments[++i] == "tab" ? '\t' : arguments[i][0];
         else if (option == "--encoding" && hasValue)
             encoding = arguments[++i];
         else if (option == "--date-order" && hasValue && DateOrderNamed(arguments[i + 1]))
@@ -106,9 +105,9 @@ int RunImportTable(const std::vector<std::string>& arguments) {
     auto doc = LoadOrNewForAdding(env, catalogue, ui);
     if (!doc)
         return kExitFailure;
-    STableFormat format = DetectTableFormat(*bytes);
+    STableFormat format = DetectTableFormatFor(*bytes, *doc);
     if (separator)
-        format.separator = (*separator)[0];
+        format.separator = *separator;
     if (encoding)
         format.encoding = *encoding;
     if (noHeader)

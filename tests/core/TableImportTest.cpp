@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "TestSupport.h"
+
 #include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
 #include "filters/TableImport.h"
+#include "filters/TableImportCommand.h"
+#include "filters/TableMappings.h"
 #include "filters/TableReader.h"
 #include "filters/TableValues.h"
 #include "grid/ReportGrid.h"
@@ -168,4 +172,44 @@ TEST(TableImport, RowsBecomeItemsWithWhatCouldNotBeReadCounted) {
     const std::string problems = DescribeTableImportProblems(counts);
     EXPECT_NE(problems.find("Dates that could not be read and were left empty: 1"), std::string::npos);
     EXPECT_NE(problems.find("joined"), std::string::npos);
+}
+
+TEST(TableImport, MappingsAreSavedGivenByHandAndKeptWhenTheFormatChanges) {
+    CTempFolder folder;
+    CAppSettings settings;
+    CInvenarioDoc doc(settings, "EUR", "tester");
+    CTableImportModel model("Album;Artist;Shelf code\nKind of Blue;Miles Davis;J-12\n", doc, folder.File(""),
+                            EDateOrder::DayMonthYear, {}, kToday);
+    EXPECT_EQ(model.Format().separator, ';');
+    EXPECT_EQ(model.Mapping(), (std::vector<int>{kFieldTitle, kFieldAuthor, kIgnoredColumn}));
+    model.SetField(2, kFieldCustom1);
+    ASSERT_TRUE(model.SaveMapping("  Records "));
+    EXPECT_EQ(model.SavedMappingNames(), std::vector<std::string>{"Records"});
+
+    // Read with another separator the table is one column; back again, the hand-made field stays.
+    STableFormat format = model.Format();
+    format.separator = ',';
+    model.SetFormat(format);
+    EXPECT_EQ(model.Table().columns, 1u);
+    format.separator = ';';
+    model.SetFormat(format);
+    EXPECT_EQ(model.Mapping()[2], kFieldCustom1);
+
+    // The saved mapping applied to another file with the same headers in another order.
+    CTableImportModel other("Shelf code,Album\nJ-14,A Love Supreme\n", doc, folder.File(""), EDateOrder::DayMonthYear,
+                            {}, kToday);
+    EXPECT_EQ(other.Mapping(), (std::vector<int>{kIgnoredColumn, kFieldTitle}));
+    ASSERT_TRUE(other.UseSavedMapping("records"));
+    EXPECT_EQ(other.Mapping(), (std::vector<int>{kFieldCustom1, kFieldTitle}));
+    EXPECT_FALSE(other.UseSavedMapping("none such"));
+
+    // By hand, as the command line takes it: a column by header or number, a field by name.
+    std::vector<int> mapping = other.Mapping();
+    std::string error;
+    EXPECT_TRUE(ApplyMappingList("Album=Summary, 1=ignore", other.Table().header, doc, mapping, error));
+    EXPECT_EQ(mapping, (std::vector<int>{kIgnoredColumn, kFieldSummary}));
+    for (const char* wrong : {"Colour=Title", "Album=Colour", "Album"}) {
+        EXPECT_FALSE(ApplyMappingList(wrong, other.Table().header, doc, mapping, error)) << wrong;
+        EXPECT_NE(error, "") << wrong;
+    }
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QPushButton>
 #include <QTabBar>
@@ -20,6 +21,7 @@
 #include "commands/RibbonBar.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
+#include "text/TextHelpers.h"
 #include "view/ReportSampleView.h"
 
 class CImportViewTest : public QObject {
@@ -133,6 +135,73 @@ private slots:
         QCOMPARE(rows, 1);
         QCOMPARE(items.size(), std::size_t{34});
         QVERIFY(frame.Document()->IsModified());
+    }
+
+    // Any spreadsheet: the separator changed by hand, an odd column mapped by hand, the mapping
+    // saved under a name, and the items in the open document.
+    void aTableWithOddColumnsIsMappedByHandAndTheMappingSaved() {
+        CTestCore test(m_home);
+        CMainFrame frame(test.core);
+        QVERIFY(ShowWithSample(frame, m_home, QStringLiteral("table.invx")));
+        test.core.Settings().ImportShowSummary = 0;
+        const std::size_t before = frame.Document()->Items().size();
+        const QString table = m_home.filePath(QStringLiteral("records.txt"));
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Album|Artist|Shelf code|Year\nKind of Blue|Miles Davis|J-12|1959\nA Love Supreme|John Coltrane|J-14|1965\n");
+        file.close();
+
+        QString counts, firstTitle;
+        WhenModalOpens(QStringLiteral("QFileDialog"), [&](QDialog* chooser) {
+            WhenModalOpens(QStringLiteral("TableImportDialog"), [&](QDialog* sheet) {
+                auto* separator = sheet->findChild<QComboBox*>(QStringLiteral("TableSeparator"));
+                QCOMPARE(separator->currentText(), QStringLiteral("Vertical bar ( | )"));  // found from the file
+                // The odd column goes to Custom1, chosen with the keyboard in its field box.
+                auto* field = sheet->findChild<QComboBox*>(QStringLiteral("FieldOfColumn3"));
+                QCOMPARE(field->currentText(), QStringLiteral("(ignore)"));
+                field->setFocus();
+                QTest::keyClick(field, Qt::Key_End);
+                while (field->currentData().toInt() != kFieldCustom1) QTest::keyClick(field, Qt::Key_Up);
+                auto* preview = sheet->findChild<QTreeWidget*>(QStringLiteral("TablePreview"));
+                QCOMPARE(preview->topLevelItemCount(), 2);
+                firstTitle = preview->topLevelItem(0)->text(0);
+                counts = sheet->findChild<QLabel*>(QStringLiteral("TableCounts"))->text();
+                WhenModalOpens(QStringLiteral("QInputDialog"), [](QDialog* ask) {
+                    auto* name = ask->findChild<QLineEdit*>();
+                    name->selectAll();
+                    QTest::keyClicks(name, QStringLiteral("My records"));
+                    QTest::keyClick(name, Qt::Key_Return);
+                });
+                QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("SaveMapping")), Qt::LeftButton);
+                QCOMPARE(sheet->findChild<QComboBox*>(QStringLiteral("SavedMappings"))->currentText(),
+                         QStringLiteral("My records"));
+                QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("ImportTable")), Qt::LeftButton);
+            });
+            qobject_cast<QFileDialog*>(chooser)->selectFile(table);
+            auto* buttons = chooser->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+        });
+        QTabBar* tabs = frame.Ribbon().Tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        auto* button = frame.findChild<QToolButton*>(QStringLiteral("ribbon32919"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(frame.Document()->Items().size(), before + 2);
+        QCOMPARE(firstTitle, QStringLiteral("Kind of Blue"));
+        QCOMPARE(counts, QStringLiteral("Rows: 2, items: 2, rows without a title (skipped): 0."));
+        const CInvenarioRecord& added = *frame.Document()->Items()[before];
+        QCOMPARE(std::string(added.Text(kFieldAuthor)), std::string("Miles Davis"));
+        QCOMPARE(std::string(added.Text(kFieldCustom1)), std::string("J-12"));
+        QCOMPARE(added.GetFieldText(kFieldYear), std::string("1959"));
+        QCOMPARE(frame.Document()->LastImportFilter(), 9);
+        QVERIFY(frame.Document()->History().CanUndo());  // one step of its own
+        QFile saved(QString::fromStdString(WithSlash(test.core.Settings().PathConfigFiles)) +
+                    QStringLiteral("TableMappings.ini"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray mapping = saved.readAll();
+        QVERIFY(mapping.contains("[My records]"));
+        QVERIFY(mapping.contains("Column3=Shelf code"));
+        QVERIFY(mapping.contains("Field3=Custom1"));
     }
 };
 

@@ -115,6 +115,26 @@ std::vector<int> GuessTableMapping(const std::vector<std::string>& header, const
     return mapping;
 }
 
+STableFormat DetectTableFormatFor(std::string_view bytes, const CInvenarioDoc& doc) {
+    STableFormat format = DetectTableFormat(bytes);
+    if (format.header)
+        return format;
+    STableFormat plain = format;
+    plain.header = false;
+    const STable first = ReadTable(DecodeTableText(bytes.substr(0, 64 * 1024), format.encoding), plain, 1);
+    if (first.rows.empty())
+        return format;
+    std::size_t cells = 0, named = 0;
+    for (const std::string& cell : first.rows[0]) {
+        if (TrimBlanks(cell).empty())
+            continue;
+        ++cells;
+        named += GuessFieldOfHeader(cell, doc) != kIgnoredColumn;
+    }
+    format.header = cells > 0 && 2 * named >= cells;
+    return format;
+}
+
 std::optional<int> FieldByName(std::string_view name, const CInvenarioDoc& doc) {
     const std::string wanted = NormalizedHeader(name);
     if (wanted == "ignore" || wanted.empty())

@@ -28,6 +28,10 @@ int GuessFieldOfHeader(std::string_view header, const CInvenarioDoc& doc);
 // second column of people (a second Author, "Additional Authors") goes to the co-author.
 std::vector<int> GuessTableMapping(const std::vector<std::string>& header, const CInvenarioDoc& doc);
 
+// The format DetectTableFormat finds, where a first row of words only is also taken for the
+// header when at least half of its cells name fields as GuessFieldOfHeader knows them.
+STableFormat DetectTableFormatFor(std::string_view bytes, const CInvenarioDoc& doc);
+
 // A field by a name a user gives it (a header of the document, a default header or the file
 // format's attribute name, without regard to case), kIgnoredColumn for "ignore" and nothing for
 // a name of no field.

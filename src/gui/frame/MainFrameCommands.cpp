@@ -29,6 +29,8 @@
 #include "filters/CsvUpdateDialog.h"
 #include "filters/FilterRegistry.h"
 #include "filters/FolderScan.h"
+#include "filters/TableImportCommand.h"
+#include "filters/TableImportDialog.h"
 #include "filters/HtmlExportCommand.h"
 #include "filters/LegacyImportCommand.h"
 #include "filters/MediaImport.h"
@@ -214,6 +216,15 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
         };
         if (UpdateFromTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
                                   m_app.Platform().Today(), review))
+            child->View().ItemsWereChanged();
+    });
+    map.Add(C::ImportTable, [this, child](int) {
+        const auto review = [this](CTableImportModel& model) {
+            CTableImportDialog dialog(model, this);
+            return dialog.exec() == QDialog::Accepted;
+        };
+        if (ImportTableCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
+                               m_app.Platform().Today(), m_app.Platform().DateOrder(), review))
             child->View().ItemsWereChanged();
     });
     map.Add(C::ImportTextCsv, [this, child](int) {

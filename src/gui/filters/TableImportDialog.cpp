@@ -1,0 +1,208 @@
+#include "filters/TableImportDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "catalog/InvenarioDoc.h"
+#include "filters/TableImportCommand.h"
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String(" / ")).replace(QLatin1Char('\n'), QLatin1String(" / "));
+}
+
+const std::pair<char, const char*> kSeparators[] = {{',', "Comma ( , )"}, {';', "Semicolon ( ; )"},
+                                                    {'\t', "Tab"},        {'|', "Vertical bar ( | )"}};
+const std::pair<char, const char*> kQuotes[] = {{'"', "Double quote ( \" )"}, {'\'', "Single quote ( ' )"},
+                                                {'\0', "None"}};
+
+}  // namespace
+
+CTableImportDialog::CTableImportDialog(CTableImportModel& model, QWidget* parent)
+    : QDialog(parent), m_model(model), m_separator(new QComboBox(this)), m_quote(new QComboBox(this)),
+      m_encoding(new QComboBox(this)), m_header(new QCheckBox(tr("The first &row names the columns"), this)),
+      m_mapping(new QTableWidget(this)), m_saved(new QComboBox(this)), m_preview(new QTreeWidget(this)),
+      m_counts(new QLabel(this)) {
+    setObjectName(QStringLiteral("TableImportDialog"));
+    setWindowTitle(tr("Import Table"));
+    m_separator->setObjectName(QStringLiteral("TableSeparator"));
+    m_quote->setObjectName(QStringLiteral("TableQuote"));
+    m_encoding->setObjectName(QStringLiteral("TableEncoding"));
+    m_header->setObjectName(QStringLiteral("TableHeader"));
+    m_mapping->setObjectName(QStringLiteral("TableMapping"));
+    m_saved->setObjectName(QStringLiteral("SavedMappings"));
+    m_preview->setObjectName(QStringLiteral("TablePreview"));
+    m_counts->setObjectName(QStringLiteral("TableCounts"));
+    m_counts->setWordWrap(true);
+    for (const auto& [separator, name] : kSeparators) m_separator->addItem(tr(name), QChar::fromLatin1(separator));
+    for (const auto& [quote, name] : kQuotes) m_quote->addItem(tr(name), QChar::fromLatin1(quote));
+    for (const std::string& encoding : TableEncodings()) m_encoding->addItem(QString::fromStdString(encoding));
+
+    auto* format = new QGroupBox(tr("File"), this);
+    auto* formatLayout = new QFormLayout(format);
+    formatLayout->addRow(tr("&Separator:"), m_separator);
+    formatLayout->addRow(tr("&Quote:"), m_quote);
+    formatLayout->addRow(tr("&Encoding:"), m_encoding);
+    formatLayout->addRow(m_header);
+
+    auto* saved = new QGroupBox(tr("Saved mappings"), this);
+    auto* savedLayout = new QHBoxLayout(saved);
+    auto* use = new QPushButton(tr("&Use"), saved);
+    use->setObjectName(QStringLiteral("UseMapping"));
+    auto* save = new QPushButton(tr("Sa&ve Mapping..."), saved);
+    save->setObjectName(QStringLiteral("SaveMapping"));
+    savedLayout->addWidget(m_saved, 1);
+    savedLayout->addWidget(use);
+    savedLayout->addWidget(save);
+
+    m_mapping->setColumnCount(3);
+    m_mapping->setHorizontalHeaderLabels({tr("Column"), tr("First values"), tr("Field")});
+    m_mapping->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_mapping->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_mapping->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_mapping->verticalHeader()->hide();
+    m_mapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_preview->setRootIsDecorated(false);
+
+    auto* mappingLabel = new QLabel(tr("&Columns of the file and the fields they go to:"), this);
+    mappingLabel->setBuddy(m_mapping);
+    auto* previewLabel = new QLabel(tr("&Preview of the first items:"), this);
+    previewLabel->setBuddy(m_preview);
+    auto* top = new QHBoxLayout;
+    top->addWidget(format);
+    top->addWidget(saved, 1, Qt::AlignTop);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    QPushButton* import = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
+    import->setObjectName(QStringLiteral("ImportTable"));
+    import->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(mappingLabel);
+    layout->addWidget(m_mapping, 2);
+    layout->addWidget(previewLabel);
+    layout->addWidget(m_preview, 2);
+    layout->addWidget(m_counts);
+    layout->addWidget(buttons);
+    resize(900, 640);
+
+    for (QComboBox* box : {m_separator, m_quote, m_encoding})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { FormatChanged(); });
+    connect(m_header, &QCheckBox::toggled, this, [this] { FormatChanged(); });
+    connect(use, &QPushButton::clicked, this, [this] {
+        if (m_model.UseSavedMapping(m_saved->currentText().toStdString())) {
+            FillMapping();
+            FillPreview();
+        }
+    });
+    connect(save, &QPushButton::clicked, this, [this] { SaveMapping(); });
+    FillFormat();
+    FillMapping();
+    FillPreview();
+}
+
+void CTableImportDialog::FillFormat() {
+    m_filling = true;
+    const STableFormat& format = m_model.Format();
+    m_separator->setCurrentIndex(std::max(0, m_separator->findData(QChar::fromLatin1(format.separator))));
+    m_quote->setCurrentIndex(std::max(0, m_quote->findData(QChar::fromLatin1(format.quote))));
+    m_encoding->setCurrentText(QString::fromStdString(format.encoding));
+    m_header->setChecked(format.header);
+    m_saved->clear();
+    for (const std::string& name : m_model.SavedMappingNames()) m_saved->addItem(QString::fromStdString(name));
+    m_filling = false;
+}
+
+void CTableImportDialog::FormatChanged() {
+    if (m_filling)
+        return;
+    STableFormat format = m_model.Format();
+    format.separator = m_separator->currentData().toChar().toLatin1();
+    format.quote = m_quote->currentData().toChar().toLatin1();
+    format.encoding = m_encoding->currentText().toStdString();
+    format.header = m_header->isChecked();
+    m_model.SetFormat(format);
+    FillMapping();
+    FillPreview();
+}
+
+void CTableImportDialog::FillMapping() {
+    const auto& headers = m_model.Document().Headers();
+    m_mapping->setRowCount(static_cast<int>(m_model.Table().columns));
+    for (std::size_t column = 0; column < m_model.Table().columns; ++column) {
+        const int row = static_cast<int>(column);
+        m_mapping->setItem(row, 0, new QTableWidgetItem(Q(m_model.ColumnName(column))));
+        m_mapping->setItem(row, 1, new QTableWidgetItem(Q(m_model.FirstValues(column))));
+        auto* field = new QComboBox(m_mapping);
+        field->setObjectName(QStringLiteral("FieldOfColumn%1").arg(column + 1));
+        field->addItem(tr("(ignore)"), kIgnoredColumn);
+        for (int f = 0; f < kFieldCount; ++f)
+            if (f != kFieldLendState)  // the lend state follows from the lend dates
+                field->addItem(Q(headers[static_cast<std::size_t>(f)]), f);
+        field->setCurrentIndex(std::max(0, field->findData(m_model.Mapping()[column])));
+        connect(field, &QComboBox::currentIndexChanged, this, [this, field, column] {
+            m_model.SetField(column, field->currentData().toInt());
+            FillPreview();
+        });
+        m_mapping->setCellWidget(row, 2, field);
+    }
+}
+
+void CTableImportDialog::FillPreview() {
+    const STablePreview preview = m_model.Preview();
+    std::vector<int> shown;
+    for (int field = 0; field < kFieldCount; ++field)
+        if (std::find(m_model.Mapping().begin(), m_model.Mapping().end(), field) != m_model.Mapping().end())
+            shown.push_back(field);
+    QStringList labels;
+    for (const int field : shown) labels << Q(m_model.Document().Headers()[static_cast<std::size_t>(field)]);
+    m_preview->clear();
+    m_preview->setColumnCount(std::max<int>(1, static_cast<int>(labels.size())));
+    m_preview->setHeaderLabels(labels);
+    for (const auto& item : preview.items) {
+        auto* row = new QTreeWidgetItem(m_preview);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            row->setText(static_cast<int>(i), Q(item[static_cast<std::size_t>(shown[i])]));
+    }
+    const STableImportCounts& counts = preview.counts;
+    QString text = tr("Rows: %1, items: %2, rows without a title (skipped): %3.")
+                       .arg(counts.rows)
+                       .arg(counts.items)
+                       .arg(counts.emptyTitles);
+    STableImportCounts problems = counts;
+    problems.emptyTitles = 0;  // said above
+    const std::string more = DescribeTableImportProblems(problems);
+    if (!more.empty())
+        text += QLatin1Char('\n') + QString::fromStdString(more).trimmed();
+    m_counts->setText(text);
+}
+
+void CTableImportDialog::SaveMapping() {
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Save Mapping"), tr("&Name of the mapping:"), QLineEdit::Normal,
+                                               m_saved->currentText(), &ok);
+    if (!ok || name.trimmed().isEmpty())
+        return;
+    if (!m_model.SaveMapping(name.toStdString())) {
+        QMessageBox::warning(this, windowTitle(), tr("The mapping could not be saved under \"%1\".").arg(name));
+        return;
+    }
+    FillFormat();
+    m_saved->setCurrentText(name.trimmed());
+}
