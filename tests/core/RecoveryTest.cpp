@@ -66,9 +66,12 @@ struct Recovery : ::testing::Test {
         return doc;
     }
 
-    // Ticks until the keeper is idle again, the clock standing still.
+    // Ticks until the keeper is idle again, its clock standing still (the worker may take a while
+    // on a loaded machine: a minute of real time at the most).
     static void RunCopy(CRecoveryKeeper& keeper, Clock::time_point now, std::time_t wall = 1000) {
-        for (int i = 0; i < 100000 && keeper.Tick(now, wall) == 0ms; ++i) std::this_thread::yield();
+        const auto giveUp = std::chrono::steady_clock::now() + 60s;
+        while (keeper.Tick(now, wall) == 0ms && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(100us);
     }
 
     std::string RecoveryFolder() const { return CRecoveryEntry::FolderIn(folder.File("state")); }
