@@ -225,7 +225,7 @@ bool CTableRowConverter::Convert(const std::vector<std::string>& row, std::array
                     ++counts.badNumbers;
                 break;
             case EFieldKind::Rating:
-                if (const auto rating = ReadTableNumber(cell); rating && *rating >= 0)
+                if (const auto rating = ReadTableNumber(cell); rating && *rating >= 0 && *rating <= 1000)
                     put(field, std::to_string(std::clamp<long long>(std::llround(*rating / m_ratingScale[column]), 0, 5)));
                 else
                     ++counts.badNumbers;
@@ -235,15 +235,15 @@ bool CTableRowConverter::Convert(const std::vector<std::string>& row, std::array
                                                 [&](const std::string& name) { return EqualsFoldingCase(name, cell); });
                 if (named != m_options.iconNames.end())
                     put(field, std::to_string(named - m_options.iconNames.begin()));
-                else if (const auto number = ReadTableNumber(cell))
+                else if (const auto number = ReadTableNumber(cell); number && *number >= 0 && *number < 1000)
                     put(field, std::to_string(static_cast<long long>(*number)));
                 else
                     ++counts.badNumbers;
                 break;
             }
             case EFieldKind::LendState:
-                if (const auto number = ReadTableNumber(cell))
-                    put(field, std::to_string(std::clamp<long long>(std::llround(*number), 0, 3)));
+                if (const auto number = ReadTableNumber(cell); number && *number >= 0 && *number <= 3)
+                    put(field, std::to_string(std::llround(*number)));
                 else
                     ++counts.badNumbers;
                 break;
