@@ -125,7 +125,7 @@ STableFormat DetectTableFormatFor(std::string_view bytes, const CInvenarioDoc& d
     if (first.rows.empty())
         return format;
     std::size_t cells = 0, named = 0;
-    for (const std::string& cell : first.rows[0]) {
+    for (const std::string_view cell : first.rows[0]) {
         if (TrimBlanks(cell).empty())
             continue;
         ++cells;
@@ -154,7 +154,8 @@ const std::string& FieldKey(int field) {
 }
 
 CTableRowConverter::CTableRowConverter(const STable& table, const STableImportOptions& options)
-    : m_options(options), m_ratingScale(options.mapping.size(), 1.0) {
+    : m_options(options), m_todayText(options.today.IsValid() ? options.today.DateText() : std::string()),
+      m_ratingScale(options.mapping.size(), 1.0) {
     std::vector<int> uses(kFieldCount, 0);
     for (std::size_t column = 0; column < options.mapping.size(); ++column) {
         const int field = options.mapping[column];
@@ -166,28 +167,30 @@ CTableRowConverter::CTableRowConverter(const STable& table, const STableImportOp
     }
 }
 
-bool CTableRowConverter::Convert(const std::vector<std::string>& row, std::array<std::string, kFieldCount>& texts,
+bool CTableRowConverter::Convert(TableRow row, std::array<std::string, kFieldCount>& texts,
                                  STableImportCounts& counts) const {
     for (std::string& text : texts) text.clear();
-    texts[kFieldIcon] = "5";
-    texts[kFieldQuantity] = "1";
-    texts[kFieldDate] = m_options.today.IsValid() ? m_options.today.DateText() : std::string();
+    texts[kFieldIcon].push_back('5');
+    texts[kFieldQuantity].push_back('1');
+    texts[kFieldDate].append(m_todayText);
     std::array<bool, kFieldCount> given{};
-    const auto put = [&](int field, std::string value) {
+    const auto put = [&](int field, std::string_view value) {
         std::string& text = texts[static_cast<std::size_t>(field)];
         if (value.empty())
             return;
-        if (given[static_cast<std::size_t>(field)] && FieldKind(field) == EFieldKind::Text)
-            text += "; " + value;  // two columns in one field
-        else
-            text = std::move(value);
+        if (given[static_cast<std::size_t>(field)] && FieldKind(field) == EFieldKind::Text) {
+            text += "; ";  // two columns in one field
+            text += value;
+        } else {
+            text.assign(value);
+        }
         given[static_cast<std::size_t>(field)] = true;
     };
     for (std::size_t column = 0; column < m_options.mapping.size() && column < row.size(); ++column) {
         const int field = m_options.mapping[column];
         if (field < 0 || field >= kFieldCount)
             continue;
-        const std::string cell = ReadTableText(row[column]);
+        const std::string_view cell = TableCellText(row[column]);
         if (cell.empty())
             continue;
         switch (FieldKind(field)) {

@@ -64,12 +64,12 @@ class CTableRowConverter {
 public:
     CTableRowConverter(const STable& table, const STableImportOptions& options);
     // False (counted) for a row whose title is empty: a blank line of a spreadsheet, a total.
-    bool Convert(const std::vector<std::string>& row, std::array<std::string, kFieldCount>& texts,
-                 STableImportCounts& counts) const;
+    bool Convert(TableRow row, std::array<std::string, kFieldCount>& texts, STableImportCounts& counts) const;
     bool Joined() const { return m_joined; }
 
 private:
     const STableImportOptions& m_options;
+    std::string m_todayText;
     std::vector<double> m_ratingScale;  // per column: what one star is worth
     bool m_joined = false;
 };

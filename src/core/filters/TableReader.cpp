@@ -34,52 +34,63 @@ std::string CleanUtf8(std::string_view text) {
     return out;
 }
 
-// Reads one row from `at`: its cells, and `at` moved past its line end.
-void ReadRow(std::string_view text, std::size_t& at, const STableFormat& format, std::vector<std::string>& cells) {
+// Reads one row from `at` into `cells` (views into the text, or into `rebuilt` for a cell that
+// quotes made other than the text), and `at` moved past its line end.
+void ReadRow(std::string_view text, std::size_t& at, const STableFormat& format, std::vector<std::string_view>& cells,
+             std::deque<std::string>& rebuilt) {
     cells.clear();
-    cells.emplace_back();
-    bool cellStart = true;
-    while (at < text.size()) {
-        const char c = text[at];
-        if (cellStart && format.quote != '\0' && c == format.quote) {
+    const auto isBreak = [&](char c) { return c == '\n' || c == '\r' || c == format.separator; };
+    for (;;) {
+        if (format.quote != '\0' && at < text.size() && text[at] == format.quote) {
             // A quoted cell, to the quote that is not doubled; what follows it up to the next
-            // separator belongs to the cell too (as spreadsheets read `"a"b`).
-            ++at;
+            // separator belongs to the cell too (as spreadsheets read `"a"b`). A cell without
+            // doubled quotes and nothing after them is a view of the text itself.
+            const std::size_t start = ++at;
+            std::string* built = nullptr;
+            std::string_view plain;
             for (;;) {
-                const std::size_t quote = text.find(format.quote, at);
-                if (quote == std::string_view::npos) {
-                    cells.back().append(text.substr(at));
-                    at = text.size();
-                    break;
-                }
-                cells.back().append(text.substr(at, quote - at));
-                at = quote + 1;
-                if (at < text.size() && text[at] == format.quote) {
-                    cells.back() += format.quote;
-                    ++at;
+                const std::size_t quote = std::min(text.find(format.quote, at), text.size());
+                if (quote + 1 < text.size() && text[quote + 1] == format.quote) {
+                    if (!built)
+                        built = &rebuilt.emplace_back(text.substr(start, quote - start));
+                    else
+                        built->append(text.substr(at, quote - at));
+                    *built += format.quote;
+                    at = quote + 2;
                     continue;
                 }
+                if (built)
+                    built->append(text.substr(at, quote - at));
+                else
+                    plain = text.substr(start, quote - start);
+                at = std::min(quote + 1, text.size());
                 break;
             }
-            cellStart = false;
-            continue;
+            const std::size_t tail = at;
+            while (at < text.size() && !isBreak(text[at])) ++at;
+            if (at > tail) {
+                if (!built)
+                    built = &rebuilt.emplace_back(plain);
+                built->append(text.substr(tail, at - tail));
+            }
+            cells.push_back(built ? std::string_view(*built) : plain);
+        } else {
+            const std::size_t start = at;
+            while (at < text.size() && !isBreak(text[at])) ++at;
+            cells.push_back(text.substr(start, at - start));
         }
-        cellStart = false;
-        if (c == '\n' || c == '\r') {
-            at += c == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+        if (at == text.size())
             return;
-        }
-        ++at;
-        if (c == format.separator) {
-            cells.emplace_back();
-            cellStart = true;
+        const char c = text[at++];
+        if (c == format.separator)
             continue;
-        }
-        cells.back() += c;
+        if (c == '\r' && at < text.size() && text[at] == '\n')
+            ++at;
+        return;
     }
 }
 
-bool IsBlankRow(const std::vector<std::string>& cells) {
+bool IsBlankRow(const std::vector<std::string_view>& cells) {
     return cells.size() == 1 && TrimBlanks(cells[0]).empty();
 }
 
@@ -185,8 +196,8 @@ STableFormat DetectTableFormat(std::string_view bytes) {
                                    kSampleLines);
     if (first.rows.empty())
         return format;
-    const auto& top = first.rows.front();
-    const bool names = std::all_of(top.begin(), top.end(), [](const std::string& cell) {
+    const TableRow top = first.rows.front();
+    const bool names = std::all_of(top.begin(), top.end(), [](std::string_view cell) {
         return !TrimBlanks(cell).empty() && !IsNumberCell(TrimBlanks(cell));
     });
     bool itemLike = first.rows.size() == 1;
@@ -199,22 +210,30 @@ STableFormat DetectTableFormat(std::string_view bytes) {
     return format;
 }
 
-STable ReadTable(std::string_view text, const STableFormat& format, std::size_t maxRows) {
+STable ReadTable(std::string text, const STableFormat& format, std::size_t maxRows) {
+    auto storage = std::make_shared<STable::SStorage>();
+    storage->text = std::move(text);
+    const std::string_view all = storage->text;
     STable table;
-    std::vector<std::string> cells;
+    std::vector<std::string_view> cells;
+    std::vector<std::pair<std::size_t, std::size_t>> places;  // each row's first cell and count
     std::size_t at = 0;
     bool headerDue = format.header;
-    while (at < text.size() && table.rows.size() < maxRows) {
-        ReadRow(text, at, format, cells);
+    while (at < all.size() && places.size() < maxRows) {
+        ReadRow(all, at, format, cells, storage->rebuilt);
         if (IsBlankRow(cells))
             continue;
         table.columns = std::max(table.columns, cells.size());
         if (headerDue) {
-            table.header = cells;
+            table.header.assign(cells.begin(), cells.end());
             headerDue = false;
         } else {
-            table.rows.push_back(cells);
+            places.emplace_back(storage->cells.size(), cells.size());
+            storage->cells.insert(storage->cells.end(), cells.begin(), cells.end());
         }
     }
+    table.rows.reserve(places.size());
+    for (const auto& [first, count] : places) table.rows.emplace_back(storage->cells.data() + first, count);
+    table.storage = std::move(storage);
     return table;
 }

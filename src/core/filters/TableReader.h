@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,10 +32,20 @@ std::string DecodeTableText(std::string_view bytes, const std::string& encoding)
 
 // A table: its header (empty without one) and its rows of cells, blank lines skipped. Quoted
 // cells may hold separators, doubled quotes and line breaks; a quote left open ends at the end
-// of the text. `maxRows` bounds the rows read (a preview).
+// of the text. `maxRows` bounds the rows read (a preview). The cells are views into the table's
+// own storage (the text, and the cells that quotes made other than the text), shared by its
+// copies, so a table of a million cells is not a million strings.
+using TableRow = std::span<const std::string_view>;
 struct STable {
     std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows;
+    std::vector<TableRow> rows;
     std::size_t columns = 0;  // the most cells of any row, the header included
+
+    struct SStorage {
+        std::string text;
+        std::deque<std::string> rebuilt;
+        std::vector<std::string_view> cells;
+    };
+    std::shared_ptr<const SStorage> storage;
 };
-STable ReadTable(std::string_view text, const STableFormat& format, std::size_t maxRows = static_cast<std::size_t>(-1));
+STable ReadTable(std::string text, const STableFormat& format, std::size_t maxRows = static_cast<std::size_t>(-1));

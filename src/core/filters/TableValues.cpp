@@ -51,6 +51,16 @@ std::optional<CDateTime> MakeDate(int year, int month, int day) {
     return date.IsValid() ? std::optional(date) : std::nullopt;
 }
 
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view TrimmedView(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
 // The Excel text form `="..."`, as some exports keep leading zeros.
 std::string_view Unwrapped(std::string_view cell) {
     if (cell.size() >= 3 && cell.substr(0, 2) == "=\"" && cell.back() == '"')
@@ -60,15 +70,15 @@ std::string_view Unwrapped(std::string_view cell) {
 
 }  // namespace
 
-std::string ReadTableText(std::string_view cell) {
-    return TrimBlanks(Unwrapped(TrimBlanks(cell)));
+std::string_view TableCellText(std::string_view cell) {
+    return TrimmedView(Unwrapped(TrimmedView(cell)));
 }
 
 std::optional<CDateTime> ReadTableDate(std::string_view cell, EDateOrder order) {
-    std::string text = ReadTableText(cell);
+    std::string_view text = TableCellText(cell);
     // A time after the date ("T10:00:00", " 10:00") is dropped.
-    if (const std::size_t time = text.find_first_of("T "); time != std::string::npos && time >= 4)
-        text.resize(time);
+    if (const std::size_t time = text.find_first_of("T "); time != std::string_view::npos && time >= 4)
+        text = text.substr(0, time);
     SDigitRuns runs;
     if (!SplitDigitRuns(text, runs))
         return std::nullopt;
@@ -87,7 +97,7 @@ std::optional<CDateTime> ReadTableDate(std::string_view cell, EDateOrder order) 
 }
 
 std::optional<int> ReadTableYear(std::string_view cell, EDateOrder order) {
-    const std::string text = ReadTableText(cell);
+    const std::string_view text = TableCellText(cell);
     if (text.size() == 4 && std::all_of(text.begin(), text.end(), IsDigit))
         return ToInt(text);
     if (const std::optional<CDateTime> date = ReadTableDate(text, order))
@@ -96,7 +106,7 @@ std::optional<int> ReadTableYear(std::string_view cell, EDateOrder order) {
 }
 
 std::optional<double> ReadTableNumber(std::string_view cell) {
-    const std::string text = ReadTableText(cell);
+    const std::string_view text = TableCellText(cell);
     // Currency signs, letters and blanks around the number go ("$12.50", "12.50 EUR", "12,50 €").
     std::string kept;
     for (const char c : text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/DateTime.h"
@@ -19,4 +20,7 @@ std::optional<double> ReadTableNumber(std::string_view cell);
 // A length: "1:30:00", "1:30" (hours and minutes), "90" or "90 min" (minutes), "1h 30m", "2 h".
 std::optional<CDateTime> ReadTableLength(std::string_view cell);
 // A text cell: blanks around it dropped, the Excel text form `="..."` unwrapped.
-std::string ReadTableText(std::string_view cell);
+std::string_view TableCellText(std::string_view cell);
+inline std::string ReadTableText(std::string_view cell) {
+    return std::string(TableCellText(cell));
+}
