@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "TestSupport.h"
@@ -211,5 +212,58 @@ TEST(TableImport, MappingsAreSavedGivenByHandAndKeptWhenTheFormatChanges) {
     for (const char* wrong : {"Colour=Title", "Album=Colour", "Album"}) {
         EXPECT_FALSE(ApplyMappingList(wrong, other.Table().header, doc, mapping, error)) << wrong;
         EXPECT_NE(error, "") << wrong;
+    }
+}
+
+// The mappings shipped for the exports of common web catalogues, each on a small export of its
+// shape (tests/data/tables/).
+TEST(TableImport, TheShippedMappingsReadTheWebCataloguesExports) {
+    CTempFolder folder;
+    std::filesystem::copy_file(INVENARIO_SOURCE_DIR "/resources/config/TableMappingsShipped.ini",
+                               folder.File("TableMappingsShipped.ini"));
+    CAppSettings settings;
+    CInvenarioDoc doc(settings, "EUR", "tester");
+    const struct {
+        const char* mapping;
+        const char* file;
+        std::size_t items;
+        std::vector<std::pair<int, std::string>> first;  // fields of the first item
+    } cases[] = {
+        {"Goodreads", "goodreads.csv", 2,
+         {{kFieldTitle, "The Hunger Games (The Hunger Games, #1)"}, {kFieldAuthor, "Suzanne Collins"},
+          {kFieldReference, "9780439023481"}, {kFieldRating, "4"}, {kFieldBrand, "Scholastic Press"},
+          {kFieldFormat1, "Hardcover"}, {kFieldChapters, "374"}, {kFieldYear, "2008"}, {kFieldDate, "2023/01/02"},
+          {kFieldType, "dystopia, ya"}, {kFieldCustom1, "read"}, {kFieldSummary, "Gripping.; Lent to Sam"}}},
+        {"LibraryThing", "librarything.tsv", 1,
+         {{kFieldTitle, "On the Road"}, {kFieldAuthor, "Kerouac, Jack"}, {kFieldCoauthor, "Charters, Ann"},
+          {kFieldYear, "2007"}, {kFieldRating, "5"}, {kFieldChapters, "864"}, {kFieldDate, "2012/03/04"},
+          {kFieldQuantity, "2"}, {kFieldLendedTo, "Kenji Sato"}, {kFieldLendedOn, "2026/12/01"},
+          {kFieldReturnOn, "2026/12/20"}, {kFieldLength, "00:00:00"}}},
+        {"Discogs", "discogs.csv", 2,
+         {{kFieldReference, "CL 1355"}, {kFieldAuthor, "Miles Davis"}, {kFieldTitle, "Kind of Blue"},
+          {kFieldBrand, "Columbia"}, {kFieldFormat1, "LP, Album, Mono"}, {kFieldRating, "5"}, {kFieldYear, "1959"},
+          {kFieldType, "Jazz"}, {kFieldDate, "2024/05/01"}, {kFieldFormat2, "Very Good Plus (VG+)"},
+          {kFieldSummary, "Signed, sleeve worn"}}},
+        {"Libib", "libib.csv", 2,
+         {{kFieldTitle, "Dune"}, {kFieldAuthor, "Frank Herbert"}, {kFieldReference, "9780441013593"},
+          {kFieldYear, "2005"}, {kFieldCustom1, "Shelf A"}, {kFieldValue, "9.99"}, {kFieldChapters, "896"},
+          {kFieldRating, "5"}, {kFieldDate, "2023/11/20"}, {kFieldFormat1, "book"},
+          {kFieldSummary, "A desert planet.; First edition copy; Great"}}},
+    };
+    for (const auto& c : cases) {
+        CTableImportModel model(ReadBytes(std::string(INVENARIO_TEST_DATA "/tables/") + c.file), doc, folder.File(""),
+                                EDateOrder::MonthDayYear, {}, kToday);
+        ASSERT_TRUE(model.UseSavedMapping(c.mapping)) << c.mapping;
+        const STablePreview preview = model.Preview();
+        EXPECT_EQ(preview.counts.items, c.items) << c.mapping;
+        ASSERT_FALSE(preview.items.empty()) << c.mapping;
+        for (const auto& [field, text] : c.first) {
+            // As the item holds it once added.
+            std::array<std::string_view, kFieldCount> views;
+            for (std::size_t f = 0; f < views.size(); ++f) views[f] = preview.items[0][f];
+            EXPECT_EQ(CreateRecordFromFieldTexts(views, kToday).GetFieldText(field), text)
+                << c.mapping << " field " << field;
+        }
+        EXPECT_EQ(preview.counts.badDates + preview.counts.badNumbers, 0u) << c.mapping;
     }
 }
