@@ -35,7 +35,7 @@ void PrintMapping(const STable& table, const std::vector<int>& mapping, const CI
         const std::string header = column < table.header.size() ? table.header[column] : "";
         const int field = column < mapping.size() ? mapping[column] : kIgnoredColumn;
         std::printf("  %zu \"%s\" -> %s\n", column + 1, header.c_str(),
-                    field == kIgnoredColumn ? "(ignored)" : doc.Headers()[static_cast<std::size_t>(field)].c_str());
+                    field == kIgnoredColumn ? "(ignore)" : doc.Headers()[static_cast<std::size_t>(field)].c_str());
     }
 }
 
@@ -50,7 +50,10 @@ void PrintPreview(const STablePreview& preview, const std::vector<int>& mapping,
         for (const int field : shown) {
             if (!line.empty())
                 line += " | ";
-            line += doc.Headers()[static_cast<std::size_t>(field)] + ": " + item[static_cast<std::size_t>(field)];
+            std::string value = item[static_cast<std::size_t>(field)];
+            for (std::size_t at = value.find_first_of("\r\n"); at != std::string::npos; at = value.find_first_of("\r\n", at))
+                value.replace(at, value[at] == '\r' && at + 1 < value.size() && value[at + 1] == '\n' ? 2 : 1, " / ");
+            line += doc.Headers()[static_cast<std::size_t>(field)] + ": " + value;
         }
         std::printf("  %s\n", line.c_str());
     }
@@ -147,6 +150,10 @@ int RunImportTable(const std::vector<std::string>& arguments) {
         std::printf("%zu items from %zu rows\n", preview.counts.items, preview.counts.rows);
         std::fputs(DescribeTableImportProblems(preview.counts).c_str(), stdout);
         return 0;
+    }
+    if (PreviewTableImport(table, options, 0).counts.items == 0) {
+        std::fprintf(stderr, "invenario-cli: %s holds no row with a title; nothing was written\n", in.c_str());
+        return kExitFailure;
     }
     CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
     grid.ApplyDocumentHeaders();

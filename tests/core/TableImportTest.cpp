@@ -168,6 +168,14 @@ TEST(TableImport, RowsBecomeItemsWithWhatCouldNotBeReadCounted) {
     const CInvenarioRecord& momo = *doc.Items()[1];
     EXPECT_EQ(momo.GetFieldText(kFieldYear), "0");  // left empty, not guessed
     EXPECT_EQ(momo.GetFieldText(kFieldRating), "5");
+    // A header that names its scale holds whatever the values are.
+    const STable named = ReadTable("Title,Stars (of 10)\nA,4\nB,10\n", DetectTableFormat("Title,Stars (of 10)\n1,2\n"));
+    STableImportOptions byHeader;
+    byHeader.mapping = {kFieldTitle, kFieldRating};
+    const STablePreview scaled = PreviewTableImport(named, byHeader);
+    ASSERT_EQ(scaled.items.size(), 2u);
+    EXPECT_EQ(scaled.items[0][kFieldRating], "2");
+    EXPECT_EQ(scaled.items[1][kFieldRating], "5");
     EXPECT_EQ(momo.GetFieldText(kFieldDate), "2027/01/04");  // its date could not be read: the day it came in
     EXPECT_TRUE(doc.IsModified());
     const std::string problems = DescribeTableImportProblems(counts);

@@ -73,8 +73,18 @@ bool IsPeopleField(int field) {
     return field == kFieldAuthor || field == kFieldCoauthor;
 }
 
-// The largest value of a rating column: 5 or less are stars already, 10 or 100 are other scales.
+// What one star is worth in a rating column: the scale its header names ("Stars (of 10)",
+// "Score /100"), else the one its largest value shows (5 or less are stars already).
 double RatingScale(const STable& table, std::size_t column) {
+    if (column < table.header.size()) {
+        std::string header = NormalizedHeader(table.header[column]);
+        if (header.ends_with("100") || header.find("of100") != std::string::npos)
+            return 20.0;
+        if (header.ends_with("10") || header.find("of10") != std::string::npos)
+            return 2.0;
+        if (header.ends_with("5") || header.find("of5") != std::string::npos)
+            return 1.0;
+    }
     double largest = 0;
     for (const auto& row : table.rows)
         if (column < row.size())

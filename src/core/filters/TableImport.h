@@ -59,7 +59,8 @@ struct STableImportCounts {
 };
 
 // Turns the rows of a table into the 24 field texts of its items by a mapping. Ratings are
-// scaled to 0-5 stars by the largest rating of the column (a 10-point or 100-point scale).
+// scaled to 0-5 stars by the scale the column's header names ("My Stars (of 10)", "Score /100"),
+// else by the column's largest rating (over 5: a 10-point scale, over 10: a 100-point one).
 class CTableRowConverter {
 public:
     CTableRowConverter(const STable& table, const STableImportOptions& options);

@@ -102,7 +102,10 @@ bool ImportTableCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui, 
     CInvenarioDoc& doc = grid.Document();
     if (!StartFilterCommand(doc, kTableImportFilter, settings, ui))
         return false;
-    const std::optional<std::string> path = ui.ChooseFileToOpen(LoadString(60087), LoadString(60088), settings.PathConfigFiles);
+    // The chooser starts beside the catalogue (a catalogue never saved: the configuration folder).
+    const std::string folder = CatalogueFolder(doc);
+    const std::optional<std::string> path =
+        ui.ChooseFileToOpen(LoadString(60087), LoadString(60088), folder.empty() ? settings.PathConfigFiles : folder);
     if (!path)
         return false;
     std::optional<std::string> bytes = ReadTextFileForImport(*path, ui);

@@ -1,5 +1,7 @@
 #include "metadata/CompoundFile.h"
 
+#include "metadata/GsfLibrary.h"
+
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -8,28 +10,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-// libgsf reports damaged files through GLib's log (and assertions of its own); the readers fail
-// quietly instead.
-void PrepareLibrary() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        gsf_init();
-        const auto silent = [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {};
-        // Parts of the library log without a domain of their own, and its objects' checks
-        // under GLib's: none of it belongs in the program's output.
-        for (const char* domain : {"libgsf", "libgsf:msole", "libgsf:utils", static_cast<const char*>(nullptr),
-                                   "GLib-GObject"})
-            g_log_set_handler(domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK & ~G_LOG_LEVEL_ERROR), silent, nullptr);
-    });
-}
-
-}  // namespace
 
 struct CCompoundFile::SHandles {
     GsfInfile* storage = nullptr;
@@ -58,7 +41,7 @@ std::unique_ptr<CCompoundFile> CCompoundFile::FromInput(GsfInput* input) {
 }
 
 std::unique_ptr<CCompoundFile> CCompoundFile::Open(const std::string& path) {
-    PrepareLibrary();
+    PrepareGsfLibrary();
     // Opened here, read-only and without touching the access time where allowed, then handed over.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOATIME);
     if (fd < 0 && errno == EPERM)
@@ -82,7 +65,7 @@ std::unique_ptr<CCompoundFile> CCompoundFile::Open(const std::string& path) {
 }
 
 std::unique_ptr<CCompoundFile> CCompoundFile::OpenMemory(std::string_view bytes) {
-    PrepareLibrary();
+    PrepareGsfLibrary();
     return FromInput(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
                                           static_cast<gsf_off_t>(bytes.size()), FALSE));
 }

@@ -15,6 +15,9 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 #include "catalog/InvenarioDoc.h"
 #include "filters/TableImportCommand.h"
@@ -29,6 +32,21 @@ const std::pair<char, const char*> kSeparators[] = {{',', "Comma ( , )"}, {';', 
                                                     {'\t', "Tab"},        {'|', "Vertical bar ( | )"}};
 const std::pair<char, const char*> kQuotes[] = {{'"', "Double quote ( \" )"}, {'\'', "Single quote ( ' )"},
                                                 {'\0', "None"}};
+
+// A column's field box: the wheel scrolls the list of columns unless the box has the focus, so
+// scrolling through a long file's columns never changes their fields.
+class CFieldBox : public QComboBox {
+public:
+    explicit CFieldBox(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        if (hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
 
 }  // namespace
 
@@ -77,6 +95,9 @@ CTableImportDialog::CTableImportDialog(CTableImportModel& model, QWidget* parent
     m_mapping->verticalHeader()->hide();
     m_mapping->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_preview->setRootIsDecorated(false);
+    m_preview->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_preview->header()->setStretchLastSection(true);
+    m_saved->setPlaceholderText(tr("(choose a saved mapping)"));
 
     auto* mappingLabel = new QLabel(tr("&Columns of the file and the fields they go to:"), this);
     mappingLabel->setBuddy(m_mapping);
@@ -86,9 +107,9 @@ CTableImportDialog::CTableImportDialog(CTableImportModel& model, QWidget* parent
     top->addWidget(format);
     top->addWidget(saved, 1, Qt::AlignTop);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    QPushButton* import = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
-    import->setObjectName(QStringLiteral("ImportTable"));
-    import->setDefault(true);
+    m_import = buttons->addButton(tr("&Import"), QDialogButtonBox::AcceptRole);
+    m_import->setObjectName(QStringLiteral("ImportTable"));
+    m_import->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -126,6 +147,7 @@ void CTableImportDialog::FillFormat() {
     m_header->setChecked(format.header);
     m_saved->clear();
     for (const std::string& name : m_model.SavedMappingNames()) m_saved->addItem(QString::fromStdString(name));
+    m_saved->setCurrentIndex(-1);  // none is in use until the user chooses one
     m_filling = false;
 }
 
@@ -149,7 +171,7 @@ void CTableImportDialog::FillMapping() {
         const int row = static_cast<int>(column);
         m_mapping->setItem(row, 0, new QTableWidgetItem(Q(m_model.ColumnName(column))));
         m_mapping->setItem(row, 1, new QTableWidgetItem(Q(m_model.FirstValues(column))));
-        auto* field = new QComboBox(m_mapping);
+        auto* field = new CFieldBox(m_mapping);
         field->setObjectName(QStringLiteral("FieldOfColumn%1").arg(column + 1));
         field->addItem(tr("(ignore)"), kIgnoredColumn);
         for (int f = 0; f < kFieldCount; ++f)
@@ -191,6 +213,11 @@ void CTableImportDialog::FillPreview() {
     if (!more.empty())
         text += QLatin1Char('\n') + QString::fromStdString(more).trimmed();
     m_counts->setText(text);
+    m_import->setEnabled(counts.items > 0);  // nothing to import: the format or the mapping is wrong
+    for (int column = 0; column < m_preview->columnCount() - 1; ++column) {
+        m_preview->resizeColumnToContents(column);
+        m_preview->setColumnWidth(column, std::min(m_preview->columnWidth(column), 240));
+    }
 }
 
 void CTableImportDialog::SaveMapping() {
@@ -198,6 +225,13 @@ void CTableImportDialog::SaveMapping() {
     const QString name = QInputDialog::getText(this, tr("Save Mapping"), tr("&Name of the mapping:"), QLineEdit::Normal,
                                                m_saved->currentText(), &ok);
     if (!ok || name.trimmed().isEmpty())
+        return;
+    const std::vector<std::string> names = m_model.SavedMappingNames();
+    const bool taken = std::any_of(names.begin(), names.end(), [&](const std::string& saved) {
+        return QString::fromStdString(saved).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+    });
+    if (taken && QMessageBox::question(this, windowTitle(), tr("A mapping named \"%1\" exists. Replace it?").arg(name.trimmed()),
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     if (!m_model.SaveMapping(name.toStdString())) {
         QMessageBox::warning(this, windowTitle(), tr("The mapping could not be saved under \"%1\".").arg(name));

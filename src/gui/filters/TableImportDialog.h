@@ -6,6 +6,7 @@ class CTableImportModel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class QTreeWidget;
 
@@ -35,5 +36,6 @@ private:
     QComboBox* m_saved;
     QTreeWidget* m_preview;
     QLabel* m_counts;
+    QPushButton* m_import;
     bool m_filling = false;
 };
