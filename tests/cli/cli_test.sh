@@ -485,7 +485,11 @@ check "a saved mapping adds to the same catalogue" 0 $? grep -q "2 items read" "
 check "which holds both" 0 $? grep -q "Items: 4" "$work/out"
 "$cli" import-table "$work/table.csv" "$work/table.invx" --map "Colour=Title" 2>"$work/err"
 check "a column of no such name is a usage error" 2 $? says 'no column "Colour"'
-XX
+"$cli" import-table "$work/table.csv" "$work/table.invx" --mapping Nobody 2>"$work/err"
+check "and a mapping of no such name a failure" 1 $? says 'no mapping named "Nobody"'
+printf 'Title;Year\r\n' >"$work/header-only.csv"
+"$cli" import-table "$work/header-only.csv" "$work/empty-table.invx" 2>"$work/err" >/dev/null
+check "a table without items writes no catalogue" 1 $? missing "$work/empty-table.invx"
 
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
