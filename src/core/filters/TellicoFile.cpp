@@ -25,11 +25,14 @@ std::string DecodeBase64(std::string_view text) {
 // The value of an element of an entry: its text, a table row's columns joined, or a date's
 // year, month and day.
 std::string ValueOf(CXmlNavigator& xml) {
+    const std::string text = TrimBlanks(xml.GetElementText());
     if (!xml.EnterElement())
-        return TrimBlanks(xml.GetElementText());
+        return text;
     std::vector<std::string> columns;
     std::string year, month, day;
+    bool children = false;
     while (xml.FindNextElement()) {
+        children = true;
         const std::string name = xml.GetNodeName();
         if (name == "year")
             year = TrimBlanks(xml.GetElementText());
@@ -41,6 +44,8 @@ std::string ValueOf(CXmlNavigator& xml) {
             columns.push_back(TrimBlanks(xml.GetElementText()));
     }
     xml.LeaveElement();
+    if (!children)
+        return text;
     if (!year.empty()) {
         const auto two = [](const std::string& part) { return part.size() == 1 ? "0" + part : part; };
         return month.empty() ? year : year + "-" + two(month) + (day.empty() ? "" : "-" + two(day));

@@ -1,0 +1,159 @@
+// The collections of the leading open catalogue program, read from files that program wrote
+// itself (tests/data/tellico/README.md says how they were made).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "TestSupport.h"
+#include "base/UiPort.h"
+#include "catalog/InvenarioDoc.h"
+#include "filters/FilterRegistry.h"
+#include "filters/TellicoFile.h"
+#include "filters/TellicoImport.h"
+#include "grid/ReportGrid.h"
+#include "lending/Borrowers.h"
+#include "lending/LendLog.h"
+#include "metadata/ZipArchive.h"
+#include "settings/AppSettings.h"
+
+namespace {
+
+const CDateTime kToday(2027, 1, 4);
+const std::string kData = INVENARIO_TEST_DATA "/tellico/";
+
+struct TellicoImport : ::testing::Test {
+    TellicoImport() {
+        settings.ImportShowSummary = 0;
+        settings.EventLogFile = folder.File("lend.log");
+        settings.EventLogNewLend = "\"&t\" lent to &p on &d1, due on &d2";
+        std::filesystem::create_directories(folder.File("Pictures"));
+    }
+
+    STellicoCollection Read(const std::string& path) {
+        STellicoCollection collection;
+        std::string error;
+        EXPECT_TRUE(ReadTellicoFile(ReadBytes(path), path, collection, error)) << path << ": " << error;
+        return collection;
+    }
+
+    STellicoImportResult Import(const STellicoCollection& collection) {
+        CReportGrid grid(doc, {kToday, 2});
+        CImportRun run(grid, kToday);
+        const SLendContext lending{settings, kToday, pendingLateReturns, nullptr};
+        const STellicoImportResult result =
+            ImportTellicoCollection(collection, run, {folder.File("Pictures/"), &borrowers, &lending, "tester"});
+        run.Finish(ui, false);
+        return result;
+    }
+
+    std::string Field(std::size_t item, int field) const { return doc.Items().at(item)->GetFieldText(field); }
+
+    CTempFolder folder;
+    CAppSettings settings;
+    CInvenarioDoc doc{settings, "EUR", "tester"};
+    CBorrowers borrowers;
+    std::string pendingLateReturns;
+    CSilentUiPort ui;
+};
+
+}  // namespace
+
+TEST_F(TellicoImport, BooksComeWithTheirFieldsCoverAndLoan) {
+    const STellicoCollection books = Read(kData + "books.tc");
+    EXPECT_EQ(books.type, 2);
+    EXPECT_EQ(books.title, "My Books");
+    const STellicoImportResult result = Import(books);
+    EXPECT_EQ(result.items, 2);
+    EXPECT_EQ(result.pictures, 1);
+    EXPECT_EQ(result.loans, 1);
+    EXPECT_EQ(result.borrowersAdded, 1);
+    ASSERT_EQ(doc.Items().size(), 2u);
+    const std::pair<int, std::string> hobbit[] = {
+        {kFieldTitle, "The Hobbit"},        {kFieldAuthor, "J. R. R. Tolkien"},   {kFieldCoauthor, "Christopher Tolkien"},
+        {kFieldBrand, "Allen & Unwin"},     {kFieldYear, "1937"},                 {kFieldType, "Fantasy; Children's"},
+        {kFieldFormat1, "Hardback"},        {kFieldReference, "978-0-261-10221-7"}, {kFieldChapters, "310"},
+        {kFieldRating, "4"},                {kFieldValue, "12.50"},               {kFieldDate, "2023/05/17"},
+        {kFieldPicture, "hobbit-cover.png"}, {kFieldLendedTo, "Kenji Sato"},      {kFieldLendedOn, "2026/12/01"},
+        {kFieldReturnOn, "2026/12/20"},     {kFieldLendState, "3"}};  // late on 4 January
+    for (const auto& [field, text] : hobbit) EXPECT_EQ(Field(0, field), text) << field;
+    const std::string summary = Field(0, kFieldSummary);
+    EXPECT_NE(summary.find("Bilbo's journey. <b>Classic</b>."), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Series: Middle-earth"), std::string::npos) << summary;  // no place of its own
+    EXPECT_NE(summary.find("Language: English"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("Loaned"), std::string::npos) << summary;
+    EXPECT_EQ(Field(1, kFieldTitle), "Momo");
+    EXPECT_EQ(Field(1, kFieldLendedTo), "");
+
+    // The cover is the archive's image, byte for byte; the borrower is on the list; the loan is logged.
+    const std::string archive = ReadBytes(kData + "books.tc");
+    EXPECT_EQ(ReadBytes(folder.File("Pictures/hobbit-cover.png")),
+              CZipArchive::OpenMemory(archive)->Read("images/hobbit-cover.png", 1 << 20).value_or("none"));
+    EXPECT_GE(borrowers.Find("Kenji Sato"), 0);
+    const std::string log = ReadBytes(folder.File("lend.log"));
+    EXPECT_EQ(log.rfind("Imported: ", 0), 0u) << log;
+    EXPECT_NE(log.find("The Hobbit"), std::string::npos) << log;
+
+    // Imported again: the cover never replaces the one there, nor goes through a link planted at
+    // the next free name; the borrower is not added twice.
+    ASSERT_EQ(symlink(folder.File("elsewhere.png").c_str(), folder.File("Pictures/hobbit-cover (2).png").c_str()), 0);
+    const STellicoImportResult again = Import(books);
+    EXPECT_EQ(again.borrowersAdded, 0);
+    EXPECT_EQ(Field(2, kFieldPicture), "hobbit-cover (3).png");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("elsewhere.png")));
+}
+
+TEST_F(TellicoImport, VideosAndMusicTakeTheirPeopleStudiosAndTracks) {
+    Import(Read(kData + "videos.tc"));
+    Import(Read(kData + "albums.tc"));
+    ASSERT_EQ(doc.Items().size(), 2u);
+    const std::pair<int, std::string> alien[] = {
+        {kFieldTitle, "Alien"},           {kFieldAuthor, "Ridley Scott"}, {kFieldCoauthor, "Sigourney Weaver; Tom Skerritt"},
+        {kFieldBrand, "20th Century Fox"}, {kFieldYear, "1979"},          {kFieldType, "Science Fiction; Horror"},
+        {kFieldFormat1, "DVD"},           {kFieldLength, "01:57:00"},     {kFieldCountry, "USA; UK"},
+        {kFieldRating, "5"},              {kFieldSummary, "In space no one can hear you scream."}};
+    for (const auto& [field, text] : alien) EXPECT_EQ(Field(0, field), text) << field;
+    const std::pair<int, std::string> album[] = {{kFieldTitle, "Kind of Blue"}, {kFieldAuthor, "Miles Davis"},
+                                                 {kFieldBrand, "Columbia"},     {kFieldFormat1, "Compact Disc"},
+                                                 {kFieldChapters, "2"},         {kFieldYear, "1959"}};
+    for (const auto& [field, text] : album) EXPECT_EQ(Field(1, field), text) << field;
+    EXPECT_NE(Field(1, kFieldSummary).find("So What - Miles Davis - 9:22; Freddie Freeloader"), std::string::npos)
+        << Field(1, kFieldSummary);
+}
+
+TEST_F(TellicoImport, APlainFileFindsItsImagesBesideIt) {
+    const std::string plain = folder.File("Books.xml");
+    std::filesystem::copy_file(kData + "books-plain.xml", plain);
+    std::filesystem::create_directories(folder.File("Books_files"));
+    WriteBytes(folder.File("Books_files/hobbit-cover.png"), "PNG bytes");
+    const STellicoImportResult result = Import(Read(plain));
+    EXPECT_EQ(result.items, 2);
+    EXPECT_EQ(result.pictures, 1);
+    EXPECT_EQ(ReadBytes(folder.File("Pictures/hobbit-cover.png")), "PNG bytes");
+    EXPECT_EQ(result.loans, 0);  // its exports leave loans out
+}
+
+TEST_F(TellicoImport, ABadFileIsToldAndGivesNothing) {
+    const std::string zip = ReadBytes(kData + "books.tc");
+    std::string plain = ReadBytes(kData + "books-plain.xml");
+    std::string future = plain;
+    future.replace(future.find("syntaxVersion=\"11\""), 18, "syntaxVersion=\"12\"");
+    const struct {
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {zip.substr(0, zip.size() / 2), "damaged"},
+        {future, "syntax version 12"},
+        {"<?xml version=\"1.0\"?><catalogue/>", "no collection file"},
+        {"<tellico syntaxVersion=\"11\"></tellico>", "no collection"},
+        {"", "no collection file"},
+    };
+    for (const auto& c : cases) {
+        STellicoCollection collection;
+        std::string error;
+        EXPECT_FALSE(ReadTellicoFile(c.bytes, folder.File("x.tc"), collection, error)) << c.says;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_TRUE(collection.entries.empty());
+    }
+}
