@@ -201,6 +201,12 @@ const std::vector<SCliCommand>& CliCommands() {
          "      mapping, or as --map says (a column by its header or number, a field by its header or\n"
          "      name, or ignore); --dry-run prints the mapping and the first items and writes nothing",
          RunImportTable},
+        {"import-tc",
+         "import-tc IN.tc CATALOGUE.invx\n"
+         "      read a collection of the Tellico catalogue program (.tc archive or plain .xml) into a new\n"
+         "      catalogue, or add its items to an existing one: its fields, covers (into the pictures\n"
+         "      folder) and loans (their borrowers join the borrowers list)",
+         RunImportTellico},
         {"import-legacy",
          "import-legacy OLD.Inv CATALOGUE.invx\n"
          "      read a catalogue of the 6.4-6.6 generation (compound file or text) into a new catalogue,\n"

@@ -80,6 +80,7 @@ int RunExportHtml(const std::vector<std::string>& arguments);
 int RunFetch(const std::vector<std::string>& arguments);
 int RunImportCsv(const std::vector<std::string>& arguments);
 int RunImportTable(const std::vector<std::string>& arguments);
+int RunImportTellico(const std::vector<std::string>& arguments);
 int RunImportLegacy(const std::vector<std::string>& arguments);
 int RunLoans(const std::vector<std::string>& arguments);
 int RunWebQuery(const std::vector<std::string>& arguments);

@@ -491,6 +491,17 @@ printf 'Title;Year\r\n' >"$work/header-only.csv"
 "$cli" import-table "$work/header-only.csv" "$work/empty-table.invx" 2>"$work/err" >/dev/null
 check "a table without items writes no catalogue" 1 $? missing "$work/empty-table.invx"
 
+# A collection of the Tellico program, written by that program: items, covers and loans; a damaged
+# archive writes nothing.
+tellico="$(dirname "$0")/../data/tellico"
+"$cli" import-tc "$tellico/books.tc" "$work/from-tellico.invx" >"$work/out" 2>"$work/err"
+check "import-tc into a new catalogue" 0 $? grep -q "2 items imported into .* (1 covers, 1 loans, 1 borrowers added)" "$work/out"
+"$cli" loans "$work/from-tellico.invx" >"$work/out" 2>&1
+check "with its loan" 0 $? grep -q "Kenji Sato" "$work/out"
+head -c 900 "$tellico/books.tc" >"$work/cut.tc"
+"$cli" import-tc "$work/cut.tc" "$work/from-cut.invx" >/dev/null 2>"$work/err"
+check "a damaged archive is told and writes nothing" 1 $? missing "$work/from-cut.invx"
+
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then
     sed -e 's/<TITLE>[^<]*</<TITLE>Evil\x1b[2J title</' -e '0,/Type="Novel"/s//Type="No\x1b[5mvel"/' \

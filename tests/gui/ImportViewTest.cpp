@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -17,6 +18,7 @@
 #include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "app/InvenarioAppCore.h"
+#include "lending/Borrowers.h"
 #include "filters/TextFilter.h"
 #include "commands/RibbonBar.h"
 #include "frame/ChildFrame.h"
@@ -202,6 +204,35 @@ private slots:
         QVERIFY(mapping.contains("[My records]"));
         QVERIFY(mapping.contains("Column3=Shelf code"));
         QVERIFY(mapping.contains("Field3=Custom1"));
+    }
+
+    // A collection of the Tellico program, chosen in the file dialog from the Tools tab's button:
+    // its books in the open document, the cover in the pictures folder, the borrower on the list.
+    void aTellicoCollectionJoinsTheOpenDocument() {
+        CTestCore test(m_home);
+        CMainFrame frame(test.core);
+        QVERIFY(ShowWithSample(frame, m_home, QStringLiteral("tellico.invx")));
+        test.core.Settings().ImportShowSummary = 0;
+        const std::size_t before = frame.Document()->Items().size();
+        WhenModalOpens(QStringLiteral("QFileDialog"), [&](QDialog* chooser) {
+            qobject_cast<QFileDialog*>(chooser)->selectFile(QStringLiteral(INVENARIO_TEST_DATA "/tellico/books.tc"));
+            auto* buttons = chooser->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+        });
+        QTabBar* tabs = frame.Ribbon().Tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        auto* button = frame.findChild<QToolButton*>(QStringLiteral("ribbon32920"));
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(frame.Document()->Items().size(), before + 2);
+        const CInvenarioRecord& hobbit = *frame.Document()->Items()[before];
+        QCOMPARE(std::string(hobbit.Text(kFieldTitle)), std::string("The Hobbit"));
+        QCOMPARE(std::string(hobbit.Text(kFieldLendedTo)), std::string("Kenji Sato"));
+        const QString picture = QString::fromStdString(WithSlash(frame.Document()->PicturesFolderPath())) +
+                                QString::fromStdString(std::string(hobbit.Text(kFieldPicture)));
+        QVERIFY2(QFileInfo::exists(picture), qPrintable(picture));
+        QVERIFY(test.core.Borrowers().Find("Kenji Sato") >= 0);
+        QCOMPARE(frame.Document()->LastImportFilter(), 10);
     }
 };
 

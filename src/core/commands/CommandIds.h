@@ -78,6 +78,7 @@ constexpr int LateItemsMailReminder = 32861;
 constexpr int ImportTextCsv = 32869;
 constexpr int UpdateFromTextCsv = 32917;
 constexpr int ImportTable = 32919;
+constexpr int ImportTellico = 32920;
 constexpr int ExportTextCsv = 32870;
 constexpr int ExportHtml = 32871;
 constexpr int ImportCddb = 32872;

@@ -19,6 +19,7 @@ const std::vector<SFilterInfo>& FilterTable() {
         {2, D::Import, C::ImportDvdWebsite}, {3, D::Import, C::ImportEbay},
         {4, D::Import, C::ImportFolderScan}, {6, D::Import, C::ImportTextCsv},
         {5, D::Import, C::ImportWebsite},    {kTableImportFilter, D::Import, C::ImportTable},
+        {kTellicoImportFilter, D::Import, C::ImportTellico},
         {8, D::Export, C::ExportTextCsv},
         {7, D::Export, C::ExportHtml},
     };

@@ -31,6 +31,7 @@
 #include "filters/FolderScan.h"
 #include "filters/TableImportCommand.h"
 #include "filters/TableImportDialog.h"
+#include "filters/TellicoImportCommand.h"
 #include "filters/HtmlExportCommand.h"
 #include "filters/LegacyImportCommand.h"
 #include "filters/MediaImport.h"
@@ -225,6 +226,12 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
         };
         if (ImportTableCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
                                m_app.Platform().Today(), m_app.Platform().DateOrder(), review))
+            child->View().ItemsWereChanged();
+    });
+    map.Add(C::ImportTellico, [this, child](int) {
+        const SLendContext lending = m_app.LendContext();
+        if (ImportTellicoCommand(child->View().Grid(), m_app.Settings(), Ui(), &m_app.Borrowers(), &lending,
+                                 m_app.Platform().Today()))
             child->View().ItemsWereChanged();
     });
     map.Add(C::ImportTextCsv, [this, child](int) {
