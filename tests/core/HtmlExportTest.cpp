@@ -393,8 +393,9 @@ TEST(ShippedFiles, AreInstalledWhenMissingAndNeverReplaced) {
     CTempFolder folder;
     const std::string config = folder.File("config") + "/";
     ASSERT_EQ(InstallShippedFiles(config), static_cast<int>(ShippedFiles().size()));
-    // templates, the help page, descriptions, mail templates, icons
-    EXPECT_EQ(ShippedFiles().size(), 2u + 1u + 1u + 2u + 98u);
+    // templates, the help page, descriptions, the table import's mappings, mail templates, icons
+    EXPECT_EQ(ShippedFiles().size(), 2u + 1u + 1u + 1u + 2u + 98u);
+    EXPECT_TRUE(fs::exists(config + "TableMappingsShipped.ini"));
     EXPECT_TRUE(fs::exists(config + kHelpPageName));
     EXPECT_TRUE(fs::exists(config + "inv_report_repeat.html"));
     EXPECT_TRUE(fs::exists(config + "ImportQueryCfg.ini"));
