@@ -180,6 +180,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "      folder of one page per item; the template and options default to the user's settings\n"
          "      (--no-copy-pictures, --no-copy-icons, --no-title-names)",
          RunExportHtml},
+        {"export-tc",
+         "export-tc CATALOGUE.invx OUT.tc [--xml]\n"
+         "      write the catalogue as a collection file of the Tellico program: a .tc archive with its\n"
+         "      pictures, or with --xml the plain XML without them; the loans come along",
+         RunExportTellico},
         {"fetch",
          "fetch URL [--out FILE]\n"
          "      fetch an address through the network transport with the user's proxy settings and\n"

@@ -10,6 +10,7 @@
 #include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
+#include "filters/TellicoExport.h"
 #include "filters/TellicoFile.h"
 #include "filters/TellicoImport.h"
 #include "grid/ReportGrid.h"
@@ -29,6 +30,7 @@ struct TellicoImport : ::testing::Test {
         settings.EventLogFile = folder.File("lend.log");
         settings.EventLogNewLend = "\"&t\" lent to &p on &d1, due on &d2";
         std::filesystem::create_directories(folder.File("Pictures"));
+        doc.Properties().picturesFolder = folder.File("Pictures/");
     }
 
     STellicoCollection Read(const std::string& path) {
@@ -155,5 +157,40 @@ TEST_F(TellicoImport, ABadFileIsToldAndGivesNothing) {
         EXPECT_FALSE(ReadTellicoFile(c.bytes, folder.File("x.tc"), collection, error)) << c.says;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_TRUE(collection.entries.empty());
+    }
+}
+
+// Nobody is locked in: a catalogue exported as a collection reads back with its fields, its
+// covers and its loans (the program itself opens the same file in the tool test).
+TEST_F(TellicoImport, ACatalogueExportedAsACollectionReadsBackWhole) {
+    Import(Read(kData + "books.tc"));
+    Import(Read(kData + "videos.tc"));
+    ASSERT_EQ(doc.Items().size(), 3u);
+    for (const bool zip : {true, false}) {
+        const std::string path = folder.File(zip ? "out.tc" : "out.xml");
+        STellicoExportResult written;
+        std::string error;
+        ASSERT_TRUE(WriteTellicoFile(doc, path, zip, written, error)) << error;
+        EXPECT_EQ(written.items, 3);
+        EXPECT_EQ(written.covers, zip ? 1 : 0);
+        EXPECT_EQ(written.loans, 1);
+
+        CInvenarioDoc back(settings, "EUR", "tester");
+        CReportGrid grid(back, {kToday, 2});
+        CImportRun run(grid, kToday);
+        CTempFolder pictures;
+        const SLendContext lending{settings, kToday, pendingLateReturns, nullptr};
+        ImportTellicoCollection(Read(path), run, {pictures.File("") + "/", nullptr, &lending, "tester"});
+        ASSERT_EQ(back.Items().size(), 3u);
+        for (std::size_t item = 0; item < 3; ++item)
+            for (const int field : {kFieldTitle, kFieldAuthor, kFieldCoauthor, kFieldBrand, kFieldYear, kFieldType,
+                                    kFieldFormat1, kFieldReference, kFieldChapters, kFieldLength, kFieldRating,
+                                    kFieldValue, kFieldDate, kFieldCountry, kFieldLendedTo, kFieldLendedOn,
+                                    kFieldReturnOn})
+                EXPECT_EQ(back.Items()[item]->GetFieldText(field), Field(item, field)) << item << " " << field;
+        if (zip) {
+            EXPECT_EQ(ReadBytes(pictures.File(std::string(back.Items()[0]->Text(kFieldPicture)))),
+                      ReadBytes(folder.File("Pictures/hobbit-cover.png")));
+        }
     }
 }

@@ -79,6 +79,7 @@ constexpr int ImportTextCsv = 32869;
 constexpr int UpdateFromTextCsv = 32917;
 constexpr int ImportTable = 32919;
 constexpr int ImportTellico = 32920;
+constexpr int ExportTellico = 32921;
 constexpr int ExportTextCsv = 32870;
 constexpr int ExportHtml = 32871;
 constexpr int ImportCddb = 32872;

@@ -20,7 +20,7 @@ const std::vector<SFilterInfo>& FilterTable() {
         {4, D::Import, C::ImportFolderScan}, {6, D::Import, C::ImportTextCsv},
         {5, D::Import, C::ImportWebsite},    {kTableImportFilter, D::Import, C::ImportTable},
         {kTellicoImportFilter, D::Import, C::ImportTellico},
-        {8, D::Export, C::ExportTextCsv},
+        {8, D::Export, C::ExportTextCsv},    {kTellicoExportFilter, D::Export, C::ExportTellico},
         {7, D::Export, C::ExportHtml},
     };
     return table;

@@ -25,6 +25,7 @@ struct SFilterInfo {
 const std::vector<SFilterInfo>& FilterTable();
 constexpr int kTableImportFilter = 9;  // any spreadsheet, with a mapping of its columns
 constexpr int kTellicoImportFilter = 10;  // the leading open catalogue program's collections
+constexpr int kTellicoExportFilter = 11;
 const SFilterInfo* FindFilter(int id);
 // The filter's name and format/source from strings 821 (imports) and 822 (exports); empty for
 // the legacy import, which those lists do not name.

@@ -69,6 +69,8 @@ STellicoImportResult ImportTellicoCollection(const STellicoCollection& collectio
         if (const auto* people = FirstOf(entry, {"author", "director", "artist", "writer", "designer", "developer"}, placed)) {
             put(kFieldAuthor, (*people)[0]);
             std::vector<std::string> others(people->begin() + 1, people->end());
+            if (const auto* coauthors = FirstOf(entry, {"coauthor"}, placed))  // as this program exports them
+                others.insert(others.end(), coauthors->begin(), coauthors->end());
             if (const auto* cast = FirstOf(entry, {"cast"}, placed))
                 for (const std::string& row : *cast) others.push_back(row.substr(0, row.find(" - ")));
             put(kFieldCoauthor, Joined(others, "; "));

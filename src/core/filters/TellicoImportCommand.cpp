@@ -5,6 +5,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "files/FileIo.h"
 #include "filters/FilterRegistry.h"
+#include "filters/TellicoExport.h"
 #include "grid/ReportGrid.h"
 #include "settings/AppSettings.h"
 #include "text/TextHelpers.h"
@@ -53,4 +54,20 @@ bool ImportTellicoCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui
         return false;
     const std::optional<std::string> path = ui.ChooseFileToOpen(LoadString(60092), LoadString(60093), settings.PathConfigFiles);
     return path && ImportTellicoFile(*path, grid, ui, borrowers, lending, today);
+}
+
+bool ExportTellicoCommand(CInvenarioDoc& doc, CAppSettings& settings, CUiPort& ui) {
+    if (!StartFilterCommand(doc, kTellicoExportFilter, settings, ui))
+        return false;
+    const std::optional<std::string> path =
+        ui.ChooseFileToSave(LoadString(60094), LoadString(60095), ".tc", ProposedExportPath(doc, ".tc"));
+    if (!path || ExportWouldOverwriteInput(*path, doc, ui))
+        return false;
+    STellicoExportResult result;
+    std::string error;
+    if (!WriteTellicoFile(doc, *path, true, result, error)) {
+        ui.Message(60096, {*path, error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
+        return false;
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "filters/TellicoImport.h"
 
 struct CAppSettings;
+class CInvenarioDoc;
 class CReportGrid;
 class CUiPort;
 
@@ -19,3 +20,7 @@ bool ImportTellicoFile(const std::string& path, CReportGrid& grid, CUiPort& ui, 
 // nothing was imported.
 bool ImportTellicoCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui, CBorrowers* borrowers,
                           const SLendContext* lending, const CDateTime& today);
+
+// "Export > Tellico-compatible file": the filter's start, the file chosen (never the catalogue
+// itself), the collection written. False when nothing was written (the user told, 60096).
+bool ExportTellicoCommand(CInvenarioDoc& doc, CAppSettings& settings, CUiPort& ui);

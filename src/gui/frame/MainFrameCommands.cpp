@@ -228,6 +228,9 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
                                m_app.Platform().Today(), m_app.Platform().DateOrder(), review))
             child->View().ItemsWereChanged();
     });
+    map.Add(C::ExportTellico, [this, child](int) {
+        ExportTellicoCommand(child->Document(), m_app.Settings(), Ui());
+    });
     map.Add(C::ImportTellico, [this, child](int) {
         const SLendContext lending = m_app.LendContext();
         if (ImportTellicoCommand(child->View().Grid(), m_app.Settings(), Ui(), &m_app.Borrowers(), &lending,
