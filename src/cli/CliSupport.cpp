@@ -212,6 +212,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "      catalogue, or add its items to an existing one: its fields, covers (into the pictures\n"
          "      folder) and loans (their borrowers join the borrowers list)",
          RunImportTellico},
+        {"import-gcs",
+         "import-gcs IN.gcs CATALOGUE.invx\n"
+         "      read a GCstar collection (films, books, music, games, ...) into a new catalogue, or add its\n"
+         "      items to an existing one, with its pictures and loans",
+         RunImportGcstar},
         {"import-legacy",
          "import-legacy OLD.Inv CATALOGUE.invx\n"
          "      read a catalogue of the 6.4-6.6 generation (compound file or text) into a new catalogue,\n"

@@ -81,6 +81,7 @@ int RunFetch(const std::vector<std::string>& arguments);
 int RunImportCsv(const std::vector<std::string>& arguments);
 int RunImportTable(const std::vector<std::string>& arguments);
 int RunImportTellico(const std::vector<std::string>& arguments);
+int RunImportGcstar(const std::vector<std::string>& arguments);
 int RunExportTellico(const std::vector<std::string>& arguments);
 int RunImportLegacy(const std::vector<std::string>& arguments);
 int RunLoans(const std::vector<std::string>& arguments);

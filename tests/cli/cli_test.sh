@@ -501,6 +501,13 @@ check "with its loan" 0 $? grep -q "Kenji Sato" "$work/out"
 head -c 900 "$tellico/books.tc" >"$work/cut.tc"
 "$cli" import-tc "$work/cut.tc" "$work/from-cut.invx" >/dev/null 2>"$work/err"
 check "a damaged archive is told and writes nothing" 1 $? missing "$work/from-cut.invx"
+"$cli" import-gcs "$(dirname "$0")/../data/gcstar/films.gcs" "$work/from-tellico.invx" >"$work/out" 2>"$work/err"
+check "import-gcs adds a GCstar collection to a catalogue" 0 $? grep -q "2 items imported into .* (1 covers, 1 loans, 0 borrowers added)" "$work/out"
+"$cli" export-tc "$work/from-tellico.invx" "$work/back.tc" >"$work/out" 2>"$work/err"
+check "export-tc writes them all back out" 0 $? grep -q "4 items written to .* (2 pictures, 2 loans)" "$work/out"
+"$cli" import-tc "$work/back.tc" "$work/round-trip.invx" >/dev/null 2>"$work/err"
+"$cli" info "$work/round-trip.invx" >"$work/out" 2>&1
+check "and they read back" 0 $? grep -q "Items: 4" "$work/out"
 
 # Printed to a terminal, catalogue text cannot drive it.
 if command -v script >/dev/null; then

@@ -359,13 +359,13 @@ TEST(Preferences, OkGivesTheCopyBackWithFolderSlashesAndTellsOfNewLendColours) {
     again.Values().colorElmtLate = 0x0000FF;
     EXPECT_TRUE(again.Apply(settings));
 
-    // The filter list: the eight imports, then the three exports.
+    // The filter list: the nine imports, then the three exports.
     const auto rows = CPreferencesEditor::FilterRows(true, true);
-    ASSERT_EQ(rows.size(), 11u);
+    ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows[0].description, "Cddb/FreeDB CD Import Filter");
     EXPECT_EQ(rows[6].description, "Table Import Filter (any spreadsheet)");
     EXPECT_EQ(rows[7].description, "Tellico Import Filter");
-    EXPECT_EQ(rows[9].filter, 8);
+    EXPECT_EQ(rows[10].filter, 8);
     EXPECT_EQ(CPreferencesEditor::FilterRows(false, true).size(), 3u);
     EXPECT_EQ(CPreferencesEditor::FilterColumns(),
               (std::vector<std::pair<std::string, int>>{{"Description", 300}, {"Format/Source", 120}}));

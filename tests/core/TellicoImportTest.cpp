@@ -10,6 +10,7 @@
 #include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
+#include "filters/GcstarFile.h"
 #include "filters/TellicoExport.h"
 #include "filters/TellicoFile.h"
 #include "filters/TellicoImport.h"
@@ -193,4 +194,57 @@ TEST_F(TellicoImport, ACatalogueExportedAsACollectionReadsBackWhole) {
                       ReadBytes(folder.File("Pictures/hobbit-cover.png")));
         }
     }
+}
+
+// GCstar's collections (tests/data/gcstar/README.md) come in through the same import.
+TEST_F(TellicoImport, GcstarCollectionsOfEachKindComeIn) {
+    const auto readGcstar = [](const std::string& name) {
+        const std::string path = INVENARIO_TEST_DATA "/gcstar/" + name;
+        STellicoCollection collection;
+        std::string error;
+        EXPECT_TRUE(ReadGcstarFile(ReadBytes(path), path, collection, error)) << name << ": " << error;
+        return collection;
+    };
+    const STellicoImportResult films = Import(readGcstar("films.gcs"));
+    EXPECT_EQ(films.items, 2);
+    EXPECT_EQ(films.pictures, 1);
+    EXPECT_EQ(films.loans, 1);
+    Import(readGcstar("books.gcs"));
+    Import(readGcstar("musics.gcs"));
+    Import(readGcstar("games.gcs"));
+    ASSERT_EQ(doc.Items().size(), 5u);
+    const struct {
+        std::size_t item;
+        int field;
+        const char* text;
+    } expected[] = {
+        {0, kFieldTitle, "Alien"},          {0, kFieldAuthor, "Ridley Scott"},
+        {0, kFieldCoauthor, "Sigourney Weaver; Tom Skerritt"},   {0, kFieldYear, "1979"},
+        {0, kFieldLength, "01:57:00"},      {0, kFieldFormat1, "DVD"},
+        {0, kFieldType, "Science Fiction; Horror"},              {0, kFieldCountry, "USA; UK"},
+        {0, kFieldRating, "4"},             {0, kFieldDate, "2024/01/02"},
+        {0, kFieldPicture, "alien.jpg"},    {0, kFieldLendedTo, "Kenji Sato"},
+        {0, kFieldLendedOn, "2026/12/01"},  {0, kFieldLendState, "3"},
+        {1, kFieldTitle, "Heat"},           {1, kFieldLendedTo, ""},          {1, kFieldLength, "02:50:00"},
+        {2, kFieldTitle, "The Hobbit"},     {2, kFieldAuthor, "J. R. R. Tolkien"}, {2, kFieldBrand, "Allen & Unwin"},
+        {2, kFieldYear, "1937"},            {2, kFieldReference, "9780261102217"}, {2, kFieldChapters, "310"},
+        {2, kFieldRating, "5"},             {2, kFieldFormat1, "Hardback"},
+        {3, kFieldTitle, "Kind of Blue"},   {3, kFieldAuthor, "Miles Davis"}, {3, kFieldBrand, "Columbia"},
+        {3, kFieldYear, "1959"},            {3, kFieldChapters, "2"},         {3, kFieldCountry, "USA"},
+        {4, kFieldTitle, "Myst"},           {4, kFieldAuthor, "Cyan"},        {4, kFieldBrand, "Broderbund"},
+        {4, kFieldFormat1, "PC"},           {4, kFieldYear, "1993"},          {4, kFieldType, "Adventure"},
+    };
+    for (const auto& e : expected) EXPECT_EQ(Field(e.item, e.field), e.text) << e.item << " " << e.field;
+    EXPECT_NE(Field(0, kFieldSummary).find("In space no one can hear you scream."), std::string::npos);
+    EXPECT_NE(Field(0, kFieldSummary).find("Director's cut & extras."), std::string::npos);
+    EXPECT_NE(Field(0, kFieldSummary).find("place: Shelf 3"), std::string::npos) << Field(0, kFieldSummary);
+    EXPECT_NE(Field(2, kFieldSummary).find("serie: Middle-earth"), std::string::npos) << Field(2, kFieldSummary);
+    // The poster comes from the pictures folder beside the collection, not from the path the file
+    // gives, which leads out of it.
+    EXPECT_EQ(ReadBytes(folder.File("Pictures/alien.jpg")), "JPEG bytes of a poster");
+
+    STellicoCollection none;
+    std::string error;
+    EXPECT_FALSE(ReadGcstarFile("<collection type=\"Films\"/>", "x.gcs", none, error));
+    EXPECT_NE(error, "");
 }

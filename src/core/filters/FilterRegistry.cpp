@@ -19,7 +19,7 @@ const std::vector<SFilterInfo>& FilterTable() {
         {2, D::Import, C::ImportDvdWebsite}, {3, D::Import, C::ImportEbay},
         {4, D::Import, C::ImportFolderScan}, {6, D::Import, C::ImportTextCsv},
         {5, D::Import, C::ImportWebsite},    {kTableImportFilter, D::Import, C::ImportTable},
-        {kTellicoImportFilter, D::Import, C::ImportTellico},
+        {kTellicoImportFilter, D::Import, C::ImportTellico}, {kGcstarImportFilter, D::Import, C::ImportGcstar},
         {8, D::Export, C::ExportTextCsv},    {kTellicoExportFilter, D::Export, C::ExportTellico},
         {7, D::Export, C::ExportHtml},
     };

@@ -26,6 +26,7 @@ const std::vector<SFilterInfo>& FilterTable();
 constexpr int kTableImportFilter = 9;  // any spreadsheet, with a mapping of its columns
 constexpr int kTellicoImportFilter = 10;  // the leading open catalogue program's collections
 constexpr int kTellicoExportFilter = 11;
+constexpr int kGcstarImportFilter = 12;
 const SFilterInfo* FindFilter(int id);
 // The filter's name and format/source from strings 821 (imports) and 822 (exports); empty for
 // the legacy import, which those lists do not name.

@@ -5,6 +5,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "files/FileIo.h"
 #include "filters/FilterRegistry.h"
+#include "filters/GcstarFile.h"
 #include "filters/TellicoExport.h"
 #include "grid/ReportGrid.h"
 #include "settings/AppSettings.h"
@@ -16,8 +17,9 @@ constexpr std::size_t kMaxCollectionBytes = std::size_t{1} << 30;
 
 }  // namespace
 
-bool ImportTellicoFile(const std::string& path, CReportGrid& grid, CUiPort& ui, CBorrowers* borrowers,
-                       const SLendContext* lending, const CDateTime& today, STellicoImportResult* result) {
+bool ImportCollectionFile(const std::string& path, CollectionReader read, CReportGrid& grid, CUiPort& ui,
+                          CBorrowers* borrowers, const SLendContext* lending, const CDateTime& today,
+                          STellicoImportResult* result) {
     std::string bytes;
     int readError = 0;
     if (!ReadWholeFile(path, bytes, &readError, 1, kMaxCollectionBytes)) {
@@ -26,7 +28,7 @@ bool ImportTellicoFile(const std::string& path, CReportGrid& grid, CUiPort& ui, 
     }
     STellicoCollection collection;
     std::string error;
-    if (!ReadTellicoFile(bytes, path, collection, error)) {
+    if (!read(bytes, path, collection, error)) {
         ui.Message(60091, {path, error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
         return false;
     }
@@ -47,13 +49,30 @@ bool ImportTellicoFile(const std::string& path, CReportGrid& grid, CUiPort& ui, 
     return true;
 }
 
+namespace {
+
+bool ImportCollectionCommand(int filter, int title, int filterText, CollectionReader read, CReportGrid& grid,
+                             CAppSettings& settings, CUiPort& ui, CBorrowers* borrowers, const SLendContext* lending,
+                             const CDateTime& today) {
+    CInvenarioDoc& doc = grid.Document();
+    if (!StartFilterCommand(doc, filter, settings, ui))
+        return false;
+    const std::optional<std::string> path = ui.ChooseFileToOpen(LoadString(title), LoadString(filterText), settings.PathConfigFiles);
+    return path && ImportCollectionFile(*path, read, grid, ui, borrowers, lending, today);
+}
+
+}  // namespace
+
 bool ImportTellicoCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui, CBorrowers* borrowers,
                           const SLendContext* lending, const CDateTime& today) {
-    CInvenarioDoc& doc = grid.Document();
-    if (!StartFilterCommand(doc, kTellicoImportFilter, settings, ui))
-        return false;
-    const std::optional<std::string> path = ui.ChooseFileToOpen(LoadString(60092), LoadString(60093), settings.PathConfigFiles);
-    return path && ImportTellicoFile(*path, grid, ui, borrowers, lending, today);
+    return ImportCollectionCommand(kTellicoImportFilter, 60092, 60093, ReadTellicoFile, grid, settings, ui, borrowers,
+                                   lending, today);
+}
+
+bool ImportGcstarCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui, CBorrowers* borrowers,
+                         const SLendContext* lending, const CDateTime& today) {
+    return ImportCollectionCommand(kGcstarImportFilter, 60097, 60098, ReadGcstarFile, grid, settings, ui, borrowers,
+                                   lending, today);
 }
 
 bool ExportTellicoCommand(CInvenarioDoc& doc, CAppSettings& settings, CUiPort& ui) {

@@ -231,6 +231,12 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
     map.Add(C::ExportTellico, [this, child](int) {
         ExportTellicoCommand(child->Document(), m_app.Settings(), Ui());
     });
+    map.Add(C::ImportGcstar, [this, child](int) {
+        const SLendContext lending = m_app.LendContext();
+        if (ImportGcstarCommand(child->View().Grid(), m_app.Settings(), Ui(), &m_app.Borrowers(), &lending,
+                                m_app.Platform().Today()))
+            child->View().ItemsWereChanged();
+    });
     map.Add(C::ImportTellico, [this, child](int) {
         const SLendContext lending = m_app.LendContext();
         if (ImportTellicoCommand(child->View().Grid(), m_app.Settings(), Ui(), &m_app.Borrowers(), &lending,
