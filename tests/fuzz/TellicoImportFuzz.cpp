@@ -1,6 +1,6 @@
-// Any bytes as a collection file of the Tellico program (a zip archive or its XML): read, then
-// imported into a catalogue without a pictures folder (nothing is written); every item made has
-// a title, and no loan comes without its borrower.
+// Any bytes as a collection file of the Tellico program (a zip archive or its XML) and of GCstar:
+// read, then imported into a catalogue without a pictures folder (nothing is written); every
+// item made has a title, and no loan comes without its borrower.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 
 #include "catalog/InvenarioDoc.h"
 #include "filters/FilterRegistry.h"
+#include "filters/GcstarFile.h"
 #include "filters/TellicoFile.h"
 #include "filters/TellicoImport.h"
 #include "grid/ReportGrid.h"
@@ -17,7 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     STellicoCollection collection;
     std::string error;
-    if (!ReadTellicoFile(bytes, {}, collection, error)) {
+    // Pictures are looked for beside a file that is not there.
+    const bool read = ReadTellicoFile(bytes, "/nonexistent/fuzz.tc", collection, error) ||
+                      ReadGcstarFile(bytes, "/nonexistent/fuzz.gcs", collection, error);
+    if (!read) {
         if (error.empty() || !collection.entries.empty())
             std::abort();
         return 0;
