@@ -226,9 +226,7 @@ TEST(TableImport, MappingsAreSavedGivenByHandAndKeptWhenTheFormatChanges) {
 // The mappings shipped for the exports of common web catalogues, each on a small export of its
 // shape (tests/data/tables/).
 TEST(TableImport, TheShippedMappingsReadTheWebCataloguesExports) {
-    CTempFolder folder;
-    std::filesystem::copy_file(INVENARIO_SOURCE_DIR "/resources/config/TableMappingsShipped.ini",
-                               folder.File("TableMappingsShipped.ini"));
+    CTempFolder folder;  // nothing installed there: the program's own shipped mappings count
     CAppSettings settings;
     CInvenarioDoc doc(settings, "EUR", "tester");
     const struct {

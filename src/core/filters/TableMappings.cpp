@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ShippedFiles.h"
 #include "filters/TableImport.h"
 #include "text/CaseMapping.h"
 #include "text/ProfileFile.h"
@@ -9,9 +10,7 @@
 
 namespace {
 
-std::vector<SSavedMapping> ReadMappings(const std::string& path) {
-    CProfileFile file(CProfileFile::EBlanks::Keep);
-    file.Load(path);
+std::vector<SSavedMapping> ReadMappings(const CProfileFile& file) {
     std::vector<SSavedMapping> mappings;
     for (const std::string& section : file.Sections()) {
         if (section.empty())
@@ -27,6 +26,20 @@ std::vector<SSavedMapping> ReadMappings(const std::string& path) {
         mappings.push_back(std::move(mapping));
     }
     return mappings;
+}
+
+// The user's mappings, or those shipped with this very program (not an older copy installed
+// once in the configuration folder).
+std::vector<SSavedMapping> ReadMappingsOf(const std::string& folder, const char* name) {
+    CProfileFile file(CProfileFile::EBlanks::Keep);
+    if (std::string_view(name) == CTableMappings::kShippedFile) {
+        for (const SShippedFile& shipped : ShippedFiles())
+            if (shipped.name == name)
+                file.Parse(shipped.bytes);
+    } else {
+        file.Load(folder + name);
+    }
+    return ReadMappings(file);
 }
 
 std::string Comparable(std::string_view header) {
@@ -99,7 +112,7 @@ CTableMappings::CTableMappings(std::string configFolder) : m_folder(WithSlash(st
 std::vector<std::string> CTableMappings::Names() const {
     std::vector<std::string> names;
     for (const char* file : {kUserFile, kShippedFile})
-        for (const SSavedMapping& mapping : ReadMappings(m_folder + file)) {
+        for (const SSavedMapping& mapping : ReadMappingsOf(m_folder, file)) {
             bool known = false;
             for (const std::string& name : names) known = known || EqualsFoldingCase(name, mapping.name);
             if (!known)
@@ -110,7 +123,7 @@ std::vector<std::string> CTableMappings::Names() const {
 
 std::optional<SSavedMapping> CTableMappings::Find(const std::string& name) const {
     for (const char* file : {kUserFile, kShippedFile})
-        for (SSavedMapping& mapping : ReadMappings(m_folder + file))
+        for (SSavedMapping& mapping : ReadMappingsOf(m_folder, file))
             if (EqualsFoldingCase(mapping.name, name))
                 return std::move(mapping);
     return std::nullopt;

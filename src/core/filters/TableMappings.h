@@ -29,8 +29,9 @@ bool ApplyMappingList(const std::string& list, const std::vector<std::string>& h
                       std::vector<int>& mapping, std::string& error);
 
 // The saved mappings: the user's, in "TableMappings.ini" of the configuration folder, and those
-// shipped with the program (the exports of common web catalogues) in "TableMappingsShipped.ini"
-// beside it. A user's mapping of the same name comes first.
+// shipped with the program (the exports of common web catalogues, "TableMappingsShipped.ini",
+// also installed in that folder to be seen), read from the program itself so a newer release's
+// come at once. A user's mapping of the same name comes first.
 class CTableMappings {
 public:
     explicit CTableMappings(std::string configFolder);
