@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -193,7 +194,10 @@ TEST(TableImport, MappingsAreSavedGivenByHandAndKeptWhenTheFormatChanges) {
     EXPECT_EQ(model.Mapping(), (std::vector<int>{kFieldTitle, kFieldAuthor, kIgnoredColumn}));
     model.SetField(2, kFieldCustom1);
     ASSERT_TRUE(model.SaveMapping("  Records "));
-    EXPECT_EQ(model.SavedMappingNames(), std::vector<std::string>{"Records"});
+    const std::vector<std::string> names = model.SavedMappingNames();
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "Records");  // the user's first, then the shipped ones
+    EXPECT_NE(std::find(names.begin(), names.end(), "Goodreads"), names.end());
 
     // Read with another separator the table is one column; back again, the hand-made field stays.
     STableFormat format = model.Format();
