@@ -159,6 +159,7 @@ int RunImportTable(const std::vector<std::string>& arguments) {
     grid.ApplyDocumentHeaders();
     doc->SetLastImportFilter(kTableImportFilter);
     CImportRun run(grid, env.platform.Today());
+    run.KeepGivenReferences();  // a column mapped to Reference (an ISBN, a barcode) is the item's own
     const STableImportCounts counts = ImportTable(table, options, run);
     run.Finish(ui, true);
     std::printf("%s\n", FormatText(LoadString(60085), {std::to_string(counts.items), std::to_string(counts.rows)}).c_str());

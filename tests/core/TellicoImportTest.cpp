@@ -46,7 +46,7 @@ struct TellicoImport : ::testing::Test {
         CImportRun run(grid, kToday);
         const SLendContext lending{settings, kToday, pendingLateReturns, nullptr};
         const STellicoImportResult result =
-            ImportTellicoCollection(collection, run, {folder.File("Pictures/"), &borrowers, &lending, "tester"});
+            ImportTellicoCollection(collection, run, {folder.File("Pictures/"), &borrowers, &lending, "tester", kToday});
         run.Finish(ui, false);
         return result;
     }
@@ -79,15 +79,17 @@ TEST_F(TellicoImport, BooksComeWithTheirFieldsCoverAndLoan) {
         {kFieldFormat1, "Hardback"},        {kFieldReference, "978-0-261-10221-7"}, {kFieldChapters, "310"},
         {kFieldRating, "4"},                {kFieldValue, "12.50"},               {kFieldDate, "2023/05/17"},
         {kFieldPicture, "hobbit-cover.png"}, {kFieldLendedTo, "Kenji Sato"},      {kFieldLendedOn, "2026/12/01"},
-        {kFieldReturnOn, "2026/12/20"},     {kFieldLendState, "3"}};  // late on 4 January
+        {kFieldReturnOn, "2026/12/20"},     {kFieldLendState, "3"},  // late on 4 January
+        {kFieldIcon, "4"}};                                            // a book
     for (const auto& [field, text] : hobbit) EXPECT_EQ(Field(0, field), text) << field;
     const std::string summary = Field(0, kFieldSummary);
-    EXPECT_NE(summary.find("Bilbo's journey. <b>Classic</b>."), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Bilbo's journey. Classic."), std::string::npos) << summary;  // rich text made plain
     EXPECT_NE(summary.find("Series: Middle-earth"), std::string::npos) << summary;  // no place of its own
     EXPECT_NE(summary.find("Language: English"), std::string::npos) << summary;
     EXPECT_EQ(summary.find("Loaned"), std::string::npos) << summary;
     EXPECT_EQ(Field(1, kFieldTitle), "Momo");
     EXPECT_EQ(Field(1, kFieldLendedTo), "");
+    EXPECT_EQ(Field(1, kFieldDate), "2027/01/04");  // no purchase date: the day it came in
 
     // The cover is the archive's image, byte for byte; the borrower is on the list; the loan is logged.
     const std::string archive = ReadBytes(kData + "books.tc");
@@ -148,9 +150,10 @@ TEST_F(TellicoImport, ABadFileIsToldAndGivesNothing) {
     } cases[] = {
         {zip.substr(0, zip.size() / 2), "damaged"},
         {future, "syntax version 12"},
-        {"<?xml version=\"1.0\"?><catalogue/>", "no collection file"},
+        {"<?xml version=\"1.0\"?><catalogue/>", "not a Tellico collection"},
         {"<tellico syntaxVersion=\"11\"></tellico>", "no collection"},
-        {"", "no collection file"},
+        {plain.substr(0, plain.size() / 2), "cut short"},
+        {"", "not a Tellico collection"},
     };
     for (const auto& c : cases) {
         STellicoCollection collection;
@@ -167,6 +170,12 @@ TEST_F(TellicoImport, ACatalogueExportedAsACollectionReadsBackWhole) {
     Import(Read(kData + "books.tc"));
     Import(Read(kData + "videos.tc"));
     ASSERT_EQ(doc.Items().size(), 3u);
+    doc.BeginUndoStep("Edit");
+    doc.WillChange(*doc.Items()[1]);
+    doc.Items()[1]->SetText(kFieldFormat2, "Paperback copy");
+    doc.Items()[1]->SetText(kFieldCustom1, "Shelf A1");
+    doc.Items()[1]->SetNumber(kFieldQuantity, 3);
+    doc.EndUndoStep();
     for (const bool zip : {true, false}) {
         const std::string path = folder.File(zip ? "out.tc" : "out.xml");
         STellicoExportResult written;
@@ -181,13 +190,13 @@ TEST_F(TellicoImport, ACatalogueExportedAsACollectionReadsBackWhole) {
         CImportRun run(grid, kToday);
         CTempFolder pictures;
         const SLendContext lending{settings, kToday, pendingLateReturns, nullptr};
-        ImportTellicoCollection(Read(path), run, {pictures.File("") + "/", nullptr, &lending, "tester"});
+        ImportTellicoCollection(Read(path), run, {pictures.File("") + "/", nullptr, &lending, "tester", kToday});
         ASSERT_EQ(back.Items().size(), 3u);
         for (std::size_t item = 0; item < 3; ++item)
             for (const int field : {kFieldTitle, kFieldAuthor, kFieldCoauthor, kFieldBrand, kFieldYear, kFieldType,
-                                    kFieldFormat1, kFieldReference, kFieldChapters, kFieldLength, kFieldRating,
-                                    kFieldValue, kFieldDate, kFieldCountry, kFieldLendedTo, kFieldLendedOn,
-                                    kFieldReturnOn})
+                                    kFieldFormat1, kFieldFormat2, kFieldReference, kFieldChapters, kFieldLength,
+                                    kFieldRating, kFieldValue, kFieldQuantity, kFieldDate, kFieldCountry,
+                                    kFieldCustom1, kFieldLendedTo, kFieldLendedOn, kFieldReturnOn})
                 EXPECT_EQ(back.Items()[item]->GetFieldText(field), Field(item, field)) << item << " " << field;
         if (zip) {
             EXPECT_EQ(ReadBytes(pictures.File(std::string(back.Items()[0]->Text(kFieldPicture)))),
@@ -237,14 +246,20 @@ TEST_F(TellicoImport, GcstarCollectionsOfEachKindComeIn) {
     for (const auto& e : expected) EXPECT_EQ(Field(e.item, e.field), e.text) << e.item << " " << e.field;
     EXPECT_NE(Field(0, kFieldSummary).find("In space no one can hear you scream."), std::string::npos);
     EXPECT_NE(Field(0, kFieldSummary).find("Director's cut & extras."), std::string::npos);
-    EXPECT_NE(Field(0, kFieldSummary).find("place: Shelf 3"), std::string::npos) << Field(0, kFieldSummary);
-    EXPECT_NE(Field(2, kFieldSummary).find("serie: Middle-earth"), std::string::npos) << Field(2, kFieldSummary);
+    EXPECT_NE(Field(2, kFieldSummary).find("Series: Middle-earth"), std::string::npos) << Field(2, kFieldSummary);
     // The poster comes from the pictures folder beside the collection, not from the path the file
     // gives, which leads out of it.
     EXPECT_EQ(ReadBytes(folder.File("Pictures/alien.jpg")), "JPEG bytes of a poster");
 
-    STellicoCollection none;
-    std::string error;
-    EXPECT_FALSE(ReadGcstarFile("<collection type=\"Films\"/>", "x.gcs", none, error));
-    EXPECT_NE(error, "");
+    // A file that is none, or that was cut short, imports nothing and says why.
+    const std::string filmsFile = ReadBytes(INVENARIO_TEST_DATA "/gcstar/films.gcs");
+    for (const std::string& bad : {std::string("<collection type=\"Films\"/>"), filmsFile.substr(0, 600)}) {
+        STellicoCollection none;
+        std::string error;
+        EXPECT_FALSE(ReadGcstarFile(bad, "x.gcs", none, error)) << bad;
+        EXPECT_NE(error, "");
+        EXPECT_TRUE(none.entries.empty());
+    }
+    EXPECT_EQ(Field(0, kFieldIcon), "1");  // a film
+    EXPECT_NE(Field(0, kFieldSummary).find("Location: Shelf 3"), std::string::npos) << Field(0, kFieldSummary);
 }

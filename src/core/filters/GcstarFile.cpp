@@ -24,6 +24,28 @@ const std::map<std::string, std::string, std::less<>>& Renamed() {
     return names;
 }
 
+// The other program's collection type of a GCstar kind, for the items' icons.
+int TellicoTypeOf(std::string_view kind) {
+    static const std::map<std::string, int, std::less<>> types = {
+        {"GCfilms", 3},  {"GCTVseries", 3}, {"GCTVepisodes", 3}, {"GCbooks", 2},  {"GCmusics", 4},
+        {"GCgames", 11}, {"GCboardgames", 13}, {"GCcomics", 6}, {"GCcoins", 8}, {"GCstamps", 9},
+        {"GCwines", 7},  {"GCsmartcards", 10}, {"GCsoftware", 12}, {"GCperiodicals", 6}};
+    const auto found = types.find(kind);
+    return found != types.end() ? found->second : 1;
+}
+
+// Titles for GCstar's fields that keep their own names in the Summary.
+const std::map<std::string, std::string, std::less<>>& FieldTitles() {
+    static const std::map<std::string, std::string, std::less<>> titles = {
+        {"original", "Original title"}, {"region", "Region"},   {"number", "Number"},     {"identifier", "Identifier"},
+        {"place", "Location"},          {"location", "Location"}, {"ratingpress", "Press rating"},
+        {"age", "Minimum age"},         {"language", "Language"}, {"serie", "Series"},    {"rank", "Rank in series"},
+        {"edition", "Edition"},         {"translator", "Translator"}, {"players", "Players"}, {"composer", "Composer"},
+        {"producer", "Producer"},       {"audio", "Audio"},       {"subt", "Subtitles"},  {"video", "Video"},
+        {"artist", "Artist"},           {"developer", "Developer"}};
+    return titles;
+}
+
 // The fields that say nothing of the item itself.
 bool IsSkipped(std::string_view name) {
     return name == "id" || name == "backpic" || name == "borrowings" || name == "favourite" || name == "tags" ||
@@ -88,10 +110,16 @@ bool ReadGcstarFile(std::string_view bytes, const std::string& path, STellicoCol
     CXmlNavigator xml;
     xml.LoadBytes(std::string(bytes));
     if (!xml.FindNextElement("collection") || xml.GetAttribute("type").rfind("GC", 0) != 0) {
-        error = "it is no GCstar collection (no collection element of a GC type)";
+        error = "it is not a GCstar collection";
+        return false;
+    }
+    if (!xml.CheckWellFormed()) {
+        error = "the file is cut short or damaged";
         return false;
     }
     collection.title = xml.GetAttribute("type");
+    collection.type = TellicoTypeOf(collection.title);
+    for (const auto& [name, title] : FieldTitles()) collection.fieldTitles[name] = title;
     xml.EnterElement();
     while (xml.FindNextElement("item")) {
         STellicoCollection::SEntry& entry = collection.entries.emplace_back();

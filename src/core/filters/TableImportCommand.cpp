@@ -115,6 +115,7 @@ bool ImportTableCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui, 
     if (!review(model))
         return false;
     CImportRun run(grid, today);
+    run.KeepGivenReferences();  // a column mapped to Reference (an ISBN, a barcode) is the item's own
     const std::size_t rows = model.Table().rows.size();
     std::size_t done = 0;
     const std::string title = LoadString(32919).substr(LoadString(32919).rfind('\n') + 1);

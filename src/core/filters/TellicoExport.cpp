@@ -73,8 +73,10 @@ std::vector<std::string> Values(std::string_view text) {
     return values;
 }
 
+// A date as the program writes it; none for a date that was never set (30 December 1899 or
+// 1 January 1900, what an empty date reads as).
 std::string IsoDate(const CDateTime& date) {
-    return date.IsValid() ? date.Format("%Y-%m-%d") : std::string();
+    return date.IsValid() && date.Days() > 2 ? date.Format("%Y-%m-%d") : std::string();
 }
 
 // An item's value of a field as the program writes it, empty for none.

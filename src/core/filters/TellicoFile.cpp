@@ -183,7 +183,11 @@ bool ReadTellicoFile(std::string_view bytes, const std::string& path, STellicoCo
     CXmlNavigator xml;
     xml.LoadBytes(std::move(xmlBytes));
     if (!xml.FindNextElement("tellico")) {
-        error = "it is no collection file (no tellico element)";
+        error = "it is not a Tellico collection";
+        return false;
+    }
+    if (!xml.CheckWellFormed()) {
+        error = "the file is cut short or damaged";
         return false;
     }
     const std::string version = xml.GetAttribute("syntaxVersion");

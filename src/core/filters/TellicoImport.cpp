@@ -39,6 +39,36 @@ std::string Joined(const std::vector<std::string>& values, std::string_view sepa
     return text;
 }
 
+// The item icon of a collection type (the icons' places in the program's list of icon names).
+const char* IconOfType(int type) {
+    switch (type) {
+        case 2:
+        case 5:
+            return "4";  // books
+        case 3:
+            return "1";  // video
+        case 4:
+            return "2";  // audio
+        case 6:
+            return "16";  // comics
+        case 7:
+            return "32";  // wine
+        case 8:
+            return "21";  // coins
+        case 9:
+            return "20";  // stamps
+        case 10:
+            return "23";  // cards
+        case 11:
+        case 13:
+            return "14";  // games
+        case 12:
+            return "3";  // files: software
+        default:
+            return "5";  // a collectible
+    }
+}
+
 // The fields that are the program's own bookkeeping, not the item's.
 bool IsBookkeeping(const std::string& name) {
     return name == "id" || name == "cdate" || name == "mdate" || name == "loaned";
@@ -64,8 +94,9 @@ STellicoImportResult ImportTellicoCollection(const STellicoCollection& collectio
             put(kFieldTitle, (*title)[0]);
         if (texts[kFieldTitle].empty())
             continue;  // an entry without a title is no item
-        texts[kFieldIcon] = "5";
+        texts[kFieldIcon] = IconOfType(collection.type);
         texts[kFieldQuantity] = "1";
+        texts[kFieldDate] = target.today.IsValid() ? target.today.DateText() : std::string();  // the day it came in
         if (const auto* people = FirstOf(entry, {"author", "director", "artist", "writer", "designer", "developer"}, placed)) {
             put(kFieldAuthor, (*people)[0]);
             std::vector<std::string> others(people->begin() + 1, people->end());
@@ -84,6 +115,14 @@ STellicoImportResult ImportTellicoCollection(const STellicoCollection& collectio
             put(kFieldType, Joined(*genre, "; "));
         if (const auto* format = FirstOf(entry, {"medium", "binding", "format", "platform"}, placed))
             put(kFieldFormat1, Joined(*format, "; "));
+        // The fields of this program's own export.
+        if (const auto* format2 = FirstOf(entry, {"format2"}, placed))
+            put(kFieldFormat2, Joined(*format2, "; "));
+        if (const auto* custom = FirstOf(entry, {"custom1"}, placed))
+            put(kFieldCustom1, Joined(*custom, "; "));
+        if (const auto* quantity = FirstOf(entry, {"quantity"}, placed))
+            if (const auto count = ReadTableNumber((*quantity)[0]); count && *count >= 0 && *count < 1e9)
+                put(kFieldQuantity, std::to_string(static_cast<long long>(*count)));
         if (const auto* reference = FirstOf(entry, {"isbn", "upc", "barcode", "ean"}, placed))
             put(kFieldReference, (*reference)[0]);
         if (const auto* pages = FirstOf(entry, {"pages"}, placed)) {
@@ -109,10 +148,13 @@ STellicoImportResult ImportTellicoCollection(const STellicoCollection& collectio
 
         // The summary: the entry's own texts, then the fields without a place of their own.
         std::vector<std::string> summary;
-        for (const char* text : {"comments", "plot", "description"})
+        // Its texts are rich text: the markup goes, the line breaks stay.
+        for (const char* text : {"plot", "description", "comments"})
             if (const auto* values = entry.Values(text)) {
                 placed.insert(text);
-                summary.push_back(Joined(*values, "\r\n"));
+                std::string plain = Joined(*values, "\r\n");
+                HtmlToText(plain);
+                summary.push_back(std::move(plain));
             }
         for (const auto& [name, values] : entry.fields) {
             if (placed.count(name) || IsBookkeeping(name) || name == "cover" || values.empty())

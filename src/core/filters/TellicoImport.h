@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/DateTime.h"
 #include "filters/TellicoFile.h"
 
 class CBorrowers;
@@ -15,6 +16,7 @@ struct STellicoImportTarget {
     CBorrowers* borrowers = nullptr;
     const SLendContext* lending = nullptr;
     std::string owner;  // the catalogue's owner, for the log lines
+    CDateTime today;    // an item's Date (when it came in) without a purchase date
 };
 
 struct STellicoImportResult {
@@ -29,8 +31,8 @@ struct STellicoImportResult {
 // the cast as co-author; publisher, studio or label as Brand; the year; the genres as Type; the
 // medium, binding, format or platform as Format1; the ISBN, UPC or barcode as Reference; the
 // pages (or the number of tracks) as Chapters; the running time as Length; the rating (1-5) as
-// stars; comments, plot and description, then "Name: value" lines for the fields without a
-// place of their own, as Summary; the purchase price as Value and its date as Date; the
+// stars; plot, description and comments without their markup, then "Name: value" lines for the
+// fields without a place of their own, as Summary; the icon of the collection's kind; the purchase price as Value and its date as Date; the
 // nationality or country; the cover saved in the pictures folder under a free name (never over
 // a file, never through a link) as Picture. A loan becomes the lend fields (with no due date,
 // the catalogue's lend delay after the loan), its borrower joins the borrowers list, and the

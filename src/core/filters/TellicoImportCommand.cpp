@@ -40,8 +40,9 @@ bool ImportCollectionFile(const std::string& path, CollectionReader read, CRepor
     else
         pictures.clear();
     CImportRun run(grid, today);
+    run.KeepGivenReferences();  // an ISBN or a barcode is the item's own reference
     const STellicoImportResult imported =
-        ImportTellicoCollection(collection, run, {pictures, borrowers, lending, doc.Properties().owner});
+        ImportTellicoCollection(collection, run, {pictures, borrowers, lending, doc.Properties().owner, today});
     run.AddToSummary(imported.pictures);
     run.Finish(ui, true);
     if (result)
