@@ -93,7 +93,6 @@ public:
     // Counts the changes: any change to the items, lists, properties or the modified flag makes it
     // larger, so work done a slice at a time (a recovery copy) knows when to start over.
     std::uint64_t Revision() const { return m_revision; }
-    void NoteRevision() { ++m_revision; }
 
     // Undo and redo. Changes between BeginUndoStep and EndUndoStep (CUndoScope) form one step;
     // an item is noted with WillChange before it is changed in place (adding and removing items
