@@ -3,6 +3,7 @@
 #include "catalog/InvenarioDoc.h"
 #include "settings/AppSettings.h"
 #include "webquery/ProductCode.h"
+#include "webquery/SiteDescription.h"
 
 TEST(ProductCode, CheckDigitsOfIsbnsEansAndUpcs) {
     using K = SProductCode::EKind;
@@ -59,4 +60,17 @@ TEST(ProductCode, PastedListsAndCodesAlreadyInTheCatalogue) {
         EXPECT_TRUE(IsCodeInCatalogue(doc, ReadProductCode(same))) << same;
     EXPECT_FALSE(IsCodeInCatalogue(doc, ReadProductCode("4006381333931")));
     EXPECT_FALSE(IsCodeInCatalogue(doc, ReadProductCode("9780261102218")));  // invalid: never a duplicate
+}
+
+TEST(ProductCode, ASiteLooksACodeUpByItsThirteenDigitsOrAsItWasRead) {
+    SSiteDescription site;
+    EXPECT_EQ(CodeLookupAddress(site, ReadProductCode("9780261102217")), "");  // no urlcode: no lookups
+    site.urlcode = "http://127.0.0.1:8080/isbn/%1.json?given=%2";
+    EXPECT_EQ(CodeLookupAddress(site, ReadProductCode("0-261-10221-4")),
+              "http://127.0.0.1:8080/isbn/9780261102217.json?given=0261102214");
+    EXPECT_EQ(CodeLookupAddress(site, ReadProductCode("0-8044-2957-x")),
+              "http://127.0.0.1:8080/isbn/9780804429573.json?given=080442957X");
+    EXPECT_EQ(CodeLookupAddress(site, ReadProductCode("036000291452")),
+              "http://127.0.0.1:8080/isbn/0036000291452.json?given=036000291452");
+    EXPECT_EQ(CodeLookupAddress(site, ReadProductCode("9780261102218")), "");  // never sent: wrong check digit
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "catalog/InvenarioDoc.h"
+#include "webquery/SiteDescription.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -108,6 +109,24 @@ std::vector<std::string> SplitProductCodes(std::string_view text) {
     }
     takeLine();
     return codes;
+}
+
+std::string CodeAsRead(const SProductCode& code) {
+    std::string digits;
+    for (const char c : code.given)
+        if (IsDigit(c) || c == 'X' || c == 'x')
+            digits += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return code.IsValid() ? digits : std::string();
+}
+
+std::string CodeLookupAddress(const SSiteDescription& site, const SProductCode& code) {
+    if (site.urlcode.empty() || !code.IsValid())
+        return {};
+    std::string address = site.urlcode;
+    // The codes are digits (and X): nothing in them needs escaping in an address.
+    ReplaceAll(address, "%1", code.ean13);
+    ReplaceAll(address, "%2", CodeAsRead(code));
+    return address;
 }
 
 bool IsCodeInCatalogue(const CInvenarioDoc& doc, const SProductCode& code) {

@@ -28,6 +28,14 @@ SProductCode ReadProductCode(std::string_view text);
 // written with single hyphens stays whole. Empty pieces are dropped.
 std::vector<std::string> SplitProductCodes(std::string_view text);
 
+// The digits of a valid code as it was read: an ISBN-10 with its check digit, a UPC-A's 12 digits,
+// else the 13 of its EAN-13 form.
+std::string CodeAsRead(const SProductCode& code);
+
+// The address that looks a code up at a site ("%1": the 13 digits, "%2": the code as read);
+// empty when the site has no `urlcode` or the code is invalid.
+std::string CodeLookupAddress(const struct SSiteDescription& site, const SProductCode& code);
+
 // Whether the catalogue has an item whose Reference is this code (compared as EAN-13, so an
 // ISBN-10, its ISBN-13 and their hyphenated forms are one code).
 bool IsCodeInCatalogue(const CInvenarioDoc& doc, const SProductCode& code);

@@ -29,6 +29,7 @@ SSiteDescription SSiteDescription::Read(const CQueryDescriptions& file, std::str
     site.desc = read("desc");
     site.icon = ParseLeadingInteger(read("icon"));
     site.urlquery = read("urlquery");
+    site.urlcode = read("urlcode");
     site.mode = read("mode");
     site.pageMode = PageModeOf(site.mode);
     site.search = read("search");

@@ -25,6 +25,10 @@ const std::array<const char*, kResultKeyCount>& ResultKeyNames();
 struct SSiteDescription {
     std::string section;  // upper case
     std::string desc, urlquery, mode, search, blank, querynotfound, querylistfound;
+    // The address that looks a product code up, its reply read as a detail page: "%1" stands for
+    // the code as 13 digits (an ISBN-13 or EAN-13), "%2" for the code as it was read (an ISBN-10
+    // or a 12-digit UPC-A). Empty: the site cannot look codes up.
+    std::string urlcode;
     std::string resultstart, itemTitle, itemLink, itemLink2, root;
     // The picture address template: "%1" stands for the value found (for replies that give a
     // picture's number rather than its address). Empty: the value is the address.
