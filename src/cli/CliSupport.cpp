@@ -162,6 +162,12 @@ const std::vector<SCliCommand>& CliCommands() {
         {"resave", "resave [--force] IN OUT\n      load a catalogue and save it again under another name (a catalogue\n"
                    "      that ended early is saved only with --force)",
          RunResave},
+        {"add-by-code",
+         "add-by-code SECTION CATALOGUE.invx [CODE ...] [--codes FILE] [--descriptions FILE] [--dry-run]\n"
+         "      add items by their ISBN, EAN-13 or UPC-A: each code is checked by its check digit, looked\n"
+         "      up at the site SECTION (whose description has urlcode) and added when found; one line\n"
+         "      per code (added, not found, invalid, already in the catalogue, failed) and the counts",
+         RunAddByCode},
         {"cddb",
          "cddb --toc \"TRACKS OFFSET... LEADOUT_SECONDS\" CATALOGUE [--server URL]\n"
          "  cddb --drive /dev/srN CATALOGUE [--server URL]\n"

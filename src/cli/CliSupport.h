@@ -75,6 +75,7 @@ const std::vector<SCliCommand>& CliCommands();
 int RunInfo(const std::vector<std::string>& arguments);
 int RunResave(const std::vector<std::string>& arguments);
 int RunCddb(const std::vector<std::string>& arguments);
+int RunAddByCode(const std::vector<std::string>& arguments);
 int RunExportCsv(const std::vector<std::string>& arguments);
 int RunExportHtml(const std::vector<std::string>& arguments);
 int RunFetch(const std::vector<std::string>& arguments);

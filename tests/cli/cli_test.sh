@@ -259,6 +259,17 @@ for section in DVDDATABASE EBAY MUSICBRAINZ WIKIPEDIA OPENLIBRARY; do
 done
 "$cli" info "$work/web.invx" >"$work/out" 2>&1
 check "five items" 0 $? grep -q "Items: 5" "$work/out"
+# Items by their codes: checked by their check digits, looked up, added; a code twice or already in
+# the catalogue is not added again; a site that answers with an error fails the run.
+"$cli" add-by-code OPENLIBRARY "$work/codes.invx" 978-0-618-64015-7 9780618640158 9780000000002 0618640150 \
+    --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
+check "add-by-code adds what it finds" 0 $? grep -q '^added: 978-0-618-64015-7 "The Lord of the Rings"' "$work/out"
+check "and says what it did with each code" 0 0 grep -q "^1 added, 1 not found, 1 invalid, 1 already in the catalogue, 0 failed" "$work/out"
+"$cli" add-by-code OPENLIBRARY "$work/codes.invx" 9780618640157 --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
+check "a code already in the catalogue is not looked up again" 0 $? grep -q "^already in the catalogue: 9780618640157" "$work/out"
+sed -E "s#^urlcode=.*#urlcode=http://127.0.0.1:$(head -1 "$work/siteport")/status/503?%1#" "$work/sites.ini" >"$work/sites-down.ini"
+"$cli" add-by-code OPENLIBRARY "$work/codes.invx" 4006381333931 --descriptions "$work/sites-down.ini" >"$work/out" 2>"$work/err"
+check "a site that answers 503 fails the run" 1 $? grep -q "^failed: 4006381333931 the site answered 503" "$work/out"
 grep -q 'Title="The Lord of the Rings".*Picture="The Lord of the Rings.jpg"' "$work/web.invx" &&
     test -s "$work/Documents/Invenario/Pictures/The Lord of the Rings.jpg"
 check "with their pictures" 0 $?
