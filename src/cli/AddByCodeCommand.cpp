@@ -88,8 +88,11 @@ int RunAddByCode(const std::vector<std::string>& arguments) {
             case SCodeLookup::EResult::Found: {
                 // The code the user scanned is the reference the duplicate rule finds next time.
                 lookup.item.fields[kFieldReference] = code.ean13;
-                if (!dryRun)
-                    run.Add(WebItemElement(lookup.item, site.icon, {}));
+                if (!dryRun) {
+                    const std::string picture =
+                        query.SavePicture(lookup.item.fields[kFieldTitle], lookup.item.picture, doc->PicturesFolderPath());
+                    run.Add(WebItemElement(lookup.item, site.icon, picture));
+                }
                 std::printf("added: %s \"%s\"\n", text.c_str(), lookup.item.fields[kFieldTitle].c_str());
                 ++added;
                 break;

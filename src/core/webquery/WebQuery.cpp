@@ -336,16 +336,9 @@ CWebQuery::SDetail CWebQuery::QueryDetail(const std::string& sectionAsGiven, con
     detail.count = 1;
     detail.title = itemTitle;
 
-    std::string pictureName;
-    if (!item.picture.empty() && m_settings.ImpWebCopyPic && !picturesFolder.empty()) {
-        const std::string proposed = WebPictureName(itemTitle, item.picture);
-        const std::string name = proposed.empty() ? std::string() : FreePictureName(picturesFolder, proposed);
-        const std::string path = name.empty() ? std::string() : PicturePath(picturesFolder, name);
-        if (!path.empty() && DownloadPicture(item.picture, path)) {
-            pictureName = name;
-            detail.count = 2;
-        }
-    }
+    const std::string pictureName = SavePicture(itemTitle, item.picture, picturesFolder);
+    if (!pictureName.empty())
+        detail.count = 2;
     detail.element = WebItemElement(item, site.icon, pictureName);
 
     std::vector<std::string> toLink;
@@ -368,6 +361,16 @@ CWebQuery::SDetail CWebQuery::QueryDetail(const std::string& sectionAsGiven, con
 
 // The picture is kept only when the server sent it (a 2xx reply), under a name no other file has:
 // a link planted at the name is replaced, never written through.
+std::string CWebQuery::SavePicture(const std::string& title, const std::string& address,
+                                   const std::string& picturesFolder) {
+    if (address.empty() || !m_settings.ImpWebCopyPic || picturesFolder.empty())
+        return {};
+    const std::string proposed = WebPictureName(title, address);
+    const std::string name = proposed.empty() ? std::string() : FreePictureName(picturesFolder, proposed);
+    const std::string path = name.empty() ? std::string() : PicturePath(picturesFolder, name);
+    return !path.empty() && DownloadPicture(address, path) ? name : std::string();
+}
+
 bool CWebQuery::DownloadPicture(const std::string& address, const std::string& path) {
     if (!IsWebAddress(address))
         return false;

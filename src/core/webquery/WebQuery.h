@@ -45,6 +45,11 @@ public:
     SDetail QueryDetail(const std::string& section, const std::string& url, const std::string& picturesFolder,
                         const std::string& linksFile, bool showErrors);
 
+    // Downloads a result's picture into the pictures folder under a free name made of the title
+    // (never over a file, never through a link); the name, or empty when none was saved (the
+    // settings' ImpWebCopyPic off, no folder, or the download failed).
+    std::string SavePicture(const std::string& title, const std::string& address, const std::string& picturesFolder);
+
     // Downloads a page (kept in the configuration folder in verbose or save-pages mode); false
     // when the transfer failed, after saying why when `showErrors`.
     bool Fetch(const std::string& title, const std::string& url, const std::string& savePath, std::string& page,
