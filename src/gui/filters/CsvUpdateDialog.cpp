@@ -10,14 +10,8 @@
 #include <QVBoxLayout>
 
 #include "catalog/InvenarioDoc.h"
+#include "desktop/QtText.h"
 
-namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String(" / ")).replace(QLatin1Char('\n'), QLatin1String(" / "));
-}
-
-}  // namespace
 
 CCsvUpdateDialog::CCsvUpdateDialog(const CInvenarioDoc& doc, EUpdateKey proposed, CsvUpdatePrepare prepare,
                                    QWidget* parent)
@@ -63,16 +57,16 @@ void CCsvUpdateDialog::Fill() {
         const SUpdateEntry& entry = m_preview.entries[i];
         auto* row = new QTreeWidgetItem(m_list);
         row->setText(0, QString::number(entry.line));
-        row->setText(1, Q(entry.title));
+        row->setText(1, OneLineQ(entry.title));
         row->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
         switch (entry.kind) {
         case SUpdateEntry::EKind::Changed:
             ++changed;
             for (const SFieldChange& change : entry.changes) {
                 auto* field = new QTreeWidgetItem(row);
-                field->setText(1, Q(m_doc.Headers()[static_cast<std::size_t>(change.field)]));
-                field->setText(2, Q(change.before));
-                field->setText(3, Q(change.after));
+                field->setText(1, OneLineQ(m_doc.Headers()[static_cast<std::size_t>(change.field)]));
+                field->setText(2, OneLineQ(change.before));
+                field->setText(3, OneLineQ(change.after));
             }
             row->setExpanded(true);
             break;
@@ -82,7 +76,7 @@ void CCsvUpdateDialog::Fill() {
             break;
         case SUpdateEntry::EKind::Unmatched:
             ++unmatched;
-            row->setText(3, tr("unmatched: %1").arg(Q(entry.reason)));
+            row->setText(3, tr("unmatched: %1").arg(OneLineQ(entry.reason)));
             row->setForeground(1, palette().color(QPalette::Disabled, QPalette::Text));
             continue;
         }

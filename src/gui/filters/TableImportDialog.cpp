@@ -20,13 +20,10 @@
 #include <algorithm>
 
 #include "catalog/InvenarioDoc.h"
+#include "desktop/QtText.h"
 #include "filters/TableImportCommand.h"
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text).replace(QLatin1String("\r\n"), QLatin1String(" / ")).replace(QLatin1Char('\n'), QLatin1String(" / "));
-}
 
 const std::pair<char, const char*> kSeparators[] = {{',', "Comma ( , )"}, {';', "Semicolon ( ; )"},
                                                     {'\t', "Tab"},        {'|', "Vertical bar ( | )"}};
@@ -169,14 +166,14 @@ void CTableImportDialog::FillMapping() {
     m_mapping->setRowCount(static_cast<int>(m_model.Table().columns));
     for (std::size_t column = 0; column < m_model.Table().columns; ++column) {
         const int row = static_cast<int>(column);
-        m_mapping->setItem(row, 0, new QTableWidgetItem(Q(m_model.ColumnName(column))));
-        m_mapping->setItem(row, 1, new QTableWidgetItem(Q(m_model.FirstValues(column))));
+        m_mapping->setItem(row, 0, new QTableWidgetItem(OneLineQ(m_model.ColumnName(column))));
+        m_mapping->setItem(row, 1, new QTableWidgetItem(OneLineQ(m_model.FirstValues(column))));
         auto* field = new CFieldBox(m_mapping);
         field->setObjectName(QStringLiteral("FieldOfColumn%1").arg(column + 1));
         field->addItem(tr("(ignore)"), kIgnoredColumn);
         for (int f = 0; f < kFieldCount; ++f)
             if (f != kFieldLendState)  // the lend state follows from the lend dates
-                field->addItem(Q(headers[static_cast<std::size_t>(f)]), f);
+                field->addItem(OneLineQ(headers[static_cast<std::size_t>(f)]), f);
         field->setCurrentIndex(std::max(0, field->findData(m_model.Mapping()[column])));
         connect(field, &QComboBox::currentIndexChanged, this, [this, field, column] {
             m_model.SetField(column, field->currentData().toInt());
@@ -193,14 +190,14 @@ void CTableImportDialog::FillPreview() {
         if (std::find(m_model.Mapping().begin(), m_model.Mapping().end(), field) != m_model.Mapping().end())
             shown.push_back(field);
     QStringList labels;
-    for (const int field : shown) labels << Q(m_model.Document().Headers()[static_cast<std::size_t>(field)]);
+    for (const int field : shown) labels << OneLineQ(m_model.Document().Headers()[static_cast<std::size_t>(field)]);
     m_preview->clear();
     m_preview->setColumnCount(std::max<int>(1, static_cast<int>(labels.size())));
     m_preview->setHeaderLabels(labels);
     for (const auto& item : preview.items) {
         auto* row = new QTreeWidgetItem(m_preview);
         for (std::size_t i = 0; i < shown.size(); ++i)
-            row->setText(static_cast<int>(i), Q(item[static_cast<std::size_t>(shown[i])]));
+            row->setText(static_cast<int>(i), OneLineQ(item[static_cast<std::size_t>(shown[i])]));
     }
     const STableImportCounts& counts = preview.counts;
     QString text = tr("Rows: %1, items: %2, rows without a title (skipped): %3.")

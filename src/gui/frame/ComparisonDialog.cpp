@@ -7,17 +7,8 @@
 #include <QVBoxLayout>
 
 #include "catalog/InvenarioDoc.h"
+#include "desktop/QtText.h"
 
-namespace {
-
-// A value on one line: its line breaks shown as " / ".
-QString OneLine(const std::string& text) {
-    return QString::fromStdString(text)
-        .replace(QLatin1String("\r\n"), QLatin1String(" / "))
-        .replace(QLatin1Char('\n'), QLatin1String(" / "));
-}
-
-}  // namespace
 
 CComparisonDialog::CComparisonDialog(const SCatalogueComparison& comparison, const CInvenarioDoc& now,
                                      const QString& versionName, QWidget* parent)
@@ -38,14 +29,14 @@ CComparisonDialog::CComparisonDialog(const SCatalogueComparison& comparison, con
     list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (const SItemDifference& difference : comparison.differences) {
         auto* row = new QTreeWidgetItem(list);
-        row->setText(0, OneLine(difference.title));
+        row->setText(0, OneLineQ(difference.title));
         switch (difference.kind) {
             case EKind::Changed:
                 for (const SFieldDifference& field : difference.fields) {
                     auto* fieldRow = new QTreeWidgetItem(row);
-                    fieldRow->setText(0, OneLine(now.Headers()[static_cast<std::size_t>(field.field)]));
-                    fieldRow->setText(1, OneLine(field.before));
-                    fieldRow->setText(2, OneLine(field.after));
+                    fieldRow->setText(0, OneLineQ(now.Headers()[static_cast<std::size_t>(field.field)]));
+                    fieldRow->setText(1, OneLineQ(field.before));
+                    fieldRow->setText(2, OneLineQ(field.after));
                 }
                 row->setExpanded(true);
                 break;
