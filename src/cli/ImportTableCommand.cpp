@@ -151,16 +151,16 @@ int RunImportTable(const std::vector<std::string>& arguments) {
         std::fputs(DescribeTableImportProblems(preview.counts).c_str(), stdout);
         return 0;
     }
-    if (PreviewTableImport(table, options, 0).counts.items == 0) {
-        std::fprintf(stderr, "invenario-cli: %s holds no row with a title; nothing was written\n", in.c_str());
-        return kExitFailure;
-    }
     CReportGrid grid(*doc, {env.platform.Now(), env.platform.CurrencyDigits()});
     grid.ApplyDocumentHeaders();
     doc->SetLastImportFilter(kTableImportFilter);
     CImportRun run(grid, env.platform.Today());
     run.KeepGivenReferences();  // a column mapped to Reference (an ISBN, a barcode) is the item's own
     const STableImportCounts counts = ImportTable(table, options, run);
+    if (counts.items == 0) {  // nothing was added: nothing is written
+        std::fprintf(stderr, "invenario-cli: %s holds no row with a title; nothing was written\n", in.c_str());
+        return kExitFailure;
+    }
     run.Finish(ui, true);
     std::printf("%s\n", FormatText(LoadString(60085), {std::to_string(counts.items), std::to_string(counts.rows)}).c_str());
     std::fputs(DescribeTableImportProblems(counts).c_str(), stdout);
