@@ -1,7 +1,5 @@
 #include "webquery/ProductCode.h"
 
-#include <cctype>
-
 #include "catalog/InvenarioDoc.h"
 #include "webquery/SiteDescription.h"
 #include "text/TextHelpers.h"
@@ -46,9 +44,11 @@ SProductCode ReadProductCode(std::string_view text) {
             return code;
         }
     }
+    code.asRead = digits;
     const auto invalid = [&code](const char* problem) {
         code.kind = SProductCode::EKind::Invalid;
         code.ean13.clear();
+        code.asRead.clear();
         code.problem = problem;
         return code;
     };
@@ -111,21 +111,13 @@ std::vector<std::string> SplitProductCodes(std::string_view text) {
     return codes;
 }
 
-std::string CodeAsRead(const SProductCode& code) {
-    std::string digits;
-    for (const char c : code.given)
-        if (IsDigit(c) || c == 'X' || c == 'x')
-            digits += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return code.IsValid() ? digits : std::string();
-}
-
 std::string CodeLookupAddress(const SSiteDescription& site, const SProductCode& code) {
     if (site.urlcode.empty() || !code.IsValid())
         return {};
     std::string address = site.urlcode;
     // The codes are digits (and X): nothing in them needs escaping in an address.
     ReplaceAll(address, "%1", code.ean13);
-    ReplaceAll(address, "%2", CodeAsRead(code));
+    ReplaceAll(address, "%2", code.asRead);
     return address;
 }
 

@@ -14,6 +14,8 @@ struct SProductCode {
     std::string given;   // as entered, blanks around it dropped
     std::string ean13;   // the 13 digits every valid code is also (an ISBN-10 as its ISBN-13,
                          // a UPC-A with a leading 0); empty for an invalid code
+    std::string asRead;  // its digits as read (an ISBN-10 with its check digit, upper-case X;
+                         // a UPC-A's 12 digits); empty for an invalid code
     std::string problem; // why it is invalid: "check digit", "not a code"
     bool IsValid() const { return kind != EKind::Invalid; }
     bool IsIsbn() const { return kind == EKind::Isbn13 || kind == EKind::Isbn10; }
@@ -27,10 +29,6 @@ SProductCode ReadProductCode(std::string_view text);
 // The codes of a pasted text: one a line, or separated by blanks, commas or semicolons; an ISBN
 // written with single hyphens stays whole. Empty pieces are dropped.
 std::vector<std::string> SplitProductCodes(std::string_view text);
-
-// The digits of a valid code as it was read: an ISBN-10 with its check digit, a UPC-A's 12 digits,
-// else the 13 of its EAN-13 form.
-std::string CodeAsRead(const SProductCode& code);
 
 // The address that looks a code up at a site ("%1": the 13 digits, "%2": the code as read);
 // empty when the site has no `urlcode` or the code is invalid.
