@@ -88,16 +88,13 @@ std::string Converted(const std::string& field, std::string value) {
 std::string ReadPicture(const std::string& name, const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
-    std::string stem = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > 0)
-        stem.resize(dot);
     std::string bytes;
     if (const std::string inside = PicturePath(folder, name); !inside.empty() &&
         ReadWholeFile(inside, bytes, nullptr, 1, kMaxPictureBytes))
         return bytes;
     const std::string file = name.substr(name.find_last_of("/\\") + 1);
     if (!file.empty() && file != "." && file != ".." &&
-        ReadWholeFile(folder + stem + "_pictures/" + file, bytes, nullptr, 1, kMaxPictureBytes))
+        ReadWholeFile(FolderBesideFile(path, "_pictures") + file, bytes, nullptr, 1, kMaxPictureBytes))
         return bytes;
     return {};
 }

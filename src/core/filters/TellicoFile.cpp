@@ -142,16 +142,21 @@ std::string FindImage(const std::string& id, const CZipArchive* archive, const s
     if (archive)
         if (std::optional<std::string> bytes = archive->Read("images/" + id, kMaxImageBytes))
             return std::move(*bytes);
-    std::string stem = path;
-    if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > stem.rfind('/') + 1)
-        stem.resize(dot);
     std::string bytes;
-    if (!path.empty() && ReadWholeFile(stem + "_files/" + id, bytes, nullptr, 1, kMaxImageBytes))
+    if (!path.empty() && ReadWholeFile(FolderBesideFile(path, "_files") + id, bytes, nullptr, 1, kMaxImageBytes))
         return bytes;
     return {};
 }
 
 }  // namespace
+
+std::string FolderBesideFile(const std::string& path, std::string_view suffix) {
+    std::string stem = path;
+    // An extension is a dot after the name's first character (".hidden" has none).
+    if (const std::size_t dot = stem.rfind('.'); dot != std::string::npos && dot > stem.rfind('/') + 1)
+        stem.resize(dot);
+    return stem + std::string(suffix) + "/";
+}
 
 const std::vector<std::string>* STellicoCollection::SEntry::Values(std::string_view field) const {
     for (const auto& [name, values] : fields)

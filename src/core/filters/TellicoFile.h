@@ -31,6 +31,10 @@ struct STellicoCollection {
 
 constexpr int kTellicoSyntaxVersion = 11;
 
+// The folder catalogue programs keep beside a collection file for its pictures: the file's path
+// without its extension and with `suffix` ("Books.xml", "_files" -> "Books_files/").
+std::string FolderBesideFile(const std::string& path, std::string_view suffix);
+
 // Reads a collection from a file's bytes; `folder` is the file's folder with its final "/", where
 // images kept beside the file (in "NAME_files/") are looked for. False with the reason (a damaged
 // archive, no collection, a syntax version beyond what is known) and nothing read.
