@@ -1,6 +1,5 @@
 // The main frame's recovery of unsaved work: the copies kept of the documents with unsaved
 // changes while they are open, and the offer at start of the ones a program left behind.
-#include <QApplication>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -11,8 +10,6 @@
 #include "desktop/QtText.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
-#include "files/FileIo.h"
-#include "text/TextHelpers.h"
 
 namespace {
 
@@ -21,7 +18,7 @@ constexpr int kFailureShownMilliseconds = 30000;
 }  // namespace
 
 void CMainFrame::KeepRecoveryCopies() {
-    m_recovery->SetInterval(std::chrono::minutes(std::max(m_app.Settings().RecoveryMinutes, 0)));
+    m_recovery->SetInterval(std::chrono::minutes(m_app.Settings().RecoveryMinutes));  // below 0: none
     const std::chrono::milliseconds next = m_recovery->Tick(CRecoveryKeeper::Clock::now(), std::time(nullptr));
     const std::vector<std::string> failures = m_recovery->TakeFailures();
     if (!failures.empty())
