@@ -13,7 +13,10 @@ CRecoveryKeeper::~CRecoveryKeeper() {
 }
 
 void CRecoveryKeeper::SetInterval(std::chrono::seconds interval) {
-    m_interval = std::max(interval, std::chrono::seconds(0));
+    interval = std::max(interval, std::chrono::seconds(0));
+    if (interval == m_interval)
+        return;  // asked again at every tick: only a change has work to do
+    m_interval = interval;
     if (m_interval.count() > 0)
         return;
     DropJob();
