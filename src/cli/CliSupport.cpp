@@ -163,10 +163,12 @@ const std::vector<SCliCommand>& CliCommands() {
                    "      that ended early is saved only with --force)",
          RunResave},
         {"add-by-code",
-         "add-by-code SECTION CATALOGUE.invx [CODE ...] [--codes FILE] [--descriptions FILE] [--dry-run]\n"
-         "      add items by their ISBN, EAN-13 or UPC-A: each code is checked by its check digit, looked\n"
-         "      up at the site SECTION (whose description has urlcode) and added when found; one line\n"
-         "      per code (added, not found, invalid, already in the catalogue, failed) and the counts",
+         "add-by-code SECTION CATALOGUE.invx [CODE ...] [--codes FILE] [--from-picture IMAGE ...]\n"
+         "            [--descriptions FILE] [--dry-run]\n"
+         "      add items by their ISBN, EAN-13 or UPC-A (given, in FILE, or read from photos of their\n"
+         "      barcodes): each code is checked by its check digit, looked up at the site SECTION (whose\n"
+         "      description has urlcode) and added when found; one line per code (added, not found,\n"
+         "      invalid, already in the catalogue, failed) and the counts",
          RunAddByCode},
         {"cddb",
          "cddb --toc \"TRACKS OFFSET... LEADOUT_SECONDS\" CATALOGUE [--server URL]\n"

@@ -98,6 +98,8 @@ const std::vector<SSettingDefinition>& SettingsTable() {
         {kImport, "ImpWebAddPicLink", K::Flag, &S::ImpWebAddPicLink},
         {kImport, "ImpWebDVD", K::Text, &S::ImpWebDVD},
         {kImport, "ImpWebEbay", K::Text, &S::ImpWebEbay},
+        {kImport, "ImpWebContact", K::Text, &S::ImpWebContact},
+        {kImport, "ImpWebSiteKeys", K::ProtectedText, &S::ImpWebSiteKeys},
         {kImport, "ExpHtmlTemplate", K::Path, &S::ExpHtmlTemplate},
         {kImport, "ExpHtmlCopyIcons", K::Flag, &S::ExpHtmlCopyIcons},
         {kImport, "ExpHtmlCopyPics", K::Flag, &S::ExpHtmlCopyPics},
@@ -208,6 +210,8 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     ImpWebAddPicLink = 0;
     ImpWebDVD = LoadString(865);
     ImpWebEbay = LoadString(866);
+    ImpWebContact.clear();
+    ImpWebSiteKeys.clear();
     ExpHtmlTemplate = config + LoadString(830);
     ExpHtmlCopyIcons = 1;
     ExpHtmlCopyPics = 1;

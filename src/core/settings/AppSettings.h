@@ -97,6 +97,10 @@ struct CAppSettings {
     int ImpWebAddPicLink = 0;
     std::string ImpWebDVD;
     std::string ImpWebEbay;
+    // The contact address (mail or web page) sent with requests to sites that ask for one, and
+    // the keys the site descriptions ask for, one "SECTION=key" a line (kept protected).
+    std::string ImpWebContact;
+    std::string ImpWebSiteKeys;
     std::string ExpHtmlTemplate;
     int ExpHtmlCopyIcons = 1;
     int ExpHtmlCopyPics = 1;

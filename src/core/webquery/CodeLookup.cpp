@@ -2,27 +2,44 @@
 
 #include "net/WebGrab.h"
 #include "settings/AppSettings.h"
+#include "webquery/SiteAccess.h"
+#include "webquery/WebQuery.h"
 
 namespace {
 
 constexpr long kNotFound = 404;
 constexpr long kFirstError = 400;
+constexpr long kPictureTimeFactor = 4;  // a picture, larger than a reply, gets four times the time
+
+bool Get(const std::string& address, std::string& reply, CWebGrab& grab, const CAppSettings& settings,
+         const std::string& agent, bool picture, CUiPort* status) {
+    grab.ApplyProxySettings(settings);
+    STransferLimits limits = STransferLimits::FromSettings(settings);
+    if (picture)
+        limits.totalSeconds *= kPictureTimeFactor;
+    grab.SetLimits(limits);
+    return grab.GetPage(reply, address, {}, false, agent, status);
+}
 
 }  // namespace
 
-SCodeLookup LookUpCode(const SSiteDescription& site, const SProductCode& code, const CAppSettings& settings,
-                       const CDateTime& today, CUiPort* status) {
+SCodeLookup LookUpCode(const SSiteDescription& described, const SProductCode& code, const CAppSettings& settings,
+                       const CDateTime& today, bool withPicture, CUiPort* status) {
     SCodeLookup lookup;
+    if (const std::optional<SSiteRefusal> refusal = SiteAccessProblem(described, settings)) {
+        lookup.reason = refusal->Text();
+        return lookup;
+    }
+    const SSiteDescription site = WithSiteKey(described, settings);
     const std::string address = CodeLookupAddress(site, code);
     if (address.empty()) {
         lookup.reason = site.urlcode.empty() ? "the site does not look codes up" : "the code is not valid";
         return lookup;
     }
+    const std::string agent = SiteUserAgent(site, settings);
     CWebGrab grab;
-    grab.ApplyProxySettings(settings);
-    grab.SetLimits(STransferLimits::FromSettings(settings));
     std::string page;
-    if (!grab.GetPage(page, address, {}, false, GetUserAgent(settings), status)) {
+    if (!Get(address, page, grab, settings, agent, false, status)) {
         lookup.reason = grab.LastError().empty() ? std::string("the transfer failed") : grab.LastError();
         return lookup;
     }
@@ -38,5 +55,12 @@ SCodeLookup LookUpCode(const SSiteDescription& site, const SProductCode& code, c
     lookup.item = ReadDetailPage(site, std::move(page), false, today);
     lookup.result = lookup.item.titleFound && !lookup.item.fields[kFieldTitle].empty() ? SCodeLookup::EResult::Found
                                                                                       : SCodeLookup::EResult::NotFound;
+    if (lookup.result == SCodeLookup::EResult::Found && withPicture && IsWebAddress(lookup.item.picture)) {
+        CWebGrab pictureGrab;
+        std::string bytes;
+        if (Get(lookup.item.picture, bytes, pictureGrab, settings, agent, true, status) &&
+            pictureGrab.StatusCode() >= 200 && pictureGrab.StatusCode() < 300)
+            lookup.pictureBytes = std::move(bytes);
+    }
     return lookup;
 }

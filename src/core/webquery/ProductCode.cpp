@@ -134,3 +134,16 @@ bool IsCodeInCatalogue(const CInvenarioDoc& doc, const SProductCode& code) {
     }
     return false;
 }
+
+std::unordered_set<std::string> CataloguedCodes(const CInvenarioDoc& doc) {
+    std::unordered_set<std::string> codes;
+    for (const auto& item : doc.Items()) {
+        const std::string_view reference = item->Text(kFieldReference);
+        if (reference.empty())
+            continue;
+        SProductCode held = ReadProductCode(reference);
+        if (held.IsValid())
+            codes.insert(std::move(held.ean13));
+    }
+    return codes;
+}

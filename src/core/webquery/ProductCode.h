@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class CInvenarioDoc;
@@ -37,3 +38,7 @@ std::string CodeLookupAddress(const struct SSiteDescription& site, const SProduc
 // Whether the catalogue has an item whose Reference is this code (compared as EAN-13, so an
 // ISBN-10, its ISBN-13 and their hyphenated forms are one code).
 bool IsCodeInCatalogue(const CInvenarioDoc& doc, const SProductCode& code);
+
+// The codes the catalogue's References hold, as EAN-13: read once for a batch of codes, so that
+// checking each code does not read the whole catalogue again.
+std::unordered_set<std::string> CataloguedCodes(const CInvenarioDoc& doc);

@@ -117,10 +117,12 @@ std::string FormatKeyChecks(const std::vector<SKeyCheck>& checks) {
 
 std::string RunSiteCheck(CWebQuery& query, const std::string& section, const std::string& keywords, int pick,
                          const CDateTime& today) {
-    const SSiteDescription site = SSiteDescription::Read(query.Descriptions(), section);
+    SSiteDescription site = SSiteDescription::Read(query.Descriptions(), section);
     std::string report = "[" + site.section + "] " + site.desc + "\n";
     if (site.urlquery.empty())
         return report + "urlquery          MISSING  (the section has no search address)\n";
+    if (!query.UseSite(site, true))
+        return report + "The site cannot be asked yet.\n";
     const std::string url = SearchAddress(site, keywords, -1);
     report += "search            " + url + '\n';
     std::string page;

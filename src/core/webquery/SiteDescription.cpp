@@ -1,5 +1,6 @@
 #include "webquery/SiteDescription.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "text/TextHelpers.h"
@@ -30,6 +31,9 @@ SSiteDescription SSiteDescription::Read(const CQueryDescriptions& file, std::str
     site.icon = ParseLeadingInteger(read("icon"));
     site.urlquery = read("urlquery");
     site.urlcode = read("urlcode");
+    site.apikey = read("apikey");
+    site.minDelayMs = std::max(0, ParseLeadingInteger(read("mindelayms")));
+    site.needsContact = ParseLeadingInteger(read("contact")) != 0;
     site.mode = read("mode");
     site.pageMode = PageModeOf(site.mode);
     site.search = read("search");

@@ -29,6 +29,12 @@ struct SSiteDescription {
     // the code as 13 digits (an ISBN-13 or EAN-13), "%2" for the code as it was read (an ISBN-10
     // or a 12-digit UPC-A). Empty: the site cannot look codes up.
     std::string urlcode;
+    // What the site asks of a program: a key the user enters once (`apikey`, its label; "%k" in
+    // the addresses stands for it), requests spaced by at least `minDelayMs`, and a contact
+    // address in the User-Agent (`contact=1`).
+    std::string apikey;
+    int minDelayMs = 0;
+    bool needsContact = false;
     std::string resultstart, itemTitle, itemLink, itemLink2, root;
     // The picture address template: "%1" stands for the value found (for replies that give a
     // picture's number rather than its address). Empty: the value is the address.

@@ -14,6 +14,7 @@
 #include "webquery/DetailPage.h"
 #include "webquery/PageText.h"
 #include "webquery/ResultListPage.h"
+#include "webquery/SiteAccess.h"
 #include "webquery/SiteDescription.h"
 
 namespace {
@@ -26,24 +27,6 @@ constexpr int kSearchIcon = 4;
 constexpr std::size_t kShownPageBytes = 4000;  // the portion of a saved page a verbose run shows
 
 
-// One keyword made safe for an address: letters, digits and "-._~" stay, every other byte is
-// percent-encoded, so that keywords cannot add parameters or change the address's path.
-std::string EncodeKeyword(std::string_view word) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : word) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[u >> 4];
-            out += kHex[u & 15];
-        }
-    }
-    return out;
-}
-
 // The user's keywords as the address takes them: each word encoded, the words joined by the
 // site's blank text (run together when it has none).
 std::string KeywordsForAddress(std::string_view keywords, const std::string& blank) {
@@ -54,7 +37,7 @@ std::string KeywordsForAddress(std::string_view keywords, const std::string& bla
         if (!first)
             out += blank;
         first = false;
-        out += EncodeKeyword(keywords.substr(0, space));
+        out += EncodeAddressPart(keywords.substr(0, space));
         if (space == std::string_view::npos)
             return out;
         keywords.remove_prefix(space + 1);
@@ -171,9 +154,21 @@ bool CWebQuery::Transfer(CWebGrab& grab, const std::string& url, std::string& pa
         limits.totalSeconds *= kPictureTimeFactor;
     grab.SetLimits(limits);
     m_ui.SetWaitCursor(true);
-    const bool fetched = grab.GetPage(page, url, savePath, false, GetUserAgent(m_settings), &m_ui);
+    const bool fetched =
+        grab.GetPage(page, url, savePath, false, m_userAgent.empty() ? GetUserAgent(m_settings) : m_userAgent, &m_ui);
     m_ui.SetWaitCursor(false);
     return fetched;
+}
+
+bool CWebQuery::UseSite(SSiteDescription& site, bool showErrors) {
+    if (const std::optional<SSiteRefusal> refusal = SiteAccessProblem(site, m_settings)) {
+        if (showErrors)
+            m_ui.ShowMessage({refusal->message, refusal->Text(), EButtons::Ok, EIcon::Warning});
+        return false;
+    }
+    site = WithSiteKey(std::move(site), m_settings);
+    m_userAgent = SiteUserAgent(site, m_settings);
+    return true;
 }
 
 bool CWebQuery::Fetch(const std::string& title, const std::string& url, const std::string& savePath,
@@ -217,9 +212,11 @@ int CWebQuery::QueryList(const std::string& sectionAsGiven, std::vector<std::str
     Verbose(title);
     if (sectionAsGiven.empty())
         return error(1);
-    const SSiteDescription site = SSiteDescription::Read(m_descriptions, sectionAsGiven);
+    SSiteDescription site = SSiteDescription::Read(m_descriptions, sectionAsGiven);
     if (site.urlquery.empty())
         return error(2);
+    if (!UseSite(site, showErrors))
+        return kListCancelled;
 
     SInputRequest request;
     request.mode = SInputRequest::Query;
@@ -305,9 +302,11 @@ CWebQuery::SDetail CWebQuery::QueryDetail(const std::string& sectionAsGiven, con
     Verbose(title);
     if (url.empty() || sectionAsGiven.empty())
         return error(5);
-    const SSiteDescription site = SSiteDescription::Read(m_descriptions, sectionAsGiven);
+    SSiteDescription site = SSiteDescription::Read(m_descriptions, sectionAsGiven);
     if (site.mode.empty())
         return error(6);
+    if (!UseSite(site, showErrors))
+        return detail;
     Verbose(url);
 
     const std::string savePath = SavePath(site.section, "_result_", site.mode);
@@ -359,27 +358,31 @@ CWebQuery::SDetail CWebQuery::QueryDetail(const std::string& sectionAsGiven, con
     return detail;
 }
 
-// The picture is kept only when the server sent it (a 2xx reply), under a name no other file has:
-// a link planted at the name is replaced, never written through.
+// The picture is kept only when the server sent it (a 2xx reply).
 std::string CWebQuery::SavePicture(const std::string& title, const std::string& address,
                                    const std::string& picturesFolder) {
-    if (address.empty() || !m_settings.ImpWebCopyPic || picturesFolder.empty())
+    if (address.empty() || !m_settings.ImpWebCopyPic || picturesFolder.empty() || !IsWebAddress(address))
+        return {};
+    CWebGrab grab;
+    std::string bytes;
+    if (!Transfer(grab, address, bytes, {}, true) || grab.StatusCode() < 200 || grab.StatusCode() >= 300)
+        return {};
+    return KeepWebPicture(title, address, bytes, picturesFolder);
+}
+
+// Under a name no other file has: a link planted at the name is replaced, never written through.
+std::string KeepWebPicture(const std::string& title, const std::string& address, const std::string& bytes,
+                           const std::string& picturesFolder) {
+    if (bytes.empty() || picturesFolder.empty())
         return {};
     const std::string proposed = WebPictureName(title, address);
     const std::string name = proposed.empty() ? std::string() : FreePictureName(picturesFolder, proposed);
     const std::string path = name.empty() ? std::string() : PicturePath(picturesFolder, name);
-    return !path.empty() && DownloadPicture(address, path) ? name : std::string();
-}
-
-bool CWebQuery::DownloadPicture(const std::string& address, const std::string& path) {
-    if (!IsWebAddress(address))
-        return false;
-    CWebGrab grab;
-    std::string bytes;
-    if (!Transfer(grab, address, bytes, {}, true) || grab.StatusCode() < 200 || grab.StatusCode() >= 300)
-        return false;
+    if (path.empty())
+        return {};
     const std::size_t slash = path.find_last_of('/');
     if (slash != std::string::npos)
         CreateFolders(path.substr(0, slash));
-    return WriteFileAtomically(path, bytes, nullptr, EFileAccess::KeepMode, ELinkAtTarget::Replace);
+    return WriteFileAtomically(path, bytes, nullptr, EFileAccess::KeepMode, ELinkAtTarget::Replace) ? name
+                                                                                                     : std::string();
 }

@@ -50,6 +50,11 @@ public:
     // settings' ImpWebCopyPic off, no folder, or the download failed).
     std::string SavePicture(const std::string& title, const std::string& address, const std::string& picturesFolder);
 
+    // Makes a site ready for the requests that follow: its key put into its addresses, its
+    // User-Agent used by the transfers. False (after saying why when `showErrors`) when the site
+    // cannot be asked yet: a key or the contact address it needs is not given.
+    bool UseSite(struct SSiteDescription& site, bool showErrors);
+
     // Downloads a page (kept in the configuration folder in verbose or save-pages mode); false
     // when the transfer failed, after saying why when `showErrors`.
     bool Fetch(const std::string& title, const std::string& url, const std::string& savePath, std::string& page,
@@ -64,7 +69,6 @@ private:
     std::string SavePath(const std::string& section, const char* phase, const std::string& mode) const;
     void ShowSavedPage(const std::string& path, const std::string& page);
     void Verbose(const std::string& text);
-    bool DownloadPicture(const std::string& address, const std::string& path);
 
     const CAppSettings& m_settings;
     CUiPort& m_ui;
@@ -72,12 +76,18 @@ private:
     SWebQueryState m_state;
     CDateTime m_now;
     CQueryDescriptions m_descriptions;
+    std::string m_userAgent;  // the current site's; empty: the program's usual one
 };
 
 // The name a result's picture is saved under: the title made a file name, with the extension
 // of the last path segment of the address (decoded, made a file name too), so that no address
 // can lead the file out of the pictures folder. Empty when no name can be made.
 std::string WebPictureName(const std::string& title, const std::string& address);
+
+// Keeps a picture downloaded from `address` in the pictures folder under a free name made by
+// WebPictureName; the name, or empty when nothing was written.
+std::string KeepWebPicture(const std::string& title, const std::string& address, const std::string& bytes,
+                           const std::string& picturesFolder);
 
 // The name messages give a run: "IMPWEB:" and the section as the caller wrote it.
 std::string WebQueryRunTitle(const std::string& section);
