@@ -22,6 +22,8 @@ Paths:
                            the longest matching prefix of the path and query to a file, in
                            which "{{BASE}}" stands for this server's address
   /requests                the paths and queries asked so far, one a line
+  /arrivals                each request as it arrived (before any /slow/ wait): the seconds of
+                           a monotonic clock, a tab, its User-Agent, a tab, its path and query
   /slow/N/...              the reply of the path after it, N seconds late
   /~cddb/cddb.cgi?cmd=...  a CDDB server (protocol level 5) over the xmcd records of the --cddb
                            folder: CATEGORY/DISCID files. A file replies/DISCID.query or
@@ -141,6 +143,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
             reply("500 Unrecognized command.\r\n")
 
     def do_GET(self):
+        if self.path == "/arrivals":
+            self.send_body("".join(ARRIVALS).encode())
+            return
+        ARRIVALS.append("%.3f\t%s\t%s\n" % (time.monotonic(), self.headers.get("User-Agent", ""), self.path))
         if self.path.startswith("/slow/"):  # /slow/N/rest: the reply of /rest after N seconds
             _, _, seconds, rest = self.path.split("/", 3)
             time.sleep(float(seconds))
@@ -232,6 +238,7 @@ class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
 ROOT = None
 CDDB = None
 REQUESTS = []
+ARRIVALS = []
 
 
 def main():

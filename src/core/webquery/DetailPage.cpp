@@ -220,7 +220,7 @@ SWebItem ReadDetailPage(const SSiteDescription& site, std::string page, bool fix
             break;
     }
     if (!item.picture.empty() && !site.resultPicture2.empty())
-        item.picture = FillTemplate(site.resultPicture2, item.picture);
+        item.picture = FillTemplate(site.resultPicture2, item.picture, site.key);
     item.fields[kFieldYear] = Decimal(item.year);
     item.fields[kFieldQuantity] = item.quantity == 0 ? std::string("1") : item.fields[kFieldQuantity];
     return item;

@@ -114,11 +114,8 @@ std::vector<std::string> SplitProductCodes(std::string_view text) {
 std::string CodeLookupAddress(const SSiteDescription& site, const SProductCode& code) {
     if (site.urlcode.empty() || !code.IsValid())
         return {};
-    std::string address = site.urlcode;
     // The codes are digits (and X): nothing in them needs escaping in an address.
-    ReplaceAll(address, "%1", code.ean13);
-    ReplaceAll(address, "%2", code.asRead);
-    return address;
+    return FillPlaceholders(site.urlcode, {{'1', code.ean13}, {'2', code.asRead}, {'k', site.key}});
 }
 
 bool IsCodeInCatalogue(const CInvenarioDoc& doc, const SProductCode& code) {

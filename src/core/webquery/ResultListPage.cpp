@@ -45,7 +45,7 @@ SResultList ReadHtmlResults(const SSiteDescription& site, std::string page, bool
         linkText = linkText.substr(0, linkText.find('\''));
         std::string link(linkText);
         HtmlToText(link);
-        link = CutText(FillTemplate(site.itemLink2, link), kMaxLinkLength);
+        link = CutText(FillTemplate(site.itemLink2, link, site.key), kMaxLinkLength);
 
         std::string title = titles.From(h);
         if (fixCase)
@@ -104,7 +104,7 @@ SResultList ReadXmlResults(const SSiteDescription& site, std::string page) {
             link = TrimBlanks(linkName.Value(xml, element));
         if (!title.empty() && !link.empty()) {
             list.titles.push_back(CutText(title, kMaxLinkLength));
-            list.links.push_back(CutText(FillTemplate(site.itemLink2, CutText(link, kMaxLinkLength)), kMaxLinkLength));
+            list.links.push_back(CutText(FillTemplate(site.itemLink2, CutText(link, kMaxLinkLength), site.key), kMaxLinkLength));
             open = false;
         }
     }
@@ -128,7 +128,7 @@ SResultList ReadJsonResults(const SSiteDescription& site, const std::string& pag
         if (title.empty() || link.empty())
             continue;
         list.titles.push_back(CutText(title, kMaxLinkLength));
-        list.links.push_back(CutText(FillTemplate(site.itemLink2, CutText(link, kMaxLinkLength)), kMaxLinkLength));
+        list.links.push_back(CutText(FillTemplate(site.itemLink2, CutText(link, kMaxLinkLength), site.key), kMaxLinkLength));
     }
     return list;
 }

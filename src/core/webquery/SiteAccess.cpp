@@ -69,9 +69,7 @@ void SetSiteKey(CAppSettings& settings, std::string_view section, std::string_vi
 }
 
 SSiteDescription WithSiteKey(SSiteDescription site, const CAppSettings& settings) {
-    const std::string key = EncodeAddressPart(SiteKey(settings, site.section));
-    for (std::string* address : {&site.urlquery, &site.urlcode, &site.itemLink2, &site.resultPicture2})
-        ReplaceAll(*address, "%k", key);
+    site.key = EncodeAddressPart(SiteKey(settings, site.section));
     return site;
 }
 

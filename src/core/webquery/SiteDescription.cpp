@@ -70,10 +70,25 @@ std::vector<std::string> KnownErrorTexts(const SSiteDescription& site) {
     return texts;
 }
 
-std::string FillTemplate(std::string_view pattern, std::string_view value) {
+std::string FillTemplate(std::string_view pattern, std::string_view value, std::string_view key) {
     if (pattern.empty())
         return std::string(value);
-    std::string filled(pattern);
-    ReplaceAll(filled, "%1", value);
+    return FillPlaceholders(pattern, {{'1', value}, {'k', key}});
+}
+
+std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::pair<char, std::string_view>> values) {
+    std::string filled;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size()) {
+            const auto value = std::find_if(values.begin(), values.end(),
+                                            [&](const auto& placeholder) { return placeholder.first == pattern[i + 1]; });
+            if (value != values.end()) {
+                filled += value->second;
+                ++i;
+                continue;
+            }
+        }
+        filled += pattern[i];
+    }
     return filled;
 }

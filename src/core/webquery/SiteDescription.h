@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,7 @@ struct SSiteDescription {
     std::string apikey;
     int minDelayMs = 0;
     bool needsContact = false;
+    std::string key;  // the user's key, encoded for an address (WithSiteKey); stands for "%k"
     std::string resultstart, itemTitle, itemLink, itemLink2, root;
     // The picture address template: "%1" stands for the value found (for replies that give a
     // picture's number rather than its address). Empty: the value is the address.
@@ -50,5 +52,10 @@ struct SSiteDescription {
 // The texts of querynotfound, in order (empty pieces skipped).
 std::vector<std::string> KnownErrorTexts(const SSiteDescription& site);
 
-// "%1" of a template replaced by a value (the value itself for an empty template).
-std::string FillTemplate(std::string_view pattern, std::string_view value);
+// "%1" of a template replaced by a value (the value itself for an empty template), and "%k" by
+// the site's key.
+std::string FillTemplate(std::string_view pattern, std::string_view value, std::string_view key = {});
+
+// The placeholders of an address template ("%1", "%2", "%k") replaced in one pass: a value put
+// in is never read again, so a value holding "%2" (an encoded blank) stays as it is.
+std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::pair<char, std::string_view>> values);

@@ -70,8 +70,7 @@ std::string PercentDecode(std::string_view text) {
 }  // namespace
 
 std::string SearchAddress(const SSiteDescription& site, std::string_view keywords, int option) {
-    std::string url = site.urlquery;
-    ReplaceAll(url, "%1", KeywordsForAddress(keywords, site.blank));
+    std::string url = FillPlaceholders(site.urlquery, {{'1', KeywordsForAddress(keywords, site.blank)}, {'k', site.key}});
     if (option >= 0 && static_cast<std::size_t>(option) < site.options.size())
         url += site.options[static_cast<std::size_t>(option)].first;
     return url;
@@ -343,7 +342,8 @@ CWebQuery::SDetail CWebQuery::QueryDetail(const std::string& sectionAsGiven, con
     std::vector<std::string> toLink;
     if (!item.link.empty())
         toLink.push_back(item.link);
-    if (m_settings.ImpWebAddLinks)
+    // The address of a site that takes a key holds the key: it is not kept where links are kept.
+    if (m_settings.ImpWebAddLinks && site.apikey.empty())
         toLink.push_back(url);
     if (m_settings.ImpWebAddPicLink && !item.picture.empty())
         toLink.push_back(item.picture);
