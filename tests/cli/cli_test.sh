@@ -249,8 +249,12 @@ for _ in $(seq 50); do [ -s "$work/siteport" ] && break; sleep 0.1; done
 site="http://127.0.0.1:$(head -1 "$work/siteport")/site"
 "$cli" web-query WIKIPEDIA x --check >"$work/out" 2>"$work/err"
 check "the shipped descriptions are installed on first use" 0 $? test -s "$work/Documents/Invenario/ImportQueryCfg.ini"
-sed -E "s#https://(en.wikipedia.org|musicbrainz.org|covers.openlibrary.org|openlibrary.org|www.ebay.com)#$site/\1#g" \
+sed -E "s#https://(en.wikipedia.org|musicbrainz.org|covers.openlibrary.org|openlibrary.org|www.ebay.com|coverartarchive.org|api.discogs.com|api.upcitemdb.com)#$site/\1#g" \
     "$work/Documents/Invenario/ImportQueryCfg.ini" >"$work/sites.ini"
+"$cli" web-query MusicBrainz "abbey road" --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
+check "MusicBrainz is not asked without a contact address" 1 $? says "asks every program to send a contact address"
+mkdir -p "$XDG_CONFIG_HOME/Tallowby"
+printf '[Import]\nImpWebContact=collector@example.org\n' >"$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
 "$cli" web-query MusicBrainz "abbey road" --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
 check "web-query lists the results" 0 $? grep -q "^2	Abbey Road (50th anniversary)	$site/musicbrainz.org/ws/2/release/5c2b0f64" "$work/out"
 for section in DVDDATABASE EBAY MUSICBRAINZ WIKIPEDIA OPENLIBRARY; do
@@ -271,6 +275,30 @@ check "a code already in the catalogue is not looked up again" 0 $? grep -q "^al
 sed -E "s#^urlcode=.*#urlcode=http://127.0.0.1:$(head -1 "$work/siteport")/status/503?%1#" "$work/sites.ini" >"$work/sites-down.ini"
 "$cli" add-by-code OPENLIBRARY "$work/codes.invx" 4006381333931 --descriptions "$work/sites-down.ini" >"$work/out" 2>"$work/err"
 check "a site that answers 503 fails the run" 1 $? grep -q "^failed: 4006381333931 the site answered 503" "$work/out"
+# The shipped lookups of music and films by barcode: MusicBrainz (its cover from the Cover Art
+# Archive), Discogs (only with the user's token), UPCitemdb.
+"$cli" add-by-code MUSICBRAINZ "$work/codes.invx" 077774644624 036000291452 --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
+check "MusicBrainz finds a release by its UPC" 0 $? grep -q '^added: 077774644624 "Abbey Road"' "$work/out"
+check "and knows when it has none" 0 0 grep -q "^not found: 036000291452" "$work/out"
+check "with its cover" 0 0 grep -q 'Author="The Beatles".*Reference="0077774644624".*Picture="Abbey Road[ (2)]*.png"' "$work/codes.invx"
+"$cli" add-by-code DISCOGS "$work/discogs.invx" 077774644624 --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
+check "Discogs without its token asks for it and sends nothing" 1 $? says "needs your Discogs personal access token"
+"$cli" add-by-code UPCITEMDB "$work/films.invx" 085391163541 --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
+check "a film by its UPC" 0 $? grep -q '^added: 085391163541 "Casablanca (DVD, 1942)"' "$work/out"
+grep -q 'Brand="Warner Home Video".*Picture="Casablanca (DVD, 1942).png"' "$work/films.invx"
+check "with its studio and cover" 0 $?
+printf 'ImpWebSiteKeys=DISCOGS=my-token\n' >>"$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
+"$cli" add-by-code DISCOGS "$work/discogs.invx" 077774644624 --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
+check "with it, Discogs finds the release" 0 $? grep -q '^added: 077774644624 "The Beatles - Abbey Road"' "$work/out"
+"$cli" fetch "$site/../requests" --out "$work/asked" >/dev/null 2>&1
+check "and the token went with the request" 0 $? grep -q "database/search?barcode=077774644624&type=release&per_page=1&token=my-token" "$work/asked"
+# Codes read from photos of their barcodes.
+if command -v zint >/dev/null; then
+    zint --scale=3 -b 13 -d 9780618640157 -o "$work/back.png"
+    "$cli" add-by-code OPENLIBRARY "$work/photo.invx" --from-picture "$work/back.png" --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
+    check "--from-picture reads the barcode of a photo" 0 $? grep -q '^added: 9780618640157 "The Lord of the Rings"' "$work/out"
+    check "and says how many it found" 0 0 grep -q "back.png: 1 barcode" "$work/err"
+fi
 grep -q 'Title="The Lord of the Rings".*Picture="The Lord of the Rings.jpg"' "$work/web.invx" &&
     test -s "$work/Documents/Invenario/Pictures/The Lord of the Rings.jpg"
 check "with their pictures" 0 $?

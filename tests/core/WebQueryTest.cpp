@@ -19,6 +19,7 @@
 #include "webquery/DetailPage.h"
 #include "webquery/JsonPath.h"
 #include "webquery/ResultListPage.h"
+#include "webquery/SiteAccess.h"
 #include "webquery/SiteCheck.h"
 #include "webquery/WebQuery.h"
 
@@ -459,7 +460,7 @@ TEST_F(WebQueryServer, EveryShippedSiteImportsAnItem) {
     ASSERT_GE(InstallShippedFiles(config), 1);
     std::string shipped = ReadBytes(config + "ImportQueryCfg.ini");
     for (const char* host : {"en.wikipedia.org", "musicbrainz.org", "covers.openlibrary.org", "openlibrary.org",
-                             "www.ebay.com"})
+                             "www.ebay.com", "coverartarchive.org", "api.discogs.com", "api.upcitemdb.com"})
         ReplaceAll(shipped, std::string("https://") + host, server->Url("/site/") + host);
     WriteBytes(config + "ImportQueryCfg.ini", shipped);
 
@@ -477,13 +478,19 @@ TEST_F(WebQueryServer, EveryShippedSiteImportsAnItem) {
          "Casablanca is a 1942 American romantic drama film directed by Michael Curtiz & produced by Hal B. Wallis.",
          "Casablanca (film).jpg"},
         {"EBAY", 3, "casablanca dvd", "Casablanca DVD 1942 Humphrey Bogart", kFieldValue, "", "Casablanca DVD 1942 Humphrey Bogart.jpg"},
-        {"MUSICBRAINZ", 5, "abbey road", "Abbey Road", kFieldBrand, "Apple Records", ""},
+        // The cover service's address has no extension: the picture's kind gives it.
+        {"MUSICBRAINZ", 5, "abbey road", "Abbey Road", kFieldBrand, "Apple Records", "Abbey Road.png"},
         // The second Casablanca never replaces the first one's picture; a link planted at the
         // name is not written through.
         {"WIKIPEDIA", 5, "casablanca", "Casablanca (film)", kFieldSummary, "", "Casablanca (film) (2).jpg"},
         {"OPENLIBRARY", 5, "lord of the rings", "The Lord of the Rings", kFieldAuthor, "J.R.R. Tolkien",
          "The Lord of the Rings (2).jpg"},
+        {"DISCOGS", 5, "abbey road", "The Beatles - Abbey Road", kFieldBrand, "Parlophone", "The Beatles - Abbey Road.png"},
+        {"UPCITEMDB", 5, "casablanca", "Casablanca (DVD, 1942)", kFieldBrand, "Warner Home Video",
+         "Casablanca (DVD, 1942).png"},
     };
+    settings.ImpWebContact = "collector@example.org";  // MusicBrainz asks for one
+    SetSiteKey(settings, "DISCOGS", "a-token");
     fs::create_directories(folder.File("pictures"));
     WriteBytes(folder.File("elsewhere.txt"), "not a picture");
     fs::create_symlink(folder.File("elsewhere.txt"), folder.File("pictures/The Lord of the Rings.jpg"));
@@ -512,7 +519,9 @@ TEST_F(WebQueryServer, EveryShippedSiteImportsAnItem) {
         EXPECT_EQ(doc.LastImportFilter(), site.filter);
         EXPECT_TRUE(state.presetSection.empty());
         std::vector<std::string> links;
-        EXPECT_GE(CLinks(config + "Website.ini").Read({site.title}, links), 1u) << site.section;
+        // A site that takes a key has it in its addresses: they are not kept as links.
+        const bool keyed = std::string(site.section) == "DISCOGS";
+        EXPECT_EQ(CLinks(config + "Website.ini").Read({site.title}, links) >= 1u, !keyed) << site.section;
         ASSERT_FALSE(ui.messages.empty());
         EXPECT_EQ(ui.messages.back().id, 753) << site.section;
     }

@@ -67,6 +67,21 @@ std::string PercentDecode(std::string_view text) {
     return out;
 }
 
+// The extension of a picture by its first bytes; empty for a kind not known here.
+std::string PictureExtensionOf(std::string_view bytes) {
+    if (bytes.rfind("\xFF\xD8\xFF", 0) == 0)
+        return ".jpg";
+    if (bytes.rfind("\x89PNG", 0) == 0)
+        return ".png";
+    if (bytes.rfind("GIF8", 0) == 0)
+        return ".gif";
+    if (bytes.rfind("BM", 0) == 0)
+        return ".bmp";
+    if (bytes.size() > 12 && bytes.rfind("RIFF", 0) == 0 && bytes.substr(8, 4) == "WEBP")
+        return ".webp";
+    return {};
+}
+
 }  // namespace
 
 std::string SearchAddress(const SSiteDescription& site, std::string_view keywords, int option) {
@@ -371,11 +386,16 @@ std::string CWebQuery::SavePicture(const std::string& title, const std::string& 
 }
 
 // Under a name no other file has: a link planted at the name is replaced, never written through.
+// An address without an extension (a cover service's ".../front-250") takes the one of the
+// picture's own kind.
 std::string KeepWebPicture(const std::string& title, const std::string& address, const std::string& bytes,
                            const std::string& picturesFolder) {
     if (bytes.empty() || picturesFolder.empty())
         return {};
-    const std::string proposed = WebPictureName(title, address);
+    std::string proposed = WebPictureName(title, address);
+    const bool addressHasExtension = WebPictureName("x", address) != "x";
+    if (!proposed.empty() && !addressHasExtension)
+        proposed += PictureExtensionOf(bytes);
     const std::string name = proposed.empty() ? std::string() : FreePictureName(picturesFolder, proposed);
     const std::string path = name.empty() ? std::string() : PicturePath(picturesFolder, name);
     if (path.empty())
