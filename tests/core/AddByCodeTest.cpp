@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -80,7 +81,8 @@ std::vector<SArrival> Arrivals(const CTestHttpServer& server, const std::string&
     std::string line;
     while (std::getline(lines, line)) {
         const std::size_t tab1 = line.find('\t'), tab2 = line.find('\t', tab1 + 1);
-        SArrival arrival{std::stod(line.substr(0, tab1)), line.substr(tab1 + 1, tab2 - tab1 - 1), line.substr(tab2 + 1)};
+        SArrival arrival{0, line.substr(tab1 + 1, tab2 - tab1 - 1), line.substr(tab2 + 1)};
+        std::from_chars(line.data(), line.data() + tab1, arrival.seconds);  // the server's dot, whatever the locale
         if (arrival.path.rfind(start, 0) == 0)
             arrivals.push_back(std::move(arrival));
     }

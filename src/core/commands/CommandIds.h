@@ -81,6 +81,7 @@ constexpr int ImportTable = 32919;
 constexpr int ImportTellico = 32920;
 constexpr int ExportTellico = 32921;
 constexpr int ImportGcstar = 32922;
+constexpr int AddByCode = 32923;
 constexpr int ExportTextCsv = 32870;
 constexpr int ExportHtml = 32871;
 constexpr int ImportCddb = 32872;

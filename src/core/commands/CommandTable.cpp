@@ -67,6 +67,7 @@ std::vector<SCommandInfo> BuildCommandTable() {
         {C::ImportTable, "Import &Table...", "x-office-spreadsheet", O::Document, false},
         {C::ImportTellico, "Import T&ellico...", "system-installer", O::Document, false},
         {C::ImportGcstar, "Import &GCstar...", "system-installer", O::Document, false},
+        {C::AddByCode, "Add by &Code...\tCtrl+Shift+B", "scanner", O::Document, false},
         {C::UpdateFromTextCsv, "&Update from Text/CSV...", "view-refresh", O::Document, false},
         {C::ExportTextCsv, "Text/CSV", "x-office-spreadsheet-template", O::Document, false},
         {C::ExportHtml, "Save As &Web Page...", "text-html", O::Document, false},
@@ -214,6 +215,7 @@ const std::vector<SAccelerator>& AcceleratorTable() {
         {"Ctrl+5", C::RatingFive, true, false},
         {"Ctrl+Q", C::StatisticsAndCharts, true, false},
         {"Ctrl+T", C::CategoriesAndLists, true, true},
+        {"Ctrl+Shift+B", C::AddByCode, true, false},
     };
     return table;
 }
@@ -237,7 +239,7 @@ const std::vector<SRibbonTab>& RibbonTabs() {
                  button(C::EditUndo), button(C::EditRedo)}},
           {195,
            {button(C::DocumentProperties), button(C::Find), button(C::EditSelected), button(C::AddPicture),
-            button(C::DeleteSelected), button(C::AddNewEntry)}},
+            button(C::DeleteSelected), button(C::AddNewEntry), button(C::AddByCode)}},
           {196,
            {button(C::Properties), button(C::SendByMail), button(C::ViewPicture), button(C::OpenLinks),
             button(C::LendItem), button(C::LendReturn), button(C::LateMailReminder),

@@ -78,7 +78,10 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     // Unsaved work a program left behind (a crash, a kill, a power cut) is offered once the
     // window is up, after the documents of the command line and the reopen list, whose places
     // the recovered ones take.
-    QTimer::singleShot(0, m_frame.get(), [this] { m_frame->OfferRecovery(); });
+    QTimer::singleShot(0, m_frame.get(), [this] {
+        m_frame->OfferRecovery();
+        m_frame->OfferKeptCodes();
+    });
 
     m_core->WriteUpdatedRelease();
     m_updateCheckDue = m_core->CountDownUpdateCheck();

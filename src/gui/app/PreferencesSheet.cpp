@@ -247,6 +247,8 @@ QWidget* ConnectivityPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     b.Number("ProxyPort", QObject::tr("Port:"), s.ProxyPort, 0, 65535);
     b.Text("ProxyUsr", QObject::tr("Proxy user:"), s.ProxyUsr);
     b.Text("ProxyPwd", QObject::tr("Password:"), s.ProxyPwd)->setEchoMode(QLineEdit::Password);
+    // Sent to the sites that ask for one (MusicBrainz), which answer nobody without it.
+    b.Text("ImpWebContact", QObject::tr("Contact address for web sites (e-mail or web page):"), s.ImpWebContact);
     // The network's bounds and the update folder, which messages send the user here to set.
     b.Number("NetConnectTimeout", QObject::tr("Time to connect (seconds):"), s.NetConnectTimeout, 1, 600);
     b.Number("NetStallTimeout", QObject::tr("Time without data (seconds):"), s.NetStallTimeout, 1, 3600);

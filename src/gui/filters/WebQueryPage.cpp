@@ -19,7 +19,9 @@
 #include "base/UiPort.h"
 #include "desktop/QtText.h"
 #include "text/TextHelpers.h"
+#include "webquery/SiteAccess.h"
 #include "webquery/SiteCheck.h"
+#include "webquery/SiteKeyDialog.h"
 #include "webquery/WebQuery.h"
 
 CWebQueryPage::CWebQueryPage(const CAppSettings& settings, SWebQueryState* state, CUiPort& ui, QWidget* parent)
@@ -72,6 +74,16 @@ CWebQueryPage::CWebQueryPage(const CAppSettings& settings, SWebQueryState* state
     auto* test = new QPushButton(tr("&Test this site..."), this);
     test->setObjectName(QStringLiteral("TestSite"));
     connect(test, &QPushButton::clicked, this, &CWebQueryPage::TestSite);
+    // A site whose description asks for a key of the user's takes it here.
+    m_siteKey = new QPushButton(tr("Site &Key..."), this);
+    m_siteKey->setObjectName(QStringLiteral("SiteKey"));
+    m_siteKey->setEnabled(false);
+    connect(m_siteKey, &QPushButton::clicked, this, &CWebQueryPage::EnterSiteKey);
+    connect(m_sites, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const CWebQuery descriptions(m_settings, m_ui, m_settings.PathConfigFiles, SWebQueryState(), CDateTime());
+        m_siteKey->setEnabled(!SelectedSite().isEmpty() &&
+                              !descriptions.Descriptions().Read(SelectedSite().toStdString(), "apikey").empty());
+    });
 
     m_validate = FilterOptionBox(tr("&Validate results before importing"), settings.ImpWebValidate, "ValidateBox", this);
     m_fixCase = FilterOptionBox(tr("Auto-&correct cast"), settings.ImpWebCorrectCase, "FixCaseBox", this);
@@ -84,6 +96,7 @@ CWebQueryPage::CWebQueryPage(const CAppSettings& settings, SWebQueryState* state
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(edit);
     buttons->addWidget(test);
+    buttons->addWidget(m_siteKey);
     buttons->addStretch(1);
     auto* defaults = new QFormLayout;
     defaults->addRow(tr("Default &DVD filter"), m_dvd);
@@ -119,6 +132,7 @@ bool CWebQueryPage::Apply(CAppSettings& settings) {
         settings.ImpWebDVD = m_dvd->currentText().toStdString();
     if (!m_auction->currentText().isEmpty())
         settings.ImpWebEbay = m_auction->currentText().toStdString();
+    for (const auto& [section, key] : m_keys) SetSiteKey(settings, section, key);
     if (m_state) {
         m_state->verbose = m_verbose->isChecked();
         m_state->savePages = m_savePages->isChecked();
@@ -155,4 +169,11 @@ void CWebQueryPage::TestSite() {
     dialog.content = report;
     dialog.width = 640;
     m_ui.ShowTaskDialog(dialog);
+}
+
+void CWebQueryPage::EnterSiteKey() {
+    const CWebQuery query(m_settings, m_ui, m_settings.PathConfigFiles, SWebQueryState(), CDateTime());
+    const SSiteDescription site = SSiteDescription::Read(query.Descriptions(), SelectedSite().toStdString());
+    if (const std::optional<std::string> key = AskSiteKey(this, site))
+        m_keys.emplace_back(site.section, *key);
 }

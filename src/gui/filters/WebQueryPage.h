@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <utility>
+#include <vector>
 
 struct CAppSettings;
 class CUiPort;
 struct SWebQueryState;
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QTreeWidget;
 
 // "Website Query" (`CImpWebPage`): the sites of the description file with their descriptions,
@@ -29,11 +33,14 @@ signals:
 
 private:
     void TestSite();
+    void EnterSiteKey();
 
     const CAppSettings& m_settings;
     SWebQueryState* m_state;
     CUiPort& m_ui;
     QTreeWidget* m_sites;
     QComboBox *m_dvd, *m_auction;
+    QPushButton* m_siteKey;
+    std::vector<std::pair<std::string, std::string>> m_keys;  // entered here, kept by Apply
     QCheckBox *m_validate, *m_fixCase, *m_addLinks, *m_copyPicture, *m_pictureLink, *m_verbose, *m_savePages;
 };

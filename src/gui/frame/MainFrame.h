@@ -71,6 +71,8 @@ public:
     // in a sheet (recover, keep for later, discard); the documents recovered open modified, with
     // their own files' paths. Nothing when there is none, or another program offers it already.
     void OfferRecovery();
+    // Codes entered in Add by Code that a program left unadded (a crash, a Close): offered once.
+    void OfferKeptCodes();
     // Recovery copies of the documents with unsaved changes (the keeper's timer drives it).
     CRecoveryKeeper& Recovery() { return *m_recovery; }
 

@@ -20,6 +20,7 @@
 #include "commands/PictureImport.h"
 #include "commands/RibbonBar.h"
 #include "commands/UndoStepName.h"
+#include "webquery/AddByCodeSheet.h"
 #include "desktop/MediaWatcher.h"
 #include "desktop/QtText.h"
 #include "editing/DocumentPropertiesDialog.h"
@@ -230,6 +231,12 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
     });
     map.Add(C::ExportTellico, [this, child](int) {
         ExportTellicoCommand(child->Document(), m_app.Settings(), Ui());
+    });
+    map.Add(C::AddByCode, [this, child](int) {
+        CAddByCodeSheet sheet({child->View().Grid(), m_app.Settings(), Ui(), WithSlash(m_app.Settings().PathConfigFiles),
+                               m_app.Platform().Today(), [child] { child->View().ItemsWereChanged(); }},
+                              this);
+        sheet.exec();
     });
     map.Add(C::ImportGcstar, [this, child](int) {
         const SLendContext lending = m_app.LendContext();

@@ -1,5 +1,6 @@
 // The main frame's recovery of unsaved work: the copies kept of the documents with unsaved
-// changes while they are open, and the offer at start of the ones a program left behind.
+// changes while they are open, and the offer at start of the ones a program left behind (and
+// of the codes an Add by Code left unadded).
 #include <QStatusBar>
 #include <QTimer>
 
@@ -7,6 +8,10 @@
 #include <ctime>
 
 #include "base/Platform.h"
+#include "commands/CommandIds.h"
+#include "filters/AddByCode.h"
+#include "text/TextHelpers.h"
+#include "webquery/CodeBatch.h"
 #include "desktop/QtText.h"
 #include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
@@ -50,6 +55,18 @@ void CMainFrame::OfferRecovery() {
                 break;  // let go as it is: offered at the next start
         }
     }
+}
+
+void CMainFrame::OfferKeptCodes() {
+    const std::size_t kept =
+        CCodeBatch::ReadKeptText(ReadKeptCodes(WithSlash(m_app.Settings().PathConfigFiles))).size();
+    if (kept == 0 ||
+        Ui().Message(60111, {std::to_string(kept)}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Question) !=
+            CUiPort::EAnswer::Yes)
+        return;  // kept: the sheet shows them when it opens
+    if (!CurrentChild())
+        NewDocument();
+    ExecuteCommand(CommandId::AddByCode);
 }
 
 bool CMainFrame::RecoverDocument(SRecoveryCandidate& candidate) {
