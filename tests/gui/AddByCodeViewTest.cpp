@@ -28,13 +28,15 @@ namespace {
 
 // An Open Library stand-in on the test server, and a site that asks for a contact address.
 const char* const kDescription =
-    "[INDEX]\n0=BOOKS\n1=POLITE\n2=SLOW\n"
+    "[INDEX]\n0=BOOKS\n1=POLITE\n2=SLOW\n3=KEYED\n"
     "[BOOKS]\ndesc=Test books\nicon=4\nmode=json\nurlquery={{BASE}}/site/openlibrary.org/search.json?q=%1\n"
     "urlcode={{BASE}}/site/openlibrary.org/search.json?q=isbn%3A%1\nresult_title=docs[0].title\n"
     "result_author=docs[0].author_name[0]\nresult_year=docs[0].first_publish_year\nresult_picture=docs[0].cover_i\n"
     "result_picture2={{BASE}}/site/covers.openlibrary.org/b/id/%1-M.png\n"
     "[POLITE]\ndesc=A polite site\nicon=7\nmode=json\nurlquery=x\nurlcode={{BASE}}/site/%1\nresult_title=title\ncontact=1\n"
-    "[SLOW]\ndesc=A slow site\nicon=7\nmode=json\nurlquery=x\nurlcode={{BASE}}/slow/60/site/%1\nresult_title=title\n";
+    "[SLOW]\ndesc=A slow site\nicon=7\nmode=json\nurlquery=x\nurlcode={{BASE}}/slow/60/site/%1\nresult_title=title\n"
+    "[KEYED]\ndesc=A site with keys\nicon=4\nmode=json\nurlquery=x\napikey=Library token\nresult_title=docs[0].title\n"
+    "urlcode={{BASE}}/site/openlibrary.org/search.json?q=isbn%3A%1&token=%k\n";
 
 QString StateOf(QTreeWidget* list, int row) {
     return list->topLevelItem(row)->text(1);
@@ -98,7 +100,7 @@ private slots:
         WhenModalOpens(QStringLiteral("AddByCodeSheet"), [&](QDialog* sheet) {
             auto* box = sheet->findChild<QLineEdit*>(QStringLiteral("CodeBox"));
             auto* list = sheet->findChild<QTreeWidget*>(QStringLiteral("CodeList"));
-            QVERIFY(box->hasFocus());
+            QTRY_VERIFY(box->hasFocus());  // once the sheet is the active window
             Type(box, QStringLiteral("978-0-618-64015-7"));
             Type(box, QStringLiteral("9780000000002"));
             QCOMPARE(list->topLevelItemCount(), 2);  // listed at once, before any reply
@@ -208,6 +210,41 @@ private slots:
         QCOMPARE(offered, 1);
         QCOMPARE(rows, 1000);
         QVERIFY(!QFileInfo::exists(QString::fromStdString(KeptCodesPath(ConfigFolder()))));  // all removed
+    }
+
+    // A site that needs the user's key: its rows wait and say why, "Site Key..." takes the key
+    // (typed hidden), and the lookups go out with it; the key is kept in the settings.
+    void aSiteKeyEnteredInTheSheetLetsTheLookupsGo() {
+        CMainFrame frame(m_core->core);
+        QVERIFY(Start(frame));
+        QString waiting, found, echo;
+        WhenModalOpens(QStringLiteral("AddByCodeSheet"), [&](QDialog* sheet) {
+            auto* source = sheet->findChild<QComboBox*>(QStringLiteral("CodeSource"));
+            source->setFocus();
+            QTest::keyClick(source, Qt::Key_End);
+            QCOMPARE(source->currentText(), QStringLiteral("A site with keys"));
+            auto* box = sheet->findChild<QLineEdit*>(QStringLiteral("CodeBox"));
+            box->setFocus();
+            Type(box, QStringLiteral("9780618640157"));
+            auto* list = sheet->findChild<QTreeWidget*>(QStringLiteral("CodeList"));
+            waiting = StateOf(list, 0);
+            WhenModalOpens(QStringLiteral("QInputDialog"), [&](QDialog* ask) {
+                auto* key = ask->findChild<QLineEdit*>();
+                echo = key->echoMode() == QLineEdit::Password ? QStringLiteral("hidden") : QStringLiteral("shown");
+                QTest::keyClicks(key, QStringLiteral("s3cret key"));
+                QTest::keyClick(key, Qt::Key_Return);
+            });
+            QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("SiteKey")), Qt::LeftButton);
+            QTRY_COMPARE(StateOf(list, 0), QStringLiteral("found"));
+            found = list->topLevelItem(0)->text(2);
+            QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("AddCodes")), Qt::LeftButton);
+        });
+        QTest::keyClick(&frame, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(waiting, QStringLiteral("waiting: no key entered"));
+        QCOMPARE(echo, QStringLiteral("hidden"));
+        QCOMPARE(found, QStringLiteral("The Lord of the Rings"));
+        QVERIFY(Arrivals().contains(QStringLiteral("&token=s3cret%20key")));
+        QCOMPARE(m_core->core.Settings().ImpWebSiteKeys, std::string("KEYED=s3cret key\n"));
     }
 
 private:
