@@ -22,7 +22,7 @@ document-new document-open document-print document-print-preview document-proper
 document-save-as drive-optical edit-clear edit-copy edit-cut edit-delete edit-find edit-find-replace
 edit-paste edit-redo edit-undo emblem-symbolic-link folder-drag-accept folder-open format-justify-left
 format-text-bold go-down go-first go-last go-next go-previous go-up help-browser image-x-generic
-internet-web-browser list-add mail-forward mail-message-new mail-reply-all mail-reply-sender
+input-keyboard internet-web-browser list-add mail-forward mail-message-new mail-reply-all mail-reply-sender
 media-optical package-x-generic preferences-desktop preferences-desktop-font preferences-desktop-wallpaper
 preferences-system-windows printer process-stop software-update-available system-installer system-log-out
 system-software-update system-users text-html text-x-generic utilities-system-monitor video-display

@@ -12,6 +12,7 @@
 #include "text/TextHelpers.h"
 #include "webquery/CodeBatch.h"
 #include "webquery/CodeLookupQueue.h"
+#include "webquery/CodeSites.h"
 #include "webquery/SiteAccess.h"
 #include "webquery/WebQuery.h"
 
@@ -81,7 +82,7 @@ bool GatherCodes(SCodeArguments& read) {
     return true;
 }
 
-void PrintRow(const SCodeRow& row) {
+void PrintRow(const SCodeRow& row, bool dryRun) {
     const char* code = row.given.c_str();
     switch (row.state) {
         case ECodeState::Invalid:
@@ -91,7 +92,7 @@ void PrintRow(const SCodeRow& row) {
             std::printf("already in the catalogue: %s\n", code);
             break;
         case ECodeState::Found:
-            std::printf("added: %s \"%s\"\n", code, row.item.fields[kFieldTitle].c_str());
+            std::printf("%s: %s \"%s\"\n", dryRun ? "would add" : "added", code, row.item.fields[kFieldTitle].c_str());
             break;
         case ECodeState::NotFound:
             std::printf("not found: %s\n", code);
@@ -121,7 +122,7 @@ int RunAddByCode(const std::vector<std::string>& arguments) {
         std::fprintf(stderr, "invenario-cli: cannot read the site descriptions %s\n", descriptionPath.c_str());
         return kExitFailure;
     }
-    const SSiteDescription site = SSiteDescription::Read(query.Descriptions(), read.section);
+    const SSiteDescription site = CodeLookupSite(query.Descriptions(), read.section);
     if (site.urlcode.empty()) {
         std::fprintf(stderr, "invenario-cli: the site %s does not look codes up (its description has no urlcode)\n",
                      read.section.c_str());
@@ -145,9 +146,10 @@ int RunAddByCode(const std::vector<std::string>& arguments) {
             for (CCodeLookupQueue::SDone& done : lookups.TakeDone()) batch.Finish(done.id, std::move(done.lookup));
         }
     }
-    for (const SCodeRow& row : batch.Rows()) PrintRow(row);
+    for (const SCodeRow& row : batch.Rows()) PrintRow(row, read.dryRun);
     const int added = batch.Count(ECodeState::Found), failed = batch.Count(ECodeState::Failed);
-    std::printf("%d added, %d not found, %d invalid, %d already in the catalogue, %d failed\n", added,
+    std::printf("%d %s, %d not found, %d invalid, %d already in the catalogue, %d failed\n", added,
+                read.dryRun ? "would be added" : "added",
                 batch.Count(ECodeState::NotFound), batch.Count(ECodeState::Invalid), batch.Count(ECodeState::Duplicate),
                 failed);
     if (!read.dryRun && added > 0) {

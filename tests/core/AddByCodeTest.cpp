@@ -24,6 +24,7 @@
 #include "settings/AppSettings.h"
 #include "webquery/CodeBatch.h"
 #include "webquery/CodeLookupQueue.h"
+#include "webquery/CodeSites.h"
 #include "webquery/QueryDescriptions.h"
 #include "webquery/SiteAccess.h"
 
@@ -118,11 +119,13 @@ TEST(CodeBatch, EachCodeIsCheckedAndDuplicatesAreHeldBack) {
     EXPECT_EQ(batch.StartNext(), batch.Rows()[4].id);
     EXPECT_TRUE(batch.Busy());
 
-    // Removing the first copy of a code leaves the other the list's only one: entered again, it
-    // is a duplicate still.
+    // Removing the first copy of a code makes the other the list's only one: it waits for its
+    // lookup, and the code entered again is a duplicate of it.
     batch.Remove({batch.Rows()[0].id});
+    EXPECT_EQ(batch.Rows()[0].state, S::Waiting);
     batch.Enter("9780618640157");
     EXPECT_EQ(batch.Rows().back().state, S::Duplicate);
+    EXPECT_FALSE(batch.Rows().back().inCatalogue);
 }
 
 TEST(CodeBatch, LookupsEndInTheirStatesAndTheUnaddedCodesAreKept) {
@@ -155,10 +158,30 @@ TEST(CodeBatch, LookupsEndInTheirStatesAndTheUnaddedCodesAreKept) {
     EXPECT_EQ(CCodeBatch::ReadKeptText("# kept\n9780618640157\n\n+0618640150\n"),
               (std::vector<std::pair<std::string, bool>>{{"9780618640157", false}, {"0618640150", true}}));
     // Added rows leave the list and their codes are the catalogue's from now on.
+    batch.Enter("4006381333931");  // a duplicate of the list...
     batch.Added({ids[0], ids[1]});
-    EXPECT_EQ(batch.Rows().size(), 2u);
+    EXPECT_EQ(batch.Rows().size(), 3u);
     batch.Enter("9780618640157");
     EXPECT_TRUE(batch.Rows().back().inCatalogue);
+    EXPECT_EQ(batch.Rows()[2].state, S::Duplicate);  // ...still, its first copy is listed
+
+    // Another site is asked: what the first did not answer waits for it, what it found stays.
+    batch.Finish(ids[3], {SCodeLookup::EResult::Failed, {}, "503", {}});
+    batch.AskAgain();
+    EXPECT_EQ(States(batch), (std::vector<S>{S::Waiting, S::Waiting, S::Duplicate, S::Duplicate}));
+}
+
+TEST(CodeBatch, ShippedLookupsServeADescriptionFileOfAnEarlierVersion) {
+    CQueryDescriptions user;
+    user.Parse("[INDEX]\n0=OPENLIBRARY\n1=MINE\n[OPENLIBRARY]\ndesc=Books\nurlquery=x\n"
+               "[MINE]\ndesc=My own lookups\nurlcode=http://127.0.0.1:9/%1\n");
+    const std::vector<SSiteDescription> sites = CodeLookupSites(user);
+    std::vector<std::string> sections;
+    for (const SSiteDescription& site : sites) sections.push_back(site.section);
+    EXPECT_EQ(sections, (std::vector<std::string>{"OPENLIBRARY", "MINE", "MUSICBRAINZ", "DISCOGS", "UPCITEMDB"}));
+    EXPECT_NE(sites[0].urlcode.find("openlibrary.org"), std::string::npos);  // the shipped section's
+    EXPECT_EQ(CodeLookupSite(user, "mine").urlcode, "http://127.0.0.1:9/%1");
+    EXPECT_TRUE(CodeLookupSite(user, "NOSUCH").urlcode.empty());
 }
 
 TEST(AddByCode, FoundRowsAndTickedNotFoundRowsBecomeItems) {

@@ -73,6 +73,8 @@ private slots:
         ClearProxyEnvironment();
         m_core = std::make_unique<CTestCore>(m_home);
         m_core->core.Settings().ImportShowSummary = 0;
+        // The test's own sites; the shipped ones (listed after them) are never asked here.
+        m_core->core.Settings().ImpWebCodeSite = "BOOKS";
         m_server = std::make_unique<CTestHttpServer>(std::vector<std::string>{"--root", INVENARIO_TEST_DATA "/webquery"});
         std::string text = kDescription;
         ReplaceAll(text, "{{BASE}}", m_server->Url(""));
@@ -122,6 +124,9 @@ private slots:
             QCOMPARE(list->topLevelItem(1)->checkState(0), Qt::Checked);
             QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("AddCodes")), Qt::LeftButton);
             QCOMPARE(list->topLevelItemCount(), 2);  // the two held back stay
+            QVERIFY(box->hasFocus());  // the next code scanned lands in the box
+            // The ISBN-10 of the book added is now a code of the catalogue.
+            QCOMPARE(StateOf(list, 1), QStringLiteral("already in the catalogue"));
             drove = true;
             QTest::keyClick(list->viewport(), Qt::Key_Escape);  // nothing looked up any more: closes at once
         });
@@ -221,7 +226,7 @@ private slots:
         WhenModalOpens(QStringLiteral("AddByCodeSheet"), [&](QDialog* sheet) {
             auto* source = sheet->findChild<QComboBox*>(QStringLiteral("CodeSource"));
             source->setFocus();
-            QTest::keyClick(source, Qt::Key_End);
+            for (int down = 0; down < 3; ++down) QTest::keyClick(source, Qt::Key_Down);
             QCOMPARE(source->currentText(), QStringLiteral("A site with keys"));
             auto* box = sheet->findChild<QLineEdit*>(QStringLiteral("CodeBox"));
             box->setFocus();

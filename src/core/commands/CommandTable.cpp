@@ -67,7 +67,7 @@ std::vector<SCommandInfo> BuildCommandTable() {
         {C::ImportTable, "Import &Table...", "x-office-spreadsheet", O::Document, false},
         {C::ImportTellico, "Import T&ellico...", "system-installer", O::Document, false},
         {C::ImportGcstar, "Import &GCstar...", "system-installer", O::Document, false},
-        {C::AddByCode, "Add by &Code...\tCtrl+Shift+B", "scanner", O::Document, false},
+        {C::AddByCode, "Add by &Code...\tCtrl+Shift+B", "input-keyboard", O::Document, false},
         {C::UpdateFromTextCsv, "&Update from Text/CSV...", "view-refresh", O::Document, false},
         {C::ExportTextCsv, "Text/CSV", "x-office-spreadsheet-template", O::Document, false},
         {C::ExportHtml, "Save As &Web Page...", "text-html", O::Document, false},

@@ -100,6 +100,7 @@ const std::vector<SSettingDefinition>& SettingsTable() {
         {kImport, "ImpWebEbay", K::Text, &S::ImpWebEbay},
         {kImport, "ImpWebContact", K::Text, &S::ImpWebContact},
         {kImport, "ImpWebSiteKeys", K::ProtectedText, &S::ImpWebSiteKeys},
+        {kImport, "ImpWebCodeSite", K::Text, &S::ImpWebCodeSite},
         {kImport, "ExpHtmlTemplate", K::Path, &S::ExpHtmlTemplate},
         {kImport, "ExpHtmlCopyIcons", K::Flag, &S::ExpHtmlCopyIcons},
         {kImport, "ExpHtmlCopyPics", K::Flag, &S::ExpHtmlCopyPics},
@@ -212,6 +213,7 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     ImpWebEbay = LoadString(866);
     ImpWebContact.clear();
     ImpWebSiteKeys.clear();
+    ImpWebCodeSite = "OPENLIBRARY";
     ExpHtmlTemplate = config + LoadString(830);
     ExpHtmlCopyIcons = 1;
     ExpHtmlCopyPics = 1;

@@ -101,6 +101,8 @@ struct CAppSettings {
     // the keys the site descriptions ask for, one "SECTION=key" a line (kept protected).
     std::string ImpWebContact;
     std::string ImpWebSiteKeys;
+    // The site Add by Code asked last.
+    std::string ImpWebCodeSite = "OPENLIBRARY";
     std::string ExpHtmlTemplate;
     int ExpHtmlCopyIcons = 1;
     int ExpHtmlCopyPics = 1;

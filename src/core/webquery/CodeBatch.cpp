@@ -98,6 +98,32 @@ bool CCodeBatch::AddAnyway(int id) {
     return true;
 }
 
+void CCodeBatch::AskAgain() {
+    for (SCodeRow& row : m_rows) {
+        if (row.state == ECodeState::NotFound || row.state == ECodeState::Failed || row.state == ECodeState::LookingUp) {
+            row.state = ECodeState::Waiting;
+            row.ticked = false;
+            row.reason.clear();
+        }
+    }
+    m_scan = 0;
+}
+
+void CCodeBatch::RecheckDuplicates() {
+    std::unordered_set<std::string> seen;
+    for (SCodeRow& row : m_rows) {
+        if (!row.code.IsValid())
+            continue;
+        const bool first = seen.insert(row.code.ean13).second;
+        if (row.state != ECodeState::Duplicate)
+            continue;
+        row.inCatalogue = m_catalogued.count(row.code.ean13) != 0;
+        if (!row.inCatalogue && first)
+            row.state = ECodeState::Waiting;
+    }
+    m_scan = 0;
+}
+
 void CCodeBatch::SetTicked(int id, bool ticked) {
     if (SCodeRow* row = Find(id); row && (row->state == ECodeState::Found || row->state == ECodeState::NotFound))
         row->ticked = ticked;
@@ -118,7 +144,7 @@ void CCodeBatch::Remove(const std::vector<int>& ids) {
             Unlist(row);
     m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(), [&](const SCodeRow& row) { return gone.count(row.id) != 0; }),
                  m_rows.end());
-    m_scan = 0;
+    RecheckDuplicates();
 }
 
 int CCodeBatch::Count(ECodeState state) const {

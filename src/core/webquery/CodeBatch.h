@@ -53,6 +53,9 @@ public:
     bool Retry(int id);
     // A duplicate row is looked up and added as a second copy.
     bool AddAnyway(int id);
+    // Another site is asked now: rows it has not answered (not found, failed, being looked up)
+    // wait for it; found rows keep what they found.
+    void AskAgain();
     void SetTicked(int id, bool ticked);
     void Remove(const std::vector<int>& ids);
 
@@ -74,6 +77,9 @@ private:
     int AddRow(std::string given, bool secondCopy);
     SCodeRow* Find(int id);
     void Unlist(const SCodeRow& row);
+    // After rows left the list: a duplicate whose first copy went (and that is not in the
+    // catalogue) waits for its lookup; one whose code the catalogue now holds says so.
+    void RecheckDuplicates();
 
     std::vector<SCodeRow> m_rows;  // ids ascending
     std::unordered_set<std::string> m_catalogued;

@@ -58,8 +58,10 @@ void CMainFrame::OfferRecovery() {
 }
 
 void CMainFrame::OfferKeptCodes() {
-    const std::size_t kept =
-        CCodeBatch::ReadKeptText(ReadKeptCodes(WithSlash(m_app.Settings().PathConfigFiles))).size();
+    // Codes that can be looked up are counted: a word typed by mistake is kept, but not offered.
+    std::size_t kept = 0;
+    for (const auto& [code, secondCopy] : CCodeBatch::ReadKeptText(ReadKeptCodes(WithSlash(m_app.Settings().PathConfigFiles))))
+        kept += ReadProductCode(code).IsValid() ? 1 : 0;
     if (kept == 0 ||
         Ui().Message(60111, {std::to_string(kept)}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Question) !=
             CUiPort::EAnswer::Yes)

@@ -1,6 +1,7 @@
 #include "webquery/AddByCodeSheet.h"
 
 #include <QApplication>
+#include <deque>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -27,6 +28,7 @@
 #include "text/TextHelpers.h"
 #include "webquery/CodeBox.h"
 #include "webquery/CodeLookupQueue.h"
+#include "webquery/CodeSites.h"
 #include "webquery/QueryDescriptions.h"
 #include "webquery/SiteAccess.h"
 #include "webquery/SiteKeyDialog.h"
@@ -40,7 +42,26 @@ constexpr int kFlashMilliseconds = 250;
 constexpr std::size_t kMostPhotoBytes = std::size_t{64} << 20;
 enum EColumn { kCode, kState, kTitle, kAuthor, kYear, kColumnCount };
 
-QString g_lastSource;  // the site chosen last in this run
+// What sites found in this run, by site and code: a list opened again, or a code entered again
+// after its item was undone, is not asked again. Bounded; the oldest half goes when it is full.
+struct SFoundCache {
+    static constexpr std::size_t kMost = 4000;
+    std::unordered_map<std::string, SCodeLookup> found;
+    std::deque<std::string> order;
+
+    static std::string Key(const SSiteDescription& site, const SProductCode& code) { return site.section + '\n' + code.ean13; }
+    void Keep(const std::string& key, const SCodeLookup& lookup) {
+        if (found.count(key))
+            return;
+        if (order.size() >= kMost) {
+            for (std::size_t i = 0; i < kMost / 2; ++i) found.erase(order[i]);
+            order.erase(order.begin(), order.begin() + kMost / 2);
+        }
+        found.emplace(key, lookup);
+        order.push_back(key);
+    }
+};
+SFoundCache g_found;
 
 using EButtons = CUiPort::EButtons;
 using EIcon = CUiPort::EIcon;
@@ -58,7 +79,7 @@ CAddByCodeSheet::CAddByCodeSheet(SAddByCodeContext context, QWidget* parent)
       m_counts(new QLabel(this)),
       m_add(new QPushButton(tr("&Add"), this)),
       m_retry(new QPushButton(tr("&Retry"), this)),
-      m_addAnyway(new QPushButton(tr("Add a &Second Copy"), this)),
+      m_addAnyway(new QPushButton(tr("Add Another Cop&y"), this)),
       m_remove(new QPushButton(tr("Re&move"), this)),
       m_flash(new QTimer(this)) {
     setObjectName(QStringLiteral("AddByCodeSheet"));
@@ -90,7 +111,7 @@ CAddByCodeSheet::CAddByCodeSheet(SAddByCodeContext context, QWidget* parent)
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(kTitle, QHeaderView::Stretch);
     m_list->setColumnWidth(kCode, 150);
-    m_list->setColumnWidth(kState, 170);
+    m_list->setColumnWidth(kState, 230);
     m_list->setColumnWidth(kAuthor, 150);
     m_list->setColumnWidth(kYear, 50);
     m_flash->setSingleShot(true);
@@ -122,10 +143,14 @@ CAddByCodeSheet::CAddByCodeSheet(SAddByCodeContext context, QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addWidget(m_counts);
     layout->addLayout(rowButtons);
-    resize(820, 520);
+    resize(900, 540);
+    // Tab goes from the box through the list to the buttons of its rows, then to Add.
+    const QList<QWidget*> tabOrder = {m_code, fromPicture, m_list, m_retry, m_addAnyway, m_remove, m_add, close, m_sources, m_siteKey};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     connect(m_code, &CCodeBox::codesEntered, this, &CAddByCodeSheet::EnterCodes);
     connect(m_sources, &QComboBox::currentIndexChanged, this, &CAddByCodeSheet::SourceChanged);
+    connect(m_sources, &QComboBox::activated, this, &CAddByCodeSheet::Refocus);
     connect(m_siteKey, &QPushButton::clicked, this, &CAddByCodeSheet::EnterSiteKey);
     connect(fromPicture, &QPushButton::clicked, this, &CAddByCodeSheet::ReadPictures);
     connect(m_add, &QPushButton::clicked, this, &CAddByCodeSheet::AddTicked);
@@ -159,33 +184,28 @@ void CAddByCodeSheet::FillSources() {
     std::string text;
     ReadWholeFile(CWebQuery::DescriptionPath(m_context.configFolder), text);
     descriptions.Parse(text);
+    m_sites = CodeLookupSites(descriptions);
     const QSignalBlocker quiet(m_sources);
-    for (const std::string& section : descriptions.Sites()) {
-        const SSiteDescription site = SSiteDescription::Read(descriptions, section);
-        if (!site.urlcode.empty() && !site.desc.empty())
-            m_sources->addItem(Q(site.desc), Q(site.section));
+    int chosen = 0;
+    for (const SSiteDescription& site : m_sites) {
+        if (EqualsNoCase(site.section, m_context.settings.ImpWebCodeSite))
+            chosen = m_sources->count();
+        m_sources->addItem(Q(site.desc), Q(site.section));
     }
-    const int last = m_sources->findData(g_lastSource);
-    m_sources->setCurrentIndex(last >= 0 ? last : 0);
-    if (m_sources->count() == 0)
+    m_sources->setCurrentIndex(m_sites.empty() ? -1 : chosen);
+    if (m_sites.empty())
         m_context.ui.Message(60113, {}, EButtons::Ok, EIcon::Information);
-    // The descriptions are kept for SourceChanged.
-    m_sources->setProperty("descriptions", QString::fromStdString(text));
     SourceChanged();
 }
 
 void CAddByCodeSheet::SourceChanged() {
-    m_lookups.reset();  // lookups under way at the other site are abandoned and asked again
-    for (const SCodeRow& row : m_batch.Rows())
-        if (row.state == ECodeState::LookingUp)
-            m_batch.Retry(row.id);
-    m_site = SSiteDescription();
-    if (m_sources->currentIndex() >= 0) {
-        CQueryDescriptions descriptions;
-        descriptions.Parse(m_sources->property("descriptions").toString().toStdString());
-        g_lastSource = m_sources->currentData().toString();
-        m_site = SSiteDescription::Read(descriptions, g_lastSource.toStdString());
-    }
+    m_lookups.reset();  // lookups under way at the other site are abandoned
+    m_batch.AskAgain();  // and what it did not find is asked of this one
+    const int index = m_sources->currentIndex();
+    m_site = index >= 0 && index < static_cast<int>(m_sites.size()) ? m_sites[static_cast<std::size_t>(index)]
+                                                                     : SSiteDescription();
+    if (!m_site.section.empty())
+        m_context.settings.ImpWebCodeSite = m_site.section;
     m_siteKey->setEnabled(!m_site.apikey.empty());
     if (!m_site.urlcode.empty() && !SiteAccessProblem(m_site, m_context.settings)) {
         m_lookups = std::make_unique<CCodeLookupQueue>(m_site, m_context.settings, m_context.today, kWorkers,
@@ -202,7 +222,11 @@ void CAddByCodeSheet::StartLookups() {
         if (!id)
             break;
         const SCodeRow& row = *m_batch.Row(*id);
-        m_lookups->Push(row.id, row.code);
+        const auto known = g_found.found.find(SFoundCache::Key(m_site, row.code));
+        if (known != g_found.found.end())
+            m_batch.Finish(row.id, known->second);
+        else
+            m_lookups->Push(row.id, row.code);
         ShowRow(row);
     }
     ShowCounts();
@@ -213,6 +237,8 @@ void CAddByCodeSheet::CollectLookups() {
         return;
     bool notFound = false;
     for (CCodeLookupQueue::SDone& done : m_lookups->TakeDone()) {
+        if (const SCodeRow* row = m_batch.Row(done.id); row && done.lookup.result == SCodeLookup::EResult::Found)
+            g_found.Keep(SFoundCache::Key(m_site, row->code), done.lookup);
         m_batch.Finish(done.id, std::move(done.lookup));
         if (const SCodeRow* row = m_batch.Row(done.id)) {
             ShowRow(*row);
@@ -259,7 +285,7 @@ void CAddByCodeSheet::ShowRow(const SCodeRow& row) {
         if (const auto refusal = SiteAccessProblem(m_site, m_context.settings))
             state = tr("waiting: %1").arg(refusal->message == 60099 ? tr("no key entered") : tr("no contact address"));
     item->setText(kState, state);
-    item->setToolTip(kState, row.state == ECodeState::Failed ? Q(row.reason) : QString());
+    item->setToolTip(kState, state);
     if (row.state == ECodeState::Found) {
         item->setText(kTitle, Q(row.item.fields[kFieldTitle]));
         item->setText(kAuthor, Q(row.item.fields[kFieldAuthor]));
@@ -277,13 +303,17 @@ void CAddByCodeSheet::ShowRow(const SCodeRow& row) {
 void CAddByCodeSheet::ShowCounts() {
     const int rows = static_cast<int>(m_batch.Rows().size());
     QString text = tr("%n code(s): ", nullptr, rows) +
-                   tr("%1 found, %2 not found, %3 being looked up, %4 failed, %5 held back, %6 to add")
+                   tr("%1 found, %2 not found, %3 looking up, %4 waiting, %5 failed, %6 invalid, %7 already there; %8 to add")
                        .arg(m_batch.Count(ECodeState::Found))
                        .arg(m_batch.Count(ECodeState::NotFound))
-                       .arg(m_batch.Count(ECodeState::Waiting) + m_batch.Count(ECodeState::LookingUp))
+                       .arg(m_batch.Count(ECodeState::LookingUp))
+                       .arg(m_batch.Count(ECodeState::Waiting))
                        .arg(m_batch.Count(ECodeState::Failed))
-                       .arg(m_batch.Count(ECodeState::Invalid) + m_batch.Count(ECodeState::Duplicate))
+                       .arg(m_batch.Count(ECodeState::Invalid))
+                       .arg(m_batch.Count(ECodeState::Duplicate))
                        .arg(m_batch.ToAdd().size());
+    if (!m_note.isEmpty())
+        text += QStringLiteral("\n") + m_note;
     if (!m_site.urlcode.empty())
         if (const auto refusal = SiteAccessProblem(m_site, m_context.settings))
             text += QStringLiteral("\n") + Q(refusal->Text());
@@ -327,17 +357,21 @@ std::vector<int> CAddByCodeSheet::SelectedIds() const {
 }
 
 void CAddByCodeSheet::AddTicked() {
-    const std::vector<int> added =
-        AddCodeRows(m_batch, m_context.grid, m_site, m_context.settings, m_context.today, m_context.ui);
+    // No import summary to close: a scanner's next Enter would close it and lose its code.
+    CSilentUiPort quiet;
+    const std::vector<int> added = AddCodeRows(m_batch, m_context.grid, m_site, m_context.settings, m_context.today, quiet);
+    m_note = tr("%n item(s) added to the catalogue.", nullptr, static_cast<int>(added.size()));
     for (const int id : added) delete m_items[id];
     for (const int id : added) m_items.erase(id);
     m_batch.Added(added);
     KeepList();
     if (!added.empty() && m_context.itemsAdded)
         m_context.itemsAdded();
-    ShowCounts();
+    for (const SCodeRow& row : m_batch.Rows()) ShowRow(row);  // duplicates of rows added say so now
+    StartLookups();
     if (m_batch.Rows().empty())
         accept();
+    Refocus();
 }
 
 void CAddByCodeSheet::RetrySelected() {
@@ -345,6 +379,7 @@ void CAddByCodeSheet::RetrySelected() {
         if (m_batch.Retry(id))
             ShowRow(*m_batch.Row(id));
     StartLookups();
+    Refocus();
 }
 
 void CAddByCodeSheet::AddAnywaySelected() {
@@ -353,6 +388,7 @@ void CAddByCodeSheet::AddAnywaySelected() {
             ShowRow(*m_batch.Row(id));
     KeepList();
     StartLookups();
+    Refocus();
 }
 
 void CAddByCodeSheet::RemoveSelected() {
@@ -364,8 +400,10 @@ void CAddByCodeSheet::RemoveSelected() {
         delete m_items[id];
         m_items.erase(id);
     }
+    for (const SCodeRow& row : m_batch.Rows()) ShowRow(row);  // a duplicate whose first copy went waits now
     KeepList();
     StartLookups();
+    Refocus();
 }
 
 void CAddByCodeSheet::ReadPictures() {
@@ -389,7 +427,7 @@ void CAddByCodeSheet::ReadPictures() {
         for (const std::string& code : codes) joined += code + "\n";
         EnterCodes(Q(joined));
     }
-    m_code->setFocus();
+    Refocus();
 }
 
 void CAddByCodeSheet::EnterSiteKey() {
@@ -397,13 +435,19 @@ void CAddByCodeSheet::EnterSiteKey() {
         SetSiteKey(m_context.settings, m_site.section, *key);
         SourceChanged();
     }
+    Refocus();
+}
+
+void CAddByCodeSheet::Refocus() {
     m_code->setFocus();
 }
 
 void CAddByCodeSheet::reject() {
     // Codes waiting for a site that cannot be asked yet are only kept, not being looked up.
     if (m_batch.Busy() && m_lookups &&
-        m_context.ui.Message(60110, {}, EButtons::YesNo, EIcon::Question) != CUiPort::EAnswer::Yes)
+        m_context.ui.Message(60110, {}, EButtons::YesNo, EIcon::Question) != CUiPort::EAnswer::Yes) {
+        Refocus();
         return;
+    }
     QDialog::reject();
 }

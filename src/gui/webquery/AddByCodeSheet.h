@@ -68,10 +68,13 @@ private:
     void RemoveSelected();
     void ReadPictures();
     void EnterSiteKey();
+    void Refocus();  // back to the code box: the next code scanned must land there
 
     SAddByCodeContext m_context;
     CCodeBatch m_batch;
     SSiteDescription m_site;
+    std::vector<SSiteDescription> m_sites;  // those of the source box, in its order
+    QString m_note;                         // what the last Add did, under the counts
     std::unique_ptr<CCodeLookupQueue> m_lookups;
     std::unordered_map<int, QTreeWidgetItem*> m_items;
     CCodeBox* m_code;
