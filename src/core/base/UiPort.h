@@ -24,6 +24,7 @@ public:
         std::string text;  // the entry with its arguments filled in
         EButtons buttons = EButtons::Ok;
         EIcon icon = EIcon::Information;
+        bool noByDefault = false;  // Enter answers No (a question asked while a scanner may type)
     };
 
     virtual ~CUiPort() = default;

@@ -73,6 +73,8 @@ CUiPort::EAnswer CQtUiPort::ShowMessage(const SMessage& message) {
             break;
         case EButtons::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            if (message.noByDefault)
+                box.setDefaultButton(QMessageBox::No);
             break;
         case EButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

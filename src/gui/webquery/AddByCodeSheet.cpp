@@ -445,7 +445,8 @@ void CAddByCodeSheet::Refocus() {
 void CAddByCodeSheet::reject() {
     // Codes waiting for a site that cannot be asked yet are only kept, not being looked up.
     if (m_batch.Busy() && m_lookups &&
-        m_context.ui.Message(60110, {}, EButtons::YesNo, EIcon::Question) != CUiPort::EAnswer::Yes) {
+        m_context.ui.ShowMessage({60110, LoadString(60110), EButtons::YesNo, EIcon::Question, true}) !=
+            CUiPort::EAnswer::Yes) {
         Refocus();
         return;
     }
