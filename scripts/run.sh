@@ -10,7 +10,8 @@ cmake --build build/app --target invenario invenario-cli
 data="${XDG_DATA_HOME:-${HOME:-}/.local/share}"
 if [ -n "${HOME:-}" ] && mkdir -p "$data/applications" "$data/mime/packages" 2>/dev/null; then
   cp resources/linux/invenario-mime.xml "$data/mime/packages/invenario.xml"
-  sed "s|@EXEC@|$PWD/build/app/src/app/invenario|" resources/linux/invenario.desktop.in \
+  sed -e "s|@EXEC@|$PWD/build/app/src/app/invenario|" -e "s|@ICON@|$PWD/resources/linux/icons/org.tallowby.Invenario.svg|" \
+    resources/linux/invenario.desktop.in \
     > "$data/applications/invenario.desktop"
   command -v update-mime-database >/dev/null && update-mime-database "$data/mime" >/dev/null 2>&1 || true
   command -v update-desktop-database >/dev/null && update-desktop-database "$data/applications" >/dev/null 2>&1 || true

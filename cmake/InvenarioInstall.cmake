@@ -1,0 +1,57 @@
+# Where an install puts the program's files (cmake --install, the Debian package): the standard
+# places under the prefix. The programs read nothing from there at start but the manual, which
+# they find relative to their own folder, so a tree moved to another prefix still works.
+include(GNUInstallDirs)
+
+set(INVENARIO_APP_ID org.tallowby.Invenario)
+set(INVENARIO_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/invenario")
+set(INVENARIO_DATA_DIR "${CMAKE_INSTALL_DATADIR}/invenario")
+set(linux "${PROJECT_SOURCE_DIR}/resources/linux")
+set(made "${PROJECT_BINARY_DIR}/linux")
+
+# The desktop entry: the same template scripts/run.sh fills for a build tree.
+file(READ "${linux}/invenario.desktop.in" desktop)
+string(REPLACE "@EXEC@" "invenario" desktop "${desktop}")
+string(REPLACE "@ICON@" "${INVENARIO_APP_ID}" desktop "${desktop}")
+file(WRITE "${made}/${INVENARIO_APP_ID}.desktop" "${desktop}")
+install(FILES "${made}/${INVENARIO_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+
+# AppStream takes screenshots by web address only. The screenshot files ship in the doc folder;
+# where they are published (INVENARIO_SCREENSHOT_URL, the folder's address), the data names them.
+set(INVENARIO_SCREENSHOT_URL "" CACHE STRING "The web address of the published docs/screenshots folder")
+set(SCREENSHOTS "")
+if(INVENARIO_SCREENSHOT_URL)
+  set(SCREENSHOTS "  <screenshots>
+    <screenshot type=\"default\">
+      <caption>A catalogue with the picture of the selected item</caption>
+      <image type=\"source\">${INVENARIO_SCREENSHOT_URL}/main-window.png</image>
+    </screenshot>
+  </screenshots>
+")
+endif()
+set(VERSION "${PROJECT_VERSION}")
+configure_file("${linux}/${INVENARIO_APP_ID}.metainfo.xml.in" "${made}/${INVENARIO_APP_ID}.metainfo.xml" @ONLY)
+install(FILES "${made}/${INVENARIO_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+install(FILES "${linux}/invenario-mime.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/mime/packages"
+        RENAME "${INVENARIO_APP_ID}.xml")
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES "${linux}/icons/${INVENARIO_APP_ID}-${size}.png"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps" RENAME "${INVENARIO_APP_ID}.png")
+endforeach()
+install(FILES "${linux}/icons/${INVENARIO_APP_ID}.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+
+# The documentation folder: licence terms, the change log (compressed as Debian wants it), the
+# screenshots the AppStream data names.
+add_custom_command(OUTPUT "${made}/changelog.gz"
+                   COMMAND gzip -9 -n -c "${linux}/changelog" > "${made}/changelog.gz"
+                   DEPENDS "${linux}/changelog" VERBATIM)
+add_custom_target(invenario_changelog ALL DEPENDS "${made}/changelog.gz")
+install(FILES "${linux}/copyright" "${made}/changelog.gz" DESTINATION "${INVENARIO_DOC_DIR}")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots/" DESTINATION "${INVENARIO_DOC_DIR}/screenshots")
+
+# The shipped templates, site descriptions and samples, for users who want to look at them (the
+# programs carry their own copies).
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/config/" DESTINATION "${INVENARIO_DATA_DIR}/config")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/html/" DESTINATION "${INVENARIO_DATA_DIR}/html")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/samples/" DESTINATION "${INVENARIO_DATA_DIR}/samples")
