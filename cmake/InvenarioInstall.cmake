@@ -55,3 +55,19 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots/" DESTINATION "${INVEN
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/config/" DESTINATION "${INVENARIO_DATA_DIR}/config")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/html/" DESTINATION "${INVENARIO_DATA_DIR}/html")
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/samples/" DESTINATION "${INVENARIO_DATA_DIR}/samples")
+
+# The manual pages, written once in scdoc (docs/man/) and compressed as Debian wants them.
+find_program(SCDOC scdoc REQUIRED)
+foreach(page invenario invenario-cli)
+  add_custom_command(OUTPUT "${made}/${page}.1.gz"
+                     COMMAND sh -c "'${SCDOC}' < '${PROJECT_SOURCE_DIR}/docs/man/${page}.1.scd' | gzip -9 -n > '${made}/${page}.1.gz'"
+                     DEPENDS "${PROJECT_SOURCE_DIR}/docs/man/${page}.1.scd" VERBATIM)
+  list(APPEND manual_pages "${made}/${page}.1.gz")
+endforeach()
+add_custom_target(invenario_manual_pages ALL DEPENDS ${manual_pages})
+install(FILES ${manual_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+
+# Completion of invenario-cli's commands, options and arguments.
+install(FILES "${linux}/completion/invenario-cli.bash" DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions"
+        RENAME invenario-cli)
+install(FILES "${linux}/completion/_invenario-cli" DESTINATION "${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions")
