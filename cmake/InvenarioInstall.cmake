@@ -71,3 +71,16 @@ install(FILES ${manual_pages} DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
 install(FILES "${linux}/completion/invenario-cli.bash" DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions"
         RENAME invenario-cli)
 install(FILES "${linux}/completion/_invenario-cli" DESTINATION "${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions")
+
+# The user manual: docs/manual/manual.md made one HTML page with its screenshots, in the build
+# tree (where a program run from there finds it) and installed to the doc folder.
+find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)  # Debian's, with python3-markdown
+file(GLOB screenshots CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/docs/screenshots/*.png")
+add_custom_command(OUTPUT "${PROJECT_BINARY_DIR}/manual/index.html"
+                   COMMAND "${DEBIAN_PYTHON}" "${PROJECT_SOURCE_DIR}/cmake/BuildManual.py"
+                           "${PROJECT_SOURCE_DIR}/docs/manual/manual.md" "${PROJECT_SOURCE_DIR}/docs/screenshots"
+                           "${PROJECT_BINARY_DIR}/manual"
+                   DEPENDS "${PROJECT_SOURCE_DIR}/docs/manual/manual.md" "${PROJECT_SOURCE_DIR}/cmake/BuildManual.py" ${screenshots}
+                   VERBATIM)
+add_custom_target(invenario_manual ALL DEPENDS "${PROJECT_BINARY_DIR}/manual/index.html")
+install(DIRECTORY "${PROJECT_BINARY_DIR}/manual/" DESTINATION "${INVENARIO_DOC_DIR}/manual")

@@ -3,7 +3,7 @@
 #   scripts/install-deps.sh run|test|package|bench
 set -euo pipefail
 
-common=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgsf-1-dev libzbar-dev libstb-dev scdoc)
+common=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgsf-1-dev libzbar-dev libstb-dev scdoc python3-markdown)
 case "${1:-}" in
   run) packages=("${common[@]}" qt6-base-dev libsodium-dev libcurl4-openssl-dev) ;;
   test) packages=("${common[@]}" qt6-base-dev libsodium-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libxml2-utils

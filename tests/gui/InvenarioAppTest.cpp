@@ -14,6 +14,7 @@
 
 #include "DialogDriver.h"
 #include "app/InvenarioApp.h"
+#include "commands/CommandActions.h"
 #include "frame/SplashWindow.h"
 #include "settings/SettingsStore.h"
 #include "commands/CommandIds.h"
@@ -359,16 +360,32 @@ private slots:
 
     // Help and the web site open the help page shipped with the program until real addresses
     // are set: no placeholder address is ever opened.
-    void helpOpensTheShippedPageUntilAnAddressIsSet() {
+    // The manual built beside the program (here the build tree's) until a help address is set;
+    // F1 in a dialog opens it at that dialog's section; the Website entry shows only with its
+    // address.
+    void helpOpensTheManualUntilAnAddressIsSet() {
         CRecordingUi ui;
         CInvenarioApp app(nullptr, &ui);
         QVERIFY(app.InitInstance({QStringLiteral("--test")}));
+        QVERIFY(!app.Frame()->Actions().Action(CommandId::WebSite)->isVisible());
         app.Core().Settings().WebSiteAddress = "https://invenario.example/";  // stored by an older build
         for (const int command : {CommandId::OnlineHelp, CommandId::WebSite}) {
             QVERIFY(app.Frame()->ExecuteCommand(command));
-            QVERIFY(QString::fromStdString(ui.opened.back()).endsWith(QStringLiteral("/Invenario Help.html")));
-            QVERIFY(QFile::exists(QString::fromStdString(ui.opened.back())));
+            const QUrl opened(QString::fromStdString(ui.opened.back()));
+            QVERIFY2(opened.isLocalFile() && opened.toLocalFile().endsWith(QStringLiteral("/manual/index.html")),
+                     ui.opened.back().c_str());
+            QVERIFY(QFile::exists(opened.toLocalFile()));
         }
+        bool sheetOpen = false;
+        WhenModalOpens(QStringLiteral("PreferencesSheet"), [&](QDialog* sheet) {
+            sheetOpen = true;
+            QTest::keyClick(sheet->focusWidget() ? sheet->focusWidget() : sheet, Qt::Key_F1);
+            sheet->reject();
+        });
+        QVERIFY(app.Frame()->ExecuteCommand(CommandId::Preferences));
+        QVERIFY(sheetOpen);
+        QVERIFY2(QString::fromStdString(ui.opened.back()).endsWith(QStringLiteral("/manual/index.html#preferences")),
+                 ui.opened.back().c_str());
         app.Core().Settings().HelpAddress = "https://docs.collectors.org/invenario/";
         QVERIFY(app.Frame()->ExecuteCommand(CommandId::OnlineHelp));
         QCOMPARE(ui.opened.back(), std::string("https://docs.collectors.org/invenario/"));

@@ -28,7 +28,8 @@ for path in /usr/bin/invenario /usr/bin/invenario-cli /usr/share/applications/or
     /usr/share/doc/invenario/changelog.gz /usr/share/doc/invenario/screenshots/main-window.png \
     /usr/share/invenario/samples/Sample.invx /usr/share/invenario/config/ImportQueryCfg.ini \
     /usr/share/man/man1/invenario.1.gz /usr/share/man/man1/invenario-cli.1.gz \
-    /usr/share/bash-completion/completions/invenario-cli /usr/share/zsh/vendor-completions/_invenario-cli; do
+    /usr/share/bash-completion/completions/invenario-cli /usr/share/zsh/vendor-completions/_invenario-cli \
+    /usr/share/doc/invenario/manual/index.html /usr/share/doc/invenario/manual/screenshots/main-window.png; do
   check "the package holds $path" grep -qx "$path" "$work/contents"
 done
 check "nothing outside /usr" bash -c "! grep -v '^/usr' '$work/contents' | grep -vx '/'"
@@ -50,7 +51,7 @@ if command -v update-mime-database >/dev/null; then
   check "with its magic rule and glob" grep -q "INVENARIO.DOCUMENT" "$work/mime/magic"
 fi
 
-check "man reads the manual page of every command" bash -c "man -l '$root/usr/share/man/man1/invenario-cli.1.gz' 2>/dev/null | grep -q 'add-by-code SECTION'"
+command -v man >/dev/null && check "man reads the manual page of every command" bash -c "man -l '$root/usr/share/man/man1/invenario-cli.1.gz' 2>/dev/null | grep -q 'add-by-code SECTION'"
 
 # The programs of the unpacked tree, with a home of their own.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.state"

@@ -110,7 +110,7 @@ std::vector<SCommandInfo> BuildCommandTable() {
         {C::FilePrintSetup, "P&rint Setup...", "printer", O::Application, false},
         {C::AppAbout, "&About Invenario...", "dialog-information", O::Application, false},
         {C::WebSite, "Invenario &Website", "internet-web-browser", O::Application, false},
-        {C::OnlineHelp, "&Online help and FAQs", "help-browser", O::Application, false},
+        {C::OnlineHelp, "&Online help and FAQs\tF1", "help-browser", O::Application, false},
         {C::RestoreDefaults, "Restore &default settings...", "view-refresh", O::Application, false},
         {C::OpenLendLog, "Open Lend log", "text-x-generic", O::Application, false},
         {C::Preferences, "Preferences...", "preferences-desktop", O::Application, false},
@@ -216,6 +216,7 @@ const std::vector<SAccelerator>& AcceleratorTable() {
         {"Ctrl+Q", C::StatisticsAndCharts, true, false},
         {"Ctrl+T", C::CategoriesAndLists, true, true},
         {"Ctrl+Shift+B", C::AddByCode, true, false},
+        {"F1", C::OnlineHelp, true, true},
     };
     return table;
 }

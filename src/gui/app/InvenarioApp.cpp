@@ -1,11 +1,14 @@
 #include "app/InvenarioApp.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStatusBar>
 
 #include "settings/AppSettings.h"
+#include "app/ManualPages.h"
+#include "commands/CommandActions.h"
 #include "app/PreferencesSheet.h"
 #include "view/ReportSampleView.h"
 #include "mail/AutoReminders.h"
@@ -18,6 +21,32 @@
 #include "frame/SplashWindow.h"
 
 namespace C = CommandId;
+
+namespace {
+
+// F1 while a dialog is open opens the manual at the section about it; in the main window the
+// key is the Online help command's.
+class CHelpKey : public QObject {
+public:
+    explicit CHelpKey(std::function<void(std::string_view)> open) : m_open(std::move(open)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1 ||
+            static_cast<QKeyEvent*>(event)->modifiers() != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return QObject::eventFilter(watched, event);
+        m_open(ManualSectionOf(dialog->objectName().toStdString()));
+        return true;
+    }
+
+private:
+    std::function<void(std::string_view)> m_open;
+};
+
+}  // namespace
 
 CInvenarioApp::CInvenarioApp(const CPlatform* platform, CUiPort* ui) : CInvenarioApp(SOptions{platform, ui, false}) {}
 
@@ -50,6 +79,7 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
         !m_frame->OpenDocument(QString::fromStdString(commandLine.m_strFileName)))
         return false;
     m_core->LoadStoredSettings();
+    ShowWebSiteEntry();
     InstallShippedFiles(m_core->Runtime().configFolderDefault);
     // The website descriptions are read from the configuration folder the user chose.
     if (WithSlash(m_core->Settings().PathConfigFiles) != m_core->Runtime().configFolderDefault)
@@ -107,17 +137,31 @@ void CInvenarioApp::CreateCommands() {
     m_commands.Add(C::Preferences, [this](int) {
         if (EditPreferences(m_frame.get(), *m_core, m_frame->Ui()).coloursChanged)
             for (CReportSampleView* view : m_frame->findChildren<CReportSampleView*>()) view->Refresh();  // new lend colours
+        ShowWebSiteEntry();
     });
+    m_helpKey = std::make_unique<CHelpKey>(
+        [this](std::string_view section) { OpenAddressOrHelp(m_core->Settings().HelpAddress, section); });
+    qApp->installEventFilter(m_helpKey.get());
 }
+
+void CInvenarioApp::ShowWebSiteEntry() {
+    m_frame->Actions().Action(C::WebSite)->setVisible(!IsPlaceholderAddress(m_core->Settings().WebSiteAddress));
+}
+
 
 void CInvenarioApp::OpenFileCommand() {
     if (auto path = m_frame->Ui().ChooseFileToOpen("Open", LoadString(60004), m_core->Settings().PathConfigFiles))
         m_frame->OpenDocument(QString::fromStdString(*path));
 }
 
-void CInvenarioApp::OpenAddressOrHelp(const std::string& address) {
+void CInvenarioApp::OpenAddressOrHelp(const std::string& address, std::string_view section) {
     if (!IsPlaceholderAddress(address)) {
         m_frame->Ui().OpenWithDefaultProgram(address);
+        return;
+    }
+    const std::string manual = FindManualPage(QCoreApplication::applicationDirPath().toStdString());
+    if (!manual.empty()) {
+        m_frame->Ui().OpenWithDefaultProgram(ManualAddress(manual, section));
         return;
     }
     const std::string folder = m_core->Runtime().configFolderDefault;

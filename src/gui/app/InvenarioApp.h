@@ -45,9 +45,12 @@ private:
     void OpenFileCommand();
     // "Open Lend log": the log file with the user's program, or message 331.
     void OpenLendLog();
-    // "Invenario Website" and "Online help": the address set in the options, or the help page
-    // shipped with the program when none is (no placeholder address is ever opened).
-    void OpenAddressOrHelp(const std::string& address);
+    // "Invenario Website" and "Online help": the address set in the options, or the user
+    // manual (the help page shipped inside the program where no manual is installed) when none
+    // is: no placeholder address is ever opened.
+    void OpenAddressOrHelp(const std::string& address, std::string_view section = {});
+    // "Invenario Website" shows only while its address is set.
+    void ShowWebSiteEntry();
     void SaveAtExit();
     // "Check software updates", or the start-up check (silent unless there is news).
     void CheckForUpdates(bool userStarted);
@@ -61,4 +64,5 @@ private:
     CCommandMap m_commands;
     bool m_updateCheckDue = false;
     QTimer* m_dayTimer = nullptr;
+    std::unique_ptr<QObject> m_helpKey;  // F1 in a dialog: the manual at that dialog's section
 };

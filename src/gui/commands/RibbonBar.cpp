@@ -181,8 +181,16 @@ QWidget* CRibbonBar::BuildControl(const SRibbonControl& control, QWidget* parent
             button->setText(caption);
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
             button->setAutoRaise(true);
-            // The action's own text comes back whenever it changes; the caption stays.
-            connect(action, &QAction::changed, button, [button, caption] { button->setText(caption); });
+            // The action's own text comes back whenever it changes; the caption stays. A hidden
+            // action (a command without its setting) hides its button.
+            const auto follow = [button, caption, action] {
+                button->setText(caption);
+                if (button->isHidden() != !action->isVisible())
+                    button->setHidden(!action->isVisible());
+            };
+            connect(action, &QAction::changed, button, follow);
+            if (!action->isVisible())
+                button->setHidden(true);
             widget = button;
             break;
         }
