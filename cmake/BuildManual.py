@@ -5,6 +5,7 @@ and the screenshots it shows beside it.
   BuildManual.py MANUAL.md SCREENSHOTS_FOLDER OUTPUT_FOLDER
 """
 import html
+import re
 import pathlib
 import shutil
 import sys
@@ -45,6 +46,13 @@ td, th {{ border: 1px solid #ccc; padding: 0.3em 0.6em; text-align: left; vertic
 """
 
 
+LEADS = """<!DOCTYPE html>
+<html lang="en"><head><meta charset="utf-8"><title>Invenario user manual</title>
+<meta http-equiv="refresh" content="0; url=../index.html#{section}"></head>
+<body><p><a href="../index.html#{section}">Invenario user manual</a></p></body></html>
+"""
+
+
 def main():
     source, screenshots, output = (pathlib.Path(a) for a in sys.argv[1:4])
     converter = markdown.Markdown(extensions=["attr_list", "tables", "fenced_code", "toc"])
@@ -54,6 +62,11 @@ def main():
     (output / "index.html").write_text(
         PAGE.format(title=html.escape(title), toc=converter.toc, body=body), encoding="utf-8")
     shutil.copytree(screenshots, output / "screenshots", dirs_exist_ok=True)
+    # A page per section that leads to it, for openers that drop the "#section" of a file address.
+    at = output / "at"
+    at.mkdir(exist_ok=True)
+    for section in re.findall(r'id="([a-z0-9-]+)"', body):
+        (at / (section + ".html")).write_text(LEADS.format(section=section), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ string(REPLACE "@ICON@" "${INVENARIO_APP_ID}" desktop "${desktop}")
 file(WRITE "${made}/${INVENARIO_APP_ID}.desktop" "${desktop}")
 install(FILES "${made}/${INVENARIO_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 
-# AppStream takes screenshots by web address only. The screenshot files ship in the doc folder;
+# AppStream takes screenshots by web address only. The screenshot files ship with the manual;
 # where they are published (INVENARIO_SCREENSHOT_URL, the folder's address), the data names them.
 set(INVENARIO_SCREENSHOT_URL "" CACHE STRING "The web address of the published docs/screenshots folder")
 set(SCREENSHOTS "")
@@ -41,14 +41,13 @@ foreach(size 16 22 24 32 48 64 128 256)
 endforeach()
 install(FILES "${linux}/icons/${INVENARIO_APP_ID}.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 
-# The documentation folder: licence terms, the change log (compressed as Debian wants it), the
-# screenshots the AppStream data names.
+# The documentation folder: licence terms, the change log (compressed as Debian wants it); the
+# manual below brings the screenshots.
 add_custom_command(OUTPUT "${made}/changelog.gz"
                    COMMAND gzip -9 -n -c "${linux}/changelog" > "${made}/changelog.gz"
                    DEPENDS "${linux}/changelog" VERBATIM)
 add_custom_target(invenario_changelog ALL DEPENDS "${made}/changelog.gz")
 install(FILES "${linux}/copyright" "${made}/changelog.gz" DESTINATION "${INVENARIO_DOC_DIR}")
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/screenshots/" DESTINATION "${INVENARIO_DOC_DIR}/screenshots")
 
 # The shipped templates, site descriptions and samples, for users who want to look at them (the
 # programs carry their own copies).
@@ -60,8 +59,9 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/samples/" DESTINATION "${INVE
 find_program(SCDOC scdoc REQUIRED)
 foreach(page invenario invenario-cli)
   add_custom_command(OUTPUT "${made}/${page}.1.gz"
-                     COMMAND sh -c "'${SCDOC}' < '${PROJECT_SOURCE_DIR}/docs/man/${page}.1.scd' | gzip -9 -n > '${made}/${page}.1.gz'"
-                     DEPENDS "${PROJECT_SOURCE_DIR}/docs/man/${page}.1.scd" VERBATIM)
+                     COMMAND sh "${PROJECT_SOURCE_DIR}/cmake/BuildManPage.sh" "${SCDOC}"
+                             "${PROJECT_SOURCE_DIR}/docs/man/${page}.1.scd" "${made}/${page}.1.gz"
+                     DEPENDS "${PROJECT_SOURCE_DIR}/docs/man/${page}.1.scd" "${PROJECT_SOURCE_DIR}/cmake/BuildManPage.sh" VERBATIM)
   list(APPEND manual_pages "${made}/${page}.1.gz")
 endforeach()
 add_custom_target(invenario_manual_pages ALL DEPENDS ${manual_pages})

@@ -11,8 +11,8 @@ int RunInfo(const std::vector<std::string>& arguments) {
     CConsoleUi ui;
     auto doc = env.NewDocument();
     const SCatalogueResult loaded = LoadForCommand(env, *doc, path, ui);
-    if (!loaded.ok)
-        return kExitFailure;
+    if (!loaded.ok || !loaded.isCatalogue)
+        return kExitFailure;  // no properties of a file that is no catalogue (the reason went to standard error)
     const SDocumentProperties& p = doc->Properties();
     std::printf("File: %s\n", path.c_str());
     std::printf("Owner: %s\nTitle: %s\nCurrency: %s\nFile version: %d\n", p.owner.c_str(),
@@ -38,5 +38,5 @@ int RunInfo(const std::vector<std::string>& arguments) {
         headerLine = true;
         std::printf("  %2d %s: %s\n", i, defaults[static_cast<std::size_t>(i)].c_str(), header.c_str());
     }
-    return loaded.isCatalogue && !loaded.endedEarly ? 0 : kExitFailure;
+    return loaded.endedEarly ? kExitFailure : 0;
 }

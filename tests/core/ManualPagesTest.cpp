@@ -28,6 +28,9 @@ TEST(ManualPages, EveryDialogsSectionIsInTheBuiltManual) {
     }
     for (const auto& [dialog, section] : ManualSections()) {
         EXPECT_NE(page.find("id=\"" + std::string(section) + "\""), std::string::npos) << section << " of " << dialog;
+        // The page that leads there, which F1 opens (openers drop a file address's "#section").
+        EXPECT_NE(ReadBytes(INVENARIO_BUILD_DIR "/manual/at/" + std::string(section) + ".html").find("index.html#" + std::string(section)),
+                  std::string::npos) << section;
         EXPECT_TRUE(dialogs.count(std::string(dialog))) << dialog << " is no dialog's name";
     }
     EXPECT_EQ(ManualSectionOf("VersionsSheet"), "versions");
@@ -51,5 +54,9 @@ TEST(ManualPages, TheManualIsFoundBesideTheProgram) {
     EXPECT_EQ(FindManualPage(folder.File("nowhere")), "");
     // Its address: the path encoded, the section after "#".
     EXPECT_EQ(ManualAddress("/opt/my apps/manual/index.html", "lending"), "file:///opt/my%20apps/manual/index.html#lending");
+    fs::create_directories(folder.File("build/manual/at"));
+    WriteBytes(folder.File("build/manual/at/lending.html"), "<html/>");
+    EXPECT_EQ(ManualAddress(folder.File("build/manual/index.html"), "lending"),
+              "file://" + folder.File("build/manual/at/lending.html"));
     EXPECT_EQ(ManualAddress("/usr/share/doc/invenario/manual/index.html", ""), "file:///usr/share/doc/invenario/manual/index.html");
 }

@@ -384,7 +384,7 @@ private slots:
         });
         QVERIFY(app.Frame()->ExecuteCommand(CommandId::Preferences));
         QVERIFY(sheetOpen);
-        QVERIFY2(QString::fromStdString(ui.opened.back()).endsWith(QStringLiteral("/manual/index.html#preferences")),
+        QVERIFY2(QString::fromStdString(ui.opened.back()).endsWith(QStringLiteral("/manual/at/preferences.html")),
                  ui.opened.back().c_str());
         app.Core().Settings().HelpAddress = "https://docs.collectors.org/invenario/";
         QVERIFY(app.Frame()->ExecuteCommand(CommandId::OnlineHelp));

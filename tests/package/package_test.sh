@@ -25,7 +25,7 @@ for path in /usr/bin/invenario /usr/bin/invenario-cli /usr/share/applications/or
     /usr/share/metainfo/org.tallowby.Invenario.metainfo.xml /usr/share/mime/packages/org.tallowby.Invenario.xml \
     /usr/share/icons/hicolor/scalable/apps/org.tallowby.Invenario.svg /usr/share/icons/hicolor/16x16/apps/org.tallowby.Invenario.png \
     /usr/share/icons/hicolor/256x256/apps/org.tallowby.Invenario.png /usr/share/doc/invenario/copyright \
-    /usr/share/doc/invenario/changelog.gz /usr/share/doc/invenario/screenshots/main-window.png \
+    /usr/share/doc/invenario/changelog.gz /usr/share/doc/invenario/manual/at/lending.html \
     /usr/share/invenario/samples/Sample.invx /usr/share/invenario/config/ImportQueryCfg.ini \
     /usr/share/man/man1/invenario.1.gz /usr/share/man/man1/invenario-cli.1.gz \
     /usr/share/bash-completion/completions/invenario-cli /usr/share/zsh/vendor-completions/_invenario-cli \

@@ -5,11 +5,22 @@
 _invenario_cli_sites() {
     local settings="${XDG_CONFIG_HOME:-$HOME/.config}/Tallowby/Invenario.ini" folder=""
     [ -r "$settings" ] && folder=$(sed -n 's/^PathConfigFiles=//p' "$settings" | head -n1)
-    [ -n "$folder" ] || folder="$(xdg-user-dir DOCUMENTS 2>/dev/null || echo "$HOME/Documents")/Invenario"
+    if [ -z "$folder" ]; then
+        # The program's documents folder: the desktop's, or ~/Documents where none is set up.
+        local documents
+        documents=$(xdg-user-dir DOCUMENTS 2>/dev/null)
+        [ -n "$documents" ] && [ "$documents" != "$HOME" ] || documents="$HOME/Documents"
+        folder="$documents/Invenario"
+    fi
     local file="${folder%/}/ImportQueryCfg.ini"
     [ -r "$file" ] || return
-    # The values of the [INDEX] section.
-    sed -n '/^\[INDEX\]/,/^\[/{s/^[0-9]*=//p}' "$file" | tr -d '\r'
+    if [ "${1:-}" = codes ]; then
+        # The sections that can look codes up (they have urlcode).
+        awk -F= '/^\[/ { gsub(/[][\r]/, ""); section = $0 } /^urlcode=/ { print section }' "$file"
+    else
+        # The values of the [INDEX] section.
+        sed -n '/^\[INDEX\]/,/^\[/{s/^[0-9]*=//p}' "$file" | tr -d '\r'
+    fi
 }
 
 _invenario_cli() {
@@ -59,8 +70,12 @@ _invenario_cli() {
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
     fi
-    if [ "$cword" -eq 2 ] && { [ "$command" = web-query ] || [ "$command" = add-by-code ]; }; then
+    if [ "$cword" -eq 2 ] && [ "$command" = web-query ]; then
         COMPREPLY=($(compgen -W "$(_invenario_cli_sites)" -- "$cur"))
+        return
+    fi
+    if [ "$cword" -eq 2 ] && [ "$command" = add-by-code ]; then
+        COMPREPLY=($(compgen -W "$(_invenario_cli_sites codes)" -- "$cur"))
         return
     fi
     # Catalogues first; any file where the command reads or writes others.

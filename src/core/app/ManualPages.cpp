@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <climits>
+#include <cstdlib>
+
 #include "webquery/SiteAccess.h"
 
 namespace {
@@ -18,8 +21,11 @@ std::string FindManualPage(const std::string& programFolder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     for (const char* relative : {"/../share/doc/invenario/manual/index.html", "/../../manual/index.html"}) {
         const std::string page = folder + relative;
-        if (IsRegularFile(page))
-            return page;
+        if (!IsRegularFile(page))
+            continue;
+        // "/usr/bin/../share/..." said plainly.
+        char resolved[PATH_MAX];
+        return ::realpath(page.c_str(), resolved) ? std::string(resolved) : page;
     }
     return {};
 }
@@ -57,8 +63,20 @@ std::string ManualSectionOf(std::string_view dialogName) {
 }
 
 std::string ManualAddress(const std::string& page, std::string_view section) {
+    // A section is opened through its own small page that leads to it: the desktop's opener
+    // (xdg-open) drops the "#section" of a file address.
+    std::string target = page;
+    if (!section.empty()) {
+        const std::size_t slash = page.find_last_of('/');
+        const std::string atSection =
+            (slash == std::string::npos ? std::string() : page.substr(0, slash + 1)) + "at/" + std::string(section) + ".html";
+        if (IsRegularFile(atSection)) {
+            target = atSection;
+            section = {};
+        }
+    }
     std::string address = "file://";
-    std::string_view rest = page;
+    std::string_view rest = target;
     while (!rest.empty()) {
         const std::size_t slash = rest.find('/');
         address += EncodeAddressPart(rest.substr(0, slash));

@@ -17,5 +17,6 @@ const std::vector<std::pair<std::string_view, std::string_view>>& ManualSections
 // The section about a dialog; empty (the top of the manual) for one the manual has none for.
 std::string ManualSectionOf(std::string_view dialogName);
 
-// The file address of the page at a section ("file:///usr/share/...#lending").
+// The file address of the page at a section: the section's own page that leads there
+// (".../manual/at/lending.html") where the manual has one, else ".../index.html#lending".
 std::string ManualAddress(const std::string& page, std::string_view section);

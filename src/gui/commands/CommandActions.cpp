@@ -23,6 +23,13 @@ QIcon CommandIcon(const char* name) {
     return icon;
 }
 
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/app/org.tallowby.Invenario-%1.png").arg(size));
+    return QIcon::fromTheme(QStringLiteral("org.tallowby.Invenario"), icon);
+}
+
 QString NativeKeyText(const QString& portableKeys) {
     return QKeySequence(portableKeys, QKeySequence::PortableText).toString(QKeySequence::NativeText);
 }

@@ -53,6 +53,8 @@ private:
 // The icon of a command or an item from the program's own images (16 and 32 pixels).
 class QIcon;
 QIcon CommandIcon(const char* name);
+// The program's own icon: the desktop theme's (as the package installs it), else the built-in one.
+QIcon ApplicationIcon();
 QIcon ItemIcon(int number);
 
 // A key as stored ("Ctrl+Shift+Z", portable) in the desktop's own words for menus and lists.

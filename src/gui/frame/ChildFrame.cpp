@@ -16,7 +16,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CInvenarioDoc> document, CInvenarioAppC
     : QMdiSubWindow(parent), m_document(std::move(document)) {
     setObjectName(QStringLiteral("ChildFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(CommandIcon("package-x-generic"));  // the program's catalogue icon, cascaded or tiled
+    setWindowIcon(ApplicationIcon());  // the program's icon, cascaded or tiled
     auto* content = new QWidget(this);
     m_filterBar = new CFilterBar(content);
     m_view = new CReportSampleView(*m_document, app, ui, content);

@@ -83,7 +83,7 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
       m_preview(new QDockWidget(LoadQString(4001), this)) {
     setWindowTitle(QStringLiteral("Invenario"));
     setObjectName(QStringLiteral("MainFrame"));
-    setWindowIcon(CommandIcon("package-x-generic"));
+    setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
     resize(FirstWindowSize());
     setMenuWidget(m_ribbon);
