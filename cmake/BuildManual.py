@@ -29,6 +29,11 @@ code, pre {{ background: #f2f4f7; }}
 pre {{ padding: 0.6em; overflow: auto; }}
 table {{ border-collapse: collapse; }}
 td, th {{ border: 1px solid #ccc; padding: 0.3em 0.6em; text-align: left; vertical-align: top; }}
+@media print {{
+  body {{ display: block; }}
+  nav {{ display: none; }}
+  main {{ max-width: none; padding: 0; }}
+}}
 @media (prefers-color-scheme: dark) {{
   body {{ background: #1e1f22; color: #e4e4e4; }}
   nav, code, pre {{ background: #2b2d31; }}
