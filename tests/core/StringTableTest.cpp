@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <regex>
 
 #include "base/StringTable.h"
 #include "text/TextHelpers.h"
@@ -29,4 +31,70 @@ TEST(StringTable, ParsesEscapesAndSkipsCommentsAndBadLines) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[12], "line one\nline two\t\\");
     EXPECT_EQ(entries[7], "");
+}
+
+TEST(StringTable, TheLanguageFollowsTheDesktopUnlessOneIsChosen) {
+    const std::vector<std::string> carried = {"en", "de", "fr", "es"};
+    const struct {
+        SLanguageEnvironment environment;
+        const char* language;
+    } cases[] = {
+        {{"", "", "", "", "de_DE.UTF-8"}, "de"},
+        {{"", "", "", "fr_CA.UTF-8", "de_DE.UTF-8"}, "fr"},         // LC_MESSAGES before LANG
+        {{"", "", "es_ES.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"}, "es"},  // LC_ALL before both
+        {{"", "pt_BR:es:de", "", "", "en_GB.UTF-8"}, "es"},         // LANGUAGE's first carried one
+        {{"", "de", "C.UTF-8", "", ""}, "en"},                      // no LANGUAGE in the C locale
+        {{"", "", "", "C.UTF-8", "de_DE.UTF-8"}, "en"},             // the test command's messages
+        {{"", "", "", "", "it_IT.UTF-8"}, "en"},                    // not carried
+        {{"", "", "", "", ""}, "en"},
+        {{"fr", "de", "", "", "es_ES.UTF-8"}, "fr"},                // the setting, --lang or INVENARIO_LANG
+        {{"DE_at", "", "", "", ""}, "de"},
+        {{"xx", "de", "", "", ""}, "en"},                           // a choice not carried is English
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseLanguage(c.environment, carried), c.language)
+            << c.environment.chosen << "|" << c.environment.language << "|" << c.environment.lcAll << "|"
+            << c.environment.lcMessages << "|" << c.environment.lang;
+    }
+    // The program carries English; a language it lacks leaves it.
+    EXPECT_EQ(CStringTable::Languages().front(), "en");
+    EXPECT_FALSE(CStringTable::SetLanguage("xx"));
+    EXPECT_EQ(CStringTable::Language(), "en");
+    EXPECT_TRUE(CStringTable::SetLanguage("en"));
+}
+
+// Every translation the program carries keeps the English table's numbers, placeholders and
+// list lengths: a text shown in German holds the same "%1" or "&u" its English one does.
+TEST(StringTable, EveryTranslationMatchesTheEnglishTable) {
+    const auto parse = [](std::string_view source) {
+        std::map<int, std::string> entries;
+        CStringTable::Parse(
+            source, [](int id, std::string text, void* context) { (*static_cast<std::map<int, std::string>*>(context))[id] = std::move(text); },
+            &entries);
+        return entries;
+    };
+    // The placeholders of a text, in order: printf's (%s, %d, %02d, %%), numbered ones (%1),
+    // the print formats' variables (&u, &d1, ...), and a tab before a shortcut.
+    const auto placeholders = [](const std::string& text) {
+        std::vector<std::string> found;
+        static const std::regex kinds(R"re(%[0-9]*[sduxlf%]|%[1-9]|&[a-zA-Z][0-9]?|\t)re");
+        for (std::sregex_iterator match(text.begin(), text.end(), kinds), end; match != end; ++match)
+            found.push_back(match->str());
+        return found;
+    };
+    const std::map<int, std::string> english = parse(CStringTable::Source("en"));
+    ASSERT_GT(english.size(), 300u);
+    for (const std::string& language : CStringTable::Languages()) {
+        if (language == "en")
+            continue;
+        const std::map<int, std::string> translated = parse(CStringTable::Source(language));
+        for (const auto& [id, text] : english) {
+            const auto found = translated.find(id);
+            ASSERT_NE(found, translated.end()) << language << " lacks " << id;
+            EXPECT_EQ(placeholders(found->second), placeholders(text)) << language << " " << id;
+            EXPECT_EQ(std::count(found->second.begin(), found->second.end(), '|'), std::count(text.begin(), text.end(), '|'))
+                << language << " " << id << ": the list's length";
+        }
+        for (const auto& [id, text] : translated) EXPECT_TRUE(english.count(id)) << language << " has " << id << ", English has not";
+    }
 }

@@ -1,34 +1,122 @@
 #include "base/StringTable.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstddef>
 #include <string_view>
 #include <unordered_map>
 
 #include "text/TextHelpers.h"
 
-extern const unsigned char kStringTableData[];
-extern const std::size_t kStringTableSize;
+struct SEmbeddedStringTable {
+    const char* language;
+    const unsigned char* data;
+    std::size_t size;
+};
+extern const SEmbeddedStringTable kStringTables[];
+extern const std::size_t kStringTableCount;
 
 namespace {
 
-const std::unordered_map<int, std::string>& Table() {
-    static const std::unordered_map<int, std::string> table = [] {
-        std::unordered_map<int, std::string> entries;
-        std::string_view source(reinterpret_cast<const char*>(kStringTableData), kStringTableSize);
-        CStringTable::Parse(
-            source,
-            [](int id, std::string text, void* context) {
-                static_cast<std::unordered_map<int, std::string>*>(context)->insert_or_assign(
-                    id, std::move(text));
-            },
-            &entries);
-        return entries;
-    }();
+using CEntries = std::unordered_map<int, std::string>;
+
+CEntries ParseEntries(std::string_view source) {
+    CEntries entries;
+    CStringTable::Parse(
+        source,
+        [](int id, std::string text, void* context) { static_cast<CEntries*>(context)->insert_or_assign(id, std::move(text)); },
+        &entries);
+    return entries;
+}
+
+// The English table, read once; the chosen translation's texts are put over it by SetLanguage
+// before any text is handed out, so a reference once given stays the text it was.
+CEntries& Table() {
+    static CEntries table = ParseEntries(CStringTable::Source("en"));
     return table;
 }
 
+std::string& ChosenLanguage() {
+    static std::string language = "en";
+    return language;
+}
+
 }  // namespace
+
+std::string_view CStringTable::Source(std::string_view language) {
+    for (std::size_t i = 0; i < kStringTableCount; ++i)
+        if (language == kStringTables[i].language)
+            return {reinterpret_cast<const char*>(kStringTables[i].data), kStringTables[i].size};
+    return {};
+}
+
+std::vector<std::string> CStringTable::Languages() {
+    std::vector<std::string> languages;
+    for (std::size_t i = 0; i < kStringTableCount; ++i) languages.emplace_back(kStringTables[i].language);
+    return languages;
+}
+
+const std::string& CStringTable::Language() {
+    return ChosenLanguage();
+}
+
+bool CStringTable::SetLanguage(std::string_view language) {
+    if (language == ChosenLanguage())
+        return true;
+    const std::string_view source = language == "en" ? std::string_view() : Source(language);
+    if (source.empty())
+        return false;
+    CEntries& table = Table();
+    for (auto& [id, text] : ParseEntries(source)) {
+        const auto english = table.find(id);
+        // Only numbers the English table has; an empty translation keeps the English text.
+        if (english != table.end() && !text.empty())
+            english->second = std::move(text);
+    }
+    ChosenLanguage() = std::string(language);
+    return true;
+}
+
+SLanguageEnvironment SLanguageEnvironment::FromProcess(std::string chosen) {
+    const auto read = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    return {std::move(chosen), read("LANGUAGE"), read("LC_ALL"), read("LC_MESSAGES"), read("LANG")};
+}
+
+std::string ChooseLanguage(const SLanguageEnvironment& environment, const std::vector<std::string>& carried) {
+    // "de_DE.UTF-8@euro" -> "de"; "C" and "POSIX" are English.
+    const auto languageOf = [](std::string_view locale) {
+        const std::size_t end = locale.find_first_of("_.@");
+        return ToLowerAscii(locale.substr(0, end));
+    };
+    const auto carriedOne = [&](std::string_view locale) -> std::string {
+        const std::string language = languageOf(locale);
+        for (const std::string& one : carried)
+            if (one == language)
+                return one;
+        return {};
+    };
+    if (!environment.chosen.empty())
+        return carriedOne(environment.chosen).empty() ? "en" : carriedOne(environment.chosen);
+    std::string locale;
+    for (const std::string* value : {&environment.lcAll, &environment.lcMessages, &environment.lang})
+        if (locale.empty() && !value->empty())
+            locale = *value;
+    // The C library leaves LANGUAGE aside in the C locale.
+    if (locale != "C" && locale != "POSIX" && locale.rfind("C.", 0) != 0) {
+        std::string_view list = environment.language;
+        while (!list.empty()) {
+            const std::size_t colon = list.find(':');
+            if (const std::string one = carriedOne(list.substr(0, colon)); !one.empty())
+                return one;
+            list.remove_prefix(colon == std::string_view::npos ? list.size() : colon + 1);
+        }
+    }
+    const std::string one = carriedOne(locale);
+    return one.empty() ? "en" : one;
+}
 
 void CStringTable::Parse(std::string_view source, void (*add)(int, std::string, void*), void* context) {
     while (!source.empty()) {
