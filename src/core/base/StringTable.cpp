@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "text/TextHelpers.h"
 
@@ -43,6 +44,17 @@ std::string& ChosenLanguage() {
 
 }  // namespace
 
+bool CStringTable::IsData(int id) {
+    // Texts that are data, not words for the user: the settings' section names, file names, the
+    // catalogue's attribute names and the HTML templates' tags, the lend log's keywords, the
+    // borrowers' attribute names, the legacy import's sections and icon map, file extensions,
+    // the default site sections, number formats, the User-Agent, and the type names and states
+    // stored in catalogues.
+    static const std::unordered_set<int> kData = {128, 140, 149, 236, 247, 329, 399, 462, 489, 501, 550, 553,
+                                                  601, 602, 700, 755, 759, 830, 849, 865, 866, 884, 905, 906};
+    return kData.count(id) != 0;
+}
+
 std::string_view CStringTable::Source(std::string_view language) {
     for (std::size_t i = 0; i < kStringTableCount; ++i)
         if (language == kStringTables[i].language)
@@ -69,8 +81,9 @@ bool CStringTable::SetLanguage(std::string_view language) {
     CEntries& table = Table();
     for (auto& [id, text] : ParseEntries(source)) {
         const auto english = table.find(id);
-        // Only numbers the English table has; an empty translation keeps the English text.
-        if (english != table.end() && !text.empty())
+        // Only numbers the English table has; an empty translation keeps the English text, and
+        // data stays as it is.
+        if (english != table.end() && !text.empty() && !IsData(id))
             english->second = std::move(text);
     }
     ChosenLanguage() = std::string(language);

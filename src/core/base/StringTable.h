@@ -21,6 +21,8 @@ public:
     // The languages the program carries, English first, and the text form of one's table
     // (empty for one it does not carry).
     static std::vector<std::string> Languages();
+    // Whether an entry is data that no translation changes (a file name, a section, a tag).
+    static bool IsData(int id);
     static std::string_view Source(std::string_view language);
 
     // Parses the text form of a table; exposed for tests of the format itself.
