@@ -94,12 +94,15 @@ TEST(StringTable, EveryTranslationMatchesTheEnglishTable) {
             EXPECT_EQ(placeholders(found->second), placeholders(text)) << language << " " << id;
             EXPECT_EQ(std::count(found->second.begin(), found->second.end(), '|'), std::count(text.begin(), text.end(), '|'))
                 << language << " " << id << ": the list's length";
-            if (CStringTable::IsData(id))
+            if (CStringTable::IsData(id)) {
                 EXPECT_EQ(found->second, text) << language << " " << id << " is data";
+            }
             // A file chooser's patterns ("*.gcs") stay what they are.
-            for (int field = 1; !GetField(text, field, "\x01").starts_with('\x01'); ++field)
-                if (GetField(text, field).rfind("*.", 0) == 0)
+            for (int field = 1; !GetField(text, field, "\x01").starts_with('\x01'); ++field) {
+                if (GetField(text, field).rfind("*.", 0) == 0) {
                     EXPECT_EQ(GetField(found->second, field), GetField(text, field)) << language << " " << id;
+                }
+            }
         }
         for (const auto& [id, text] : translated) EXPECT_TRUE(english.count(id)) << language << " has " << id << ", English has not";
     }
