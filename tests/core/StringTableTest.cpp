@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 
@@ -73,14 +74,21 @@ TEST(StringTable, EveryTranslationMatchesTheEnglishTable) {
             &entries);
         return entries;
     };
-    // The placeholders of a text, in order: printf's (%s, %d, %02d, %%), numbered ones (%1),
-    // the print formats' variables (&u, &d1, ...), and a tab before a shortcut.
+    // The placeholders of a text: printf's (%s, %d, %02d, %.2f) in their order, which the
+    // arguments follow; numbered ones (%1), the formats' variables (&u, &d1) and tabs in any
+    // order, as a sentence of another language may place them.
     const auto placeholders = [](const std::string& text) {
-        std::vector<std::string> found;
-        static const std::regex kinds(R"re(%[0-9]*[sduxlf%]|%[1-9]|&[a-zA-Z][0-9]?|\t)re");
-        for (std::sregex_iterator match(text.begin(), text.end(), kinds), end; match != end; ++match)
-            found.push_back(match->str());
-        return found;
+        std::vector<std::string> ordered, any;
+        // (An "&" before a word's letter is its accelerator, which a translation moves.)
+        static const std::regex kinds(R"re(%[0-9.]*[sdxlf]|%%|%[1-9]|&(?:d1|d2|ds|dy|[ubwdDtTpPnr])(?![a-zA-Z])|&&|\t)re");
+        for (std::sregex_iterator match(text.begin(), text.end(), kinds), end; match != end; ++match) {
+            const std::string found = match->str();
+            const bool printfStyle = found.size() > 1 && found[0] == '%' && !std::isdigit(static_cast<unsigned char>(found[1]));
+            (printfStyle ? ordered : any).push_back(found);
+        }
+        std::sort(any.begin(), any.end());
+        ordered.insert(ordered.end(), any.begin(), any.end());
+        return ordered;
     };
     const std::map<int, std::string> english = parse(CStringTable::Source("en"));
     ASSERT_GT(english.size(), 300u);
@@ -97,9 +105,11 @@ TEST(StringTable, EveryTranslationMatchesTheEnglishTable) {
             if (CStringTable::IsData(id)) {
                 EXPECT_EQ(found->second, text) << language << " " << id << " is data";
             }
-            // A file chooser's patterns ("*.gcs") stay what they are.
+            // A file chooser's patterns ("*.gcs") and a list's numbers (column widths) stay.
             for (int field = 1; !GetField(text, field, "\x01").starts_with('\x01'); ++field) {
-                if (GetField(text, field).rfind("*.", 0) == 0) {
+                const std::string english = GetField(text, field);
+                const bool number = !english.empty() && english.find_first_not_of("0123456789") == std::string::npos;
+                if (TrimBlanks(english).rfind("*.", 0) == 0 || number) {
                     EXPECT_EQ(GetField(found->second, field), GetField(text, field)) << language << " " << id;
                 }
             }
