@@ -2,11 +2,13 @@
 // Each command lives in a file of its own and is dispatched from the table of CliCommands().
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "CliSupport.h"
 #include "TerminalGuard.h"
+#include "base/StringTable.h"
 #include "base/Version.h"
 
 namespace {
@@ -16,7 +18,9 @@ void PrintUsage(std::FILE* out) {
                "Works on Invenario catalogue files (.invx) without opening a window.\n\nCommands:\n",
                out);
     for (const SCliCommand& command : CliCommands()) std::fprintf(out, "  %s\n", command.usage);
-    std::fputs("  --help\n      show this help and exit\n  --version\n      show the program version and exit\n",
+    std::fputs("  --help\n      show this help and exit\n  --version\n      show the program version and exit\n"
+               "  --lang LANGUAGE COMMAND [ARGUMENTS]\n      the messages in LANGUAGE (de; or INVENARIO_LANG), instead of\n"
+               "      the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n",
                out);
     std::fputs("\nA catalogue that another program changed while import-csv, import-legacy, cddb, scan or\n"
                "web-query ran is not written over unless --force is given.\n",
@@ -27,7 +31,16 @@ void PrintUsage(std::FILE* out) {
 
 int main(int argc, char** argv) {
     GuardTerminalStreams();
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // The language of the messages, before any is read: --lang, INVENARIO_LANG, the desktop's.
+    std::string chosen;
+    if (const char* fromEnvironment = std::getenv("INVENARIO_LANG"))
+        chosen = fromEnvironment;
+    if (args.size() >= 2 && args[0] == "--lang") {
+        chosen = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
+    CStringTable::SetLanguage(ChooseLanguage(SLanguageEnvironment::FromProcess(chosen)));
     if (args.empty()) {
         PrintUsage(stderr);
         return kExitUsage;

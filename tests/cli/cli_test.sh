@@ -11,6 +11,9 @@ export HOME=$work XDG_CONFIG_HOME=$work/config
 unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY all_proxy ALL_PROXY no_proxy NO_PROXY
 passed=0
 failed=0
+# The messages in English whatever the desktop's language (a test below chooses German).
+unset LANGUAGE INVENARIO_LANG
+
 check() {  # check NAME EXPECTED-STATUS ACTUAL-STATUS [CONDITION...]
     local name=$1 expected=$2 actual=$3
     shift 3
@@ -86,6 +89,18 @@ check "the round trip gives the same file" 0 $? same "$work/a.csv" "$work/b.csv"
 check "a new catalogue is never written over an old one" 1 $?
 "$cli" import-csv "$work/a.csv" --into "$work/from-csv.invx" 2>"$work/err"
 check "import-csv adds to an existing catalogue" 0 $? says "34 items"
+# The messages in German, chosen by --lang, by INVENARIO_LANG or by the desktop's language.
+"$cli" --lang de import-csv "$work/a.csv" "$work/german.invx" 2>"$work/err"
+check "--lang de says it in German" 0 $? says "Import abgeschlossen: 34 Einträge"
+rm -f "$work/german.invx"
+INVENARIO_LANG=de "$cli" import-csv "$work/a.csv" "$work/german.invx" 2>"$work/err"
+check "INVENARIO_LANG=de too" 0 $? says "Import abgeschlossen"
+rm -f "$work/german.invx"
+LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES= "$cli" import-csv "$work/a.csv" "$work/german.invx" 2>"$work/err"
+check "and the desktop's German" 0 $? says "Import abgeschlossen"
+rm -f "$work/german.invx"
+LANG=de_DE.UTF-8 LC_ALL= LC_MESSAGES=C.UTF-8 "$cli" import-csv "$work/a.csv" "$work/german.invx" 2>"$work/err"
+check "English messages under LC_MESSAGES=C" 0 $? says "Import operation completed"
 "$cli" info "$work/from-csv.invx" >"$work/out" 2>&1
 check "and it holds both" 0 $? grep -q "Items: 68" "$work/out"
 # An older catalogue: a compound file made from the plain-text fixture, into a new catalogue and

@@ -33,10 +33,21 @@ _invenario_cli() {
     }
     local commands="info resave add-by-code cddb export-csv export-html export-tc fetch import-csv import-table
         import-tc import-gcs import-legacy loans metadata print versions restore stats remind scan web-query"
-    if [ "$cword" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
+    # --lang LANGUAGE may stand before the command.
+    local first=1
+    if [ "${words[1]:-}" = --lang ]; then
+        if [ "$cword" -eq 2 ]; then
+            COMPREPLY=($(compgen -W "en de" -- "$cur"))
+            return
+        fi
+        first=3
+    fi
+    if [ "$cword" -eq "$first" ]; then
+        COMPREPLY=($(compgen -W "$commands --help --version --lang" -- "$cur"))
         return
     fi
+    cword=$((cword - first + 1))
+    words=("${words[0]}" "${words[@]:first}")
     local command=${words[1]} options=""
     case $command in
         resave) options="--force" ;;
