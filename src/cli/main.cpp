@@ -19,7 +19,7 @@ void PrintUsage(std::FILE* out) {
                out);
     for (const SCliCommand& command : CliCommands()) std::fprintf(out, "  %s\n", command.usage);
     std::fputs("  --help\n      show this help and exit\n  --version\n      show the program version and exit\n"
-               "  --lang LANGUAGE COMMAND [ARGUMENTS]\n      the messages in LANGUAGE (de; or INVENARIO_LANG), instead of\n"
+               "  --lang LANGUAGE COMMAND [ARGUMENTS]\n      the messages in LANGUAGE (de, fr, es; or INVENARIO_LANG), instead of\n"
                "      the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n",
                out);
     std::fputs("\nA catalogue that another program changed while import-csv, import-legacy, cddb, scan or\n"

@@ -37,7 +37,7 @@ _invenario_cli() {
     local first=1
     if [ "${words[1]:-}" = --lang ]; then
         if [ "$cword" -eq 2 ]; then
-            COMPREPLY=($(compgen -W "en de" -- "$cur"))
+            COMPREPLY=($(compgen -W "en de fr es" -- "$cur"))
             return
         fi
         first=3
