@@ -9,17 +9,6 @@ namespace {
 
 constexpr long kNotFound = 404;
 constexpr long kFirstError = 400;
-constexpr long kPictureTimeFactor = 4;  // a picture, larger than a reply, gets four times the time
-
-bool Get(const std::string& address, std::string& reply, CWebGrab& grab, const CAppSettings& settings,
-         const std::string& agent, bool picture, CUiPort* status) {
-    grab.ApplyProxySettings(settings);
-    STransferLimits limits = STransferLimits::FromSettings(settings);
-    if (picture)
-        limits.totalSeconds *= kPictureTimeFactor;
-    grab.SetLimits(limits);
-    return grab.GetPage(reply, address, {}, false, agent, status);
-}
 
 }  // namespace
 
@@ -39,7 +28,7 @@ SCodeLookup LookUpCode(const SSiteDescription& described, const SProductCode& co
     const std::string agent = SiteUserAgent(site, settings);
     CWebGrab grab;
     std::string page;
-    if (!Get(address, page, grab, settings, agent, false, status)) {
+    if (!GetSiteReply(grab, address, page, settings, agent, false, status)) {
         lookup.reason = grab.LastError().empty() ? std::string("the transfer failed") : grab.LastError();
         return lookup;
     }
@@ -58,7 +47,7 @@ SCodeLookup LookUpCode(const SSiteDescription& described, const SProductCode& co
     if (lookup.result == SCodeLookup::EResult::Found && withPicture && IsWebAddress(lookup.item.picture)) {
         CWebGrab pictureGrab;
         std::string bytes;
-        if (Get(lookup.item.picture, bytes, pictureGrab, settings, agent, true, status) &&
+        if (GetSiteReply(pictureGrab, lookup.item.picture, bytes, settings, agent, true, status) &&
             pictureGrab.StatusCode() >= 200 && pictureGrab.StatusCode() < 300)
             lookup.pictureBytes = std::move(bytes);
     }

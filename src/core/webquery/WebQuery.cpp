@@ -159,17 +159,22 @@ void CWebQuery::ShowStepError(const std::string& title, int step, bool showError
         m_ui.Message(853, {title, std::to_string(step)}, EButtons::Ok, EIcon::Warning);
 }
 
-bool CWebQuery::Transfer(CWebGrab& grab, const std::string& url, std::string& page, const std::string& savePath,
-                         bool picture) {
+bool GetSiteReply(CWebGrab& grab, const std::string& url, std::string& reply, const CAppSettings& settings,
+                  const std::string& userAgent, bool picture, CUiPort* status, const std::string& savePath) {
     constexpr long kPictureTimeFactor = 4;
-    grab.ApplyProxySettings(m_settings);
-    STransferLimits limits = STransferLimits::FromSettings(m_settings);
+    grab.ApplyProxySettings(settings);
+    STransferLimits limits = STransferLimits::FromSettings(settings);
     if (picture)
         limits.totalSeconds *= kPictureTimeFactor;
     grab.SetLimits(limits);
+    return grab.GetPage(reply, url, savePath, false, userAgent, status);
+}
+
+bool CWebQuery::Transfer(CWebGrab& grab, const std::string& url, std::string& page, const std::string& savePath,
+                         bool picture) {
     m_ui.SetWaitCursor(true);
-    const bool fetched =
-        grab.GetPage(page, url, savePath, false, m_userAgent.empty() ? GetUserAgent(m_settings) : m_userAgent, &m_ui);
+    const bool fetched = GetSiteReply(grab, url, page, m_settings, m_userAgent.empty() ? GetUserAgent(m_settings) : m_userAgent,
+                                      picture, &m_ui, savePath);
     m_ui.SetWaitCursor(false);
     return fetched;
 }

@@ -84,6 +84,12 @@ private:
 // can lead the file out of the pictures folder. Empty when no name can be made.
 std::string WebPictureName(const std::string& title, const std::string& address);
 
+// One transfer of a site's page or picture with the user's proxy, under the network limits of the
+// settings (a picture, larger than a page, gets four times the time); `status` shows it and may
+// cancel it, `savePath` keeps the reply in a file as well.
+bool GetSiteReply(class CWebGrab& grab, const std::string& url, std::string& reply, const CAppSettings& settings,
+                  const std::string& userAgent, bool picture, CUiPort* status, const std::string& savePath = {});
+
 // Keeps a picture downloaded from `address` in the pictures folder under a free name made by
 // WebPictureName; the name, or empty when nothing was written.
 std::string KeepWebPicture(const std::string& title, const std::string& address, const std::string& bytes,
