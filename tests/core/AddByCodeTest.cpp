@@ -302,6 +302,9 @@ TEST(CodeLookupQueue, ASiteThatAsksForAKeyOrAContactGetsNothingWithoutIt) {
     ASSERT_EQ(batch.Rows()[0].state, S::Failed);
     EXPECT_EQ(batch.Rows()[0].reason, FormatText(LoadString(60099), {"The test site", "Personal token"}));
     EXPECT_TRUE(Arrivals(server, "/site/openlibrary").empty());  // nothing was sent
+    // A site's name is put in as it is, even one holding a placeholder's text.
+    const std::string odd = SSiteRefusal{60099, {"Odd %2 site", "Token"}}.Text();
+    EXPECT_NE(odd.find("Odd %2 site needs your Token"), std::string::npos) << odd;
 
     SetSiteKey(settings, "s", "a b&c=d");
     SetSiteKey(settings, "other", "kept");

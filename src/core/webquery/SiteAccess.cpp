@@ -74,9 +74,9 @@ SSiteDescription WithSiteKey(SSiteDescription site, const CAppSettings& settings
 }
 
 std::string SSiteRefusal::Text() const {
-    std::string text = LoadString(message);
-    for (std::size_t i = 0; i < arguments.size(); ++i) ReplaceAll(text, "%" + std::to_string(i + 1), arguments[i]);
-    return text;
+    const auto argument = [this](std::size_t i) { return i < arguments.size() ? std::string_view(arguments[i]) : std::string_view(); };
+    // In one pass: a site's name holding "%2" stays as it is.
+    return FillPlaceholders(LoadString(message), {{'1', argument(0)}, {'2', argument(1)}});
 }
 
 std::optional<SSiteRefusal> SiteAccessProblem(const SSiteDescription& site, const CAppSettings& settings) {
