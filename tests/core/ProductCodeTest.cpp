@@ -56,10 +56,11 @@ TEST(ProductCode, PastedListsAndCodesAlreadyInTheCatalogue) {
     other.SetText(kFieldReference, "INV-0001");
     doc.AddItem(std::move(other));
     // The same book however its code is written: ISBN-13, ISBN-10, hyphens.
+    const std::unordered_set<std::string> held = CataloguedCodes(doc);
     for (const char* same : {"9780261102217", "0261102214", "0-261-10221-4"})
-        EXPECT_TRUE(IsCodeInCatalogue(doc, ReadProductCode(same))) << same;
-    EXPECT_FALSE(IsCodeInCatalogue(doc, ReadProductCode("4006381333931")));
-    EXPECT_FALSE(IsCodeInCatalogue(doc, ReadProductCode("9780261102218")));  // invalid: never a duplicate
+        EXPECT_TRUE(held.count(ReadProductCode(same).ean13)) << same;
+    EXPECT_FALSE(held.count(ReadProductCode("4006381333931").ean13));
+    EXPECT_FALSE(held.count(ReadProductCode("9780261102218").ean13));  // invalid: never a duplicate
 }
 
 TEST(ProductCode, ASiteLooksACodeUpByItsThirteenDigitsOrAsItWasRead) {

@@ -118,20 +118,6 @@ std::string CodeLookupAddress(const SSiteDescription& site, const SProductCode& 
     return FillPlaceholders(site.urlcode, {{'1', code.ean13}, {'2', code.asRead}, {'k', site.key}});
 }
 
-bool IsCodeInCatalogue(const CInvenarioDoc& doc, const SProductCode& code) {
-    if (!code.IsValid())
-        return false;
-    for (const auto& item : doc.Items()) {
-        const std::string_view reference = item->Text(kFieldReference);
-        if (reference.empty())
-            continue;
-        const SProductCode held = ReadProductCode(reference);
-        if (held.IsValid() ? held.ean13 == code.ean13 : TrimBlanks(reference) == code.given)
-            return true;
-    }
-    return false;
-}
-
 std::unordered_set<std::string> CataloguedCodes(const CInvenarioDoc& doc) {
     std::unordered_set<std::string> codes;
     for (const auto& item : doc.Items()) {

@@ -35,10 +35,8 @@ std::vector<std::string> SplitProductCodes(std::string_view text);
 // empty when the site has no `urlcode` or the code is invalid.
 std::string CodeLookupAddress(const struct SSiteDescription& site, const SProductCode& code);
 
-// Whether the catalogue has an item whose Reference is this code (compared as EAN-13, so an
-// ISBN-10, its ISBN-13 and their hyphenated forms are one code).
-bool IsCodeInCatalogue(const CInvenarioDoc& doc, const SProductCode& code);
 
-// The codes the catalogue's References hold, as EAN-13: read once for a batch of codes, so that
-// checking each code does not read the whole catalogue again.
+// The codes the catalogue's References hold, as EAN-13 (so an ISBN-10, its ISBN-13 and their
+// hyphenated forms are one code): read once for a batch of codes, so that checking each code
+// does not read the whole catalogue again.
 std::unordered_set<std::string> CataloguedCodes(const CInvenarioDoc& doc);
