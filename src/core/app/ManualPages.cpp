@@ -1,17 +1,15 @@
 #include "app/ManualPages.h"
 
-#include <sys/stat.h>
-
 #include <climits>
 #include <cstdlib>
 
+#include "files/FileIo.h"
 #include "webquery/SiteAccess.h"
 
 namespace {
 
 bool IsRegularFile(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return FileReadProblem(path) == 0;  // a regular file the user may read
 }
 
 }  // namespace

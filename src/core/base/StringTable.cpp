@@ -111,8 +111,10 @@ std::string ChooseLanguage(const SLanguageEnvironment& environment, const std::v
                 return one;
         return {};
     };
-    if (!environment.chosen.empty())
-        return carriedOne(environment.chosen).empty() ? "en" : carriedOne(environment.chosen);
+    if (!environment.chosen.empty()) {
+        const std::string one = carriedOne(environment.chosen);
+        return one.empty() ? "en" : one;
+    }
     std::string locale;
     for (const std::string* value : {&environment.lcAll, &environment.lcMessages, &environment.lang})
         if (locale.empty() && !value->empty())
