@@ -68,7 +68,8 @@ TEST(Settings, FirstStartTakesEveryDefault) {
     EXPECT_EQ(s.ImpWebContact, "");   // asked for by the sites that need it
     EXPECT_EQ(s.ImpWebSiteKeys, "");
     EXPECT_EQ(s.ImpWebCodeSite, "OPENLIBRARY");
-    EXPECT_EQ(SettingsTable().size(), 90u);
+    EXPECT_EQ(s.Language, "");  // the desktop's
+    EXPECT_EQ(SettingsTable().size(), 91u);
     EXPECT_TRUE(run.app.CountDownUpdateCheck());  // CheckVersion read as 1
     EXPECT_EQ(run.app.Store().GetInt("Settings", "CheckVersion", 0), 10);
 }

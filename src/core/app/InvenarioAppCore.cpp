@@ -43,6 +43,13 @@ void CInvenarioAppCore::WriteUpdatedRelease() {
     m_store.WriteString(SettingsSection(1), "updatedrelease", kReleaseText);
 }
 
+std::string CInvenarioAppCore::WindowLanguage() const {
+    std::string chosen;
+    if (!m_commandLine.m_bNoLoad && !m_commandLine.m_bRestore)
+        chosen = m_store.GetString(SettingsSection(2), "Language", "");
+    return ChooseLanguage(SLanguageEnvironment::FromProcess(chosen));
+}
+
 std::vector<std::string> CInvenarioAppCore::ReopenList() const {
     if (!m_settings.AutoOpenDocs)
         return {};

@@ -3,15 +3,14 @@
 #include <string>
 #include <vector>
 
-
-#include "base/AppRuntime.h"
-#include "settings/AppSettings.h"
 #include "app/CommandLine.h"
-#include "settings/ProtectedText.h"
-#include "settings/SettingsStore.h"
+#include "base/AppRuntime.h"
 #include "lending/Borrowers.h"
 #include "lending/LendLog.h"
 #include "links/Links.h"
+#include "settings/AppSettings.h"
+#include "settings/ProtectedText.h"
+#include "settings/SettingsStore.h"
 #include "webquery/WebQueryState.h"
 
 class CPlatform;
@@ -69,6 +68,11 @@ public:
 
     // Writes updatedrelease as "7.1.0".
     void WriteUpdatedRelease();
+
+    // The language of this run's window, once PrepareSettings has read the store: the Language
+    // setting (unless the command line leaves the stored settings unread or restores them), else
+    // the desktop's.
+    std::string WindowLanguage() const;
 
     // The documents to reopen: none when AutoOpenDocs is off.
     std::vector<std::string> ReopenList() const;

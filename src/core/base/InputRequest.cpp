@@ -11,7 +11,7 @@ SInputTexts InputTexts(const SInputRequest& request) {
             texts.caption = LoadString(454);
             texts.prompt = FormatText(LoadString(455), {request.name.empty() ? LoadString(230) : request.name});
             texts.check1 = LoadString(456);
-            texts.check2 = "Open each email for editing";
+            texts.check2 = LoadString(60134);
             break;
         case SInputRequest::SenderAddress:  // the user's own address, before the first direct send
             texts.caption = LoadString(60063);
@@ -20,7 +20,7 @@ SInputTexts InputTexts(const SInputRequest& request) {
         case SInputRequest::ReassessValues:
             texts.caption = LoadString(452);
             texts.prompt = LoadString(453);
-            texts.check1 = "Reassess &All items";
+            texts.check1 = LoadString(60135);
             texts.operations = true;
             break;
         case SInputRequest::Find:
@@ -33,14 +33,14 @@ SInputTexts InputTexts(const SInputRequest& request) {
             texts.caption = request.caption;
             texts.prompt = request.prompt.empty() ? LoadString(448) : request.prompt;
             texts.options = !request.options.empty();  // an empty list is no choice to show
-            texts.optionsLabel = "Query options";
+            texts.optionsLabel = LoadString(60136);
             break;
         default:
             texts.caption = LoadString(450);
             texts.prompt = LoadString(451);
             // An item's link can be for its title (the first choice), its brand or its author.
             texts.options = request.options.size() > 1;
-            texts.optionsLabel = "Link with";
+            texts.optionsLabel = LoadString(60137);
             break;
     }
     return texts;

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <sstream>
 
+#include "base/StringTable.h"
+#include "base/UiPort.h"
+
 namespace {
 
 int DigitSum(long n) {
@@ -41,25 +44,25 @@ std::optional<CddbToc> ParseTocText(const std::string& text, std::string* error)
     std::string word;
     while (in >> word) {
         if (word.size() > 9 || word.find_first_not_of("0123456789") != std::string::npos)
-            return fail("\"" + word + "\" is not a number of frames or seconds.");
+            return fail(FormatText(LoadString(60138), {word}));
         numbers.push_back(std::stol(word));
         if (numbers.size() > kMaxCdTracks + 2)
-            return fail("A CD has at most 99 tracks.");
+            return fail(LoadString(60139));
     }
     if (numbers.empty() || numbers[0] < 1 || numbers[0] > kMaxCdTracks)
-        return fail("The TOC starts with the number of tracks, 1 to 99.");
+        return fail(LoadString(60140));
     const std::size_t tracks = static_cast<std::size_t>(numbers[0]);
     if (numbers.size() != tracks + 2)
-        return fail("Expected " + std::to_string(tracks) + " track offsets and the disc's length in seconds.");
+        return fail(FormatText(LoadString(60141), {std::to_string(tracks)}));
     CddbToc toc;
     for (std::size_t i = 1; i <= tracks; ++i) {
         if (numbers[i] >= kMaxDiscFrames || (i > 1 && numbers[i] <= numbers[i - 1]))
-            return fail("The track offsets must rise and stay within a disc.");
+            return fail(LoadString(60142));
         toc.push_back(SCddbPosition::FromFrames(numbers[i]));
     }
     const long leadOut = numbers[tracks + 1];
     if (leadOut * 75 <= numbers[tracks] || leadOut * 75 >= kMaxDiscFrames)
-        return fail("The disc's length must reach past the last track's start.");
+        return fail(LoadString(60143));
     toc.push_back(SCddbPosition::FromFrames(leadOut * 75));
     return toc;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <unordered_map>
 
 #include "base/StringTable.h"
+#include "base/Translatable.h"
 #include "commands/CommandIds.h"
 
 namespace {
@@ -12,119 +14,188 @@ namespace {
 using O = ECommandOwner;
 namespace C = CommandId;
 
+std::vector<SCommandInfo>& MutableCommandTable();
+
+// The menu texts are marked for the window's translation tools (context "Command"); the table
+// holds the English text, which TranslateCommandTexts replaces by the chosen language's.
 std::vector<SCommandInfo> BuildCommandTable() {
     std::vector<SCommandInfo> table = {
         // Report view.
-        {C::CollapseAll, "Collapse &All Groups", "go-up", O::View, false},
-        {C::ExpandAll, "E&xpand All Groups", "go-down", O::View, false},
-        {C::TogglePreviewMode, "Toggle Preview mode", "view-fullscreen", O::View, true},
-        {C::DeleteSelected, "&Delete Selected...\tDelete", "edit-delete", O::View, false},
-        {C::EditCopy, "&Copy\tCtrl+C", "edit-copy", O::View, false},
-        {C::EditCut, "Cu&t\tCtrl+X", "edit-cut", O::View, false},
-        {C::EditPaste, "&Paste\tCtrl+V", "edit-paste", O::View, false},
-        {C::EmptyClipboard, "&Empty Clipboard", "edit-clear", O::View, false},
-        {C::Find, "&Find...\tCtrl+F", "edit-find", O::View, false},
-        {C::EditSelected, "Edit Selected...", "accessories-text-editor", O::View, false},
-        {C::Properties, "&Properties...", "document-properties", O::View, false},
-        {C::RatingClear, "&Clear Rating", "rating", O::View, false},
-        {C::RatingClear + 1, "Rating &1", "", O::View, false},
-        {C::RatingClear + 2, "Rating &2", "", O::View, false},
-        {C::RatingClear + 3, "Rating &3", "", O::View, false},
-        {C::RatingClear + 4, "Rating &4", "", O::View, false},
-        {C::RatingFive, "Rating &5", "", O::View, false},
-        {C::AddPicture, "Add Picture", "image-x-generic", O::View, false},
-        {C::OpenLinks, "Open Links", "emblem-symbolic-link", O::View, false},
-        {C::ReassessValues, "Reassess Values...", "accessories-calculator", O::View, false},
-        {C::ReferenceRecalculation, "Reference recalculation", "view-refresh", O::View, false},
-        {C::LendItem, "&Lend Item...\tCtrl+L", "go-next", O::View, false},
-        {C::LendReturn, "Lend &Return\tCtrl+R", "go-previous", O::View, false},
-        {C::QuickLendReport, "Quick Lend Report", "x-office-calendar", O::View, false},
-        {C::FilePrint, "&Print...\tCtrl+P", "document-print", O::View, false},
-        {C::FilePrintDirect, "Print &Direct", "document-print", O::View, false},
-        {C::FilePrintPreview, "Print Pre&view", "document-print-preview", O::View, false},
-        {C::FilePageSetup, "Pa&ge Setup...", "printer", O::View, false},
+        {C::CollapseAll, TRANSLATABLE("Command", "Collapse &All Groups"), "go-up", O::View, false},
+        {C::ExpandAll, TRANSLATABLE("Command", "E&xpand All Groups"), "go-down", O::View, false},
+        {C::TogglePreviewMode, TRANSLATABLE("Command", "Toggle Preview mode"), "view-fullscreen", O::View,
+         true},
+        {C::DeleteSelected, TRANSLATABLE("Command", "&Delete Selected...\tDelete"), "edit-delete", O::View,
+         false},
+        {C::EditCopy, TRANSLATABLE("Command", "&Copy\tCtrl+C"), "edit-copy", O::View, false},
+        {C::EditCut, TRANSLATABLE("Command", "Cu&t\tCtrl+X"), "edit-cut", O::View, false},
+        {C::EditPaste, TRANSLATABLE("Command", "&Paste\tCtrl+V"), "edit-paste", O::View, false},
+        {C::EmptyClipboard, TRANSLATABLE("Command", "&Empty Clipboard"), "edit-clear", O::View, false},
+        {C::Find, TRANSLATABLE("Command", "&Find...\tCtrl+F"), "edit-find", O::View, false},
+        {C::EditSelected, TRANSLATABLE("Command", "Edit Selected..."), "accessories-text-editor", O::View,
+         false},
+        {C::Properties, TRANSLATABLE("Command", "&Properties..."), "document-properties", O::View, false},
+        {C::RatingClear, TRANSLATABLE("Command", "&Clear Rating"), "rating", O::View, false},
+        {C::RatingClear + 1, TRANSLATABLE("Command", "Rating &1"), "", O::View, false},
+        {C::RatingClear + 2, TRANSLATABLE("Command", "Rating &2"), "", O::View, false},
+        {C::RatingClear + 3, TRANSLATABLE("Command", "Rating &3"), "", O::View, false},
+        {C::RatingClear + 4, TRANSLATABLE("Command", "Rating &4"), "", O::View, false},
+        {C::RatingFive, TRANSLATABLE("Command", "Rating &5"), "", O::View, false},
+        {C::AddPicture, TRANSLATABLE("Command", "Add Picture"), "image-x-generic", O::View, false},
+        {C::OpenLinks, TRANSLATABLE("Command", "Open Links"), "emblem-symbolic-link", O::View, false},
+        {C::ReassessValues, TRANSLATABLE("Command", "Reassess Values..."), "accessories-calculator", O::View,
+         false},
+        {C::ReferenceRecalculation, TRANSLATABLE("Command", "Reference recalculation"), "view-refresh",
+         O::View, false},
+        {C::LendItem, TRANSLATABLE("Command", "&Lend Item...\tCtrl+L"), "go-next", O::View, false},
+        {C::LendReturn, TRANSLATABLE("Command", "Lend &Return\tCtrl+R"), "go-previous", O::View, false},
+        {C::QuickLendReport, TRANSLATABLE("Command", "Quick Lend Report"), "x-office-calendar", O::View,
+         false},
+        {C::FilePrint, TRANSLATABLE("Command", "&Print...\tCtrl+P"), "document-print", O::View, false},
+        {C::FilePrintDirect, TRANSLATABLE("Command", "Print &Direct"), "document-print", O::View, false},
+        {C::FilePrintPreview, TRANSLATABLE("Command", "Print Pre&view"), "document-print-preview", O::View,
+         false},
+        {C::FilePageSetup, TRANSLATABLE("Command", "Pa&ge Setup..."), "printer", O::View, false},
         // Child frame.
-        {C::ToggleGroupByBox, "Toggle Group By box", "preferences-system-windows", O::ChildFrame, true},
-        {C::ShadeGroupHeadings, "Shade group headings", "", O::ChildFrame, true},
-        {C::BoldGroupRows, "Bold group rows", "format-text-bold", O::ChildFrame, true},
-        {C::ShowFilterBar, "Show Filter Bar", "edit-find-replace", O::ChildFrame, true},
-        {C::HorizontalScrollbar, "&Horizontal scrollbar", "", O::ChildFrame, true},
+        {C::ToggleGroupByBox, TRANSLATABLE("Command", "Toggle Group By box"), "preferences-system-windows",
+         O::ChildFrame, true},
+        {C::ShadeGroupHeadings, TRANSLATABLE("Command", "Shade group headings"), "", O::ChildFrame, true},
+        {C::BoldGroupRows, TRANSLATABLE("Command", "Bold group rows"), "format-text-bold", O::ChildFrame,
+         true},
+        {C::ShowFilterBar, TRANSLATABLE("Command", "Show Filter Bar"), "edit-find-replace", O::ChildFrame,
+         true},
+        {C::HorizontalScrollbar, TRANSLATABLE("Command", "&Horizontal scrollbar"), "", O::ChildFrame, true},
         // Document.
-        {C::FileClose, "&Close", "process-stop", O::Document, false},
-        {C::FileSave, "&Save\tCtrl+S", "document-save", O::Document, false},
-        {C::FileSaveAs, "Save &As...\tF12", "document-save-as", O::Document, false},
-        {C::CustomizeHeaders, "Customi&ze Headers...", "preferences-desktop-font", O::Document, false},
-        {C::DocumentProperties, "&Document Properties...", "x-office-document", O::Document, false},
-        {C::AddNewEntry, "&Add New Entry...\tInsert", "list-add", O::Document, false},
-        {C::ImportLegacy, "Import &Invenario 6.x...", "system-installer", O::Document, false},
-        {C::TypeCleanUp, "Type Clean-up", "edit-clear", O::Document, false},
-        {C::FileSendMail, "Sen&d...", "mail-forward", O::Document, false},
-        {C::FileVersions, "&Versions...", "document-open-recent", O::Document, false},
-        {C::SendByMail, "Send by Mail...", "mail-message-new", O::Document, false},
-        {C::LateMailReminder, "Late Mail Reminder...", "mail-reply-sender", O::Document, false},
-        {C::LateItemsMailReminder, "Late Items Mail Reminder...", "mail-reply-all", O::Document, false},
-        {C::ImportTextCsv, "Text/CSV", "x-office-spreadsheet", O::Document, false},
-        {C::ImportTable, "Import &Table...", "x-office-spreadsheet", O::Document, false},
-        {C::ImportTellico, "Import T&ellico...", "system-installer", O::Document, false},
-        {C::ImportGcstar, "Import &GCstar...", "system-installer", O::Document, false},
-        {C::AddByCode, "Add by &Code...\tCtrl+Shift+B", "input-keyboard", O::Document, false},
-        {C::UpdateFromTextCsv, "&Update from Text/CSV...", "view-refresh", O::Document, false},
-        {C::ExportTextCsv, "Text/CSV", "x-office-spreadsheet-template", O::Document, false},
-        {C::ExportHtml, "Save As &Web Page...", "text-html", O::Document, false},
-        {C::ExportTellico, "Tellico-compatible file...", "document-save-as", O::Document, false},
-        {C::ImportCddb, "Cddb (Audio CD)", "media-optical", O::Document, false},
-        {C::ImportWebsite, "Website query", "internet-web-browser", O::Document, false},
-        {C::ImportDvdWebsite, "DVD Internet query", "drive-optical", O::Document, false},
-        {C::ImportEbay, "eBay query", "applications-internet", O::Document, false},
-        {C::ImportFolderScan, "Folder File Scan", "folder-open", O::Document, false},
-        {C::ImportLast, "Last\tCtrl+I", "go-last", O::Document, false},
-        {C::ExportLast, "Last\tCtrl+E", "go-first", O::Document, false},
-        {C::StatisticsAndCharts, "Statistics and Charts...\tCtrl+Q", "utilities-system-monitor", O::Document, false},
+        {C::FileClose, TRANSLATABLE("Command", "&Close"), "process-stop", O::Document, false},
+        {C::FileSave, TRANSLATABLE("Command", "&Save\tCtrl+S"), "document-save", O::Document, false},
+        {C::FileSaveAs, TRANSLATABLE("Command", "Save &As...\tF12"), "document-save-as", O::Document, false},
+        {C::CustomizeHeaders, TRANSLATABLE("Command", "Customi&ze Headers..."), "preferences-desktop-font",
+         O::Document, false},
+        {C::DocumentProperties, TRANSLATABLE("Command", "&Document Properties..."), "x-office-document",
+         O::Document, false},
+        {C::AddNewEntry, TRANSLATABLE("Command", "&Add New Entry...\tInsert"), "list-add", O::Document,
+         false},
+        {C::ImportLegacy, TRANSLATABLE("Command", "Import &Invenario 6.x..."), "system-installer",
+         O::Document, false},
+        {C::TypeCleanUp, TRANSLATABLE("Command", "Type Clean-up"), "edit-clear", O::Document, false},
+        {C::FileSendMail, TRANSLATABLE("Command", "Sen&d..."), "mail-forward", O::Document, false},
+        {C::FileVersions, TRANSLATABLE("Command", "&Versions..."), "document-open-recent", O::Document,
+         false},
+        {C::SendByMail, TRANSLATABLE("Command", "Send by Mail..."), "mail-message-new", O::Document, false},
+        {C::LateMailReminder, TRANSLATABLE("Command", "Late Mail Reminder..."), "mail-reply-sender",
+         O::Document, false},
+        {C::LateItemsMailReminder, TRANSLATABLE("Command", "Late Items Mail Reminder..."), "mail-reply-all",
+         O::Document, false},
+        {C::ImportTextCsv, TRANSLATABLE("Command", "Text/CSV"), "x-office-spreadsheet", O::Document, false},
+        {C::ImportTable, TRANSLATABLE("Command", "Import &Table..."), "x-office-spreadsheet", O::Document,
+         false},
+        {C::ImportTellico, TRANSLATABLE("Command", "Import T&ellico..."), "system-installer", O::Document,
+         false},
+        {C::ImportGcstar, TRANSLATABLE("Command", "Import &GCstar..."), "system-installer", O::Document,
+         false},
+        {C::AddByCode, TRANSLATABLE("Command", "Add by &Code...\tCtrl+Shift+B"), "input-keyboard",
+         O::Document, false},
+        {C::UpdateFromTextCsv, TRANSLATABLE("Command", "&Update from Text/CSV..."), "view-refresh",
+         O::Document, false},
+        {C::ExportTextCsv, TRANSLATABLE("Command", "Text/CSV"), "x-office-spreadsheet-template", O::Document,
+         false},
+        {C::ExportHtml, TRANSLATABLE("Command", "Save As &Web Page..."), "text-html", O::Document, false},
+        {C::ExportTellico, TRANSLATABLE("Command", "Tellico-compatible file..."), "document-save-as",
+         O::Document, false},
+        {C::ImportCddb, TRANSLATABLE("Command", "Cddb (Audio CD)"), "media-optical", O::Document, false},
+        {C::ImportWebsite, TRANSLATABLE("Command", "Website query"), "internet-web-browser", O::Document,
+         false},
+        {C::ImportDvdWebsite, TRANSLATABLE("Command", "DVD Internet query"), "drive-optical", O::Document,
+         false},
+        {C::ImportEbay, TRANSLATABLE("Command", "eBay query"), "applications-internet", O::Document, false},
+        {C::ImportFolderScan, TRANSLATABLE("Command", "Folder File Scan"), "folder-open", O::Document, false},
+        {C::ImportLast, TRANSLATABLE("Command", "Last\tCtrl+I"), "go-last", O::Document, false},
+        {C::ExportLast, TRANSLATABLE("Command", "Last\tCtrl+E"), "go-first", O::Document, false},
+        {C::StatisticsAndCharts, TRANSLATABLE("Command", "Statistics and Charts...\tCtrl+Q"),
+         "utilities-system-monitor", O::Document, false},
         // Main frame.
-        {C::Customize, "&Customize...", "preferences-desktop", O::MainFrame, false},
-        {C::Options, "Opt&ions", "preferences-desktop", O::MainFrame, false},
-        {C::CustomizeQuickAccess, "&Customize Quick Access Toolbar...", "", O::MainFrame, false},
-        {C::CategoriesAndLists, "&Categories and Lists...\tCtrl+T", "format-justify-left", O::MainFrame, false},
-        {C::LinksManagement, "Links management...", "emblem-symbolic-link", O::MainFrame, false},
-        {C::BorrowersManagement, "Borrowers management...", "system-users", O::MainFrame, false},
-        {C::LoansOverview, "&Loans...", "x-office-calendar", O::MainFrame, false},
-        {C::ShowPreviewPane, "Show Preview Pane", "preferences-desktop-wallpaper", O::MainFrame, false},
-        {C::CopyPicture, "Cop&y Picture\tCtrl+Shift+C", "edit-copy", O::MainFrame, false},
-        {C::ViewPicture, "&View Picture", "image-x-generic", O::MainFrame, false},
-        {C::ImportPictures, "I&mport pictures...", "folder-drag-accept", O::MainFrame, false},
-        {C::CheckUpdates, "&Check software updates", "system-software-update", O::MainFrame, false},
-        {C::WindowNew, "&New Window", "window-new", O::MainFrame, false},
-        {C::WindowArrange, "&Arrange Icons", "", O::MainFrame, false},
-        {C::WindowCascade, "&Cascade", "preferences-system-windows", O::MainFrame, false},
-        {C::WindowTile, "&Tile", "video-display", O::MainFrame, false},
-        {C::ViewToolbar, "&Toolbar", "", O::MainFrame, true},
-        {C::ViewStatusBar, "&Status Bar", "", O::MainFrame, true},
-        {C::AppExit, "E&xit", "system-log-out", O::MainFrame, false},
-        {C::NextPane, "Next Pane\tF6", "", O::MainFrame, false},
-        {C::PrevPane, "Previous Pane\tShift+F6", "", O::MainFrame, false},
-        {C::EditUndo, "&Undo\tCtrl+Z", "edit-undo", O::Document, false},
-        {C::EditRedo, "&Redo\tCtrl+Y", "edit-redo", O::Document, false},
+        {C::Customize, TRANSLATABLE("Command", "&Customize..."), "preferences-desktop", O::MainFrame, false},
+        {C::Options, TRANSLATABLE("Command", "Opt&ions"), "preferences-desktop", O::MainFrame, false},
+        {C::CustomizeQuickAccess, TRANSLATABLE("Command", "&Customize Quick Access Toolbar..."), "",
+         O::MainFrame, false},
+        {C::CategoriesAndLists, TRANSLATABLE("Command", "&Categories and Lists...\tCtrl+T"),
+         "format-justify-left", O::MainFrame, false},
+        {C::LinksManagement, TRANSLATABLE("Command", "Links management..."), "emblem-symbolic-link",
+         O::MainFrame, false},
+        {C::BorrowersManagement, TRANSLATABLE("Command", "Borrowers management..."), "system-users",
+         O::MainFrame, false},
+        {C::LoansOverview, TRANSLATABLE("Command", "&Loans..."), "x-office-calendar", O::MainFrame, false},
+        {C::ShowPreviewPane, TRANSLATABLE("Command", "Show Preview Pane"), "preferences-desktop-wallpaper",
+         O::MainFrame, false},
+        {C::CopyPicture, TRANSLATABLE("Command", "Cop&y Picture\tCtrl+Shift+C"), "edit-copy", O::MainFrame,
+         false},
+        {C::ViewPicture, TRANSLATABLE("Command", "&View Picture"), "image-x-generic", O::MainFrame, false},
+        {C::ImportPictures, TRANSLATABLE("Command", "I&mport pictures..."), "folder-drag-accept",
+         O::MainFrame, false},
+        {C::CheckUpdates, TRANSLATABLE("Command", "&Check software updates"), "system-software-update",
+         O::MainFrame, false},
+        {C::WindowNew, TRANSLATABLE("Command", "&New Window"), "window-new", O::MainFrame, false},
+        {C::WindowArrange, TRANSLATABLE("Command", "&Arrange Icons"), "", O::MainFrame, false},
+        {C::WindowCascade, TRANSLATABLE("Command", "&Cascade"), "preferences-system-windows", O::MainFrame,
+         false},
+        {C::WindowTile, TRANSLATABLE("Command", "&Tile"), "video-display", O::MainFrame, false},
+        {C::ViewToolbar, TRANSLATABLE("Command", "&Toolbar"), "", O::MainFrame, true},
+        {C::ViewStatusBar, TRANSLATABLE("Command", "&Status Bar"), "", O::MainFrame, true},
+        {C::AppExit, TRANSLATABLE("Command", "E&xit"), "system-log-out", O::MainFrame, false},
+        {C::NextPane, TRANSLATABLE("Command", "Next Pane\tF6"), "", O::MainFrame, false},
+        {C::PrevPane, TRANSLATABLE("Command", "Previous Pane\tShift+F6"), "", O::MainFrame, false},
+        {C::EditUndo, TRANSLATABLE("Command", "&Undo\tCtrl+Z"), "edit-undo", O::Document, false},
+        {C::EditRedo, TRANSLATABLE("Command", "&Redo\tCtrl+Y"), "edit-redo", O::Document, false},
         // Application.
-        {C::FileNew, "&New\tCtrl+N", "document-new", O::Application, false},
-        {C::FileOpen, "&Open...\tCtrl+O", "document-open", O::Application, false},
-        {C::FilePrintSetup, "P&rint Setup...", "printer", O::Application, false},
-        {C::AppAbout, "&About Invenario...", "dialog-information", O::Application, false},
-        {C::WebSite, "Invenario &Website", "internet-web-browser", O::Application, false},
-        {C::OnlineHelp, "&Online help and FAQs\tF1", "help-browser", O::Application, false},
-        {C::RestoreDefaults, "Restore &default settings...", "view-refresh", O::Application, false},
-        {C::OpenLendLog, "Open Lend log", "text-x-generic", O::Application, false},
-        {C::Preferences, "Preferences...", "preferences-desktop", O::Application, false},
+        {C::FileNew, TRANSLATABLE("Command", "&New\tCtrl+N"), "document-new", O::Application, false},
+        {C::FileOpen, TRANSLATABLE("Command", "&Open...\tCtrl+O"), "document-open", O::Application, false},
+        {C::FilePrintSetup, TRANSLATABLE("Command", "P&rint Setup..."), "printer", O::Application, false},
+        {C::AppAbout, TRANSLATABLE("Command", "&About Invenario..."), "dialog-information", O::Application,
+         false},
+        {C::WebSite, TRANSLATABLE("Command", "Invenario &Website"), "internet-web-browser", O::Application,
+         false},
+        {C::OnlineHelp, TRANSLATABLE("Command", "&Online help and FAQs\tF1"), "help-browser", O::Application,
+         false},
+        {C::RestoreDefaults, TRANSLATABLE("Command", "Restore &default settings..."), "view-refresh",
+         O::Application, false},
+        {C::OpenLendLog, TRANSLATABLE("Command", "Open Lend log"), "text-x-generic", O::Application, false},
+        {C::Preferences, TRANSLATABLE("Command", "Preferences..."), "preferences-desktop", O::Application,
+         false},
     };
     for (int i = 0; i < C::FileMruCount; ++i)
-        table.push_back({C::FileMruFirst + i, "Recent File", "", O::MainFrame, false});
+        table.push_back(
+            {C::FileMruFirst + i, TRANSLATABLE("Command", "Recent File"), "", O::MainFrame, false});
+    return table;
+}
+
+std::vector<SCommandInfo>& MutableCommandTable() {
+    static std::vector<SCommandInfo> table = BuildCommandTable();
     return table;
 }
 
 }  // namespace
 
 const std::vector<SCommandInfo>& CommandTable() {
-    static const std::vector<SCommandInfo> table = BuildCommandTable();
-    return table;
+    return MutableCommandTable();
+}
+
+void TranslateCommandTexts(const std::function<std::string(const char*)>& translate) {
+    static const std::vector<const char*> english = [] {
+        std::vector<const char*> texts;
+        for (const SCommandInfo& command : MutableCommandTable()) texts.push_back(command.text);
+        return texts;
+    }();
+    // The texts live as long as the program: a menu may still hold a pointer to an earlier one.
+    static std::deque<std::string> translated;
+    std::vector<SCommandInfo>& table = MutableCommandTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (!translate) {
+            table[i].text = english[i];
+            continue;
+        }
+        translated.push_back(translate(english[i]));
+        table[i].text = translated.back().empty() ? english[i] : translated.back().c_str();
+    }
 }
 
 const SCommandInfo* FindCommand(int id) {
@@ -233,29 +304,33 @@ const std::vector<SRibbonTab>& RibbonTabs() {
     using K = SRibbonControl::EKind;
     auto button = [](int id, char keyTip = 0) { return SRibbonControl{K::Button, id, {}, keyTip}; };
     auto check = [](int id) { return SRibbonControl{K::CheckBox, id, {}, 0}; };
-    auto popup = [](int id, std::vector<int> items) { return SRibbonControl{K::Popup, id, std::move(items), 0}; };
+    auto popup = [](int id, std::vector<int> items) {
+        return SRibbonControl{K::Popup, id, std::move(items), 0};
+    };
     static const std::vector<SRibbonTab> tabs = {
         {190,
-         {{186, {button(C::EditPaste), button(C::EditCut, 'X'), button(C::EditCopy), button(C::CopyPicture),
-                 button(C::EditUndo), button(C::EditRedo)}},
+         {{186,
+           {button(C::EditPaste), button(C::EditCut, 'X'), button(C::EditCopy), button(C::CopyPicture),
+            button(C::EditUndo), button(C::EditRedo)}},
           {195,
            {button(C::DocumentProperties), button(C::Find), button(C::EditSelected), button(C::AddPicture),
             button(C::DeleteSelected), button(C::AddNewEntry), button(C::AddByCode)}},
           {196,
            {button(C::Properties), button(C::SendByMail), button(C::ViewPicture), button(C::OpenLinks),
             button(C::LendItem), button(C::LendReturn), button(C::LateMailReminder),
-            popup(C::RatingClear,
-                  {C::RatingClear, C::RatingClear + 1, C::RatingClear + 2, C::RatingClear + 3,
-                   C::RatingClear + 4, C::RatingFive})}},
+            popup(C::RatingClear, {C::RatingClear, C::RatingClear + 1, C::RatingClear + 2, C::RatingClear + 3,
+                                   C::RatingClear + 4, C::RatingFive})}},
           {194, {button(C::StatisticsAndCharts), button(C::LoansOverview)}},
           {199, {button(C::EmptyClipboard), button(C::ImportPictures), button(C::OpenLendLog)}}}},
         {191,
          {{197,
            {button(C::ImportCddb), button(C::ImportFolderScan), button(C::ImportWebsite),
-            button(C::ImportDvdWebsite), button(C::ImportEbay), button(C::ImportTextCsv), button(C::ImportTable), button(C::ImportTellico), button(C::ImportGcstar),
-            button(C::UpdateFromTextCsv),
-            button(C::ImportLegacy), button(C::ImportLast)}},
-          {198, {button(C::ExportHtml), button(C::ExportTextCsv), button(C::ExportTellico), button(C::ExportLast)}},
+            button(C::ImportDvdWebsite), button(C::ImportEbay), button(C::ImportTextCsv),
+            button(C::ImportTable), button(C::ImportTellico), button(C::ImportGcstar),
+            button(C::UpdateFromTextCsv), button(C::ImportLegacy), button(C::ImportLast)}},
+          {198,
+           {button(C::ExportHtml), button(C::ExportTextCsv), button(C::ExportTellico),
+            button(C::ExportLast)}},
           {200, {button(C::CategoriesAndLists), button(C::LinksManagement), button(C::BorrowersManagement)}},
           {193,
            {button(C::TypeCleanUp), button(C::ReassessValues), button(C::LateItemsMailReminder),
@@ -274,17 +349,20 @@ const std::vector<SRibbonTab>& RibbonTabs() {
 }
 
 const std::vector<int>& SystemMenuCommands() {
-    static const std::vector<int> commands = {
-        C::FileNew,   C::FileOpen,     C::FileSave,  C::FileSaveAs, C::ExportHtml, C::FilePrint,
-        C::FileSendMail, C::FileVersions, C::FileClose, 0,            C::FileMruFirst, 0,           C::Options,
-        C::AppExit};
+    static const std::vector<int> commands = {C::FileNew,      C::FileOpen,
+                                              C::FileSave,     C::FileSaveAs,
+                                              C::ExportHtml,   C::FilePrint,
+                                              C::FileSendMail, C::FileVersions,
+                                              C::FileClose,    0,
+                                              C::FileMruFirst, 0,
+                                              C::Options,      C::AppExit};
     return commands;
 }
 
 const std::vector<SQuickAccessEntry>& QuickAccessCommands() {
-    static const std::vector<SQuickAccessEntry> entries = {
-        {C::FileNew, false}, {C::FileOpen, false}, {C::FileSave, true}, {C::EditUndo, true}, {C::EditRedo, true},
-        {C::FilePrint, true}};
+    static const std::vector<SQuickAccessEntry> entries = {{C::FileNew, false}, {C::FileOpen, false},
+                                                           {C::FileSave, true}, {C::EditUndo, true},
+                                                           {C::EditRedo, true}, {C::FilePrint, true}};
     return entries;
 }
 
@@ -299,7 +377,8 @@ std::vector<int> CustomizableCommands() {
     return ids;
 }
 
-std::vector<std::string> AssignKeyTips(const std::vector<std::string>& captions, const std::vector<char>& fixed) {
+std::vector<std::string> AssignKeyTips(const std::vector<std::string>& captions,
+                                       const std::vector<char>& fixed) {
     auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
     auto usable = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
     std::vector<std::string> tips(captions.size());

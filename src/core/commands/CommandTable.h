@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct SCommandInfo {
 // Every command of the program, in no particular order.
 const std::vector<SCommandInfo>& CommandTable();
 const SCommandInfo* FindCommand(int id);
+// Puts each menu text into the window's language: `translate` gets the English text and gives
+// its translation (empty keeps the English); without a function the English texts come back.
+// Called once at start, before any menu or button is made.
+void TranslateCommandTexts(const std::function<std::string(const char*)>& translate);
 
 // The command's prompt: the first line of its string-table entry is the tooltip, the text after
 // the line break the short caption of its button. A command without an entry takes its menu text
@@ -75,4 +80,5 @@ const std::vector<SQuickAccessEntry>& QuickAccessCommands();
 // of the caption, else its first letter or digit, upper-cased; a tip already taken moves on to
 // the caption's next letter, then to the digits 1 to 9. Captions without any usable character
 // get none (empty).
-std::vector<std::string> AssignKeyTips(const std::vector<std::string>& captions, const std::vector<char>& fixed);
+std::vector<std::string> AssignKeyTips(const std::vector<std::string>& captions,
+                                       const std::vector<char>& fixed);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "base/StringTable.h"
 #include "base/UiPort.h"
 #include "base/InputRequest.h"
 #include "mail/MailComposer.h"
@@ -96,7 +97,7 @@ EMailOutcome CMailSender::Send(const SMailMessage& original, bool showErrors, bo
             return EMailOutcome::Reviewing;
         }
         if (!m_smtp.IsSet()) {  // no mail program took it, and there is no server to send it straight
-            m_lastError = "No mail program took the message.";
+            m_lastError = LoadString(60131);
             if (showErrors && written &&
                 m_ui.Message(60041, {message.subject, path}, CUiPort::EButtons::YesNo, CUiPort::EIcon::Warning) ==
                     CUiPort::EAnswer::Yes)
@@ -141,13 +142,11 @@ bool CMailSender::AskForSender(SMailMessage& message, bool showErrors) {
 
 EMailOutcome CMailSender::Submit(SMailMessage message, bool showErrors) {
     if (!m_smtp.IsSet())
-        return Fail(60038, {message.subject}, showErrors, "No mail server is set.");
+        return Fail(60038, {message.subject}, showErrors, LoadString(60126));
     if (message.recipients.empty())
-        return Fail(60039, {message.subject, "-", "The message has no valid recipient."}, showErrors,
-                    "The message has no valid recipient.");
+        return Fail(60039, {message.subject, "-", LoadString(60132)}, showErrors, LoadString(60132));
     if (!AskForSender(message, showErrors)) {
-        const std::string reason = "The sender address (the options' \"Sender's email\") is not an address a mail server takes: "
-                                   "enter your own e-mail address there.";
+        const std::string reason = LoadString(60133);
         return Fail(60039, {message.subject, JoinAddresses(message.recipients), reason}, showErrors, reason);
     }
     std::string error;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "settings/AppSettings.h"
+#include "base/StringTable.h"
 #include "base/UiPort.h"
 #include "mail/MailComposer.h"
 
@@ -27,7 +28,7 @@ struct SUpload {
     }
     static int Progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         auto& upload = *static_cast<SUpload*>(self);
-        if (upload.statusWindow && !upload.statusWindow->TransferStatus("Sending the message..."))
+        if (upload.statusWindow && !upload.statusWindow->TransferStatus(LoadString(60125)))
             upload.cancelled = true;
         return upload.cancelled ? 1 : 0;
     }
@@ -55,21 +56,21 @@ bool SubmitOverSmtp(const SSmtpSettings& smtp, const std::string& sender, const 
                     const std::string& mimeText, std::string& error, CUiPort* statusWindow) {
     error.clear();
     if (!smtp.IsSet()) {
-        error = "No mail server is set.";
+        error = LoadString(60126);
         return false;
     }
     if (recipients.empty()) {
-        error = "The message has no recipient.";
+        error = LoadString(60127);
         return false;
     }
     // The envelope is built from these texts: only valid addresses reach the server's commands.
     if (!IsValidMailAddress(sender)) {
-        error = "The sender address is not a valid e-mail address.";
+        error = LoadString(60128);
         return false;
     }
     for (const std::string& recipient : recipients) {
         if (!IsValidMailAddress(recipient)) {
-            error = "The recipient address is not a valid e-mail address.";
+            error = LoadString(60129);
             return false;
         }
     }
@@ -77,7 +78,7 @@ bool SubmitOverSmtp(const SSmtpSettings& smtp, const std::string& sender, const 
     static_cast<void>(initialised);
     const std::unique_ptr<CURL, void (*)(CURL*)> easy(curl_easy_init(), curl_easy_cleanup);
     if (!easy) {
-        error = "The network library could not be started.";
+        error = LoadString(60117);
         return false;
     }
     CURL* e = easy.get();
@@ -122,7 +123,7 @@ bool SubmitOverSmtp(const SSmtpSettings& smtp, const std::string& sender, const 
     if (result == CURLE_OK)
         return true;
     if (upload.cancelled) {
-        error = "The transfer was cancelled.";
+        error = LoadString(60130);
         return false;
     }
     long reply = 0;

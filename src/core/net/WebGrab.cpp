@@ -143,7 +143,7 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
     const std::unique_ptr<CURL, void (*)(CURL*)> easy(curl_easy_init(), curl_easy_cleanup);
     const std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi(curl_multi_init(), curl_multi_cleanup);
     if (!easy || !multi) {
-        m_lastError = "The network library could not be started.";
+        m_lastError = LoadString(60117);
         return false;
     }
     CURL* e = easy.get();
@@ -173,7 +173,7 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
         }
     }
     if (curl_multi_add_handle(multi.get(), e) != CURLM_OK) {
-        m_lastError = "The network library could not be started.";
+        m_lastError = LoadString(60117);
         return false;
     }
 
@@ -181,36 +181,34 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
     // paint and cancel between polls.
     const auto started = std::chrono::steady_clock::now();
     const std::string host = HostOf(url);
-    SetStatus(std::string("Resolving name for ") + host, statusWindow);
+    SetStatus(FormatText(LoadString(60118), {host}), statusWindow);
     int running = 1;
     while (running && !m_cancelled) {
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK || !running)
             break;
         curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
         // The status text follows the transfer's progress through its steps.
-        char text[128];
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         if (m_limits.totalSeconds > 0 && seconds >= static_cast<double>(m_limits.totalSeconds)) {
             m_timedOut = true;  // a server that trickles a byte at a time holds no one forever
             break;
         }
         if (!transfer.body.empty()) {
-            if (seconds < 1)
-                std::snprintf(text, sizeof text, "Read %zu bytes", transfer.body.size());
-            else
-                std::snprintf(text, sizeof text, "Read %zu bytes (%s Kb/s)", transfer.body.size(),
-                              FormatFixed(KilobytesPerSecond(transfer.body.size(), seconds), 1).c_str());
-            SetStatus(text, statusWindow);
+            const std::string bytes = std::to_string(transfer.body.size());
+            SetStatus(seconds < 1 ? FormatText(LoadString(60119), {bytes})
+                                  : FormatText(LoadString(60120),
+                                               {bytes, FormatFixed(KilobytesPerSecond(transfer.body.size(), seconds), 1)}),
+                      statusWindow);
         } else if (InfoMicroseconds(e, CURLINFO_STARTTRANSFER_TIME_T) > 0) {
-            SetStatus("Response received", statusWindow);
+            SetStatus(LoadString(60121), statusWindow);
         } else if (InfoMicroseconds(e, CURLINFO_PRETRANSFER_TIME_T) > 0) {
-            SetStatus("Request sent", statusWindow);
+            SetStatus(LoadString(60122), statusWindow);
         } else if (InfoMicroseconds(e, CURLINFO_CONNECT_TIME_T) > 0) {
-            SetStatus("Connected to socket address", statusWindow);
+            SetStatus(LoadString(60123), statusWindow);
         } else if (InfoMicroseconds(e, CURLINFO_NAMELOOKUP_TIME_T) > 0) {
-            SetStatus("Connecting to socket address ", statusWindow);
+            SetStatus(LoadString(60124), statusWindow);
         } else {
-            SetStatus(std::string("Resolving name for ") + host, statusWindow);
+            SetStatus(FormatText(LoadString(60118), {host}), statusWindow);
         }
     }
     // Only the transfer's own end counts: a multi call that failed ends it without one.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "settings/ProtectedText.h"
-#include "settings/SettingsStore.h"
 #include "base/StringTable.h"
 #include "files/FileIo.h"
+#include "settings/ProtectedText.h"
+#include "settings/SettingsStore.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -65,6 +65,7 @@ const std::vector<SSettingDefinition>& SettingsTable() {
         {kApplication, "VersionsSizeFactor", K::Number, &S::VersionsSizeFactor},
         {kApplication, "VersionsFolder", K::Path, &S::VersionsFolder},
         {kApplication, "RecoveryMinutes", K::Number, &S::RecoveryMinutes},
+        {kApplication, "Language", K::Text, &S::Language},
         {kLending, "colorElmtLend", K::Colour, &S::colorElmtLend},
         {kLending, "colorElmtLate", K::Colour, &S::colorElmtLate},
         {kLending, "colorElmtReserv", K::Colour, &S::colorElmtReserv},
@@ -195,6 +196,7 @@ void CAppSettings::SetDefaultSettings(const std::string& config, const CSettings
     VersionsSizeFactor = 20;
     VersionsFolder.clear();
     RecoveryMinutes = 2;
+    Language.clear();
 
     ImpCddbCreateAlways = 1;
     ImpCddbServer = kDefaultCddbServer;
@@ -297,8 +299,10 @@ void CAppSettings::SaveSettings(CSettingsStore& store, const CProtectedText& pro
                 if (value.empty()) {
                     const auto kept = std::find_if(undecryptable.begin(), undecryptable.end(),
                                                    [&d](const auto& entry) { return entry.first == d.name; });
-                    store.WriteString(section, d.name, kept != undecryptable.end() ? kept->second : std::string());
-                } else if (const std::string protectedValue = protector.Protect(value); !protectedValue.empty()) {
+                    store.WriteString(section, d.name,
+                                      kept != undecryptable.end() ? kept->second : std::string());
+                } else if (const std::string protectedValue = protector.Protect(value);
+                           !protectedValue.empty()) {
                     store.WriteString(section, d.name, protectedValue);
                 }
                 break;

@@ -62,6 +62,9 @@ struct CAppSettings {
     std::string VersionsFolder;
     // Minutes between two recovery copies of a document with unsaved changes (0: none are made).
     int RecoveryMinutes = 2;
+    // The window's language ("de", "fr", "es", "en"); empty follows the desktop's. Read once at
+    // start, so a change applies at the next one.
+    std::string Language;
     // Lending
     Colour colorElmtLend = 0x00A000;
     Colour colorElmtLate = 0x4800C0;

@@ -1,24 +1,25 @@
 #include "app/InvenarioApp.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStatusBar>
 
-#include "settings/AppSettings.h"
 #include "app/ManualPages.h"
-#include "commands/CommandActions.h"
 #include "app/PreferencesSheet.h"
-#include "view/ReportSampleView.h"
-#include "mail/AutoReminders.h"
-#include "mail/SmtpSender.h"
+#include "app/WindowLanguage.h"
 #include "base/ShippedFiles.h"
-#include "text/TextHelpers.h"
-#include "net/UpdateCheck.h"
 #include "base/StringTable.h"
+#include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
 #include "frame/SplashWindow.h"
+#include "mail/AutoReminders.h"
+#include "mail/SmtpSender.h"
+#include "net/UpdateCheck.h"
+#include "settings/AppSettings.h"
+#include "text/TextHelpers.h"
+#include "view/ReportSampleView.h"
 
 namespace C = CommandId;
 
@@ -48,10 +49,13 @@ private:
 
 }  // namespace
 
-CInvenarioApp::CInvenarioApp(const CPlatform* platform, CUiPort* ui) : CInvenarioApp(SOptions{platform, ui, false}) {}
+CInvenarioApp::CInvenarioApp(const CPlatform* platform, CUiPort* ui)
+    : CInvenarioApp(SOptions{platform, ui, false}) {}
 
 CInvenarioApp::CInvenarioApp(const SOptions& options)
-    : m_platform(options.platform ? *options.platform : m_linux), m_ui(options.ui), m_splash(options.splash) {}
+    : m_platform(options.platform ? *options.platform : m_linux),
+      m_ui(options.ui),
+      m_splash(options.splash) {}
 
 CInvenarioApp::~CInvenarioApp() = default;
 
@@ -60,6 +64,9 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     m_core->ComputeRuntimeValues();
     CMyCommandLineInfo commandLine;
     for (const QString& argument : arguments) commandLine.ParseParam(argument.toStdString());
+    // The stored settings are read before the first text, which the Language setting chooses.
+    m_core->PrepareSettings(commandLine);
+    ApplyWindowLanguage(m_core->WindowLanguage());
 
     // The splash shows while the window is built and the settings, borrowers and documents are
     // read; the window comes up once they are, after a second of the splash at least.
@@ -73,7 +80,6 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     m_frame = std::make_unique<CMainFrame>(*m_core, m_ui);
     CreateCommands();
     m_frame->SetApplicationCommands(&m_commands);
-    m_core->PrepareSettings(commandLine);
     // A file named on the command line opens first; when it cannot be opened the program ends.
     if (!commandLine.m_strFileName.empty() &&
         !m_frame->OpenDocument(QString::fromStdString(commandLine.m_strFileName)))
@@ -85,7 +91,8 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     if (WithSlash(m_core->Settings().PathConfigFiles) != m_core->Runtime().configFolderDefault)
         InstallShippedFiles(WithSlash(m_core->Settings().PathConfigFiles));
     if (!m_core->Settings().undecryptable.empty())
-        m_frame->Ui().Message(60016, {m_core->ProtectedTextKeyPath()}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
+        m_frame->Ui().Message(60016, {m_core->ProtectedTextKeyPath()}, CUiPort::EButtons::Ok,
+                              CUiPort::EIcon::Warning);
     m_core->Borrowers().Load(m_core->BorrowersPath());
     if (commandLine.m_bLegacy) {
         m_frame->Ui().Message(169, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
@@ -128,7 +135,8 @@ void CInvenarioApp::CreateCommands() {
     CMainFrame* frame = m_frame.get();
     m_commands.Add(C::FileNew, [frame](int) { frame->NewDocument(); });
     m_commands.Add(C::FileOpen, [this](int) { OpenFileCommand(); });
-    m_commands.Add(C::AppAbout, [frame](int) { CSplashWindow::Show(frame, CSplashWindow::kAboutMilliseconds); });
+    m_commands.Add(C::AppAbout,
+                   [frame](int) { CSplashWindow::Show(frame, CSplashWindow::kAboutMilliseconds); });
     m_commands.Add(C::CheckUpdates, [this](int) { CheckForUpdates(true); });
     m_commands.Add(C::WebSite, [this](int) { OpenAddressOrHelp(m_core->Settings().WebSiteAddress); });
     m_commands.Add(C::OnlineHelp, [this](int) { OpenAddressOrHelp(m_core->Settings().HelpAddress); });
@@ -136,7 +144,8 @@ void CInvenarioApp::CreateCommands() {
     m_commands.Add(C::OpenLendLog, [this](int) { OpenLendLog(); });
     m_commands.Add(C::Preferences, [this](int) {
         if (EditPreferences(m_frame.get(), *m_core, m_frame->Ui()).coloursChanged)
-            for (CReportSampleView* view : m_frame->findChildren<CReportSampleView*>()) view->Refresh();  // new lend colours
+            for (CReportSampleView* view : m_frame->findChildren<CReportSampleView*>())
+                view->Refresh();  // new lend colours
         ShowWebSiteEntry();
     });
     m_helpKey = std::make_unique<CHelpKey>(
@@ -145,12 +154,14 @@ void CInvenarioApp::CreateCommands() {
 }
 
 void CInvenarioApp::ShowWebSiteEntry() {
-    m_frame->Actions().Action(C::WebSite)->setVisible(!IsPlaceholderAddress(m_core->Settings().WebSiteAddress));
+    m_frame->Actions()
+        .Action(C::WebSite)
+        ->setVisible(!IsPlaceholderAddress(m_core->Settings().WebSiteAddress));
 }
 
-
 void CInvenarioApp::OpenFileCommand() {
-    if (auto path = m_frame->Ui().ChooseFileToOpen("Open", LoadString(60004), m_core->Settings().PathConfigFiles))
+    if (auto path = m_frame->Ui().ChooseFileToOpen(QObject::tr("Open").toStdString(), LoadString(60004),
+                                                   m_core->Settings().PathConfigFiles))
         m_frame->OpenDocument(QString::fromStdString(*path));
 }
 
@@ -171,7 +182,8 @@ void CInvenarioApp::OpenAddressOrHelp(const std::string& address, std::string_vi
 
 void CInvenarioApp::OpenLendLog() {
     const std::string& path = m_core->Settings().EventLogFile;
-    if (path.empty() || !QFileInfo::exists(QString::fromStdString(path)) || !m_frame->Ui().OpenWithDefaultProgram(path))
+    if (path.empty() || !QFileInfo::exists(QString::fromStdString(path)) ||
+        !m_frame->Ui().OpenWithDefaultProgram(path))
         m_frame->Ui().Message(331, {path}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
 }
 
@@ -198,9 +210,9 @@ int CInvenarioApp::SendAutomaticReminders() {
         const CInvenarioDoc& doc = *m_frame->Document(i);
         if (doc.PathName().empty())
             continue;  // a new document that was never saved has no loans to remind yet
-        const SAutoReminderReport report = ::SendAutomaticReminders(doc, doc.PathName(), settings, m_core->Borrowers(),
-                                                                    log, smtp, m_core->Platform().Today(), false,
-                                                                    m_frame->Ui());
+        const SAutoReminderReport report =
+            ::SendAutomaticReminders(doc, doc.PathName(), settings, m_core->Borrowers(), log, smtp,
+                                     m_core->Platform().Today(), false, m_frame->Ui());
         sent += report.sent;
         reminded.insert(reminded.end(), report.reminded.begin(), report.reminded.end());
         for (const std::string& problem : report.problems) failures += problem + "\n";

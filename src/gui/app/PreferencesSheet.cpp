@@ -16,14 +16,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/InvenarioAppCore.h"
-#include "settings/PreferencesEditor.h"
 #include "Colours.h"
+#include "app/InvenarioAppCore.h"
 #include "base/StringTable.h"
 #include "base/UiPort.h"
 #include "commands/CommandActions.h"
-#include "frame/SheetButtons.h"
 #include "desktop/QtText.h"
+#include "frame/SheetButtons.h"
+#include "settings/PreferencesEditor.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -58,7 +58,8 @@ public:
     }
     // A text box; `buttons` makes the buttons beside it, which may act on it.
     using FButtons = std::function<std::vector<QWidget*>(QLineEdit*)>;
-    QLineEdit* Text(const char* name, const QString& label, std::string& setting, const FButtons& buttons = {}) {
+    QLineEdit* Text(const char* name, const QString& label, std::string& setting,
+                    const FButtons& buttons = {}) {
         auto* edit = new QLineEdit(Q(setting), m_page);
         edit->setObjectName(QLatin1String(name));
         QObject::connect(edit, &QLineEdit::textChanged, m_page,
@@ -129,10 +130,31 @@ QPushButton* ColourButton(QWidget* page, const char* name, Colour& setting, cons
     return button;
 }
 
+// The window's language: the desktop's, or one the program carries, each named in itself. The
+// texts are chosen before the first window, so a change waits for the next start, as it says.
+void LanguageChoice(CPageBuilder& b, QWidget* page, std::string& setting) {
+    auto* box = new QComboBox(page);
+    box->setObjectName(QStringLiteral("Language"));
+    box->addItem(QObject::tr("The desktop's language"), QString());
+    const std::pair<const char*, const char*> languages[] = {
+        {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}};
+    for (const auto& [code, name] : languages) box->addItem(QString::fromUtf8(name), QLatin1String(code));
+    box->setCurrentIndex(std::max(0, box->findData(Q(setting))));
+    QObject::connect(box, &QComboBox::currentIndexChanged, page,
+                     [box, &setting](int index) { setting = box->itemData(index).toString().toStdString(); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(box);
+    row->addWidget(new QLabel(QObject::tr("(applies at the next start)"), page), 1);
+    auto* label = new QLabel(QObject::tr("&Language:"), page);
+    label->setBuddy(box);
+    b.Form()->addRow(label, row);
+}
+
 QWidget* MainPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     auto* page = new QWidget(parent);
     page->setObjectName(QStringLiteral("PrefMain"));
     CPageBuilder b(page, ui);
+    LanguageChoice(b, page, s.Language);
     b.Check("ConfirmDeletion", QObject::tr("Confirm before delete item(s)"), s.ConfirmDeletion);
     b.Check("AutoUpdateTypes", QObject::tr("Categories and Lists auto-update"), s.AutoUpdateTypes);
     b.Check("AutoOpenDocs", QObject::tr("Load previously opened documents at startup"), s.AutoOpenDocs);
@@ -145,23 +167,27 @@ QWidget* MainPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     auto locate = [&b, &ui](const char* name, int prompt) {
         return [&b, &ui, name, prompt](QLineEdit* edit) {
             return std::vector<QWidget*>{b.Button(name, "folder-open", 2, [&ui, edit, prompt] {
-                if (std::optional<std::string> folder = ui.ChooseFolder(LoadString(prompt), edit->text().toStdString()))
+                if (std::optional<std::string> folder =
+                        ui.ChooseFolder(LoadString(prompt), edit->text().toStdString()))
                     edit->setText(Q(CPreferencesEditor::FolderText(*folder)));
             })};
         };
     };
-    b.Text("PathConfigFiles", QObject::tr("Folder path for configuration, borrowers files"), s.PathConfigFiles,
-           locate("LocateConfigFolder", 301));
+    b.Text("PathConfigFiles", QObject::tr("Folder path for configuration, borrowers files"),
+           s.PathConfigFiles, locate("LocateConfigFolder", 301));
     b.Text("PathPictures", QObject::tr("Default Pictures folder path (can be changed at document level)"),
            s.PathPictures, locate("LocatePicturesFolder", 300));
     // Nothing lost: the recovery copies of unsaved work and the versions kept at each save.
     b.Number("RecoveryMinutes", QObject::tr("Minutes between recovery copies of unsaved work (0: none)"),
              s.RecoveryMinutes, 0, 120);
-    b.Number("VersionsKeep", QObject::tr("Earlier versions kept of each catalogue: the last"), s.VersionsKeep, 0, 1000);
-    b.Number("VersionsDays", QObject::tr("and the last one of each day for this many days"), s.VersionsDays, 0, 3650);
+    b.Number("VersionsKeep", QObject::tr("Earlier versions kept of each catalogue: the last"), s.VersionsKeep,
+             0, 1000);
+    b.Number("VersionsDays", QObject::tr("and the last one of each day for this many days"), s.VersionsDays,
+             0, 3650);
     b.Number("VersionsSizeFactor", QObject::tr("within this many times the catalogue's size in all"),
              s.VersionsSizeFactor, 1, 1000);
-    b.Text("VersionsFolder", QObject::tr("Folder of the earlier versions (empty: a hidden folder beside each catalogue)"),
+    b.Text("VersionsFolder",
+           QObject::tr("Folder of the earlier versions (empty: a hidden folder beside each catalogue)"),
            s.VersionsFolder, locate("LocateVersionsFolder", 60079));
     b.Layout()->addStretch(1);
     return page;
@@ -171,21 +197,26 @@ QWidget* LendingPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     auto* page = new QWidget(parent);
     page->setObjectName(QStringLiteral("PrefLending"));
     CPageBuilder b(page, ui);
-    b.Number("LendDaysDelay", QObject::tr("Lent items should be returned at Day +"), s.LendDaysDelay, 0, 9999);
+    b.Number("LendDaysDelay", QObject::tr("Lent items should be returned at Day +"), s.LendDaysDelay, 0,
+             9999);
     b.Number("LendMaxItems", QObject::tr("# Max of items per borrower"), s.LendMaxItems, 0, 9999);
-    b.Check("ReturnIfWeekEnd", QObject::tr("If return date is during &week-end, change to next"), s.ReturnIfWeekEnd);
+    b.Check("ReturnIfWeekEnd", QObject::tr("If return date is during &week-end, change to next"),
+            s.ReturnIfWeekEnd);
     auto* day = new QComboBox(page);
     day->setObjectName(QStringLiteral("ReturnDayOfWeek"));
-    day->addItems({QObject::tr("Monday"), QObject::tr("Tuesday"), QObject::tr("Wednesday"), QObject::tr("Thursday"),
-                   QObject::tr("Friday"), QObject::tr("Saturday"), QObject::tr("Sunday")});
+    day->addItems({QObject::tr("Monday"), QObject::tr("Tuesday"), QObject::tr("Wednesday"),
+                   QObject::tr("Thursday"), QObject::tr("Friday"), QObject::tr("Saturday"),
+                   QObject::tr("Sunday")});
     day->setCurrentIndex(std::clamp(s.ReturnDayOfWeek, 0, 6));
-    QObject::connect(day, &QComboBox::currentIndexChanged, page, [&s](int index) { s.ReturnDayOfWeek = index; });
+    QObject::connect(day, &QComboBox::currentIndexChanged, page,
+                     [&s](int index) { s.ReturnDayOfWeek = index; });
     b.Form()->addRow(QString(), day);
     b.Check("LendWarnLate", QObject::tr("Display Warning on late returns"), s.LendWarnLate);
     b.Check("DontUseRules", QObject::tr("Do not apply these rules"), s.DontUseRules);
     auto* colours = new QHBoxLayout;
-    const std::pair<const char*, Colour*> pickers[] = {
-        {"colorElmtReserv", &s.colorElmtReserv}, {"colorElmtLend", &s.colorElmtLend}, {"colorElmtLate", &s.colorElmtLate}};
+    const std::pair<const char*, Colour*> pickers[] = {{"colorElmtReserv", &s.colorElmtReserv},
+                                                       {"colorElmtLend", &s.colorElmtLend},
+                                                       {"colorElmtLate", &s.colorElmtLate}};
     const QString captions[] = {QObject::tr("Reserved"), QObject::tr("Lent"), QObject::tr("Late")};
     for (int i = 0; i < 3; ++i) {
         colours->addWidget(new QLabel(captions[i], page));
@@ -193,24 +224,27 @@ QWidget* LendingPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     }
     colours->addStretch(1);
     b.Form()->addRow(QObject::tr("Colours:"), colours);
-    b.Text("EventLogFile", QObject::tr("Lending log file full path"), s.EventLogFile, [&b, &ui](QLineEdit* edit) {
-        return std::vector<QWidget*>{
-            b.Button("LocateLogFile", "document-open", 6,
-                     [&ui, edit] {
-                         if (std::optional<std::string> path =
-                                 ui.ChooseFileToOpen(LoadString(556), LoadString(557), edit->text().toStdString()))
-                             edit->setText(Q(*path));
-                     }),
-            // Emptied at once, whatever becomes of the sheet.
-            b.Button("EraseLogFile", "edit-clear", 5,
-                     [&ui, edit] { CPreferencesEditor::EraseLendLog(edit->text().toStdString(), ui); })};
-    });
+    b.Text("EventLogFile", QObject::tr("Lending log file full path"), s.EventLogFile,
+           [&b, &ui](QLineEdit* edit) {
+               return std::vector<QWidget*>{
+                   b.Button("LocateLogFile", "document-open", 6,
+                            [&ui, edit] {
+                                if (std::optional<std::string> path = ui.ChooseFileToOpen(
+                                        LoadString(556), LoadString(557), edit->text().toStdString()))
+                                    edit->setText(Q(*path));
+                            }),
+                   // Emptied at once, whatever becomes of the sheet.
+                   b.Button("EraseLogFile", "edit-clear", 5, [&ui, edit] {
+                       CPreferencesEditor::EraseLendLog(edit->text().toStdString(), ui);
+                   })};
+           });
     b.Text("EventLogNewLend", QObject::tr("Lend log syntax for lent items:"), s.EventLogNewLend,
            [&b](QLineEdit*) { return std::vector<QWidget*>{b.VariablesButton("LendLogVariables", 554)}; });
     b.Text("EventLogReturn", QObject::tr("Return log syntax for returned items:"), s.EventLogReturn);
-    b.Layout()->addWidget(new QLabel(QObject::tr("Lending rules changes will NOT apply to existing documents (see "
-                                                 "document properties)"),
-                                     page));
+    b.Layout()->addWidget(
+        new QLabel(QObject::tr("Lending rules changes will NOT apply to existing documents (see "
+                               "document properties)"),
+                   page));
     b.Layout()->addStretch(1);
     return page;
 }
@@ -222,39 +256,47 @@ QWidget* ConnectivityPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     b.Text("SenderMail", QObject::tr("Sender's email / address:"), s.SenderMail,
            [&b](QLineEdit*) { return std::vector<QWidget*>{b.VariablesButton("MailVariables", 554)}; });
     b.Check("MailIncludePictures", QObject::tr("Attach item(s) picture with emails"), s.MailIncludePictures);
-    b.Check("MailIncludeLinks", QObject::tr("Attach items associated links and files with emails"), s.MailIncludeLinks);
-    b.Check("OpenEmailForEdit", QObject::tr("Always open emails for edit/review before sending"), s.OpenEmailForEdit);
+    b.Check("MailIncludeLinks", QObject::tr("Attach items associated links and files with emails"),
+            s.MailIncludeLinks);
+    b.Check("OpenEmailForEdit", QObject::tr("Always open emails for edit/review before sending"),
+            s.OpenEmailForEdit);
     // The two templates: located with a file dialog, opened for editing with the user's program.
     const std::pair<const char*, std::string*> templates[] = {{"MailRemindFile", &s.MailRemindFile},
-                                                             {"MailDefaultFile", &s.MailDefaultFile}};
+                                                              {"MailDefaultFile", &s.MailDefaultFile}};
     const QString labels[] = {QObject::tr("\"Late for return\" items email message template file:"),
                               QObject::tr("Default message template for emailing item(s):")};
-    const char* buttonNames[][2] = {{"LocateRemindFile", "EditRemindFile"}, {"LocateDefaultFile", "EditDefaultFile"}};
+    const char* buttonNames[][2] = {{"LocateRemindFile", "EditRemindFile"},
+                                    {"LocateDefaultFile", "EditDefaultFile"}};
     for (int i = 0; i < 2; ++i) {
-        b.Text(templates[i].first, labels[i], *templates[i].second, [&b, &ui, &buttonNames, i](QLineEdit* edit) {
-            return std::vector<QWidget*>{
-                b.Button(buttonNames[i][0], "document-open", 3,
-                         [&ui, edit, i] {
-                             if (std::optional<std::string> path = ui.ChooseFileToOpen(
-                                     GetField(LoadString(614), i + 1), LoadString(613), edit->text().toStdString()))
-                                 edit->setText(Q(*path));
-                         }),
-                b.Button(buttonNames[i][1], "accessories-text-editor", 4,
-                         [&ui, edit] { ui.OpenWithDefaultProgram(edit->text().toStdString()); })};
-        });
+        b.Text(templates[i].first, labels[i], *templates[i].second,
+               [&b, &ui, &buttonNames, i](QLineEdit* edit) {
+                   return std::vector<QWidget*>{
+                       b.Button(buttonNames[i][0], "document-open", 3,
+                                [&ui, edit, i] {
+                                    if (std::optional<std::string> path =
+                                            ui.ChooseFileToOpen(GetField(LoadString(614), i + 1),
+                                                                LoadString(613), edit->text().toStdString()))
+                                        edit->setText(Q(*path));
+                                }),
+                       b.Button(buttonNames[i][1], "accessories-text-editor", 4,
+                                [&ui, edit] { ui.OpenWithDefaultProgram(edit->text().toStdString()); })};
+               });
     }
     b.Text("ProxyUrl", QObject::tr("Proxy address:"), s.ProxyUrl);
     b.Number("ProxyPort", QObject::tr("Port:"), s.ProxyPort, 0, 65535);
     b.Text("ProxyUsr", QObject::tr("Proxy user:"), s.ProxyUsr);
     b.Text("ProxyPwd", QObject::tr("Password:"), s.ProxyPwd)->setEchoMode(QLineEdit::Password);
     // Sent to the sites that ask for one (MusicBrainz), which answer nobody without it.
-    b.Text("ImpWebContact", QObject::tr("Contact address for web sites (e-mail or web page):"), s.ImpWebContact);
+    b.Text("ImpWebContact", QObject::tr("Contact address for web sites (e-mail or web page):"),
+           s.ImpWebContact);
     // The network's bounds and the update folder, which messages send the user here to set.
     b.Number("NetConnectTimeout", QObject::tr("Time to connect (seconds):"), s.NetConnectTimeout, 1, 600);
     b.Number("NetStallTimeout", QObject::tr("Time without data (seconds):"), s.NetStallTimeout, 1, 3600);
-    b.Number("NetTransferTimeout", QObject::tr("Longest transfer (seconds):"), s.NetTransferTimeout, 10, 86400);
+    b.Number("NetTransferTimeout", QObject::tr("Longest transfer (seconds):"), s.NetTransferTimeout, 10,
+             86400);
     b.Number("NetMaxReplyMB", QObject::tr("Largest reply (MB):"), s.NetMaxReplyMB, 1, 4096);
-    b.Text("UpdateAddress", QObject::tr("Update address (folder of the release information):"), s.UpdateAddress);
+    b.Text("UpdateAddress", QObject::tr("Update address (folder of the release information):"),
+           s.UpdateAddress);
     // Direct sending of mail, and the reminders that go out by themselves.
     b.Text("SmtpServer", QObject::tr("Mail server (SMTP):"), s.SmtpServer);
     b.Number("SmtpPort", QObject::tr("Mail server port:"), s.SmtpPort, 1, 65535);
@@ -263,7 +305,8 @@ QWidget* ConnectivityPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     security->addItems({QObject::tr("STARTTLS when the server offers it"), QObject::tr("STARTTLS required"),
                         QObject::tr("TLS from the start (SMTPS)")});
     security->setCurrentIndex(std::clamp(s.SmtpSecurity, 0, 2));
-    QObject::connect(security, &QComboBox::currentIndexChanged, page, [&s](int index) { s.SmtpSecurity = index; });
+    QObject::connect(security, &QComboBox::currentIndexChanged, page,
+                     [&s](int index) { s.SmtpSecurity = index; });
     b.Form()->addRow(QObject::tr("Mail server security:"), security);
     b.Text("SmtpUser", QObject::tr("Mail server user:"), s.SmtpUser);
     b.Text("SmtpPwd", QObject::tr("Mail server password:"), s.SmtpPwd)->setEchoMode(QLineEdit::Password);
@@ -279,7 +322,8 @@ QWidget* ImportExportPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     b.Check("ImportUpdateTypes", QObject::tr("Automatically update default lists"), s.ImportUpdateTypes);
     b.Check("ImportShowSummary", QObject::tr("Display a summary after completion"), s.ImportShowSummary);
     b.Check("ExportOpenResult", QObject::tr("Open exported file for viewing"), s.ExportOpenResult);
-    b.Check("ImportForceCalcREF", QObject::tr("Force auto-reference calculation (if reference set)"), s.ImportForceCalcREF);
+    b.Check("ImportForceCalcREF", QObject::tr("Force auto-reference calculation (if reference set)"),
+            s.ImportForceCalcREF);
     b.Check("AlwaysShowFilterProps", QObject::tr("Always show filter properties before imp/export"),
             s.AlwaysShowFilterProps);
     b.Check("AutoImportOnMediaInsertion", QObject::tr("Import Autorun on CD/USB/Media insertion"),
@@ -292,7 +336,8 @@ QWidget* ImportExportPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     const auto columns = CPreferencesEditor::FilterColumns();
     for (const auto& column : columns) captions << Q(column.first);
     filters->setHeaderLabels(captions);
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c) filters->setColumnWidth(c, columns[static_cast<std::size_t>(c)].second);
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+        filters->setColumnWidth(c, columns[static_cast<std::size_t>(c)].second);
     for (const auto& row : CPreferencesEditor::FilterRows(true, true)) {
         auto* item = new QTreeWidgetItem(filters, {Q(row.description), Q(row.source)});
         item->setData(0, Qt::UserRole, row.filter);
@@ -321,7 +366,8 @@ SPreferencesResult EditPreferences(QWidget* parent, CInvenarioAppCore& app, CUiP
     tabs->addTab(ScrollingPage(ImportExportPage(values, ui, tabs)), QObject::tr("Import/Export"));
     int& lastPage = app.Runtime().preferencesPage;
     tabs->setCurrentIndex(std::clamp(lastPage, 0, 3));
-    QObject::connect(tabs, &QTabWidget::currentChanged, &dialog, [&lastPage](int index) { lastPage = index; });
+    QObject::connect(tabs, &QTabWidget::currentChanged, &dialog,
+                     [&lastPage](int index) { lastPage = index; });
     QDialogButtonBox* buttons = LayOutSheet(dialog, tabs, QSize(640, 560));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     SPreferencesResult result;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -15,23 +16,26 @@
 #include <QToolButton>
 
 #include "base/StringTable.h"
-#include "desktop/QtText.h"
 #include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandActions.h"
+#include "desktop/QtText.h"
 #include "text/TextHelpers.h"
 
 namespace {
 
 // The type menu's entries and images, Default to Customize.
-const char* const kTypeMenu[] = {"Default", "Video library", "Audio library", "Software library",
-                                 "Book library", "Collectibles", "Customize"};
+const char* const kTypeMenu[] = {
+    QT_TRANSLATE_NOOP("CNewDocPage", "Default"),       QT_TRANSLATE_NOOP("CNewDocPage", "Video library"),
+    QT_TRANSLATE_NOOP("CNewDocPage", "Audio library"), QT_TRANSLATE_NOOP("CNewDocPage", "Software library"),
+    QT_TRANSLATE_NOOP("CNewDocPage", "Book library"),  QT_TRANSLATE_NOOP("CNewDocPage", "Collectibles"),
+    QT_TRANSLATE_NOOP("CNewDocPage", "Customize")};
 const int kTypeImages[] = {0, 1, 2, 3, 4, 5, 34};
 
 }  // namespace
 
-CDocumentPropertiesDialog::CDocumentPropertiesDialog(CDocumentPropertiesEditor& editor, int startPage, CUiPort& ui,
-                                                     QWidget* parent)
+CDocumentPropertiesDialog::CDocumentPropertiesDialog(CDocumentPropertiesEditor& editor, int startPage,
+                                                     CUiPort& ui, QWidget* parent)
     : QDialog(parent), m_editor(editor), m_ui(ui), m_pages(new QTabWidget(this)) {
     setObjectName(QStringLiteral("DocumentPropertiesSheet"));
     setWindowTitle(Q(editor.Caption()));
@@ -84,8 +88,8 @@ QWidget* CDocumentPropertiesDialog::BuildPropertiesPage() {
     m_weekEnd = new QCheckBox(tr("If return date is during &week-end, change to next"), page);
     m_weekEnd->setChecked(form.lendWeekEnd);
     m_weekDay = new QComboBox(page);
-    m_weekDay->addItems({tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"), tr("Friday"), tr("Saturday"),
-                         tr("Sunday")});
+    m_weekDay->addItems({tr("Monday"), tr("Tuesday"), tr("Wednesday"), tr("Thursday"), tr("Friday"),
+                         tr("Saturday"), tr("Sunday")});
     m_weekDay->setCurrentIndex(form.lendWeekDay);
     m_noRules = new QCheckBox(tr("Do &not apply these rules"), page);
     m_noRules->setChecked(form.lendNoRules);
@@ -117,7 +121,7 @@ QWidget* CDocumentPropertiesDialog::BuildHeadersPage() {
     m_typeButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(m_typeButton);
     for (int type = 0; type <= SDocumentForm::kCustomType; ++type) {
-        QAction* entry = menu->addAction(QLatin1String(kTypeMenu[type]));
+        QAction* entry = menu->addAction(QCoreApplication::translate("CNewDocPage", kTypeMenu[type]));
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this, [this, type] { ChooseType(type); });
     }
@@ -133,7 +137,8 @@ QWidget* CDocumentPropertiesDialog::BuildHeadersPage() {
         edit->setObjectName(QStringLiteral("Header%1").arg(field));
         m_headers[static_cast<std::size_t>(i)] = edit;
         const int row = 1 + i % 11, column = (i / 11) * 2;
-        layout->addWidget(new QLabel(Q(CInvenarioDoc::HeaderSet(0)[static_cast<std::size_t>(field)]), page), row, column);
+        layout->addWidget(new QLabel(Q(CInvenarioDoc::HeaderSet(0)[static_cast<std::size_t>(field)]), page),
+                          row, column);
         layout->addWidget(edit, row, column + 1);
     }
     ShowHeaders();
@@ -143,7 +148,8 @@ QWidget* CDocumentPropertiesDialog::BuildHeadersPage() {
 void CDocumentPropertiesDialog::ShowHeaders() {
     const SDocumentForm& form = m_editor.Form();
     m_typeButton->setIcon(ItemIcon(kTypeImages[std::clamp(form.type, 0, SDocumentForm::kCustomType)]));
-    m_typeButton->setText(form.type == 0 ? tr("&Default (click to change)") : Q(CInvenarioDoc::TypeName(form.type)));
+    m_typeButton->setText(form.type == 0 ? tr("&Default (click to change)")
+                                         : Q(CInvenarioDoc::TypeName(form.type)));
     for (int i = 0; i < SDocumentForm::kHeaderCount; ++i)
         m_headers[static_cast<std::size_t>(i)]->setText(Q(form.headers[static_cast<std::size_t>(i)]));
 }
@@ -151,7 +157,8 @@ void CDocumentPropertiesDialog::ShowHeaders() {
 void CDocumentPropertiesDialog::ChooseType(int type) {
     // Customize keeps what the edits hold now.
     for (int i = 0; i < SDocumentForm::kHeaderCount; ++i)
-        m_editor.Form().headers[static_cast<std::size_t>(i)] = m_headers[static_cast<std::size_t>(i)]->text().toStdString();
+        m_editor.Form().headers[static_cast<std::size_t>(i)] =
+            m_headers[static_cast<std::size_t>(i)]->text().toStdString();
     m_editor.ChooseType(type);
     ShowHeaders();
 }
@@ -181,7 +188,8 @@ void CDocumentPropertiesDialog::Collect() {
     form.lendWeekDay = m_weekDay->currentIndex();
     form.lendNoRules = m_noRules->isChecked();
     for (int i = 0; i < SDocumentForm::kHeaderCount; ++i)
-        form.headers[static_cast<std::size_t>(i)] = m_headers[static_cast<std::size_t>(i)]->text().toStdString();
+        form.headers[static_cast<std::size_t>(i)] =
+            m_headers[static_cast<std::size_t>(i)]->text().toStdString();
 }
 
 void CDocumentPropertiesDialog::TryAccept() {
@@ -194,7 +202,10 @@ void CDocumentPropertiesDialog::TryAccept() {
     using F = CDocumentPropertiesEditor::EField;
     if (const F empty = m_editor.EmptyField(); empty != F::None) {
         m_pages->setCurrentIndex(0);
-        (empty == F::Owner ? m_owner : empty == F::Currency ? m_currency : m_title)->setFocus(Qt::OtherFocusReason);
+        (empty == F::Owner      ? m_owner
+         : empty == F::Currency ? m_currency
+                                : m_title)
+            ->setFocus(Qt::OtherFocusReason);
         return;
     }
     const SDocumentForm& form = m_editor.Form();

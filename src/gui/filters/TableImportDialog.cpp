@@ -25,10 +25,15 @@
 
 namespace {
 
-const std::pair<char, const char*> kSeparators[] = {{',', "Comma ( , )"}, {';', "Semicolon ( ; )"},
-                                                    {'\t', "Tab"},        {'|', "Vertical bar ( | )"}};
-const std::pair<char, const char*> kQuotes[] = {{'"', "Double quote ( \" )"}, {'\'', "Single quote ( ' )"},
-                                                {'\0', "None"}};
+const std::pair<char, const char*> kSeparators[] = {
+    {',', QT_TRANSLATE_NOOP("CTableImportDialog", "Comma ( , )")},
+    {';', QT_TRANSLATE_NOOP("CTableImportDialog", "Semicolon ( ; )")},
+    {'\t', QT_TRANSLATE_NOOP("CTableImportDialog", "Tab")},
+    {'|', QT_TRANSLATE_NOOP("CTableImportDialog", "Vertical bar ( | )")}};
+const std::pair<char, const char*> kQuotes[] = {
+    {'"', QT_TRANSLATE_NOOP("CTableImportDialog", "Double quote ( \" )")},
+    {'\'', QT_TRANSLATE_NOOP("CTableImportDialog", "Single quote ( ' )")},
+    {'\0', QT_TRANSLATE_NOOP("CTableImportDialog", "None")}};
 
 // A column's field box: the wheel scrolls the list of columns unless the box has the focus, so
 // scrolling through a long file's columns never changes their fields.
@@ -48,9 +53,15 @@ protected:
 }  // namespace
 
 CTableImportDialog::CTableImportDialog(CTableImportModel& model, QWidget* parent)
-    : QDialog(parent), m_model(model), m_separator(new QComboBox(this)), m_quote(new QComboBox(this)),
-      m_encoding(new QComboBox(this)), m_header(new QCheckBox(tr("The first &row names the columns"), this)),
-      m_mapping(new QTableWidget(this)), m_saved(new QComboBox(this)), m_preview(new QTreeWidget(this)),
+    : QDialog(parent),
+      m_model(model),
+      m_separator(new QComboBox(this)),
+      m_quote(new QComboBox(this)),
+      m_encoding(new QComboBox(this)),
+      m_header(new QCheckBox(tr("The first &row names the columns"), this)),
+      m_mapping(new QTableWidget(this)),
+      m_saved(new QComboBox(this)),
+      m_preview(new QTreeWidget(this)),
       m_counts(new QLabel(this)) {
     setObjectName(QStringLiteral("TableImportDialog"));
     setWindowTitle(tr("Import Table"));
@@ -63,9 +74,11 @@ CTableImportDialog::CTableImportDialog(CTableImportModel& model, QWidget* parent
     m_preview->setObjectName(QStringLiteral("TablePreview"));
     m_counts->setObjectName(QStringLiteral("TableCounts"));
     m_counts->setWordWrap(true);
-    for (const auto& [separator, name] : kSeparators) m_separator->addItem(tr(name), QChar::fromLatin1(separator));
+    for (const auto& [separator, name] : kSeparators)
+        m_separator->addItem(tr(name), QChar::fromLatin1(separator));
     for (const auto& [quote, name] : kQuotes) m_quote->addItem(tr(name), QChar::fromLatin1(quote));
-    for (const std::string& encoding : TableEncodings()) m_encoding->addItem(QString::fromStdString(encoding));
+    for (const std::string& encoding : TableEncodings())
+        m_encoding->addItem(QString::fromStdString(encoding));
 
     auto* format = new QGroupBox(tr("File"), this);
     auto* formatLayout = new QFormLayout(format);
@@ -143,7 +156,8 @@ void CTableImportDialog::FillFormat() {
     m_encoding->setCurrentText(QString::fromStdString(format.encoding));
     m_header->setChecked(format.header);
     m_saved->clear();
-    for (const std::string& name : m_model.SavedMappingNames()) m_saved->addItem(QString::fromStdString(name));
+    for (const std::string& name : m_model.SavedMappingNames())
+        m_saved->addItem(QString::fromStdString(name));
     m_saved->setCurrentIndex(-1);  // none is in use until the user chooses one
     m_filling = false;
 }
@@ -190,7 +204,8 @@ void CTableImportDialog::FillPreview() {
         if (std::find(m_model.Mapping().begin(), m_model.Mapping().end(), field) != m_model.Mapping().end())
             shown.push_back(field);
     QStringList labels;
-    for (const int field : shown) labels << OneLineQ(m_model.Document().Headers()[static_cast<std::size_t>(field)]);
+    for (const int field : shown)
+        labels << OneLineQ(m_model.Document().Headers()[static_cast<std::size_t>(field)]);
     m_preview->clear();
     m_preview->setColumnCount(std::max<int>(1, static_cast<int>(labels.size())));
     m_preview->setHeaderLabels(labels);
@@ -219,19 +234,22 @@ void CTableImportDialog::FillPreview() {
 
 void CTableImportDialog::SaveMapping() {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Save Mapping"), tr("&Name of the mapping:"), QLineEdit::Normal,
-                                               m_saved->currentText(), &ok);
+    const QString name = QInputDialog::getText(this, tr("Save Mapping"), tr("&Name of the mapping:"),
+                                               QLineEdit::Normal, m_saved->currentText(), &ok);
     if (!ok || name.trimmed().isEmpty())
         return;
     const std::vector<std::string> names = m_model.SavedMappingNames();
     const bool taken = std::any_of(names.begin(), names.end(), [&](const std::string& saved) {
         return QString::fromStdString(saved).compare(name.trimmed(), Qt::CaseInsensitive) == 0;
     });
-    if (taken && QMessageBox::question(this, windowTitle(), tr("A mapping named \"%1\" exists. Replace it?").arg(name.trimmed()),
-                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (taken &&
+        QMessageBox::question(this, windowTitle(),
+                              tr("A mapping named \"%1\" exists. Replace it?").arg(name.trimmed()),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     if (!m_model.SaveMapping(name.toStdString())) {
-        QMessageBox::warning(this, windowTitle(), tr("The mapping could not be saved under \"%1\".").arg(name));
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The mapping could not be saved under \"%1\".").arg(name));
         return;
     }
     FillFormat();

@@ -3,11 +3,11 @@
 
 #include <QClipboard>
 #include <QDockWidget>
-#include <QStatusBar>
-#include <QToolBar>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QStatusBar>
+#include <QToolBar>
 
 #include "associations/AssociationsSheet.h"
 #include "base/Platform.h"
@@ -20,7 +20,6 @@
 #include "commands/PictureImport.h"
 #include "commands/RibbonBar.h"
 #include "commands/UndoStepName.h"
-#include "webquery/AddByCodeSheet.h"
 #include "desktop/MediaWatcher.h"
 #include "desktop/QtText.h"
 #include "editing/DocumentPropertiesDialog.h"
@@ -30,12 +29,12 @@
 #include "filters/CsvUpdateDialog.h"
 #include "filters/FilterRegistry.h"
 #include "filters/FolderScan.h"
-#include "filters/TableImportCommand.h"
-#include "filters/TableImportDialog.h"
-#include "filters/TellicoImportCommand.h"
 #include "filters/HtmlExportCommand.h"
 #include "filters/LegacyImportCommand.h"
 #include "filters/MediaImport.h"
+#include "filters/TableImportCommand.h"
+#include "filters/TableImportDialog.h"
+#include "filters/TellicoImportCommand.h"
 #include "filters/TextFilterCommands.h"
 #include "filters/WebsiteImportCommand.h"
 #include "frame/ChildFrame.h"
@@ -49,6 +48,7 @@
 #include "view/FilterBar.h"
 #include "view/GridWidget.h"
 #include "view/ReportSampleView.h"
+#include "webquery/AddByCodeSheet.h"
 
 namespace {
 
@@ -73,27 +73,33 @@ void CMainFrame::CreateFrameCommands() {
             if (!Ui().OpenWithDefaultProgram(m_previewPath))
                 Ui().Message(60012, {m_previewPath}, CUiPort::EButtons::Ok, CUiPort::EIcon::Warning);
         },
-        [this] { return !m_previewPicture.empty() && QFileInfo::exists(QString::fromStdString(m_previewPath)); });
+        [this] {
+            return !m_previewPicture.empty() && QFileInfo::exists(QString::fromStdString(m_previewPath));
+        });
     map.Add(C::ImportPictures, [this](int) { ImportPictures(); });
     map.Add(C::QuickLendReport, [this](int) { ShowLendingReport(false, true); });
     map.Add(
         C::LoansOverview,
         [this](int) {
             std::vector<SLoansDocument> documents;
-            for (CChildFrame* child : m_children) documents.push_back({&child->View(), child->Document().PathName()});
+            for (CChildFrame* child : m_children)
+                documents.push_back({&child->View(), child->Document().PathName()});
             CLoansDialog dialog(std::move(documents), m_app, Ui(), m_app.Platform().Today(), this);
             dialog.exec();
         },
         hasDocuments);
     const auto associations = [this](int id) {
-        EditAssociations(id == C::CategoriesAndLists ? 0 : id == C::LinksManagement ? 1 : 2, UndoStepName(id));
+        EditAssociations(id == C::CategoriesAndLists ? 0
+                         : id == C::LinksManagement  ? 1
+                                                     : 2,
+                         UndoStepName(id));
     };
-    for (const int id : {C::CategoriesAndLists, C::LinksManagement, C::BorrowersManagement}) map.Add(id, associations);
+    for (const int id : {C::CategoriesAndLists, C::LinksManagement, C::BorrowersManagement})
+        map.Add(id, associations);
     auto customize = [this](int id) {
-        CCustomizeDialog dialog(*m_ribbon, *m_actions,
-                                id == C::Customize ? CCustomizeDialog::KeyboardPage
-                                                   : CCustomizeDialog::QuickAccessPage,
-                                this);
+        CCustomizeDialog dialog(
+            *m_ribbon, *m_actions,
+            id == C::Customize ? CCustomizeDialog::KeyboardPage : CCustomizeDialog::QuickAccessPage, this);
         dialog.exec();
     };
     map.Add(C::Customize, customize);
@@ -117,7 +123,8 @@ void CMainFrame::CreateFrameCommands() {
         C::ViewStatusBar, [this](int) { statusBar()->setVisible(statusBar()->isHidden()); }, nullptr,
         [this] { return !statusBar()->isHidden(); });
     map.Add(
-        C::ViewToolbar, [this](int) { m_ribbon->QuickAccessBar()->setVisible(m_ribbon->QuickAccessBar()->isHidden()); },
+        C::ViewToolbar,
+        [this](int) { m_ribbon->QuickAccessBar()->setVisible(m_ribbon->QuickAccessBar()->isHidden()); },
         nullptr, [this] { return !m_ribbon->QuickAccessBar()->isHidden(); });
     map.Add(C::NextPane, [this](int) { FocusNextPane(true); });
     map.Add(C::PrevPane, [this](int) { FocusNextPane(false); });
@@ -165,11 +172,11 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
         [child] { return child->Document().History().CanRedo(); });
     map.SetTip(C::EditUndo, [child] {
         const CUndoHistory& history = child->Document().History();
-        return history.CanUndo() ? "Undo " + history.UndoName() : std::string();
+        return history.CanUndo() ? tr("Undo %1").arg(Q(history.UndoName())).toStdString() : std::string();
     });
     map.SetTip(C::EditRedo, [child] {
         const CUndoHistory& history = child->Document().History();
-        return history.CanRedo() ? "Redo " + history.RedoName() : std::string();
+        return history.CanRedo() ? tr("Redo %1").arg(Q(history.RedoName())).toStdString() : std::string();
     });
     map.Add(C::DocumentProperties, [this, child](int) { EditDocumentProperties(child, 0); });
     map.Add(C::CustomizeHeaders, [this, child](int) { EditDocumentProperties(child, 1); });
@@ -178,14 +185,16 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
         [child] { return !child->Document().List(kListType).empty(); });
     // The filters built so far; "Last" repeats the document's last one while it can run.
     map.Add(C::ImportCddb, [this, child](int) {
-        const CddbAcquire acquire = [this](const std::vector<SCdDrive>& drives) -> std::optional<std::vector<SCddbDisc>> {
+        const CddbAcquire acquire =
+            [this](const std::vector<SCdDrive>& drives) -> std::optional<std::vector<SCddbDisc>> {
             CCddbAcquisitionDialog dialog(drives, m_app.Settings().ImpCddbAutoEjectCD != 0, Ui(), this);
             if (dialog.exec() != QDialog::Accepted)
                 return std::nullopt;
             return dialog.Discs();
         };
-        if (ImportCddbCommand(child->View().Grid(), m_app.Settings(), Ui(), acquire, m_app.Platform().UserName(),
-                              m_app.Platform().HostName(), m_app.Platform().Today()) > 0)
+        if (ImportCddbCommand(child->View().Grid(), m_app.Settings(), Ui(), acquire,
+                              m_app.Platform().UserName(), m_app.Platform().HostName(),
+                              m_app.Platform().Today()) > 0)
             child->View().ItemsWereChanged();
     });
     for (const int command : {C::ImportWebsite, C::ImportDvdWebsite, C::ImportEbay}) {
@@ -214,7 +223,8 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
     map.Add(C::UpdateFromTextCsv, [this, child](int) {
         const auto review = [this, child](EUpdateKey proposed, const CsvUpdatePrepare& prepare) {
             CCsvUpdateDialog dialog(child->Document(), proposed, prepare, this);
-            return dialog.exec() == QDialog::Accepted ? std::optional(std::move(dialog.Preview())) : std::nullopt;
+            return dialog.exec() == QDialog::Accepted ? std::optional(std::move(dialog.Preview()))
+                                                      : std::nullopt;
         };
         if (UpdateFromTextCommand(child->View().Grid(), m_app.Settings(), Ui(), m_app.Runtime().iconNames,
                                   m_app.Platform().Today(), review))
@@ -229,13 +239,13 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
                                m_app.Platform().Today(), m_app.Platform().DateOrder(), review))
             child->View().ItemsWereChanged();
     });
-    map.Add(C::ExportTellico, [this, child](int) {
-        ExportTellicoCommand(child->Document(), m_app.Settings(), Ui());
-    });
+    map.Add(C::ExportTellico,
+            [this, child](int) { ExportTellicoCommand(child->Document(), m_app.Settings(), Ui()); });
     map.Add(C::AddByCode, [this, child](int) {
-        CAddByCodeSheet sheet({child->View().Grid(), m_app.Settings(), Ui(), WithSlash(m_app.Settings().PathConfigFiles),
-                               m_app.Platform().Today(), [child] { child->View().ItemsWereChanged(); }},
-                              this);
+        CAddByCodeSheet sheet(
+            {child->View().Grid(), m_app.Settings(), Ui(), WithSlash(m_app.Settings().PathConfigFiles),
+             m_app.Platform().Today(), [child] { child->View().ItemsWereChanged(); }},
+            this);
         sheet.exec();
     });
     map.Add(C::ImportGcstar, [this, child](int) {

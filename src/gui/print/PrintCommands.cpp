@@ -1,5 +1,6 @@
 #include "print/PrintCommands.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -25,10 +26,10 @@
 #include "catalog/InvenarioDoc.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandRouter.h"
+#include "desktop/QtText.h"
 #include "filters/FilterRegistry.h"
 #include "frame/SheetButtons.h"
 #include "grid/ReportGrid.h"
-#include "desktop/QtText.h"
 
 namespace C = CommandId;
 
@@ -43,7 +44,8 @@ QPrinter& ApplicationPrinter() {
 
 // A job on the printer, or into the PDF file the printer names. A preview paints on the printer
 // (with an engine of its own) whatever file it last printed to: that file is not written then.
-void Print(QPrinter& printer, const CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui, SPageRange pages = {}) {
+void Print(QPrinter& printer, const CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui,
+           SPageRange pages = {}) {
     const SGridPrintJob job{LoadString(127), grid.Document().Properties().title, app.Platform().Now(), pages};
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && printer.paintEngine() &&
                         printer.paintEngine()->type() == QPaintEngine::Pdf;
@@ -57,13 +59,16 @@ void Print(QPrinter& printer, const CReportGrid& grid, CInvenarioAppCore& app, C
     if (ExportWouldOverwriteInput(file, grid.Document(), ui))
         return;
     std::string error;
-    const bool written = WriteThroughDevice(file, [&](QIODevice& device) {
-        QPdfWriter writer(&device);
-        writer.setPageLayout(printer.pageLayout());
-        writer.setResolution(printer.resolution());
-        writer.setTitle(printer.docName());
-        return PaintGrid(writer, grid, app.Settings(), job) > 0;
-    }, error);
+    const bool written = WriteThroughDevice(
+        file,
+        [&](QIODevice& device) {
+            QPdfWriter writer(&device);
+            writer.setPageLayout(printer.pageLayout());
+            writer.setResolution(printer.resolution());
+            writer.setTitle(printer.docName());
+            return PaintGrid(writer, grid, app.Settings(), job) > 0;
+        },
+        error);
     if (!written)
         ui.Message(60046, {file, error}, CUiPort::EButtons::Ok, CUiPort::EIcon::Error);
 }
@@ -75,13 +80,20 @@ QToolButton* VariablesButton(QLineEdit* edit, QWidget* parent) {
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
     const std::pair<const char*, const char*> variables[] = {
-        {"&&d   Short date format", "&d"}, {"&&D   Long date format", "&D"}, {"&&t   Time", "&t"},
-        {"&&T   Time (24 hour)", "&T"},   {"&&p   Page Number", "&p"},       {"&&P   Number of Pages", "&P"},
-        {"&&b   Left Alignment &&b Center Alignment &&b Right Alignment", "&b"},
-        {"&&w   Window Title", "&w"},      {"&&u   Owner", "&u"},
-        {"&&&&  Ampersand (&&)", "&&"},    {"\\n   New Line", "\\n"}};
+        {QT_TRANSLATE_NOOP("PageSetup", "&&d   Short date format"), "&d"},
+        {QT_TRANSLATE_NOOP("PageSetup", "&&D   Long date format"), "&D"},
+        {QT_TRANSLATE_NOOP("PageSetup", "&&t   Time"), "&t"},
+        {QT_TRANSLATE_NOOP("PageSetup", "&&T   Time (24 hour)"), "&T"},
+        {QT_TRANSLATE_NOOP("PageSetup", "&&p   Page Number"), "&p"},
+        {QT_TRANSLATE_NOOP("PageSetup", "&&P   Number of Pages"), "&P"},
+        {QT_TRANSLATE_NOOP("PageSetup", "&&b   Left Alignment &&b Center Alignment &&b Right Alignment"),
+         "&b"},
+        {QT_TRANSLATE_NOOP("PageSetup", "&&w   Window Title"), "&w"},
+        {QT_TRANSLATE_NOOP("PageSetup", "&&u   Owner"), "&u"},
+        {QT_TRANSLATE_NOOP("PageSetup", "&&&&  Ampersand (&&)"), "&&"},
+        {QT_TRANSLATE_NOOP("PageSetup", "\\n   New Line"), "\\n"}};
     for (const auto& [text, variable] : variables) {
-        QAction* action = menu->addAction(QString::fromUtf8(text));
+        QAction* action = menu->addAction(QCoreApplication::translate("PageSetup", text));
         const QString inserted = QString::fromUtf8(variable);
         QObject::connect(action, &QAction::triggered, edit, [edit, inserted] { edit->insert(inserted); });
     }
@@ -98,11 +110,14 @@ void PageSetup(CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent) {
     dialog.setWindowTitle(QObject::tr("Page Setup"));
     auto* content = new QWidget(&dialog);
     auto* form = new QFormLayout(content);
-    auto* header = new QLineEdit(Q(doc.printHeader.empty() ? app.Settings().DefaultPrintHeader : doc.printHeader), content);
+    auto* header = new QLineEdit(
+        Q(doc.printHeader.empty() ? app.Settings().DefaultPrintHeader : doc.printHeader), content);
     header->setObjectName(QStringLiteral("HeaderFormat"));
-    auto* footer = new QLineEdit(Q(doc.printFooter.empty() ? app.Settings().DefaultPrintFooter : doc.printFooter), content);
+    auto* footer = new QLineEdit(
+        Q(doc.printFooter.empty() ? app.Settings().DefaultPrintFooter : doc.printFooter), content);
     footer->setObjectName(QStringLiteral("FooterFormat"));
-    for (auto [label, edit] : {std::pair{QObject::tr("&Header:"), header}, std::pair{QObject::tr("&Footer:"), footer}}) {
+    for (auto [label, edit] :
+         {std::pair{QObject::tr("&Header:"), header}, std::pair{QObject::tr("&Footer:"), footer}}) {
         auto* row = new QHBoxLayout;
         row->addWidget(edit, 1);
         row->addWidget(VariablesButton(edit, content));
@@ -121,8 +136,10 @@ void PageSetup(CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent) {
         return;
     // A format left as shown changes nothing (a document without its own keeps following the
     // settings' defaults).
-    const QString shownHeader = Q(doc.printHeader.empty() ? app.Settings().DefaultPrintHeader : doc.printHeader);
-    const QString shownFooter = Q(doc.printFooter.empty() ? app.Settings().DefaultPrintFooter : doc.printFooter);
+    const QString shownHeader =
+        Q(doc.printHeader.empty() ? app.Settings().DefaultPrintHeader : doc.printHeader);
+    const QString shownFooter =
+        Q(doc.printFooter.empty() ? app.Settings().DefaultPrintFooter : doc.printFooter);
     bool changed = false;
     if (header->text() != shownHeader) {
         doc.printHeader = header->text().toStdString();
@@ -138,7 +155,8 @@ void PageSetup(CReportGrid& grid, CInvenarioAppCore& app, QWidget* parent) {
 
 }  // namespace
 
-void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent) {
+void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& app, CUiPort& ui,
+                      QWidget* parent) {
     map.Add(C::FilePrint, [&grid, &app, &ui, parent](int) {
         QPrinter& printer = ApplicationPrinter();
         printer.setPrintRange(QPrinter::AllPages);  // each job starts with the whole printout

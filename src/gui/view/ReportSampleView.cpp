@@ -1,27 +1,28 @@
 #include "view/ReportSampleView.h"
 
 #include <QMenu>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
-#include <QVBoxLayout>
 
 #include "app/InvenarioAppCore.h"
 #include "base/Platform.h"
 #include "base/StringTable.h"
 #include "base/UiPort.h"
 #include "catalog/InvenarioDoc.h"
-#include "mail/MailCommandsUi.h"
-#include "print/PrintCommands.h"
-#include "stats/ChartDialog.h"
 #include "commands/CommandIds.h"
 #include "commands/UndoStepName.h"
+#include "desktop/QtText.h"
 #include "editing/ItemDialog.h"
 #include "editing/Maintenance.h"
 #include "grid/ItemClipboard.h"
-#include "pictures/BrowsePicDlg.h"
 #include "lending/BorrowerDialogs.h"
 #include "lending/Lending.h"
 #include "links/LinkCommands.h"
+#include "mail/MailCommandsUi.h"
+#include "pictures/BrowsePicDlg.h"
+#include "print/PrintCommands.h"
+#include "stats/ChartDialog.h"
 #include "view/GridWidget.h"
 #include "view/GroupByBox.h"
 
@@ -37,12 +38,14 @@ std::string& LastCutText() {
 
 }  // namespace
 
-CReportSampleView::CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent)
+CReportSampleView::CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore& app, CUiPort& ui,
+                                     QWidget* parent)
     : QWidget(parent),
       m_document(document),
       m_app(app),
       m_ui(ui),
-      m_grid(std::make_unique<CReportGrid>(document, SRecordContext{app.Platform().Now(), app.Platform().CurrencyDigits()})),
+      m_grid(std::make_unique<CReportGrid>(
+          document, SRecordContext{app.Platform().Now(), app.Platform().CurrencyDigits()})),
       m_groupBox(new CGroupByBox(*m_grid, this)),
       m_gridWidget(new CGridWidget(*m_grid, document.Settings(), this)) {
     setObjectName(QStringLiteral("ReportSampleView"));
@@ -75,16 +78,18 @@ CReportSampleView::CReportSampleView(CInvenarioDoc& document, CInvenarioAppCore&
     });
     connect(m_gridWidget, &CGridWidget::QuantityStepRequested, this, [this](int amount) {
         const std::string title = OnlySelectedTitle(*m_grid);
-        RunAsUndoStep(title.empty() ? "Quantity" : "Quantity '" + title + "'", [this, amount] { StepQuantity(amount); });
+        const QString name = title.empty() ? tr("Quantity") : tr("Quantity '%1'").arg(Q(title));
+        RunAsUndoStep(name.toStdString(), [this, amount] { StepQuantity(amount); });
     });
     connect(m_gridWidget, &CGridWidget::RowActivated, this, [this](const SGridRow& row) {
         CInvenarioRecord* item = m_document.Items()[static_cast<std::size_t>(row.index)].get();
-        RunAsUndoStep("Edit '" + std::string(item->Text(kFieldTitle)) + "'", [this, item] { EditItem(item, 1); });
+        RunAsUndoStep(tr("Edit '%1'").arg(Q(std::string(item->Text(kFieldTitle)))).toStdString(),
+                      [this, item] { EditItem(item, 1); });
     });
     connect(m_gridWidget, &CGridWidget::InsertRequested, this,
             [this] { RunAsUndoStep(UndoStepName(C::AddNewEntry), [this] { AddNewEntry(); }); });
     connect(m_gridWidget, &CGridWidget::ItemsDropped, this, [this](const QByteArray& items) {
-        RunAsUndoStep("Drop", [this, &items] {
+        RunAsUndoStep(tr("Drop").toStdString(), [this, &items] {
             if (PasteItems(*m_grid, items.toStdString(), Today()) > 0)
                 ItemsWereChanged();
         });
@@ -121,28 +126,44 @@ void CReportSampleView::CreateCommands() {
         },
         nullptr, [this] { return m_grid->previewMode; });
     map.Add(
-        C::DeleteSelected, [this](int) { DeleteSelection(m_document.Settings().ConfirmDeletion != 0); }, hasSelection);
-    map.Add(C::EditCopy, [this](int) { CopySelection(); }, hasItems);
-    map.Add(C::EditCut, [this](int) { CutSelection(); }, hasItems);
-    map.Add(C::EditPaste, [this](int) { Paste(); }, [this] { return m_ui.HasClipboardText(); });
+        C::DeleteSelected, [this](int) { DeleteSelection(m_document.Settings().ConfirmDeletion != 0); },
+        hasSelection);
     map.Add(
-        C::EmptyClipboard, [this](int) { m_ui.SetClipboardText({}); }, [this] { return m_ui.HasClipboardText(); });
+        C::EditCopy, [this](int) { CopySelection(); }, hasItems);
+    map.Add(
+        C::EditCut, [this](int) { CutSelection(); }, hasItems);
+    map.Add(
+        C::EditPaste, [this](int) { Paste(); }, [this] { return m_ui.HasClipboardText(); });
+    map.Add(
+        C::EmptyClipboard, [this](int) { m_ui.SetClipboardText({}); },
+        [this] { return m_ui.HasClipboardText(); });
     map.Add(C::Find, [this](int) { Find(); });
-    map.AddRange(C::RatingClear, C::RatingFive, [this](int id) { SetRating(id - C::RatingClear); }, hasSelection);
-    map.Add(C::EditSelected, [this](int) { EditSelected(); }, hasItems);
-    map.Add(C::AddPicture, [this](int) { AddPicture(); }, hasSelection);
-    map.Add(C::Properties, [this](int) { EditProperties(); }, hasSelection);
-    map.Add(C::OpenLinks, [this](int) { OpenSelectedLinks(); }, hasSelection);
-    map.Add(C::ReassessValues, [this](int) { Reassess(); }, hasSelection);
-    map.Add(C::ReferenceRecalculation, [this](int) { RecalculateSelectedReferences(); }, hasSelection);
-    map.Add(C::LendItem, [this](int) { LendToChosenBorrower(); }, hasSelection);
+    map.AddRange(
+        C::RatingClear, C::RatingFive, [this](int id) { SetRating(id - C::RatingClear); }, hasSelection);
+    map.Add(
+        C::EditSelected, [this](int) { EditSelected(); }, hasItems);
+    map.Add(
+        C::AddPicture, [this](int) { AddPicture(); }, hasSelection);
+    map.Add(
+        C::Properties, [this](int) { EditProperties(); }, hasSelection);
+    map.Add(
+        C::OpenLinks, [this](int) { OpenSelectedLinks(); }, hasSelection);
+    map.Add(
+        C::ReassessValues, [this](int) { Reassess(); }, hasSelection);
+    map.Add(
+        C::ReferenceRecalculation, [this](int) { RecalculateSelectedReferences(); }, hasSelection);
+    map.Add(
+        C::LendItem, [this](int) { LendToChosenBorrower(); }, hasSelection);
     for (int id = C::LendTopBorrowerFirst; id <= C::LendTopBorrowerLast; ++id) {
         const int position = id - C::LendTopBorrowerFirst;
         map.Add(
             id, [this, position](int) { LendTo(m_app.Borrowers().GetField(1, position)); },
-            [this, position] { return !m_grid->Selection().empty() && position < m_app.Borrowers().Count(); });
+            [this, position] {
+                return !m_grid->Selection().empty() && position < m_app.Borrowers().Count();
+            });
     }
-    map.Add(C::LendReturn, [this](int) { ReturnSelected(); }, [this] { return SelectionHasLentItem(*m_grid); });
+    map.Add(
+        C::LendReturn, [this](int) { ReturnSelected(); }, [this] { return SelectionHasLentItem(*m_grid); });
     AddMailCommands(map, *m_grid, m_app, m_ui, this);
     AddPrintCommands(map, *m_grid, m_app, m_ui, this);
     map.Add(
@@ -316,7 +337,8 @@ void CReportSampleView::AddPicture() {
         items.size() == 1 && m_grid->Selection().size() == 1
             ? std::string(m_document.Items()[static_cast<std::size_t>(items.front())]->Text(kFieldPicture))
             : std::string();
-    const std::string chosen = CBrowsePicDlg::ChoosePicture(this, m_document.PicturesFolderPath(), current, m_ui);
+    const std::string chosen =
+        CBrowsePicDlg::ChoosePicture(this, m_document.PicturesFolderPath(), current, m_ui);
     if (chosen.empty())
         return;  // ".<no image>" changes nothing
     for (int index : items) {
@@ -368,8 +390,9 @@ void CReportSampleView::ReturnSelected() {
 void CReportSampleView::ReturnItems(const std::vector<const CInvenarioRecord*>& items) {
     // Named after the one item only when the document holds it (others are not returned).
     const auto& held = m_document.Items();
-    const bool one = items.size() == 1 &&
-                     std::any_of(held.begin(), held.end(), [&](const auto& item) { return item.get() == items.front(); });
+    const bool one = items.size() == 1 && std::any_of(held.begin(), held.end(), [&](const auto& item) {
+                         return item.get() == items.front();
+                     });
     RunAsUndoStep(UndoStepName(C::LendReturn, one ? items.front()->Text(kFieldTitle) : ""), [&] {
         ::ReturnItems(*m_grid, items, m_app.LendContext());
         ItemsWereChanged();
@@ -420,8 +443,8 @@ void CReportSampleView::UpdatePreview() {
                         QString::fromStdString(m_document.PicturesFolderPath()), true);
 }
 
-
-int CReportSampleView::CountPictureUsers(const QWidget& window, const std::string& folder, const std::string& name) {
+int CReportSampleView::CountPictureUsers(const QWidget& window, const std::string& folder,
+                                         const std::string& name) {
     // Documents may name the same folder differently (relative, with or without the final "/").
     auto same = [](const std::string& a, const std::string& b) {
         std::error_code ignored;
