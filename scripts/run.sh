@@ -16,8 +16,23 @@ if [ -n "${HOME:-}" ] && mkdir -p "$data/applications" "$data/mime/packages" 2>/
   command -v update-mime-database >/dev/null && update-mime-database "$data/mime" >/dev/null 2>&1 || true
   command -v update-desktop-database >/dev/null && update-desktop-database "$data/applications" >/dev/null 2>&1 || true
 fi
-# Without a file the program opens the bundled sample catalogue.
-[ $# -eq 0 ] && set -- "$PWD/resources/samples/Sample.invx"
+# Without a file the program opens the bundled sample catalogue, in the desktop's language when
+# there is a translated one (chosen as the program chooses its texts: LANGUAGE unless the
+# locale is C, then the first of LC_ALL, LC_MESSAGES and LANG).
+sample_language() {
+  local locale="${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}" one
+  case "$locale" in C | C.* | POSIX | "") ;; *)
+    for one in ${LANGUAGE//:/ }; do
+      [ -f "resources/samples/Sample.${one%%_*}.invx" ] && { echo "${one%%_*}"; return; }
+    done ;;
+  esac
+  one="${locale%%[_.@]*}"
+  [ -n "$one" ] && [ -f "resources/samples/Sample.$one.invx" ] && echo "$one"
+}
+if [ $# -eq 0 ]; then
+  language="$(sample_language || true)"
+  set -- "$PWD/resources/samples/Sample${language:+.$language}.invx"
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found. Invenario is a desktop program; to run it on a virtual display, install"
   echo "the package xvfb and start it with:"

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -409,6 +410,37 @@ TEST(ShippedFiles, AreInstalledWhenMissingAndNeverReplaced) {
     fs::remove(config + "Icons/icon05.png");
     EXPECT_EQ(InstallShippedFiles(config), 1);
     EXPECT_EQ(ReadBytes(config + "inv_report_repeat.html"), "mine");
+}
+
+// The prose files come in the user's language; a copy the program put there in another
+// language follows the language, one the user edited or linked stays.
+TEST(ShippedFiles, ProseFilesAreInstalledInTheLanguageAndUserCopiesStay) {
+    for (const char* language : {"de", "fr", "es"}) {
+        for (const char* name : {"mail_default_msg.txt", "mail_remind_template.txt", "inv_report_repeat.html", "inv_report_item.html"}) {
+            const auto shipped = std::find_if(ShippedFiles().begin(), ShippedFiles().end(),
+                                              [&](const SShippedFile& file) { return file.name == name; });
+            ASSERT_NE(shipped, ShippedFiles().end()) << name;
+            EXPECT_NE(ShippedBytes(*shipped, language), shipped->bytes) << language << " has no " << name;
+        }
+    }
+    CTempFolder folder;
+    const std::string config = folder.File("config") + "/";
+    InstallShippedFiles(config, "en");
+    const std::string english = ReadBytes(config + "mail_remind_template.txt");
+    WriteBytes(config + "mail_default_msg.txt", "my own words");
+    // A link to a copy of the shipped English page, which the user put there.
+    fs::rename(config + "inv_report_item.html", config + "elsewhere.html");
+    fs::create_symlink(config + "elsewhere.html", config + "inv_report_item.html");
+
+    EXPECT_EQ(InstallShippedFiles(config, "de"), 2);  // the reminder and the repeated report
+    const std::string german = ReadBytes(config + "mail_remind_template.txt");
+    EXPECT_NE(german, english);
+    EXPECT_NE(german.find("&d2"), std::string::npos);
+    EXPECT_EQ(ReadBytes(config + "mail_default_msg.txt"), "my own words");
+    EXPECT_TRUE(fs::is_symlink(config + "inv_report_item.html"));
+    EXPECT_EQ(InstallShippedFiles(config, "de"), 0);
+    EXPECT_EQ(InstallShippedFiles(config, "fr"), 2);  // German copies are the program's too
+    EXPECT_NE(ReadBytes(config + "mail_remind_template.txt"), german);
 }
 
 TEST(ShippedFiles, PlaceholderAddressesAreNeverTakenForRealOnes) {

@@ -62,6 +62,17 @@ TEST(StringTable, TheLanguageFollowsTheDesktopUnlessOneIsChosen) {
     EXPECT_FALSE(CStringTable::SetLanguage("xx"));
     EXPECT_EQ(CStringTable::Language(), "en");
     EXPECT_TRUE(CStringTable::SetLanguage("en"));
+    // The window walks every language in one run: each switch leaves the texts of that language
+    // alone, in the places handed out before.
+    const std::string& text = LoadString(60116);
+    const std::string english = text;
+    ASSERT_TRUE(CStringTable::SetLanguage("de"));
+    EXPECT_EQ(text, "%1 konnte nicht gelesen werden: %2");
+    ASSERT_TRUE(CStringTable::SetLanguage("fr"));
+    EXPECT_EQ(text, "%1 n'a pas pu être lu : %2");
+    ASSERT_TRUE(CStringTable::SetLanguage("en"));
+    EXPECT_EQ(text, english);
+    EXPECT_EQ(&LoadString(60116), &text);
 }
 
 // Every translation the program carries keeps the English table's numbers, placeholders and

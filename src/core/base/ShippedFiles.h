@@ -12,10 +12,24 @@ struct SShippedFile {
 };
 const std::vector<SShippedFile>& ShippedFiles();
 
+// A language's copy of a shipped file that holds prose (the mail templates, the HTML export's
+// templates): the same name, the words translated.
+struct SShippedTranslation {
+    std::string_view language;
+    SShippedFile file;
+};
+const std::vector<SShippedTranslation>& ShippedTranslations();
+// The bytes of a shipped file in a language: its translated copy, else the English file.
+std::string_view ShippedBytes(const SShippedFile& file, std::string_view language);
+
 // Writes the shipped files that are missing from the configuration folder (the HTML export's
-// templates and the icon images its pages use, the website descriptions, the mail templates). A file already there is the user's, perhaps
-// edited, and is never replaced. The number of files written.
-int InstallShippedFiles(const std::string& configFolder);
+// templates and the icon images its pages use, the website descriptions, the mail templates),
+// a file with prose in `language` where the program carries a copy in it. A file already there
+// is the user's, perhaps edited, and is never replaced, unless it is byte for byte one of the
+// shipped copies in another language: then it is the program's, and takes the language's copy.
+// The number of files written.
+int InstallShippedFiles(const std::string& configFolder, std::string_view language);
+int InstallShippedFiles(const std::string& configFolder);  // in the texts' language
 
 // The help page shipped with the program, as InstallShippedFiles puts it in a configuration folder.
 constexpr const char* kHelpPageName = "Invenario Help.html";

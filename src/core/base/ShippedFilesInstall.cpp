@@ -1,24 +1,65 @@
 #include <sys/stat.h>
 
 #include "base/ShippedFiles.h"
+#include "base/StringTable.h"
 #include "files/FileIo.h"
 #include "text/TextHelpers.h"
 
-int InstallShippedFiles(const std::string& configFolder) {
+namespace {
+
+// Whether `bytes` are one of the copies of `file` the program ships, in any language: then no
+// one has edited them.
+bool IsShippedCopy(const std::string& bytes, const SShippedFile& file) {
+    if (bytes == file.bytes)
+        return true;
+    for (const SShippedTranslation& translation : ShippedTranslations())
+        if (translation.file.name == file.name && bytes == translation.file.bytes)
+            return true;
+    return false;
+}
+
+bool HasTranslations(const SShippedFile& file) {
+    for (const SShippedTranslation& translation : ShippedTranslations())
+        if (translation.file.name == file.name)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::string_view ShippedBytes(const SShippedFile& file, std::string_view language) {
+    for (const SShippedTranslation& translation : ShippedTranslations())
+        if (translation.language == language && translation.file.name == file.name)
+            return translation.file.bytes;
+    return file.bytes;
+}
+
+int InstallShippedFiles(const std::string& configFolder, std::string_view language) {
     const std::string base = WithSlash(configFolder);
     int written = 0;
     for (const SShippedFile& file : ShippedFiles()) {
         const std::string path = base + std::string(file.name);
+        const std::string_view bytes = ShippedBytes(file, language);
         struct stat info {};
-        if (lstat(path.c_str(), &info) == 0)
-            continue;  // anything of that name, even a link, is the user's
+        if (lstat(path.c_str(), &info) == 0) {
+            // Anything of that name, even a link, is the user's, unless it is a shipped copy in
+            // another language, which the user's language replaces.
+            std::string current;
+            if (!S_ISREG(info.st_mode) || !HasTranslations(file) || !ReadWholeFile(path, current) ||
+                current == bytes || !IsShippedCopy(current, file))
+                continue;
+        }
         const std::size_t slash = path.find_last_of('/');
         if (slash != std::string::npos)
             CreateFolders(path.substr(0, slash));
-        if (WriteFileAtomically(path, file.bytes))
+        if (WriteFileAtomically(path, bytes))
             ++written;
     }
     return written;
+}
+
+int InstallShippedFiles(const std::string& configFolder) {
+    return InstallShippedFiles(configFolder, CStringTable::Language());
 }
 
 bool IsPlaceholderAddress(const std::string& address) {

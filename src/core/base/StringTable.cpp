@@ -76,9 +76,13 @@ bool CStringTable::SetLanguage(std::string_view language) {
     if (language == ChosenLanguage())
         return true;
     const std::string_view source = language == "en" ? std::string_view() : Source(language);
-    if (source.empty())
+    if (source.empty() && language != "en")
         return false;
     CEntries& table = Table();
+    // Back to English first (each text in its place, so references stay valid), then the
+    // translation over it.
+    if (ChosenLanguage() != "en")
+        for (auto& [id, text] : ParseEntries(Source("en"))) table[id] = std::move(text);
     for (auto& [id, text] : ParseEntries(source)) {
         const auto english = table.find(id);
         // Only numbers the English table has; an empty translation keeps the English text, and

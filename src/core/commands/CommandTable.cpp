@@ -34,7 +34,7 @@ std::vector<SCommandInfo> BuildCommandTable() {
         {C::Find, TRANSLATABLE("Command", "&Find...\tCtrl+F"), "edit-find", O::View, false},
         {C::EditSelected, TRANSLATABLE("Command", "Edit Selected..."), "accessories-text-editor", O::View,
          false},
-        {C::Properties, TRANSLATABLE("Command", "&Properties..."), "document-properties", O::View, false},
+        {C::Properties, TRANSLATABLE("Command", "Pr&operties..."), "document-properties", O::View, false},
         {C::RatingClear, TRANSLATABLE("Command", "&Clear Rating"), "rating", O::View, false},
         {C::RatingClear + 1, TRANSLATABLE("Command", "Rating &1"), "", O::View, false},
         {C::RatingClear + 2, TRANSLATABLE("Command", "Rating &2"), "", O::View, false},
