@@ -1144,10 +1144,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Properties...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Clear Rating</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1481,6 +1477,10 @@
     </message>
     <message>
         <source>Recent File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -116,6 +116,9 @@ QStringList CutTexts(QWidget* window) {
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             text = button->text();
             needed = button->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+        } else if (auto* tool = qobject_cast<QToolButton*>(widget); tool && tool->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+            text = tool->text();  // a ribbon button's caption
+            needed = tool->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&')));
         }
         if (text.isEmpty() || Qt::mightBeRichText(text) || widget->width() >= needed)
             continue;
@@ -248,7 +251,7 @@ private slots:
             chooser->reject();
         });
         ui.ChooseFileToOpen("Open", LoadString(60004), m_home.path().toStdString());
-        QVERIFY2(chooserButtons.contains(QStringLiteral("Ö&ffnen")) && chooserButtons.contains(QStringLiteral("Abbrechen")),
+        QVERIFY2(chooserButtons.contains(QStringLiteral("&Öffnen")) && chooserButtons.contains(QStringLiteral("Abbrechen")),
                  qPrintable(chooserButtons.join(QLatin1Char(','))));
         QVERIFY(frame.close());
     }
