@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -273,6 +274,36 @@ private slots:
             QCOMPARE(CStringTable::Language(), std::string("de"));
             QVERIFY(app.Frame()->close());
         }
+        StoreLanguage("");
+    }
+
+    // Preferences' Language choice, by the keyboard: its access key, then the language's first
+    // letter; the choice is kept and the window stays as it is until the next start.
+    void preferencesChooseTheLanguage() {
+        SetDesktopLanguage("en");
+        CInvenarioApp app(nullptr, &m_ui);
+        QVERIFY(app.InitInstance({}));
+        app.Frame()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.Frame()));
+        bool sheetOpen = false;
+        WhenModalOpens(QStringLiteral("PreferencesSheet"), [&](QDialog* sheet) {
+            sheetOpen = true;
+            QTest::keyClick(sheet, Qt::Key_L, Qt::AltModifier);
+            auto* box = sheet->findChild<QComboBox*>(QStringLiteral("Language"));
+            QVERIFY(box && box->hasFocus());
+            QCOMPARE(box->currentText(), QStringLiteral("The desktop's language"));
+            QTest::keyClick(box, Qt::Key_D);
+            QCOMPARE(box->currentText(), QStringLiteral("Deutsch"));
+            PressOkToClose(sheet);
+        });
+        QVERIFY(app.Frame()->ExecuteCommand(C::Preferences));
+        QVERIFY(sheetOpen);
+        QCOMPARE(app.Core().Settings().Language, std::string("de"));
+        QCOMPARE(CStringTable::Language(), std::string("en"));
+        QVERIFY(app.Frame()->close());
+        CSettingsStore store(SettingsPath().toStdString());
+        QVERIFY(store.Load());
+        QCOMPARE(store.GetString(SettingsSection(2), "Language", ""), std::string("de"));
         StoreLanguage("");
     }
 
