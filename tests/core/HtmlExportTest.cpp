@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -9,6 +9,8 @@
 #include "TestSupport.h"
 #include "settings/AppSettings.h"
 #include "base/ShippedFiles.h"
+#include "base/StringTable.h"
+#include "text/TextHelpers.h"
 #include "catalog/InvenarioDoc.h"
 #include "filters/HtmlExport.h"
 #include "filters/HtmlExportCommand.h"
@@ -422,6 +424,15 @@ TEST(ShippedFiles, ProseFilesAreInstalledInTheLanguageAndUserCopiesStay) {
             ASSERT_NE(shipped, ShippedFiles().end()) << name;
             EXPECT_NE(ShippedBytes(*shipped, language), shipped->bytes) << language << " has no " << name;
         }
+        // The page's styles pick the lend states out by the words the export writes for them.
+        ASSERT_TRUE(CStringTable::SetLanguage(language));
+        const auto repeat = std::find_if(ShippedFiles().begin(), ShippedFiles().end(),
+                                         [](const SShippedFile& file) { return file.name == "inv_report_repeat.html"; });
+        for (int state = 1; state <= 4; ++state) {
+            const std::string selector = "[data-lend=\"" + GetField(LoadString(560), state) + "\"]";
+            EXPECT_NE(ShippedBytes(*repeat, language).find(selector), std::string_view::npos) << language << selector;
+        }
+        CStringTable::SetLanguage("en");
     }
     CTempFolder folder;
     const std::string config = folder.File("config") + "/";
