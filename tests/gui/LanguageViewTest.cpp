@@ -332,7 +332,23 @@ private slots:
                         for (const QString& collision : Collisions(MenuTexts(action->menu())))
                             problems << name + QStringLiteral(" row submenu: ") + collision;
             }
-            for (const QString& cut : CutTexts(&frame)) problems << name + QStringLiteral(" window: cut ") + cut;
+            // The ribbon's tabs, and the controls of each tab, which act together.
+            QTabBar* tabs = frame.Ribbon().Tabs();
+            QStringList tabTexts;
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabTexts << tabs->tabText(i);
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
+                QStringList controls;
+                for (QWidget* control : frame.Ribbon().CurrentControls())
+                    if (auto* button = qobject_cast<QAbstractButton*>(control))
+                        controls << button->text();
+                for (const QString& collision : Collisions(controls))
+                    problems << name + QStringLiteral(" ribbon tab %1: ").arg(i) + collision;
+                for (const QString& cut : CutTexts(&frame))
+                    problems << name + QStringLiteral(" ribbon tab %1: cut ").arg(i) + cut;
+            }
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+            for (const QString& collision : Collisions(tabTexts)) problems << name + QStringLiteral(" ribbon tabs: ") + collision;
             // An item selected, as the item commands want.
             auto* grid = frame.findChild<CGridWidget*>();
             QVERIFY(grid);
