@@ -131,6 +131,19 @@ QStringList CutTexts(QWidget* window) {
     return cut;
 }
 
+// Controls drawn over one another: "text / text" for each pair whose places meet.
+QStringList Overlaps(const QList<QWidget*>& controls) {
+    QStringList overlaps;
+    const auto place = [](const QWidget* widget) {
+        return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    };
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j)
+            if (controls[i]->isVisible() && controls[j]->isVisible() && place(controls[i]).intersects(place(controls[j])))
+                overlaps << controls[i]->objectName() + QStringLiteral(" / ") + controls[j]->objectName();
+    return overlaps;
+}
+
 // Each page of a tabbed window in turn, then the window as it was.
 void ForEachPage(QWidget* window, const std::function<void()>& check) {
     const QList<QTabWidget*> tabbed = window->findChildren<QTabWidget*>();
@@ -225,6 +238,9 @@ private slots:
                              [](QString text) { return text.remove(QLatin1Char('&')) == QStringLiteral("Öffnen...\tStrg+O"); }),
                  qPrintable(fileMenu.join(QLatin1Char(','))));
         QCOMPARE(frame.Actions().Action(C::FileOpen)->toolTip(), QStringLiteral("Ein vorhandenes Dokument öffnen"));
+        // The defaults made of words are the language's too.
+        QCOMPARE(app.Core().Settings().DefaultPrintFooter, std::string("&b&bSeite &p / &P"));
+        QVERIFY(app.Core().Settings().EventLogNewLend.find("verliehen am") != std::string::npos);
 
         // A message of the string table in a real box, with Qt's German buttons.
         CQtUiPort ui(&frame);
@@ -332,7 +348,10 @@ private slots:
                         for (const QString& collision : Collisions(MenuTexts(action->menu())))
                             problems << name + QStringLiteral(" row submenu: ") + collision;
             }
-            // The ribbon's tabs, and the controls of each tab, which act together.
+            // The ribbon's tabs, and the controls of each tab, which act together, in a window
+            // narrower than the widest tab: its groups scroll, and no caption is drawn over another.
+            frame.resize(640, 600);
+            QApplication::processEvents();
             QTabBar* tabs = frame.Ribbon().Tabs();
             QStringList tabTexts;
             for (int i = 0; i < tabs->count(); ++i) {
@@ -346,6 +365,8 @@ private slots:
                     problems << name + QStringLiteral(" ribbon tab %1: ").arg(i) + collision;
                 for (const QString& cut : CutTexts(&frame))
                     problems << name + QStringLiteral(" ribbon tab %1: cut ").arg(i) + cut;
+                for (const QString& overlap : Overlaps(frame.Ribbon().CurrentControls()))
+                    problems << name + QStringLiteral(" ribbon tab %1: overlapping ").arg(i) + overlap;
             }
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
             for (const QString& collision : Collisions(tabTexts)) problems << name + QStringLiteral(" ribbon tabs: ") + collision;

@@ -43,10 +43,13 @@ void CInvenarioAppCore::WriteUpdatedRelease() {
     m_store.WriteString(SettingsSection(1), "updatedrelease", kReleaseText);
 }
 
-std::string CInvenarioAppCore::WindowLanguage() const {
+std::string CInvenarioAppCore::WindowLanguage(const std::string& settingsFolder, const CMyCommandLineInfo& commandLine) {
     std::string chosen;
-    if (!m_commandLine.m_bNoLoad && !m_commandLine.m_bRestore)
-        chosen = m_store.GetString(SettingsSection(2), "Language", "");
+    if (!commandLine.m_bNoLoad && !commandLine.m_bRestore && !commandLine.m_bCleanup) {
+        CSettingsStore store(settingsFolder + "Invenario.ini");
+        if (store.Load())
+            chosen = store.GetString(SettingsSection(2), "Language", "");
+    }
     return ChooseLanguage(SLanguageEnvironment::FromProcess(chosen));
 }
 

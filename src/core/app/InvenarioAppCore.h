@@ -69,10 +69,11 @@ public:
     // Writes updatedrelease as "7.1.0".
     void WriteUpdatedRelease();
 
-    // The language of this run's window, once PrepareSettings has read the store: the Language
-    // setting (unless the command line leaves the stored settings unread or restores them), else
-    // the desktop's.
-    std::string WindowLanguage() const;
+    // The language of a run's window, chosen before anything else so that the settings'
+    // defaults made of words (the lend log's formats, the print footer) are in it too: the
+    // Language setting stored in the folder (unless the command line cleans the settings up,
+    // leaves them unread or restores them), else the desktop's.
+    static std::string WindowLanguage(const std::string& settingsFolder, const CMyCommandLineInfo& commandLine);
 
     // The documents to reopen: none when AutoOpenDocs is off.
     std::vector<std::string> ReopenList() const;

@@ -47,11 +47,11 @@ std::string& ChosenLanguage() {
 bool CStringTable::IsData(int id) {
     // Texts that are data, not words for the user: the settings' section names, file names, the
     // catalogue's attribute names and the HTML templates' tags, the lend log's keywords, the
-    // borrowers' attribute names, the legacy import's sections and icon map, file extensions,
+    // legacy import's sections and icon map, file extensions,
     // the default site sections, number and date formats, the User-Agent, the CD import's item
     // template, and the type names, states and sound and picture formats stored in catalogues.
     static const std::unordered_set<int> kData = {128, 138, 140, 149, 236, 247, 329, 399, 462, 489, 501, 550, 553, 601,
-                                                  602, 700, 755, 757, 758, 759, 830, 843, 849, 865, 866, 884, 905, 906};
+                                                  602, 755, 757, 758, 759, 830, 843, 849, 865, 866, 884, 905, 906};
     return kData.count(id) != 0;
 }
 

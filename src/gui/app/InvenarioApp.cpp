@@ -60,13 +60,12 @@ CInvenarioApp::CInvenarioApp(const SOptions& options)
 CInvenarioApp::~CInvenarioApp() = default;
 
 bool CInvenarioApp::InitInstance(const QStringList& arguments) {
-    m_core = std::make_unique<CInvenarioAppCore>(m_platform, m_platform.SettingsFolder());
-    m_core->ComputeRuntimeValues();
     CMyCommandLineInfo commandLine;
     for (const QString& argument : arguments) commandLine.ParseParam(argument.toStdString());
-    // The stored settings are read before the first text, which the Language setting chooses.
-    m_core->PrepareSettings(commandLine);
-    ApplyWindowLanguage(m_core->WindowLanguage());
+    // The language comes before the first text, the settings' defaults included.
+    ApplyWindowLanguage(CInvenarioAppCore::WindowLanguage(m_platform.SettingsFolder(), commandLine));
+    m_core = std::make_unique<CInvenarioAppCore>(m_platform, m_platform.SettingsFolder());
+    m_core->ComputeRuntimeValues();
 
     // The splash shows while the window is built and the settings, borrowers and documents are
     // read; the window comes up once they are, after a second of the splash at least.
@@ -80,6 +79,7 @@ bool CInvenarioApp::InitInstance(const QStringList& arguments) {
     m_frame = std::make_unique<CMainFrame>(*m_core, m_ui);
     CreateCommands();
     m_frame->SetApplicationCommands(&m_commands);
+    m_core->PrepareSettings(commandLine);
     // A file named on the command line opens first; when it cannot be opened the program ends.
     if (!commandLine.m_strFileName.empty() &&
         !m_frame->OpenDocument(QString::fromStdString(commandLine.m_strFileName)))

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolBar>
@@ -22,6 +24,52 @@
 #include "commands/CommandTable.h"
 
 namespace {
+
+// The tab pages in a strip that scrolls sideways when the window is narrower than the shown
+// page, and is as high as the page (and its scroll bar while it shows).
+class CRibbonScroller : public QScrollArea {
+public:
+    CRibbonScroller(QStackedWidget* pages, QWidget* parent) : QScrollArea(parent), m_pages(pages) {
+        setObjectName(QStringLiteral("RibbonScroller"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setFocusPolicy(Qt::NoFocus);
+        setWidget(pages);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+    // Only the shown page counts for the strip's size, so a short page never scrolls for a
+    // long one.
+    void ShowPage(int index) {
+        for (int i = 0; i < m_pages->count(); ++i)
+            m_pages->widget(i)->setSizePolicy(i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                              i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        m_pages->setCurrentIndex(index);
+        m_pages->adjustSize();
+        horizontalScrollBar()->setValue(0);
+        FitHeight();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        FitHeight();
+    }
+
+private:
+    void FitHeight() {
+        QWidget* page = m_pages->currentWidget();
+        if (!page)
+            return;
+        const bool scrolls = page->minimumSizeHint().width() > viewport()->width();
+        const int height = page->sizeHint().height() + (scrolls ? horizontalScrollBar()->sizeHint().height() : 0);
+        if (height != this->height())
+            setFixedHeight(height);
+    }
+
+    QStackedWidget* m_pages;
+};
 
 constexpr int kRowsPerColumn = 3;
 constexpr int kRecentFileChars = 60;  // the width of a recent-file entry in the File menu
@@ -92,9 +140,19 @@ CRibbonBar::CRibbonBar(CCommandActions& actions, QWidget* parent)
         m_tabs->addTab(LoadQString(tabs[static_cast<std::size_t>(i)].captionId));
         m_pages->addWidget(BuildPage(i));
     }
-    layout->addWidget(m_pages);
-    connect(m_tabs, &QTabBar::currentChanged, m_pages, &QStackedWidget::setCurrentIndex);
+    // A window narrower than the tab's groups (a small screen, long captions in some languages)
+    // scrolls them sideways instead of squeezing the captions into one another.
+    auto* scroller = new CRibbonScroller(m_pages, this);
+    layout->addWidget(scroller);
+    connect(m_tabs, &QTabBar::currentChanged, scroller, &CRibbonScroller::ShowPage);
+    scroller->ShowPage(0);
     qApp->installEventFilter(this);
+}
+
+int CRibbonBar::WidestPageWidth() const {
+    int widest = 0;
+    for (int i = 0; i < m_pages->count(); ++i) widest = std::max(widest, m_pages->widget(i)->minimumSizeHint().width());
+    return widest + 2 * layout()->contentsMargins().left();
 }
 
 CRibbonBar::~CRibbonBar() {

@@ -27,6 +27,8 @@ public:
     QToolBar* QuickAccessBar() const { return m_quickAccess; }
     // The controls of the current tab, in order (for the key tips and tests).
     QList<QWidget*> CurrentControls() const;
+    // The width the widest tab's groups need, for a first window that shows them whole.
+    int WidestPageWidth() const;
 
     // The commands shown on the quick access bar, in their order there (any command may be).
     const std::vector<int>& QuickAccessShown() const { return m_quickShown; }

@@ -62,10 +62,11 @@ namespace C = CommandId;
 
 constexpr int kTabTextWidth = 260;  // pixels of a tab's title before it is cut short
 
-// The size of a window that has no stored geometry yet: roomy, but never larger than the
-// screen's free area (a small screen, or a large scale factor such as QT_SCALE_FACTOR=2).
-QSize FirstWindowSize() {
-    const QSize wanted(1024, 700);
+// The size of a window that has no stored geometry yet: roomy, wide enough for the command
+// bar's widest tab in the window's language, but never larger than the screen's free area (a
+// small screen, or a large scale factor such as QT_SCALE_FACTOR=2).
+QSize FirstWindowSize(int ribbonWidth) {
+    const QSize wanted(std::max(1024, ribbonWidth), 700);
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? wanted.boundedTo(screen->availableGeometry().size() * 0.95) : wanted;
 }
@@ -85,7 +86,7 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
     setObjectName(QStringLiteral("MainFrame"));
     setWindowIcon(ApplicationIcon());
     setAcceptDrops(true);
-    resize(FirstWindowSize());
+    resize(FirstWindowSize(m_ribbon->WidestPageWidth()));
     setMenuWidget(m_ribbon);
 
     m_mdi->setObjectName(QStringLiteral("DocumentArea"));
