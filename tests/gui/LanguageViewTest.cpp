@@ -3,7 +3,9 @@
 #include <QtTest/QtTest>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -131,6 +133,28 @@ QStringList CutTexts(QWidget* window) {
     return cut;
 }
 
+// Controls pushed out of sight sideways: past the window's right edge, or past the edge of a
+// page that scrolls only up and down.
+QStringList Clipped(QWidget* window) {
+    QStringList clipped;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window) || !(qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLabel*>(widget) ||
+                                              qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+                                              qobject_cast<QComboBox*>(widget)))
+            continue;
+        int right = widget->mapTo(window, QPoint(widget->width(), 0)).x();
+        bool out = right > window->width();
+        for (QWidget* up = widget->parentWidget(); up && up != window && !out; up = up->parentWidget()) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(up->parentWidget());
+            if (area && area->viewport() == up && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                out = widget->mapTo(up, QPoint(widget->width(), 0)).x() > up->width();
+        }
+        if (out)
+            clipped << QStringLiteral("%1 %2").arg(QLatin1String(widget->metaObject()->className()), widget->objectName());
+    }
+    return clipped;
+}
+
 // Controls drawn over one another: "text / text" for each pair whose places meet.
 QStringList Overlaps(const QList<QWidget*>& controls) {
     QStringList overlaps;
@@ -193,6 +217,8 @@ private:
                     problems << QStringLiteral("%1 %2: %3").arg(language, dialog->objectName(), collision);
                 for (const QString& cut : CutTexts(dialog))
                     problems << QStringLiteral("%1 %2: cut %3").arg(language, dialog->objectName(), cut);
+                for (const QString& clipped : Clipped(dialog))
+                    problems << QStringLiteral("%1 %2: out of sight %3").arg(language, dialog->objectName(), clipped);
             });
             dialog->reject();
         });

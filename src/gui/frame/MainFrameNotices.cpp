@@ -81,7 +81,12 @@ SLendCounters CMainFrame::ShowLendingReport(bool refresh, bool always) {
     auto count = [](int id, int n) { return QString::fromStdString(FormatText(LoadString(id), {std::to_string(n)})); };
     const QDate date(today.Year(), today.Month(), today.Day());
     popup->AddText(P::Edges(46, 11, 270, 36), LoadQString(337), {}, true);
-    popup->AddText(P::Edges(46, 24, 270, 49), QLocale().toString(date, QStringLiteral("dddd, MMMM dd, yyyy")), {}, true);
+    // The day in the window's language: its own long form, the program's English one in English.
+    const QLocale language(QString::fromStdString(CStringTable::Language()));
+    const QString day = language.language() == QLocale::English
+                            ? language.toString(date, QStringLiteral("dddd, MMMM dd, yyyy"))
+                            : language.toString(date, QLocale::LongFormat);
+    popup->AddText(P::Edges(46, 24, 270, 49), day, {}, true);
     popup->AddText(P::Edges(46, 40, 300, 65), LoadQString(341));
     popup->AddText(P::Edges(46, 53, 270, 78), count(338, counters.lent), ToQColor(m_app.Settings().colorElmtLend))
         ->setObjectName(QStringLiteral("ReportLent"));

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 QDialogButtonBox* LayOutSheet(QDialog& dialog, QWidget* content, QSize size) {
@@ -26,5 +27,8 @@ QWidget* ScrollingPage(QWidget* page) {
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(page);
+    // The page scrolls up and down only, so the sheet is made as wide as the page needs: a long
+    // label in another language widens it instead of pushing the buttons beside it out of sight.
+    area->setMinimumWidth(page->minimumSizeHint().width() + area->verticalScrollBar()->sizeHint().width());
     return area;
 }
