@@ -30,6 +30,12 @@ const char* const kTypeMenu[] = {
     QT_TRANSLATE_NOOP("CNewDocPage", "Audio library"), QT_TRANSLATE_NOOP("CNewDocPage", "Software library"),
     QT_TRANSLATE_NOOP("CNewDocPage", "Book library"),  QT_TRANSLATE_NOOP("CNewDocPage", "Collectibles"),
     QT_TRANSLATE_NOOP("CNewDocPage", "Customize")};
+// The type's name on the button, as the catalogue stores it (string 236), in the window's words.
+const char* const kTypeNames[] = {
+    QT_TRANSLATE_NOOP("CNewDocPage", "Default"), QT_TRANSLATE_NOOP("CNewDocPage", "Video"),
+    QT_TRANSLATE_NOOP("CNewDocPage", "Audio"),   QT_TRANSLATE_NOOP("CNewDocPage", "Software"),
+    QT_TRANSLATE_NOOP("CNewDocPage", "Book"),    QT_TRANSLATE_NOOP("CNewDocPage", "Collectible"),
+    QT_TRANSLATE_NOOP("CNewDocPage", "Custom")};
 const int kTypeImages[] = {0, 1, 2, 3, 4, 5, 34};
 
 }  // namespace
@@ -148,8 +154,11 @@ QWidget* CDocumentPropertiesDialog::BuildHeadersPage() {
 void CDocumentPropertiesDialog::ShowHeaders() {
     const SDocumentForm& form = m_editor.Form();
     m_typeButton->setIcon(ItemIcon(kTypeImages[std::clamp(form.type, 0, SDocumentForm::kCustomType)]));
-    m_typeButton->setText(form.type == 0 ? tr("&Default (click to change)")
-                                         : Q(CInvenarioDoc::TypeName(form.type)));
+    m_typeButton->setText(
+        form.type == 0
+            ? tr("&Default (click to change)")
+            : QCoreApplication::translate("CNewDocPage",
+                                          kTypeNames[std::clamp(form.type, 0, SDocumentForm::kCustomType)]));
     for (int i = 0; i < SDocumentForm::kHeaderCount; ++i)
         m_headers[static_cast<std::size_t>(i)]->setText(Q(form.headers[static_cast<std::size_t>(i)]));
 }
