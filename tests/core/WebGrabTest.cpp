@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "LocalServers.h"
@@ -137,7 +138,6 @@ TEST_F(WebGrab, AgentSaveFileStatusWindowAndCancel) {
     CWebGrab grab;
     grab.SetLimits(TestLimits());
     CAppSettings settings;
-    settings.UseDefaultAgent = 1;  // no desktop agent on Linux: the program's own
     std::string page;
     const std::string saved = folder.File("agent.txt");
     CStatusWindow window;
@@ -145,8 +145,21 @@ TEST_F(WebGrab, AgentSaveFileStatusWindowAndCancel) {
     EXPECT_EQ(page, saved);  // file only: the text names the file
     EXPECT_EQ(ReadBytes(saved), "Invenario 7.1");
     EXPECT_TRUE(window.ended);
-    EXPECT_FALSE(window.statuses.empty());
-    EXPECT_EQ(window.statuses.front().rfind("Resolving name for 127.0.0.1", 0), 0u);
+    // Every step the transfer went through, in order, even when the reply came within one poll.
+    std::vector<std::string> steps;
+    for (const std::string& status : window.statuses)
+        if (steps.empty() || steps.back() != status)
+            steps.push_back(status.rfind("Read ", 0) == 0 ? "Read" : status);
+    steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+    const std::vector<std::string> expected = {
+        "Resolving name for 127.0.0.1", "Resolved name for 127.0.0.1", "Connecting to socket address ",
+        "Connected to socket address", "Sending request...", "Request sent", "Response received", "Read",
+        "Closing the connection to the server", "Connection to the server closed", "Request complete"};
+    EXPECT_EQ(steps, expected);
+    // The desktop's own agent is libcurl's.
+    settings.UseDefaultAgent = 1;
+    ASSERT_TRUE(grab.GetPage(page, server->Url("/agent"), "", false, GetUserAgent(settings)));
+    EXPECT_EQ(page.rfind("curl/", 0), 0u) << page;
     EXPECT_NE(grab.Headers().find("HTTP/1.1 200"), std::string::npos);
 
     // A transfer that fails leaves no file behind; Cancel ends a transfer as a failure.

@@ -392,6 +392,26 @@ private slots:
         app.Frame()->close();
     }
 
+    // Print Setup chooses the printer for the whole program: it is there with no catalogue open,
+    // and its button does not promise to print.
+    void printSetupNeedsNoCatalogue() {
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({}));
+        QCOMPARE(app.Frame()->DocumentCount(), 0);
+        QVERIFY(app.Frame()->CommandState(CommandId::FilePrintSetup).enabled);
+        QVERIFY(!app.Frame()->CommandState(CommandId::FilePrint).enabled);
+        QString label;
+        WhenModalOpens(QStringLiteral("PrintSetup"), [&](QDialog* dialog) {
+            QTRY_VERIFY(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text() != QStringLiteral("&Print"));
+            label = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+            dialog->reject();
+        });
+        QVERIFY(app.Frame()->ExecuteCommand(CommandId::FilePrintSetup));
+        QCOMPARE(label, QStringLiteral("OK"));
+        app.Frame()->close();
+    }
+
     void noAutoReopensNothingAndPersists() {
         const QString a = Catalogue("a.invx", "A");
         {

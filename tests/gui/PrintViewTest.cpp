@@ -182,17 +182,6 @@ private slots:
     }
 
     // Print Setup chooses the printer and prints nothing: its button says so.
-    void printSetupsButtonDoesNotPromiseToPrint() {
-        QString label;
-        WhenModalOpens(QStringLiteral("PrintSetup"), [&](QDialog* dialog) {
-            QTRY_VERIFY(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text() != QStringLiteral("&Print"));
-            label = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
-            dialog->reject();
-        });
-        QVERIFY(m_frame->ExecuteCommand(CommandId::FilePrintSetup));
-        QCOMPARE(label, QStringLiteral("OK"));
-    }
-
     void thePreviewShowsEveryPage() {
         int pages = 0;
         WhenModalOpens(QStringLiteral("PrintPreview"), [&pages](QDialog* preview) {

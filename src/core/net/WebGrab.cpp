@@ -181,7 +181,32 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
     // paint and cancel between polls.
     const auto started = std::chrono::steady_clock::now();
     const std::string host = HostOf(url);
-    SetStatus(FormatText(LoadString(60118), {host}), statusWindow);
+    // The steps of a transfer, each told once in its order, also those passed within one poll:
+    // resolving and resolved name, connecting and connected, sending and sent, response.
+    const std::string stageTexts[] = {FormatText(LoadString(60118), {host}), FormatText(LoadString(60144), {host}),
+                                      LoadString(60124), LoadString(60123), LoadString(60145), LoadString(60122),
+                                      LoadString(60121)};
+    int stageTold = -1;
+    const auto reach = [&](int stage) {
+        while (stageTold < stage && !m_cancelled) SetStatus(stageTexts[++stageTold], statusWindow);
+    };
+    const auto reached = [e] {
+        if (InfoMicroseconds(e, CURLINFO_STARTTRANSFER_TIME_T) > 0)
+            return 6;
+        if (InfoMicroseconds(e, CURLINFO_PRETRANSFER_TIME_T) > 0)
+            return 5;
+        if (InfoMicroseconds(e, CURLINFO_CONNECT_TIME_T) > 0)
+            return 3;
+        return InfoMicroseconds(e, CURLINFO_NAMELOOKUP_TIME_T) > 0 ? 2 : 0;
+    };
+    const auto tellBytes = [&](double seconds) {
+        const std::string bytes = std::to_string(transfer.body.size());
+        SetStatus(seconds < 1 ? FormatText(LoadString(60119), {bytes})
+                              : FormatText(LoadString(60120),
+                                           {bytes, FormatFixed(KilobytesPerSecond(transfer.body.size(), seconds), 1)}),
+                  statusWindow);
+    };
+    reach(0);
     int running = 1;
     while (running && !m_cancelled) {
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK || !running)
@@ -193,23 +218,9 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
             m_timedOut = true;  // a server that trickles a byte at a time holds no one forever
             break;
         }
-        if (!transfer.body.empty()) {
-            const std::string bytes = std::to_string(transfer.body.size());
-            SetStatus(seconds < 1 ? FormatText(LoadString(60119), {bytes})
-                                  : FormatText(LoadString(60120),
-                                               {bytes, FormatFixed(KilobytesPerSecond(transfer.body.size(), seconds), 1)}),
-                      statusWindow);
-        } else if (InfoMicroseconds(e, CURLINFO_STARTTRANSFER_TIME_T) > 0) {
-            SetStatus(LoadString(60121), statusWindow);
-        } else if (InfoMicroseconds(e, CURLINFO_PRETRANSFER_TIME_T) > 0) {
-            SetStatus(LoadString(60122), statusWindow);
-        } else if (InfoMicroseconds(e, CURLINFO_CONNECT_TIME_T) > 0) {
-            SetStatus(LoadString(60123), statusWindow);
-        } else if (InfoMicroseconds(e, CURLINFO_NAMELOOKUP_TIME_T) > 0) {
-            SetStatus(LoadString(60124), statusWindow);
-        } else {
-            SetStatus(FormatText(LoadString(60118), {host}), statusWindow);
-        }
+        reach(reached());
+        if (!transfer.body.empty())
+            tellBytes(seconds);
     }
     // Only the transfer's own end counts: a multi call that failed ends it without one.
     CURLcode result = CURLE_FAILED_INIT;
@@ -218,6 +229,15 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
         if (message->msg == CURLMSG_DONE && message->easy_handle == e)
             result = message->data.result;
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &m_statusCode);
+    if (result == CURLE_OK && !m_cancelled && !m_timedOut) {
+        // A reply that came whole within one poll still shows every step it went through, and
+        // the end; a Cancel pressed now comes too late to undo a finished transfer.
+        reach(6);
+        if (!transfer.body.empty())
+            tellBytes(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        for (const int closing : {60146, 60147, 60148}) SetStatus(LoadString(closing), statusWindow);
+        m_cancelled = false;
+    }
     m_headers = std::move(transfer.headers);
     curl_multi_remove_handle(multi.get(), e);
     m_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -252,6 +272,9 @@ bool CWebGrab::GetPage(std::string& output, const std::string& url, const std::s
     return true;
 }
 
-std::string GetUserAgent(const CAppSettings&) {
+std::string GetUserAgent(const CAppSettings& settings) {
+    // The desktop's own HTTP stack here is libcurl, which names itself "curl/VERSION".
+    if (settings.UseDefaultAgent)
+        return std::string("curl/") + curl_version_info(CURLVERSION_NOW)->version;
     return LoadString(128);
 }

@@ -17,6 +17,7 @@
 #include "mail/AutoReminders.h"
 #include "mail/SmtpSender.h"
 #include "net/UpdateCheck.h"
+#include "print/PrintCommands.h"
 #include "settings/AppSettings.h"
 #include "text/TextHelpers.h"
 #include "view/ReportSampleView.h"
@@ -138,6 +139,7 @@ void CInvenarioApp::CreateCommands() {
     m_commands.Add(C::AppAbout,
                    [frame](int) { CSplashWindow::Show(frame, CSplashWindow::kAboutMilliseconds); });
     m_commands.Add(C::CheckUpdates, [this](int) { CheckForUpdates(true); });
+    m_commands.Add(C::FilePrintSetup, [frame](int) { ShowPrintSetup(frame); });
     m_commands.Add(C::WebSite, [this](int) { OpenAddressOrHelp(m_core->Settings().WebSiteAddress); });
     m_commands.Add(C::OnlineHelp, [this](int) { OpenAddressOrHelp(m_core->Settings().HelpAddress); });
     m_commands.Add(C::RestoreDefaults, [frame](int) { frame->RestoreDefaultSettings(); });

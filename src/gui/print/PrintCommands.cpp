@@ -179,18 +179,18 @@ void AddPrintCommands(CCommandMap& map, CReportGrid& grid, CInvenarioAppCore& ap
         preview.exec();
     });
     map.Add(C::FilePageSetup, [&grid, &app, parent](int) { PageSetup(grid, app, parent); });
-    // The printer and its options for the next jobs, without printing.
-    map.Add(C::FilePrintSetup, [parent](int) {
-        QPrintDialog dialog(&ApplicationPrinter(), parent);
-        dialog.setObjectName(QStringLiteral("PrintSetup"));
-        dialog.setWindowTitle(QObject::tr("Print Setup"));
-        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-        // It chooses the printer and prints nothing, so its button does not say "Print".
-        QTimer::singleShot(0, &dialog, [&dialog] {
-            for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
-                if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-                    ok->setText(QObject::tr("OK"));
-        });
-        dialog.exec();
+}
+
+void ShowPrintSetup(QWidget* parent) {
+    QPrintDialog dialog(&ApplicationPrinter(), parent);
+    dialog.setObjectName(QStringLiteral("PrintSetup"));
+    dialog.setWindowTitle(QObject::tr("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // It chooses the printer and prints nothing, so its button does not say "Print".
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+            if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                ok->setText(QObject::tr("OK"));
     });
+    dialog.exec();
 }
