@@ -56,6 +56,11 @@ public:
         opened.push_back(target);
         return true;
     }
+    std::vector<int> filterSettings;  // the filters whose settings were opened
+    bool ShowFilterProperties(int filterId, CAppSettings&, SWebQueryState*) override {
+        filterSettings.push_back(filterId);
+        return false;
+    }
 };
 
 // Shows the real recovery sheet and hands it to the test, which clicks its buttons.
@@ -389,6 +394,38 @@ private slots:
         app.Core().Settings().HelpAddress = "https://docs.collectors.org/invenario/";
         QVERIFY(app.Frame()->ExecuteCommand(CommandId::OnlineHelp));
         QCOMPARE(ui.opened.back(), std::string("https://docs.collectors.org/invenario/"));
+        app.Frame()->close();
+    }
+
+    // Preferences' filter list: each row with its filter's image; one click selects a row, a
+    // double click or Enter opens that filter's settings.
+    void preferencesFilterRowsOpenByDoubleClickOrEnter() {
+        CRecordingUi ui;
+        CInvenarioApp app(nullptr, &ui);
+        QVERIFY(app.InitInstance({}));
+        bool sheetOpen = false;
+        WhenModalOpens(QStringLiteral("PreferencesSheet"), [&](QDialog* sheet) {
+            sheetOpen = true;
+            auto* tabs = sheet->findChild<QTabWidget*>();
+            tabs->setCurrentIndex(3);
+            auto* list = sheet->findChild<QTreeWidget*>(QStringLiteral("FilterList"));
+            QVERIFY(list && list->isVisible());
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                QVERIFY2(!list->topLevelItem(i)->icon(0).isNull(), qPrintable(list->topLevelItem(i)->text(0)));
+            const QRect second = list->visualItemRect(list->topLevelItem(1));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+            QCOMPARE(list->currentItem(), list->topLevelItem(1));
+            QVERIFY(ui.filterSettings.empty());
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+            QCOMPARE(ui.filterSettings, std::vector<int>{2});
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+            QCOMPARE(ui.filterSettings, (std::vector<int>{2, 3}));
+            QVERIFY(sheet->isVisible());  // Enter opened the filter, it did not close the sheet
+            sheet->reject();
+        });
+        QVERIFY(app.Frame()->ExecuteCommand(CommandId::Preferences));
+        QVERIFY(sheetOpen);
         app.Frame()->close();
     }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -338,14 +339,29 @@ QWidget* ImportExportPage(CAppSettings& s, CUiPort& ui, QWidget* parent) {
     filters->setHeaderLabels(captions);
     for (int c = 0; c < static_cast<int>(columns.size()); ++c)
         filters->setColumnWidth(c, columns[static_cast<std::size_t>(c)].second);
+    // Each row with the image of its filter's command, as the ribbon shows it.
+    filters->setIconSize(QSize(24, 24));
+    const char* const images[] = {"media-optical",        "drive-optical",        "applications-internet",
+                                  "folder-open",          "internet-web-browser", "x-office-spreadsheet",
+                                  "text-html",            "x-office-spreadsheet-template", "x-office-spreadsheet",
+                                  "system-installer",     "document-save-as",     "system-installer"};
     for (const auto& row : CPreferencesEditor::FilterRows(true, true)) {
         auto* item = new QTreeWidgetItem(filters, {Q(row.description), Q(row.source)});
         item->setData(0, Qt::UserRole, row.filter);
+        if (row.filter >= 1 && row.filter <= static_cast<int>(std::size(images)))
+            item->setIcon(0, CommandIcon(images[row.filter - 1]));
     }
-    // A double-click opens the filter's own settings, on the sheet's copy (Cancel drops them too).
-    QObject::connect(filters, &QTreeWidget::itemActivated, page, [&s, &ui](QTreeWidgetItem* item) {
-        ui.ShowFilterProperties(item->data(0, Qt::UserRole).toInt(), s, nullptr);
-    });
+    // One click selects a row; a double click or Enter opens the filter's own settings, on the
+    // sheet's copy (Cancel drops them too), whatever the style's single-click habit.
+    const auto open = [&s, &ui](QTreeWidgetItem* item) {
+        if (item)
+            ui.ShowFilterProperties(item->data(0, Qt::UserRole).toInt(), s, nullptr);
+    };
+    QObject::connect(filters, &QTreeWidget::itemDoubleClicked, page, [open](QTreeWidgetItem* item) { open(item); });
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), filters, nullptr, nullptr, Qt::WidgetShortcut);
+        QObject::connect(enter, &QShortcut::activated, page, [filters, open] { open(filters->currentItem()); });
+    }
     b.Layout()->addWidget(filters, 1);
     return page;
 }
