@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QtTest/QtTest>
 
 #include <QPlainTextEdit>
@@ -290,6 +291,25 @@ private slots:
         });
         QVERIFY(m_frame->ExecuteCommand(CommandId::DocumentProperties));
         QVERIFY(shown);
+    }
+
+    // Each mode of the input dialog shows its own image; a query shows the one its caller chose.
+    void theInputDialogShowsEachModesImage() {
+        CQtUiPort ui(m_frame.get());
+        const std::tuple<int, int, const char*> cases[] = {
+            {SInputRequest::EmailAddress, 0, "mail-message-new"}, {SInputRequest::InternetLink, 0, "emblem-symbolic-link"},
+            {SInputRequest::ReassessValues, 0, "accessories-calculator"}, {SInputRequest::Find, 0, "edit-find"},
+            {SInputRequest::Query, 0, "system-users"},         {SInputRequest::Query, 4, "edit-find"},
+            {SInputRequest::Query, 99, "edit-find"}};
+        for (const auto& [mode, icon, image] : cases) {
+            SInputRequest request;
+            request.mode = mode;
+            request.iconIndex = icon;
+            CInputDlg dialog(request, ui, m_frame.get());
+            auto* picture = dialog.findChild<QLabel*>(QStringLiteral("InputImage"));
+            QVERIFY(picture && !picture->pixmap().isNull());
+            QCOMPARE(picture->property("image").toString(), QLatin1String(image));
+        }
     }
 
     void findThroughTheInputDialogAddsToTheSelection() {

@@ -10,6 +10,37 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <iterator>
+
+#include "commands/CommandActions.h"
+
+namespace {
+
+// The image of each mode: a letter for the e-mail address, a link, a calculator for the
+// reassessment, a magnifier for Find; a query shows the caller's choice of the query images (a
+// person, a web site, a DVD site, an auction site, a search).
+const char* InputImage(const SInputRequest& request) {
+    static const char* const kQueryImages[] = {"system-users", "internet-web-browser", "drive-optical",
+                                               "applications-internet", "edit-find"};
+    switch (request.mode) {
+        case SInputRequest::EmailAddress:
+        case SInputRequest::SenderAddress:
+            return "mail-message-new";
+        case SInputRequest::ReassessValues:
+            return "accessories-calculator";
+        case SInputRequest::Find:
+            return "edit-find";
+        case SInputRequest::Query:
+            return request.iconIndex >= 0 && request.iconIndex < static_cast<int>(std::size(kQueryImages))
+                       ? kQueryImages[request.iconIndex]
+                       : "edit-find";
+        default:
+            return "emblem-symbolic-link";
+    }
+}
+
+}  // namespace
+
 CInputDlg::CInputDlg(const SInputRequest& request, CUiPort& ui, QWidget* parent)
     : QDialog(parent),
       m_request(request),
@@ -24,10 +55,9 @@ CInputDlg::CInputDlg(const SInputRequest& request, CUiPort& ui, QWidget* parent)
     const SInputTexts texts = InputTexts(request);
     setWindowTitle(QString::fromStdString(texts.caption.empty() ? std::string("Invenario") : texts.caption));
     auto* icon = new QLabel(this);
-    const QStyle::StandardPixmap image = request.mode == SInputRequest::Find ? QStyle::SP_FileDialogContentsView
-                                         : request.mode == SInputRequest::EmailAddress ? QStyle::SP_MessageBoxQuestion
-                                                                                       : QStyle::SP_MessageBoxInformation;
-    icon->setPixmap(style()->standardIcon(image).pixmap(32, 32));
+    icon->setObjectName(QStringLiteral("InputImage"));
+    icon->setProperty("image", QLatin1String(InputImage(request)));
+    icon->setPixmap(CommandIcon(InputImage(request)).pixmap(32, 32));
     auto* prompt = new QLabel(QString::fromStdString(texts.prompt), this);
     prompt->setWordWrap(true);
     m_text->setObjectName(QStringLiteral("InputText"));
