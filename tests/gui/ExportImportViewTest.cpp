@@ -136,6 +136,19 @@ private slots:
         QCOMPARE(m_frame->Document()->LastImportFilter(), 1);
     }
 
+    // Cancel in the acquisition dialog reads nothing, and the summary says so.
+    void cancellingTheCdAcquisitionSaysNoItemsWereRead() {
+        const int before = ItemCount();
+        m_ui.asked.clear();
+        WhenDialogOpens([](QDialog* dialog) {
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        QVERIFY(m_frame->ExecuteCommand(CommandId::ImportCddb));
+        QCOMPARE(ItemCount(), before);
+        QCOMPARE(m_ui.asked, std::vector<int>{753});
+        QVERIFY(!m_frame->Document()->IsModified());
+    }
+
     void theCddbPageListsTheServersSitesAndTakesTheChosenOne() {
         CTestHttpServer server({"--cddb", INVENARIO_TEST_DATA "/cddb"});
         CAppSettings& settings = UseCddbServer(server);

@@ -16,8 +16,11 @@ int ImportCddbCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui, co
     if (!StartFilterCommand(grid.Document(), kCddbImport, settings, ui))
         return -1;
     const std::optional<std::vector<SCddbDisc>> discs = acquire(GetCdDrives());
-    if (!discs || discs->empty())
-        return -1;
+    if (!discs || discs->empty()) {
+        // Cancelled, or no disc memorized: nothing read, which the summary says ("0 items").
+        CImportRun(grid, today).Finish(ui, true);
+        return 0;
+    }
     CCddbClient client(settings, userName, hostName);
     client.SetStatusWindow(&ui);
     const SCddbBuild build = BuildCddbItems(*discs, client, settings, today, ui);

@@ -18,6 +18,8 @@ using CddbAcquire = std::function<std::optional<std::vector<SCddbDisc>>(const st
 
 // "Cddb (Audio CD)" (filter 1): the common start, the acquisition dialog (also without a drive,
 // for TOCs typed in), the server exchanges with the transfer window, and the items handed to the
-// import (753 when ImportShowSummary is set). The number of items added, -1 when cancelled.
+// import (753 when ImportShowSummary is set, also for 0 items when the acquisition dialog is
+// cancelled). The number of items added; -1 when the filter's settings were cancelled or the
+// server exchange ended the pass.
 int ImportCddbCommand(CReportGrid& grid, CAppSettings& settings, CUiPort& ui, const CddbAcquire& acquire,
                       const std::string& userName, const std::string& hostName, const CDateTime& today);
