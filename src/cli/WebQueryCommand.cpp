@@ -15,6 +15,11 @@
 
 namespace {
 
+// A result as the listing shows it: its number, title and address.
+void PrintResult(std::size_t index, const std::string& title, const std::string& link) {
+    std::printf("%zu\t%s\t%s\n", index + 1, title.c_str(), link.c_str());
+}
+
 // Answers the search dialog with the keywords and the results choice with the picked result
 // (every result when none is picked: they are only listed).
 class CWebQueryConsole : public CConsoleUi {
@@ -27,14 +32,17 @@ public:
         return result;
     }
     std::optional<std::vector<std::size_t>> ChooseRows(const SRowChoice& choice) override {
+        listed = true;
         std::vector<std::size_t> rows;
         for (std::size_t i = 0; i < choice.rows.size(); ++i) {
-            std::printf("%zu\t%s\t%s\n", i + 1, choice.rows[i].at(0).c_str(), choice.rows[i].at(1).c_str());
+            PrintResult(i, choice.rows[i].at(0), choice.rows[i].at(1));
             if (m_pick == 0 || static_cast<std::size_t>(m_pick) == i + 1)
                 rows.push_back(i);
         }
         return rows;
     }
+
+    bool listed = false;  // whether the search gave a results list
 
 private:
     std::string m_keywords;
@@ -90,6 +98,9 @@ int RunWebQuery(const std::vector<std::string>& arguments) {
     std::vector<std::string> titles, links;
     if (query.QueryList(section, titles, links, true) != CWebQuery::kListFilled)
         return kExitFailure;
+    // A search that landed on an item's own page (message 870) is a list of that one result.
+    if (!ui.listed)
+        for (std::size_t i = 0; i < titles.size(); ++i) PrintResult(i, titles[i], links[i]);
     if (pick == 0)
         return 0;
 

@@ -273,6 +273,10 @@ mkdir -p "$XDG_CONFIG_HOME/Tallowby"
 printf '[Import]\nImpWebContact=collector@example.org\n' >"$XDG_CONFIG_HOME/Tallowby/Invenario.ini"
 "$cli" web-query MusicBrainz "abbey road" --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
 check "web-query lists the results" 0 $? grep -q "^2	Abbey Road (50th anniversary)	$site/musicbrainz.org/ws/2/release/5c2b0f64" "$work/out"
+# A search that lands on an item's own page lists that one result.
+sed -E "s#^urlquery=$site/www.ebay.com/sch/i.html\?_nkw=%1#urlquery=$site/www.ebay.com/itm/%1#" "$work/sites.ini" >"$work/direct.ini"
+"$cli" web-query EBAY "casablanca" --descriptions "$work/direct.ini" >"$work/out" 2>"$work/err"
+check "a search landing on an item's page lists it" 0 $? grep -q "^1	.*	$site/www.ebay.com/itm/casablanca$" "$work/out"
 for section in DVDDATABASE EBAY MUSICBRAINZ WIKIPEDIA OPENLIBRARY; do
     "$cli" web-query "$section" "some words" --pick 1 "$work/web.invx" --descriptions "$work/sites.ini" >"$work/out" 2>"$work/err"
     check "web-query --pick imports from $section" 0 $? grep -q "^added " "$work/out"
