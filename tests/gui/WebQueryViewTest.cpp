@@ -114,6 +114,8 @@ private slots:
         QCOMPARE(ui.asked, std::vector<int>{60029});
 
         auto* list = sheet.findChild<QTreeWidget*>(QStringLiteral("SiteList"));
+        for (int i = 0; i < list->topLevelItemCount(); ++i)  // each site with its items' image
+            QVERIFY2(!list->topLevelItem(i)->icon(0).isNull(), qPrintable(list->topLevelItem(i)->text(0)));
         const QPoint at = list->visualItemRect(list->topLevelItem(0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);  // a double click's first press
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);

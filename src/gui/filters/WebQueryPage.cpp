@@ -17,6 +17,7 @@
 #include "base/DateTime.h"
 #include "base/StringTable.h"
 #include "base/UiPort.h"
+#include "commands/CommandActions.h"
 #include "desktop/QtText.h"
 #include "text/TextHelpers.h"
 #include "webquery/SiteAccess.h"
@@ -49,6 +50,8 @@ CWebQueryPage::CWebQueryPage(const CAppSettings& settings, SWebQueryState* state
             continue;
         const QString name = QString::fromStdString(ToUpperAscii(section));
         auto* item = new QTreeWidgetItem(m_sites, {name, QString::fromStdString(desc)});
+        // The site's image is the item image its items get (its "icon" number).
+        item->setIcon(0, ItemIcon(ParseLeadingInteger(query.Descriptions().Read(section, "icon"))));
         if (state && EqualsNoCase(section, state->currentSection))
             m_sites->setCurrentItem(item);
         m_dvd->addItem(name);
