@@ -4,6 +4,7 @@
 #include "SafeFileDevice.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QImageWriter>
 #include <QLinearGradient>
@@ -14,6 +15,7 @@
 #include <numbers>
 
 #include "stats/PieChart.h"
+#include "stats/PieLabels.h"
 
 namespace {
 
@@ -168,22 +170,23 @@ void PaintPieChart(QPainter& painter, const CPieChart& chart, const QSize& size)
 
     for (const std::size_t i : chart.DrawingOrder()) DrawSlice(painter, chart, layout, i);
 
-    // The percentages on the bisectors, inside the top face.
+    // Every slice's percentage: on its bisector inside the top face, or outside with a leader
+    // line where a narrow slice has no room for it.
     QFont labelFont = painter.font();
-    labelFont.setPixelSize(std::max(8, static_cast<int>(layout.square.h / 30)));
+    labelFont.setPixelSize(PieLabelFontSize(layout));
     painter.setFont(labelFont);
-    painter.setPen(Qt::black);
-    for (std::size_t i = 0; i < chart.Slices().size(); ++i) {
-        const SPieSlice& slice = chart.Slices()[i];
-        if (slice.sweep < 12)
-            continue;  // no room for the text on a narrow slice (the legend tells its share)
-        const double mid = (chart.SliceStart(i) + slice.sweep / 2) * kPi / 180.0;
-        const double distance = chart.SeparationOf(i, layout);
-        const QRectF top = ToQRect(layout.top, distance * std::cos(mid), distance * std::sin(mid));
-        const QPointF at(top.center().x() + top.width() * 0.33 * std::cos(mid),
-                         top.center().y() + top.height() * 0.33 * std::sin(mid));
-        painter.drawText(QRectF(at.x() - 60, at.y() - 10, 120, 20), Qt::AlignCenter,
-                         QString::fromStdString(CPieChart::LabelPercent(slice.fraction)));
+    const QFontMetricsF metrics(labelFont);
+    const auto measure = [&metrics](const std::string& text) { return metrics.horizontalAdvance(QString::fromStdString(text)); };
+    const SRectF area{0, 0, std::max(layout.legend.x - 4, 0.0), height};
+    for (const SPieLabel& label : PlacePieLabels(chart, layout, area, measure, metrics.height())) {
+        const QRectF box = ToQRect(label.box);
+        if (label.outside) {
+            painter.setPen(QPen(QColor(60, 60, 60), 1));
+            const QPointF end(box.center().x() < label.rimX ? box.right() : box.left(), box.center().y());
+            painter.drawLine(QPointF(label.rimX, label.rimY), end);
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, QString::fromStdString(label.text));
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "settings/AppSettings.h"
 #include "catalog/InvenarioDoc.h"
 #include "grid/ReportGrid.h"
 #include "stats/PieChart.h"
+#include "stats/PieLabels.h"
 #include "stats/Statistics.h"
 
 namespace {
@@ -158,4 +161,41 @@ TEST(PieChart, TheSliceFacingTheViewerIsDrawnLast) {
     const std::vector<std::size_t> order = chart.DrawingOrder();
     EXPECT_EQ(order.back(), 0u);
     EXPECT_EQ(order.front(), 2u);  // q3 covers 225 to 315: the back
+}
+
+// Every slice gets its percentage; narrow slices side by side move out with a leader line, and
+// no two labels lie over one another.
+TEST(PieChart, EverySliceIsLabelledAndNoLabelsOverlap) {
+    CPieChart chart;
+    chart.AddSlice("big", 0x0000FF, 200);
+    for (int i = 0; i < 12; ++i) chart.AddSlice("small" + std::to_string(i), 0x00FF00, 1);  // under 2 degrees each
+    chart.AddSlice("half", 0xFF0000, 180);
+    chart.SetIncline(15);
+    const CPieChart::SLayout layout = chart.Layout(800, 500);
+    EXPECT_EQ(PieLabelFontSize(layout), static_cast<int>(layout.square.h / 25));
+    const auto measure = [](const std::string& text) { return 7.0 * static_cast<double>(text.size()); };
+    const SRectF area{0, 0, layout.legend.x, 500};
+    const std::vector<SPieLabel> labels = PlacePieLabels(chart, layout, area, measure, 14);
+    ASSERT_EQ(labels.size(), chart.Slices().size());
+    EXPECT_FALSE(labels.front().outside);  // a wide slice keeps its label inside
+    EXPECT_FALSE(labels.back().outside);
+    int outside = 0;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i].text, CPieChart::LabelPercent(chart.Slices()[i].fraction));
+        outside += labels[i].outside ? 1 : 0;
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            const SRectF& a = labels[i].box;
+            const SRectF& b = labels[j].box;
+            EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+                << labels[i].text << " over " << labels[j].text;
+        }
+    }
+    EXPECT_GE(outside, 11);
+    for (const SPieLabel& label : labels)  // within the chart's area, left of the legend
+        EXPECT_TRUE(label.box.x >= 0 && label.box.x + label.box.w <= area.w) << label.box.x;
+    // An outside label starts its line on its slice's rim, beyond the top face's middle.
+    const SPieLabel& small = labels[1];
+    const double cx = layout.top.x + layout.top.w / 2, cy = layout.top.y + layout.top.h / 2;
+    const double rim = std::hypot((small.rimX - cx) / (layout.top.w / 2), (small.rimY - cy) / (layout.top.h / 2));
+    EXPECT_NEAR(rim, 1.0, 1e-9);
 }
