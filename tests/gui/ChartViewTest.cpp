@@ -91,6 +91,8 @@ private slots:
         QImage saved(png);
         QVERIFY(!saved.isNull());
         QCOMPARE(saved.format() == QImage::Format_Invalid, false);
+        // Only the kinds a picture can be written as are offered: no GIF.
+        QCOMPARE(m_ui.saveFilter, std::string("JPEG Files (*.jpeg)|*.jpeg |PNG Files (*.png)|*.png ||"));
 
         // A folder that does not exist: said, nothing else.
         m_ui.saveAs = m_home.filePath(QStringLiteral("no/such/folder/chart.png")).toStdString();
@@ -100,6 +102,42 @@ private slots:
         });
         OpenStatistics();
         QCOMPARE(m_ui.asked.back(), 60045);
+    }
+
+    // The chart beside the controls at (240, 10) (further right when the controls need more
+    // room), 10 pixels from the right and 50 from the bottom as the dialog is resized; the border
+    // stops 700 pixels right of Done and 8 below it; the surround is the system's button face.
+    void theChartKeepsItsPlaceAndTheDialogItsLeastSize() {
+        QRect chartPlace, button, controls;
+        int leastWidth = 0;
+        QSize least, shrunk;
+        unsigned surround = 0;
+        QColor face;
+        WhenModalOpens(QStringLiteral("ChartDialog"), [&](QDialog* dialog) {
+            auto* chart = static_cast<CChartDlg*>(dialog);
+            dialog->resize(1300, 700);
+            chartPlace = chart->ChartWindow()->geometry();
+            auto* done = dialog->findChild<QPushButton*>(QStringLiteral("Done"));
+            button = QRect(done->mapTo(dialog, QPoint(0, 0)), done->size());
+            controls = done->parentWidget()->geometry();
+            leastWidth = dialog->minimumWidth();
+            dialog->resize(100, 100);
+            shrunk = dialog->size();
+            least = dialog->minimumSize();
+            button = QRect(done->mapTo(dialog, QPoint(0, 0)), done->size());
+            face = dialog->palette().color(QPalette::Button);
+            surround = chart->Chart().surroundColour;
+            dialog->reject();
+        });
+        OpenStatistics();
+        QCOMPARE(chartPlace.top(), 10);
+        QCOMPARE(chartPlace.right() + 1, 1300 - 10);
+        QCOMPARE(chartPlace.height(), 700 - 60);
+        QCOMPARE(chartPlace.left(), std::max(240, controls.right() + 1 + 10));
+        QCOMPARE(leastWidth, button.right() + 1 + 700);
+        QCOMPARE(shrunk, least);
+        QCOMPARE(shrunk.height(), button.bottom() + 1 + 8);
+        QCOMPARE(surround, static_cast<unsigned>(face.red() | face.green() << 8 | face.blue() << 16));
     }
 
     void tenThousandValuesAndLongLabelsStillDraw() {

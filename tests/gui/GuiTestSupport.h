@@ -68,8 +68,10 @@ public:
         answers.pop_front();
         return answer;
     }
-    std::optional<std::string> ChooseFileToSave(const std::string&, const std::string&, const std::string&,
+    std::string saveFilter;  // the file kinds the last save chooser offered
+    std::optional<std::string> ChooseFileToSave(const std::string&, const std::string& filter, const std::string&,
                                                 const std::string&) override {
+        saveFilter = filter;
         return saveAs;
     }
     std::optional<std::string> ChooseFileToOpen(const std::string&, const std::string&, const std::string&) override {

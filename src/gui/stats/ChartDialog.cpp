@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QImageWriter>
 #include <QRegularExpressionValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "filters/FilterRegistry.h"
 #include "grid/ReportGrid.h"
 #include "desktop/QtText.h"
+#include "text/TextHelpers.h"
 
 CPieChartWnd::CPieChartWnd(CPieChart& chart, QWidget* parent)
     : QWidget(parent), m_chart(chart), m_legendBar(new QScrollBar(Qt::Vertical, this)) {
@@ -64,19 +66,49 @@ void CPieChartWnd::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+namespace {
+
+// The system's button-face colour, as the chart's surround.
+unsigned ButtonFace(const QPalette& palette) {
+    const QColor colour = palette.color(QPalette::Button);
+    return static_cast<unsigned>(colour.red()) | static_cast<unsigned>(colour.green()) << 8 |
+           static_cast<unsigned>(colour.blue()) << 16;
+}
+
+// A file chooser's filter ("JPEG Files (*.jpeg)|*.jpeg |GIF Files (*.gif)|*.gif ||") with only
+// the kinds a picture can be written as here: Qt writes no GIF.
+std::string WritableImageFilter(const std::string& filter) {
+    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+    std::string kept;
+    for (int field = 1;; field += 2) {
+        const std::string description = GetField(filter, field);
+        const std::string pattern = GetField(filter, field + 1);
+        if (TrimBlanks(description).empty())
+            break;
+        const std::size_t dot = pattern.rfind('.');
+        const std::string extension = ToLowerAscii(TrimBlanks(dot == std::string::npos ? pattern : pattern.substr(dot + 1)));
+        if (writable.contains(QByteArray::fromStdString(extension)))
+            kept += description + "|" + pattern + "|";
+    }
+    return kept + "|";
+}
+
+}  // namespace
+
 CChartDlg::CChartDlg(const CReportGrid& grid, const CDateTime& today, CUiPort& ui, QWidget* parent)
     : QDialog(parent), m_grid(grid), m_today(today), m_ui(ui), m_choice(new QComboBox(this)),
       m_maximumEdit(new QLineEdit(QStringLiteral("0"), this)), m_gradientTarget(new QComboBox(this)),
       m_separateTarget(new QComboBox(this)), m_transparencyTarget(new QComboBox(this)),
       m_gradient(new QSlider(Qt::Horizontal, this)), m_separate(new QSlider(Qt::Horizontal, this)),
-      m_transparency(new QSlider(Qt::Horizontal, this)), m_window(new CPieChartWnd(m_chart, this)) {
+      m_transparency(new QSlider(Qt::Horizontal, this)), m_window(new CPieChartWnd(m_chart, this)),
+      m_controls(new QWidget(this)), m_done(nullptr) {
     setObjectName(QStringLiteral("ChartDialog"));
     {
         CWaitCursor wait(m_ui);
         m_stats = ComputeStatistics(grid, today, kStatisticsSummary | 1u << 1);  // the types are shown first
     }
     setWindowTitle(tr("Document Statistics"));
-    m_chart.surroundColour = 0xF0F0F0;
+    m_chart.surroundColour = ButtonFace(palette());
     m_chart.SetIncline(15);
 
     m_choice->setObjectName(QStringLiteral("StatisticChoice"));
@@ -130,9 +162,10 @@ CChartDlg::CChartDlg(const CReportGrid& grid, const CDateTime& today, CUiPort& u
     // Plain buttons, none of them default: Return in the maximum box applies it and does not
     // close the dialog.
     auto* buttons = new QHBoxLayout;
-    auto* done = new QPushButton(tr("Done"), this);
+    auto* done = new QPushButton(tr("Done"), m_controls);
+    m_done = done;
     done->setObjectName(QStringLiteral("Done"));
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), m_controls);
     for (QPushButton* button : {done, cancel}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
@@ -140,13 +173,15 @@ CChartDlg::CChartDlg(const CReportGrid& grid, const CDateTime& today, CUiPort& u
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* left = new QVBoxLayout;
+    // The controls in a column on the left; the chart is placed beside them by PlaceChart.
+    auto* left = new QVBoxLayout(m_controls);
+    left->setContentsMargins(0, 0, 0, 0);
     left->addLayout(controls);
     left->addStretch(1);
     left->addLayout(buttons);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addWidget(m_window, 1);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != m_controls && child != m_window && !child->isWindow())
+            child->setParent(m_controls);
     resize(1100, 640);
 
     connect(m_choice, &QComboBox::currentIndexChanged, this, &CChartDlg::ShowStatistic);
@@ -244,8 +279,32 @@ void CChartDlg::ApplyTransparency(int value) {
     m_window->update();
 }
 
+void CChartDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    PlaceChart();
+}
+
+void CChartDlg::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {  // the desktop's colours changed
+        m_chart.surroundColour = ButtonFace(palette());
+        m_window->update();
+    }
+}
+
+void CChartDlg::PlaceChart() {
+    const QSize controls = m_controls->minimumSizeHint();
+    m_controls->setGeometry(10, 10, controls.width(), height() - 18);  // Done 8 pixels above the bottom
+    const int left = std::max(240, controls.width() + 20);
+    m_window->setGeometry(left, 10, std::max(0, width() - left - 10), std::max(0, height() - 60));
+    // The border cannot be dragged above the Done button's bottom (the controls' column at its
+    // least) plus 8 pixels, nor nearer than 700 pixels to the button's right edge.
+    setMinimumSize(m_controls->x() + m_done->x() + m_done->width() + 700, m_controls->y() + controls.height() + 8);
+}
+
 void CChartDlg::SaveChart() {
-    const std::optional<std::string> path = m_ui.ChooseFileToSave(LoadString(664), LoadString(665), "png", "chart.png");
+    const std::optional<std::string> path =
+        m_ui.ChooseFileToSave(LoadString(664), WritableImageFilter(LoadString(665)), "png", "chart.png");
     if (!path || ExportWouldOverwriteInput(*path, m_grid.Document(), m_ui))
         return;
     std::string error;

@@ -46,8 +46,15 @@ public:
     // Shows statistic `index` with the current maximum.
     void ShowStatistic(int index);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     void SaveChart();
+    // The chart beside the controls: at (240, 10), 10 pixels from the right and 50 from the
+    // bottom, further right when the controls need more room (a longer language).
+    void PlaceChart();
     void ApplyGradient(int value);
     void ApplySeparation(int value);
     void ApplyTransparency(int value);
@@ -67,4 +74,6 @@ private:
     QSlider* m_separate;
     QSlider* m_transparency;
     CPieChartWnd* m_window;
+    QWidget* m_controls;
+    QWidget* m_done;
 };
