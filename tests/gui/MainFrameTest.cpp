@@ -10,7 +10,10 @@
 #include "commands/CommandActions.h"
 #include "commands/CommandIds.h"
 #include "commands/RibbonBar.h"
+#include "frame/ChildFrame.h"
 #include "frame/MainFrame.h"
+#include "view/GridWidget.h"
+#include "view/ReportSampleView.h"
 #include "frame/SplashWindow.h"
 
 #include <QDialogButtonBox>
@@ -302,6 +305,63 @@ private slots:
         QVERIFY(frame.ExecuteCommand(CommandId::ViewStatusBar));
         QVERIFY(frame.statusBar()->isHidden());
         QVERIFY(!frame.Actions().Action(CommandId::ViewStatusBar)->isChecked());
+    }
+
+    // New Window: a second window on the same document, whose edits show in the first; closing
+    // one of them asks nothing, closing the last one closes the document. Arrange Icons lines
+    // the minimised windows up along the bottom.
+    void newWindowShowsTheSameDocumentAndArrangeIconsLinesUpTheMinimised() {
+        CTestCore test(m_home);
+        CScriptUi ui;
+        CMainFrame frame(test.core, &ui);
+        frame.resize(1000, 700);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(frame.OpenDocument(CopySample(m_home, QStringLiteral("Two.invx"))));
+        QVERIFY(!frame.CommandState(CommandId::WindowArrange).enabled);
+        QVERIFY(frame.ExecuteCommand(CommandId::WindowNew));
+        QCOMPARE(frame.DocumentArea().subWindowList().size(), 2);
+        QCOMPARE(frame.DocumentCount(), 1);
+        auto* second = qobject_cast<CChildFrame*>(frame.DocumentArea().currentSubWindow());
+        auto* first = qobject_cast<CChildFrame*>(frame.DocumentArea().subWindowList().front());
+        QVERIFY(second && first && first != second);
+        QCOMPARE(&first->Document(), &second->Document());
+        QVERIFY(first->windowTitle().endsWith(QStringLiteral(":1")) && second->windowTitle().endsWith(QStringLiteral(":2")));
+
+        // Delete in the second window: the first lists one item less.
+        test.core.Settings().ConfirmDeletion = 0;
+        const std::size_t rows = first->View().GridWidget().Rows().size();
+        CGridWidget& grid = second->View().GridWidget();
+        QVERIFY(ClickItemTitled(frame, grid, second->Document(), "Casablanca"));
+        QTest::keyClick(&grid, Qt::Key_Delete);
+        QCOMPARE(first->View().GridWidget().Rows().size(), rows - 1);
+        QVERIFY(frame.Document()->IsModified());
+
+        // Arrange Icons, in the cascade: the minimised windows along the bottom, side by side.
+        QVERIFY(frame.ExecuteCommand(CommandId::WindowCascade));
+        first->showMinimized();
+        second->showMinimized();
+        QVERIFY(frame.CommandState(CommandId::WindowArrange).enabled);
+        QVERIFY(frame.ExecuteCommand(CommandId::WindowArrange));
+        const int bottom = frame.DocumentArea().viewport()->height();
+        QCOMPARE(first->geometry().bottom() + 1, bottom);
+        QCOMPARE(second->geometry().bottom() + 1, bottom);
+        QCOMPARE(first->geometry().left(), 0);
+        QCOMPARE(second->geometry().left(), first->geometry().right() + 1);
+        second->showMaximized();  // back to tabs
+
+        // The first window closes without a question; the document stays, modified, untitled
+        // by number; closing its last window asks about the unsaved change.
+        ui.asked.clear();
+        QVERIFY(first->close());
+        QCoreApplication::processEvents();
+        QVERIFY(ui.asked.empty());
+        QCOMPARE(frame.DocumentCount(), 1);
+        QVERIFY(frame.Document()->IsModified());
+        QVERIFY(!second->windowTitle().endsWith(QStringLiteral(":2")));
+        QVERIFY(frame.ExecuteCommand(CommandId::FileClose));
+        QCOMPARE(ui.asked.size(), std::size_t{1});
+        QCOMPARE(frame.DocumentCount(), 0);
     }
 
     // A new document has a currency whatever the locale; an empty one is named and focused.

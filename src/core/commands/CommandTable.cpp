@@ -341,7 +341,7 @@ const std::vector<SRibbonTab>& RibbonTabs() {
             popup(C::ToggleGroupByBox, {C::ToggleGroupByBox, C::ShadeGroupHeadings, C::BoldGroupRows}),
             check(C::HorizontalScrollbar), check(C::TogglePreviewMode)}},
           {205, {button(C::ShowPreviewPane), check(C::ViewStatusBar), check(C::ShowFilterBar)}},
-          {202, {button(C::WindowCascade), button(C::WindowTile)}},
+          {202, {button(C::WindowNew), button(C::WindowCascade), button(C::WindowTile), button(C::WindowArrange)}},
           {206, {popup(C::Preferences, {C::Preferences, C::RestoreDefaults})}},
           {203, {button(C::WebSite), button(C::OnlineHelp), button(C::CheckUpdates)}}}},
     };

@@ -12,7 +12,7 @@
 
 namespace C = CommandId;
 
-CChildFrame::CChildFrame(std::unique_ptr<CInvenarioDoc> document, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent)
+CChildFrame::CChildFrame(std::shared_ptr<CInvenarioDoc> document, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent)
     : QMdiSubWindow(parent), m_document(std::move(document)) {
     setObjectName(QStringLiteral("ChildFrame"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -76,8 +76,15 @@ void CChildFrame::ShowFilterBar(bool show) {
         m_filterBar->Text()->setFocus();
 }
 
+void CChildFrame::SetWindowNumber(int number) {
+    m_windowNumber = number;
+    RefreshTitle();
+}
+
 void CChildFrame::RefreshTitle() {
-    const QString title = QString::fromStdString(m_document->WindowTitle());
+    QString title = QString::fromStdString(m_document->WindowTitle());
+    if (m_windowNumber > 0)
+        title += QStringLiteral(":%1").arg(m_windowNumber);
     setWindowTitle(m_readOnly ? title + QStringLiteral(" [") + tr("read-only") + QStringLiteral("]") : title);
 }
 

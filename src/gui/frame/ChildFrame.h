@@ -14,18 +14,22 @@ class CInvenarioAppCore;
 class CReportSampleView;
 class CUiPort;
 
-// The window of one document in the main frame: it owns the document, the filter bar and the
-// view, and holds the commands of the document and of the frame itself (the group-by box, group
-// shading and bold, the horizontal scroll bar, the filter bar), which the main frame routes to.
+// A window of a document in the main frame: it shares the document with the document's other
+// windows (New Window), has its own filter bar and view, and holds the commands of the document
+// and of the frame itself (the group-by box, group shading and bold, the horizontal scroll bar,
+// the filter bar), which the main frame routes to.
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 
 public:
-    CChildFrame(std::unique_ptr<CInvenarioDoc> document, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent = nullptr);
+    CChildFrame(std::shared_ptr<CInvenarioDoc> document, CInvenarioAppCore& app, CUiPort& ui, QWidget* parent = nullptr);
     ~CChildFrame() override;
 
     CInvenarioDoc& Document() { return *m_document; }
     const CInvenarioDoc& Document() const { return *m_document; }
+    const std::shared_ptr<CInvenarioDoc>& SharedDocument() const { return m_document; }
+    // With several windows on one document each tab says which it is ("Title:2"); 0 for none.
+    void SetWindowNumber(int number);
     CReportSampleView& View() { return *m_view; }
     CFilterBar& FilterBar() { return *m_filterBar; }
     CCommandMap& DocumentCommands() { return m_documentCommands; }
@@ -46,6 +50,8 @@ public:
     const SFileStamp& Stamp() const { return m_stamp; }
     bool ReadOnly() const { return m_readOnly; }
     void ReleaseLock();
+    // The lock, handed to another window of the document when this one closes before it.
+    std::unique_ptr<CCatalogueLock> TakeLock() { return std::move(m_lock); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -53,7 +59,7 @@ protected:
 private:
     void CreateFrameCommands();
 
-    std::unique_ptr<CInvenarioDoc> m_document;
+    std::shared_ptr<CInvenarioDoc> m_document;
     CFilterBar* m_filterBar;
     CReportSampleView* m_view;
     CCommandMap m_documentCommands;
@@ -62,4 +68,5 @@ private:
     std::unique_ptr<CCatalogueLock> m_lock;
     SFileStamp m_stamp;
     bool m_readOnly = false;
+    int m_windowNumber = 0;
 };

@@ -253,11 +253,44 @@ void CMainFrame::RefreshTabs() {
 }
 
 CChildFrame* CMainFrame::CurrentChild() const {
-    // A child that is closing has left the list already, though the area may still show it.
-    if (IndexOf(m_current) >= 0)
+    // A window that is closing has left the list already, though the area may still show it.
+    const auto open = [this](const CChildFrame* child) {
+        return child && std::find(m_windows.begin(), m_windows.end(), child) != m_windows.end();
+    };
+    if (open(m_current))
         return m_current;
     auto* child = qobject_cast<CChildFrame*>(m_mdi->currentSubWindow());
-    return IndexOf(child) >= 0 ? child : nullptr;
+    return open(child) ? child : nullptr;
+}
+
+CChildFrame* CMainFrame::DocumentWindow(const CChildFrame* window) const {
+    if (!window)
+        return nullptr;
+    for (CChildFrame* child : m_children)
+        if (&child->Document() == &window->Document())
+            return child;
+    return nullptr;
+}
+
+std::vector<CChildFrame*> CMainFrame::WindowsOf(const CInvenarioDoc& document) const {
+    std::vector<CChildFrame*> windows;
+    for (CChildFrame* window : m_windows)
+        if (&window->Document() == &document)
+            windows.push_back(window);
+    return windows;
+}
+
+void CMainFrame::NumberWindows(const CInvenarioDoc& document) {
+    const std::vector<CChildFrame*> windows = WindowsOf(document);
+    for (std::size_t i = 0; i < windows.size(); ++i)
+        windows[i]->SetWindowNumber(windows.size() > 1 ? static_cast<int>(i) + 1 : 0);
+    RefreshTabs();
+}
+
+CChildFrame* CMainFrame::NewWindow(CChildFrame* of) {
+    CChildFrame* window = AddWindow(of->SharedDocument());
+    NumberWindows(window->Document());
+    return window;
 }
 
 int CMainFrame::IndexOf(const CChildFrame* child) const {
@@ -268,7 +301,7 @@ int CMainFrame::IndexOf(const CChildFrame* child) const {
 }
 
 int CMainFrame::CurrentDocument() const {
-    return IndexOf(CurrentChild());
+    return IndexOf(DocumentWindow(CurrentChild()));
 }
 
 CInvenarioDoc* CMainFrame::Document(int index) {
@@ -284,8 +317,16 @@ const CInvenarioDoc* CMainFrame::Document(int index) const {
 }
 
 CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
-    auto* child = new CChildFrame(std::move(document), m_app, Ui());
+    CChildFrame* child = AddWindow(std::move(document));
     m_children.push_back(child);
+    m_recovery->Watch(child->Document(), {});
+    OnCurrentChanged();
+    return child;
+}
+
+CChildFrame* CMainFrame::AddWindow(std::shared_ptr<CInvenarioDoc> document) {
+    auto* child = new CChildFrame(std::move(document), m_app, Ui());
+    m_windows.push_back(child);
     AddDocumentCommands(child);
     CReportSampleView& view = child->View();
     connect(&view, &CReportSampleView::PreviewChanged, this,
@@ -297,22 +338,52 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
         std::unique_ptr<QMenu> menu(BuildRowMenu(groupRow));
         menu->exec(pos);
     });
-    connect(&view, &CReportSampleView::ItemsChanged, this, [this] { ShowCurrentDocument(); });
+    connect(&view, &CReportSampleView::ItemsChanged, this, [this, child] {
+        // The document's other windows show the change too.
+        for (CChildFrame* other : WindowsOf(child->Document())) {
+            if (other == child)
+                continue;
+            other->View().Grid().InvalidateSort();
+            other->View().Repopulate();
+            other->RefreshTitle();
+        }
+        ShowCurrentDocument();
+    });
     connect(&view, &CReportSampleView::LateReturnsMayWait, this, &CMainFrame::ShowLateReturnNotice);
     connect(&view, &CReportSampleView::UndoStepRecorded, m_actions, &CCommandActions::UpdateStates);
     connect(&view.GridWidget(), &CGridWidget::SelectionChanged, m_actions, &CCommandActions::UpdateStates);
     // " X" hides the filter bar outside the command routing: the View tab's box follows.
     connect(&child->FilterBar(), &CFilterBar::CloseRequested, m_actions, &CCommandActions::UpdateStates);
     child->SetCloseQuery([this, child] {
+        const std::vector<CChildFrame*> windows = WindowsOf(child->Document());
+        const auto forget = [this, child] {
+            m_windows.erase(std::find(m_windows.begin(), m_windows.end(), child));
+            // The area picks the next tab once the window is gone; until then there is none.
+            QMetaObject::invokeMethod(this, [this] { OnCurrentChanged(); }, Qt::QueuedConnection);
+        };
+        const int index = IndexOf(child);
+        if (windows.size() > 1) {
+            // Another window keeps the document open: it takes over the file's lock and stamp.
+            if (index >= 0) {
+                CChildFrame* heir = windows.front() == child ? windows[1] : windows.front();
+                heir->SetFileState(child->TakeLock(), child->Stamp(), child->ReadOnly());
+                m_children[static_cast<std::size_t>(index)] = heir;
+            }
+            forget();
+            const CInvenarioDoc* document = &child->Document();
+            QMetaObject::invokeMethod(this, [this, document] {
+                if (!WindowsOf(*document).empty())
+                    NumberWindows(*document);
+            }, Qt::QueuedConnection);
+            return true;
+        }
         if (!QuerySave(child))
             return false;
-        const int index = IndexOf(child);
         if (index >= 0)
             m_children.erase(m_children.begin() + index);
         child->ReleaseLock();  // now, not when the window is gone: the file may open again at once
         m_recovery->Forget(child->Document());  // closed as the user chose: nothing to recover
-        // The area picks the next tab once the window is gone; until then there is none.
-        QMetaObject::invokeMethod(this, [this] { OnCurrentChanged(); }, Qt::QueuedConnection);
+        forget();
         return true;
     });
     // Maximising a window of the cascade or the tiles goes back to tabs.
@@ -322,12 +393,10 @@ CChildFrame* CMainFrame::AddChild(std::unique_ptr<CInvenarioDoc> document) {
             RefreshTabs();  // the area made a new tab bar
         }
     });
-    m_recovery->Watch(child->Document(), {});
     m_mdi->addSubWindow(child);
     child->showMaximized();
     m_mdi->setActiveSubWindow(child);
     m_current = child;
-    OnCurrentChanged();
     return child;
 }
 
@@ -400,7 +469,12 @@ bool CMainFrame::QuerySave(CChildFrame* child) {
 bool CMainFrame::CloseDocument(int index) {
     if (index < 0 || index >= DocumentCount())
         return false;
+    // The document's other windows go first, the one that asks about unsaved changes last.
     CChildFrame* child = m_children[static_cast<std::size_t>(index)];
+    for (CChildFrame* window : WindowsOf(child->Document()))
+        if (window != child)
+            window->close();
+    child = m_children[static_cast<std::size_t>(index)];
     child->close();
     if (IndexOf(child) >= 0)
         return false;  // the user kept it

@@ -133,7 +133,17 @@ protected:
 private:
     void CreateFrameCommands();
     void CreatePanes();
+    // A document's first window, and a window on a document (its own view and filter).
     CChildFrame* AddChild(std::unique_ptr<CInvenarioDoc> document);
+    CChildFrame* AddWindow(std::shared_ptr<CInvenarioDoc> document);
+    // The window that stands for a window's document in the document list (the first one open).
+    CChildFrame* DocumentWindow(const CChildFrame* window) const;
+    std::vector<CChildFrame*> WindowsOf(const CInvenarioDoc& document) const;
+    void NumberWindows(const CInvenarioDoc& document);
+    // New Window: another window on the document of `of`, in a tab of its own.
+    CChildFrame* NewWindow(CChildFrame* of);
+    // Arrange Icons: the minimised windows of the cascade or the tiles in rows along the bottom.
+    void ArrangeIcons();
     void AddDocumentCommands(CChildFrame* child);
     // Routing, captions, accelerators and command states after the current document changed.
     void OnCurrentChanged();
@@ -189,7 +199,8 @@ private:
     QDockWidget* m_preview;
     QLabel* m_itemsLabel = nullptr;
     QLabel* m_tipLabel = nullptr;
-    std::vector<CChildFrame*> m_children;  // in the order the documents were opened
+    std::vector<CChildFrame*> m_children;  // a window per document, in the order they were opened
+    std::vector<CChildFrame*> m_windows;   // every document window, New Window's included
     QPointer<CChildFrame> m_current;        // the document the commands go to
     class CMediaWatcher* m_media = nullptr;
     CRecentFileList m_recent;

@@ -106,6 +106,14 @@ void CMainFrame::CreateFrameCommands() {
     map.Add(C::Options, customize);
     map.Add(C::CustomizeQuickAccess, customize);
     map.Add(
+        C::WindowNew, [this](int) { NewWindow(CurrentChild()); }, [this] { return CurrentChild() != nullptr; });
+    map.Add(
+        C::WindowArrange, [this](int) { ArrangeIcons(); },
+        [this] {
+            const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+            return std::any_of(windows.begin(), windows.end(), [](QMdiSubWindow* w) { return w->isMinimized(); });
+        });
+    map.Add(
         C::WindowCascade,
         [this](int) {
             m_mdi->setViewMode(QMdiArea::SubWindowView);
@@ -140,18 +148,18 @@ void CMainFrame::AddDocumentCommands(CChildFrame* child) {
     CCommandMap& map = child->DocumentCommands();
     // Save has something to do with unsaved changes, or a document never saved.
     map.Add(
-        C::FileSave, [this, child](int) { SaveDocument(IndexOf(child), false); },
+        C::FileSave, [this, child](int) { SaveDocument(IndexOf(DocumentWindow(child)), false); },
         [child] { return child->Document().IsModified() || child->Document().PathName().empty(); });
-    map.Add(C::FileSaveAs, [this, child](int) { SaveDocument(IndexOf(child), true); });
-    map.Add(C::FileClose, [this, child](int) { CloseDocument(IndexOf(child)); });
+    map.Add(C::FileSaveAs, [this, child](int) { SaveDocument(IndexOf(DocumentWindow(child)), true); });
+    map.Add(C::FileClose, [this, child](int) { CloseDocument(IndexOf(DocumentWindow(child))); });
     // "Send..." mails the catalogue file as it is on screen: unsaved changes are saved first.
     map.Add(C::FileSendMail, [this, child](int) {
         const CInvenarioDoc& doc = child->Document();
-        if ((doc.IsModified() || doc.PathName().empty()) && !SaveDocument(IndexOf(child), false))
+        if ((doc.IsModified() || doc.PathName().empty()) && !SaveDocument(IndexOf(DocumentWindow(child)), false))
             return;
         SendCatalogueByMail(this, m_app, Ui(), doc);
     });
-    map.Add(C::FileVersions, [this, child](int) { ShowVersions(child); });
+    map.Add(C::FileVersions, [this, child](int) { ShowVersions(DocumentWindow(child)); });
     map.Add(C::AddNewEntry, [child](int) { child->View().AddNewEntry(); });
     // Undo and redo of the document's steps, named in their tooltips.
     const auto historyStep = [this, child](bool redo) {

@@ -2,6 +2,8 @@
 #include "frame/MainFrame.h"
 
 #include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -103,4 +105,24 @@ void CMainFrame::SaveLayout(CSettingsStore& store) const {
     store.WriteInt(kBarsSection, "StatusBar", statusBar()->isHidden() ? 0 : 1);
     store.WriteInt(kBarsSection, "Tab", m_ribbon->Tabs()->currentIndex());
     m_recent.Save(store);
+}
+
+void CMainFrame::ArrangeIcons() {
+    // Left to right along the bottom of the area, a new row above when one is full.
+    const QRect area = m_mdi->viewport()->rect();
+    int x = 0, y = area.bottom() + 1;
+    int rowHeight = 0;
+    for (QMdiSubWindow* window : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= rowHeight;
+            rowHeight = 0;
+        }
+        rowHeight = std::max(rowHeight, size.height());
+        window->move(x, y - size.height());
+        x += size.width();
+    }
 }
