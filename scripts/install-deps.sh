@@ -3,12 +3,12 @@
 #   scripts/install-deps.sh run|test|package|bench
 set -euo pipefail
 
-common=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgsf-1-dev libzbar-dev libstb-dev scdoc python3-markdown)
+common=(cmake ninja-build g++ pkg-config nlohmann-json3-dev libgsf-1-dev libzbar-dev libstb-dev libpq-dev scdoc python3-markdown)
 case "${1:-}" in
   run) packages=("${common[@]}" qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libsodium-dev libcurl4-openssl-dev) ;;
   test) packages=("${common[@]}" qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libsodium-dev googletest libgtest-dev libgmock-dev clang libclang-rt-14-dev libxml2-utils
         libcurl4-openssl-dev python3 python3-aiosmtpd python3-icalendar poppler-utils tinyproxy-bin openssl libimage-exiftool-perl dbus-daemon zint
-        dpkg-dev lintian desktop-file-utils appstream shared-mime-info) ;;
+        dpkg-dev lintian desktop-file-utils appstream shared-mime-info postgresql postgresql-common) ;;
   package) packages=("${common[@]}" qt6-base-dev qt6-tools-dev qt6-l10n-tools libsodium-dev libcurl4-openssl-dev dpkg-dev) ;;
   bench) packages=("${common[@]}" libsodium-dev libcurl4-openssl-dev libpugixml-dev valgrind libimage-exiftool-perl) ;;
   *) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;

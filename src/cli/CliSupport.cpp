@@ -193,6 +193,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "      write the catalogue as a collection file of the Tellico program: a .tc archive with its\n"
          "      pictures, or with --xml the plain XML without them; the loans come along",
          RunExportTellico},
+        {"fetch-copy",
+         "fetch-copy postgresql://HOST/DB?catalogue=NAME OUT.invx\n"
+         "      write a shared catalogue, with its pictures, to a catalogue file (the password comes\n"
+         "      from ~/.pgpass or PGPASSWORD, never from the command line's history)",
+         RunFetchCopy},
         {"fetch",
          "fetch URL [--out FILE]\n"
          "      fetch an address through the network transport with the user's proxy settings and\n"
@@ -240,6 +245,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "      print what the file metadata readers find in each file: \"reader.key: value\" lines (jpeg,\n"
          "      exif, mp3, avi, html, version, ole) and the readers' text lines under \"reader.lines:\"",
          RunMetadata},
+        {"publish",
+         "publish FILE.invx postgresql://HOST/DB [--name NAME]\n"
+         "      make a catalogue file a shared catalogue on a PostgreSQL server, with its pictures, under\n"
+         "      NAME (or the address's catalogue=NAME); the tables are made or brought up to date first",
+         RunPublish},
         {"print",
          "print CATALOGUE OUT.pdf [--layout-from-document] [--pages A-B]\n"
          "      print the catalogue's grid into a PDF file (A4 landscape) with the document's header and\n"

@@ -20,7 +20,8 @@ namespace {
 // layout, lend rule); what works on a catalogue; what combines those; the application core.
 const std::vector<std::string> kLayers = {
     "files",   "text",  "base",  "settings", "catalog",  "grid", "lending",  "editing", "pictures", "links",
-    "stats",   "print", "net",   "webquery", "metadata", "cddb", "commands", "filters", "mail",     "app",
+    "stats",   "print", "net",   "webquery", "metadata", "cddb", "commands", "filters", "mail",     "storage",
+    "app",
 };
 
 // Folders of other targets that the core must never include.

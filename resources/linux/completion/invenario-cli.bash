@@ -32,7 +32,8 @@ _invenario_cli() {
         cword=$COMP_CWORD
     }
     local commands="info resave add-by-code cddb export-csv export-html export-tc fetch import-csv import-table
-        import-tc import-gcs import-legacy loans metadata print versions restore stats remind scan web-query"
+        import-tc import-gcs import-legacy loans metadata print publish fetch-copy versions restore stats remind scan
+        web-query"
     # --lang LANGUAGE may stand before the command.
     local first=1
     if [ "${words[1]:-}" = --lang ]; then
@@ -57,6 +58,7 @@ _invenario_cli() {
         export-html) options="--template --copy-pictures --no-copy-pictures --copy-icons --no-copy-icons --title-names --no-title-names" ;;
         export-tc) options="--xml" ;;
         fetch) options="--out" ;;
+        publish) options="--name" ;;
         import-csv) options="--separator --into --update-by --dry-run --force" ;;
         import-table) options="--map --mapping --save-mapping --separator --encoding --no-header --date-order --dry-run" ;;
         import-legacy) options="--force" ;;

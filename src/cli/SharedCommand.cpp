@@ -1,0 +1,101 @@
+// invenario-cli publish and fetch-copy: a catalogue file made a shared catalogue on a PostgreSQL
+// server, and a shared catalogue written back as a file.
+#include "CliSupport.h"
+
+#include <filesystem>
+
+#include "files/FileIo.h"
+#include "storage/PgSession.h"
+#include "storage/SharedAddress.h"
+#include "storage/SharedCatalogue.h"
+#include "text/TextHelpers.h"
+
+namespace {
+
+// Connects to the address's server; says why not.
+bool Connect(CPgSession& session, const SSharedAddress& address) {
+    if (session.Open(address.connection))
+        return true;
+    std::fprintf(stderr, "invenario-cli: cannot reach %s: %s\n", address.Display().c_str(), session.Error().c_str());
+    return false;
+}
+
+}  // namespace
+
+int RunPublish(const std::vector<std::string>& arguments) {
+    std::string file, server, name;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--name" && i + 1 < arguments.size())
+            name = arguments[++i];
+        else if (file.empty())
+            file = arguments[i];
+        else if (server.empty())
+            server = arguments[i];
+        else
+            return kExitUsage;
+    }
+    const std::optional<SSharedAddress> address = ParseSharedAddress(server);
+    if (file.empty() || !address || (name.empty() && address->catalogue.empty()))
+        return kExitUsage;
+    if (name.empty())
+        name = address->catalogue;
+    SEnvironment env;
+    CConsoleUi ui;
+    auto doc = env.NewDocument();
+    const SCatalogueResult loaded = LoadForCommand(env, *doc, file, ui);
+    if (!loaded.ok || !loaded.isCatalogue || loaded.endedEarly)
+        return kExitFailure;
+    CPgSession session;
+    if (!Connect(session, *address))
+        return kExitFailure;
+    std::string error;
+    if (!PublishCatalogue(session, *doc, name, WithSlash(doc->PicturesFolderPath()), ui,
+                          {env.app.Runtime().systemVersionText, env.app.Runtime().programFolder}, error)) {
+        std::fprintf(stderr, "invenario-cli: %s was not published: %s\n", file.c_str(), error.c_str());
+        return kExitFailure;
+    }
+    SSharedAddress published = *address;
+    published.catalogue = name;
+    std::printf("published %zu items as %s\n", doc->Items().size(), published.Display().c_str());
+    return 0;
+}
+
+int RunFetchCopy(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2)
+        return kExitUsage;
+    const std::optional<SSharedAddress> address = ParseSharedAddress(arguments[0]);
+    const std::string& out = arguments[1];
+    if (!address || address->catalogue.empty())
+        return kExitUsage;
+    CPgSession session;
+    if (!Connect(session, *address))
+        return kExitFailure;
+    SSharedCopy copy;
+    std::string error;
+    if (!FetchCatalogue(session, address->catalogue, copy, error)) {
+        std::fprintf(stderr, "invenario-cli: %s\n", error.c_str());
+        return kExitFailure;
+    }
+    SEnvironment env;
+    CConsoleUi ui;
+    auto doc = env.NewDocument();
+    const SCatalogueResult loaded = LoadCatalogueBytes(*doc, std::move(copy.text), ui, env.platform.Today());
+    if (!loaded.ok || !loaded.isCatalogue) {
+        std::fprintf(stderr, "invenario-cli: the shared catalogue %s could not be read\n", address->Display().c_str());
+        return kExitFailure;
+    }
+    if (!SaveForCommand(env, *doc, out, ui))
+        return kExitFailure;
+    // The pictures beside the copy, in its pictures folder; a file already there stays.
+    const CInvenarioDoc& written = *doc;
+    const std::string folder = WithSlash(written.PicturesFolderPath());
+    int pictures = 0;
+    for (const auto& [name, bytes] : copy.pictures) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(folder + name)))
+            continue;
+        CreateFolders(folder);
+        pictures += WriteFileAtomically(folder + name, bytes) ? 1 : 0;
+    }
+    std::printf("wrote %zu items and %d pictures to %s\n", written.Items().size(), pictures, out.c_str());
+    return 0;
+}

@@ -1,0 +1,146 @@
+#include "storage/SharedCatalogue.h"
+
+#include <sodium.h>
+
+#include <set>
+
+#include "catalog/InvenarioDoc.h"
+#include "catalog/InvenarioRecord.h"
+#include "files/FileIo.h"
+#include "storage/PgSession.h"
+#include "storage/SharedSchema.h"
+
+namespace {
+
+constexpr std::string_view kFileDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
+constexpr std::string_view kTextDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+
+// The content hash a picture is kept under: BLAKE2b, 32 bytes, in hexadecimal.
+std::string ContentHash(const std::string& bytes) {
+    unsigned char hash[32];
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nullptr, 0);
+    static const char* const kDigits = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char byte : hash) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 15];
+    }
+    return text;
+}
+
+// A bytea column's text form ("\x4142") as its bytes.
+std::string DecodeByteaHex(const std::string& text) {
+    const auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    std::string bytes;
+    if (text.rfind("\\x", 0) != 0)
+        return bytes;
+    for (std::size_t i = 2; i + 1 < text.size(); i += 2)
+        bytes += static_cast<char>(digit(text[i]) * 16 + digit(text[i + 1]));
+    return bytes;
+}
+
+// Ends a failed change: rolled back, the server's reason told.
+bool Fail(CPgSession& session, std::string& error) {
+    error = session.Error();
+    session.Rollback();
+    return false;
+}
+
+}  // namespace
+
+bool PublishCatalogue(CPgSession& session, const CInvenarioDoc& doc, const std::string& name,
+                      const std::string& picturesFolder, CUiPort& ui, const SWriterInfo& writer, std::string& error) {
+    if (MigrateSharedSchema(session) == 0) {
+        error = session.Error();
+        return false;
+    }
+    const SCatalogueFrame frame = BuildCatalogueFrame(doc, ui, writer);
+    if (!session.Begin())
+        return Fail(session, error);
+    CPgSession::SResult created;
+    if (!session.Exec("INSERT INTO invenario_catalogues (name, head, tail) VALUES ($1, $2, $3) "
+                      "ON CONFLICT (name) DO NOTHING RETURNING id",
+                      {name, frame.head, frame.tail}, &created))
+        return Fail(session, error);
+    if (created.rows.empty()) {
+        session.Rollback();
+        error = "a shared catalogue named \"" + name + "\" exists already";
+        return false;
+    }
+    const std::string catalogue = *created.rows[0][0];
+    std::set<std::string> pictures;
+    int position = 0;
+    for (const auto& item : doc.Items()) {
+        std::string element;
+        AppendItemXml(element, *item);
+        if (!session.Exec("INSERT INTO invenario_items (catalogue, position, element) VALUES ($1, $2, $3)",
+                          {catalogue, std::to_string(position++), element}))
+            return Fail(session, error);
+        if (const std::string picture(item->Text(kFieldPicture)); !picture.empty())
+            pictures.insert(picture);
+    }
+    // The pictures the items name, each kept once whichever catalogue holds it; one that is
+    // not in the folder is left out, as a missing picture is in the window.
+    for (const std::string& picture : pictures) {
+        std::string bytes;
+        if (picture.find('/') != std::string::npos || !ReadWholeFile(picturesFolder + picture, bytes))
+            continue;
+        const std::string hash = ContentHash(bytes);
+        if (!session.Exec("INSERT INTO invenario_pictures (hash, bytes) VALUES ($1, $2) ON CONFLICT (hash) DO NOTHING",
+                          {hash, bytes}, nullptr, {false, true}) ||
+            !session.Exec("INSERT INTO invenario_catalogue_pictures (catalogue, name, hash) VALUES ($1, $2, $3)",
+                          {catalogue, picture, hash}))
+            return Fail(session, error);
+    }
+    if (!session.Commit()) {
+        error = session.Error();
+        return false;
+    }
+    return true;
+}
+
+bool FetchCatalogue(CPgSession& session, const std::string& name, SSharedCopy& copy, std::string& error) {
+    CPgSession::SResult catalogue;
+    if (!session.Exec("SELECT id, head, tail FROM invenario_catalogues WHERE name = $1", {name}, &catalogue)) {
+        error = session.Error();
+        return false;
+    }
+    if (catalogue.rows.empty()) {
+        error = "there is no shared catalogue named \"" + name + "\"";
+        return false;
+    }
+    const std::string id = *catalogue.rows[0][0];
+    CPgSession::SResult items, pictures;
+    if (!session.Exec("SELECT element FROM invenario_items WHERE catalogue = $1 ORDER BY position", {id}, &items) ||
+        !session.Exec("SELECT c.name, p.bytes FROM invenario_catalogue_pictures c JOIN invenario_pictures p "
+                      "ON p.hash = c.hash WHERE c.catalogue = $1 ORDER BY c.name",
+                      {id}, &pictures)) {
+        error = session.Error();
+        return false;
+    }
+    // The file's text in UTF-8, so declared: the file a save writes converts it back.
+    std::string head = *catalogue.rows[0][1];
+    if (head.rfind(kFileDeclaration, 0) == 0)
+        head.replace(0, kFileDeclaration.size(), kTextDeclaration);
+    copy.text = std::move(head);
+    for (std::size_t i = 0; i < items.rows.size(); ++i) {
+        if (i > 0)
+            copy.text += "\r\n";
+        copy.text += *items.rows[i][0];
+    }
+    copy.text += *catalogue.rows[0][2];
+    copy.pictures.clear();
+    for (const auto& row : pictures.rows) copy.pictures.emplace_back(*row[0], DecodeByteaHex(*row[1]));
+    return true;
+}
+
+std::vector<std::string> ListSharedCatalogues(CPgSession& session, std::string& error) {
+    std::vector<std::string> names;
+    CPgSession::SResult found;
+    if (!session.Exec("SELECT name FROM invenario_catalogues ORDER BY name", {}, &found)) {
+        error = session.Error();
+        return names;
+    }
+    for (const auto& row : found.rows) names.push_back(*row[0]);
+    return names;
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Shared catalogues against a real PostgreSQL server: run inside pg_virtualenv (a throwaway
+# cluster on this machine, PG* variables set), from ctest.
+#   pg_virtualenv shared_catalogue_test.sh INVENARIO_CLI SAMPLES_DIR
+set -uo pipefail
+cli=$1
+samples=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.state"
+mkdir -p "$HOME"
+cp -r "$samples/." "$work/"
+chmod -R u+w "$work"
+cd "$work" || exit 1
+base="postgresql://$PGUSER@localhost:$PGPORT/$PGDATABASE"
+failed=0
+passed=0
+check() {  # check NAME EXPECTED_STATUS STATUS [COMMAND...]
+  local name=$1 expected=$2 status=$3
+  shift 3
+  if [ "$status" -eq "$expected" ] && { [ $# -eq 0 ] || "$@"; }; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $name (status $status, expected $expected)"
+    sed 's/^/  /' err 2>/dev/null | head -5
+  fi
+}
+
+# Published and fetched back: the same file a resave writes, byte for byte, and its pictures.
+"$cli" publish Sample.invx "$base" --name Films >out 2>err
+check "publish" 0 $? grep -q "published 34 items as $base?catalogue=Films" out
+mkdir -p back
+"$cli" fetch-copy "$base?catalogue=Films" back/Films.invx >out 2>err
+check "fetch-copy" 0 $? grep -q "wrote 34 items and 8 pictures" out
+"$cli" resave Sample.invx Resaved.invx >/dev/null 2>&1
+check "the copy is the resaved file" 0 0 cmp back/Films.invx Resaved.invx
+for picture in Pictures/*; do
+  check "picture $picture" 0 0 cmp "$picture" "back/$picture"
+done
+
+# A name is published once; the first stays.
+"$cli" publish Sample.invx "$base?catalogue=Films" >out 2>err
+check "a name taken is refused" 1 $? grep -q 'named "Films" exists already' err
+
+# Hostile texts in the fields are stored and read back exactly: every value is a bound parameter.
+hostile='It&apos;s &quot;one&quot; \\ back\slash &apos;; DROP TABLE invenario_items; -- &#321;ukasz &amp; &lt;b&gt;'
+sed "s|Title=\"Casablanca\"|Title=\"$hostile\"|; s|Brand=\"UGC\"|Brand=\"\$1 \$\$ %s %n \\\\x00\"|" Sample.invx >Hostile.invx
+grep -q "DROP TABLE" Hostile.invx || { echo "FAILED: the hostile fixture"; failed=$((failed + 1)); }
+"$cli" publish Hostile.invx "$base" --name "Robert'); DROP TABLE invenario_catalogues;--" >out 2>err
+check "a hostile catalogue is published" 0 $?
+"$cli" fetch-copy "$base?catalogue=Robert%27%29%3B%20DROP%20TABLE%20invenario_catalogues%3B--" back/Hostile.invx >out 2>err
+check "and fetched back" 0 $?
+"$cli" resave Hostile.invx HostileResaved.invx >/dev/null 2>&1
+check "exactly" 0 0 cmp back/Hostile.invx HostileResaved.invx
+"$cli" fetch-copy "$base?catalogue=Films" back/Again.invx >out 2>err
+check "the tables are all there" 0 $? cmp back/Again.invx Resaved.invx
+
+# A catalogue that does not exist, a server that is not there: said, nothing written.
+"$cli" fetch-copy "$base?catalogue=Nothing" back/Nothing.invx >out 2>err
+check "no such catalogue" 1 $? grep -q 'no shared catalogue named "Nothing"' err
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+"$cli" fetch-copy "postgresql://nobody:secret@127.0.0.1:$port/db?catalogue=Films" back/Down.invx >out 2>err
+check "a server that is not there" 1 $? grep -q "cannot reach postgresql://nobody@127.0.0.1:$port/db?catalogue=Films: .*onnect" err
+check "its password is not shown" 0 0 test "$(grep -c secret err)" -eq 0
+test ! -e back/Nothing.invx && test ! -e back/Down.invx
+check "nothing written" 0 $?
+
+echo "shared catalogue tests: $passed passed, $failed failed"
+[ $failed -eq 0 ]
