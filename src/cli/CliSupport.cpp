@@ -12,6 +12,7 @@
 #include "catalog/CatalogueFile.h"
 #include "catalog/CatalogueVersions.h"
 #include "base/StringTable.h"
+#include "storage/SharedAddress.h"
 #include "grid/ReportGrid.h"
 #include "files/FileIo.h"
 #include "files/FileStamp.h"
@@ -79,6 +80,8 @@ void RememberCatalogueOnDisk(const std::string& path) {
 }
 
 SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {
+    if (IsSharedAddress(path))
+        return LoadSharedForCommand(env, doc, path, ui);
     RememberCatalogueOnDisk(path);
     const SCatalogueResult result = LoadCatalogue(doc, path, ui, env.platform.Today());
     if (!result.ok)
@@ -131,6 +134,12 @@ bool OutputIsAnInput(const std::string& output, std::initializer_list<std::strin
 }
 
 bool SaveForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui) {
+    if (IsSharedAddress(path)) {
+        // Changes reach a shared catalogue from the window; here they would need a file.
+        std::fprintf(stderr, "invenario-cli: %s is a shared catalogue, which this command does not change; "
+                     "fetch-copy makes a file of it\n", ParseSharedAddress(path)->Display().c_str());
+        return false;
+    }
     const auto loaded = LoadedStamps().find(CanonicalPath(path));
     if (!g_overwriteChanged && loaded != LoadedStamps().end()) {
         // Changed, or made by another program where there was none when the command began.

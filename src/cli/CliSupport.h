@@ -28,7 +28,13 @@ struct SEnvironment {
 bool SplitArguments(const std::vector<std::string>& arguments,
                     std::initializer_list<std::pair<const char*, bool*>> switches, std::vector<std::string>& positional);
 
-// Loads a catalogue; prints why when it cannot be read, is no catalogue or ended early.
+// Loads a shared catalogue (postgresql://HOST/DB?catalogue=NAME); prints why not. Its pictures
+// go to `pictures` when given, else into the user's cache, where the document's pictures folder
+// then points.
+SCatalogueResult LoadSharedForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& address, CConsoleUi& ui,
+                                      std::vector<std::pair<std::string, std::string>>* pictures = nullptr);
+// Loads a catalogue; prints why when it cannot be read, is no catalogue or ended early. A
+// shared catalogue's address loads that one.
 SCatalogueResult LoadForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& path, CConsoleUi& ui);
 // The same into a new document; nothing (the reason printed) when it could not be loaded or is
 // no catalogue.

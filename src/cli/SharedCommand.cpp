@@ -20,6 +20,15 @@ bool Connect(CPgSession& session, const SSharedAddress& address) {
     return false;
 }
 
+// A folder name for an address: its display form with every character but letters and digits
+// made "_", so two catalogues never share one.
+std::string FileNameOfAddress(const SSharedAddress& address) {
+    std::string name;
+    for (const char c : address.Display())
+        name += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+    return name;
+}
+
 }  // namespace
 
 int RunPublish(const std::vector<std::string>& arguments) {
@@ -60,6 +69,45 @@ int RunPublish(const std::vector<std::string>& arguments) {
     return 0;
 }
 
+SCatalogueResult LoadSharedForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& text, CConsoleUi& ui,
+                                      std::vector<std::pair<std::string, std::string>>* pictures) {
+    SCatalogueResult result;
+    const std::optional<SSharedAddress> address = ParseSharedAddress(text);
+    if (!address || address->catalogue.empty()) {
+        std::fprintf(stderr, "invenario-cli: %s names no shared catalogue (...?catalogue=NAME)\n", text.c_str());
+        return result;
+    }
+    CPgSession session;
+    if (!Connect(session, *address))
+        return result;
+    SSharedCopy copy;
+    std::string error;
+    if (!FetchCatalogue(session, address->catalogue, copy, error)) {
+        std::fprintf(stderr, "invenario-cli: %s\n", error.c_str());
+        return result;
+    }
+    result = LoadCatalogueBytes(doc, std::move(copy.text), ui, env.platform.Today());
+    if (!result.ok || !result.isCatalogue) {
+        std::fprintf(stderr, "invenario-cli: the shared catalogue %s could not be read\n", address->Display().c_str());
+        result.ok = false;
+        return result;
+    }
+    if (pictures) {
+        *pictures = std::move(copy.pictures);
+        return result;
+    }
+    // The pictures in the user's cache, where the catalogue's commands find them.
+    const std::string folder = env.platform.CacheFolder() + "shared/" + FileNameOfAddress(*address) + "/Pictures/";
+    CreateFolders(folder);
+    for (const auto& [name, bytes] : copy.pictures) {
+        std::string held;
+        if (!ReadWholeFile(folder + name, held) || held != bytes)
+            WriteFileAtomically(folder + name, bytes);
+    }
+    doc.Properties().picturesFolder = folder;
+    return result;
+}
+
 int RunFetchCopy(const std::vector<std::string>& arguments) {
     if (arguments.size() != 2)
         return kExitUsage;
@@ -67,35 +115,23 @@ int RunFetchCopy(const std::vector<std::string>& arguments) {
     const std::string& out = arguments[1];
     if (!address || address->catalogue.empty())
         return kExitUsage;
-    CPgSession session;
-    if (!Connect(session, *address))
-        return kExitFailure;
-    SSharedCopy copy;
-    std::string error;
-    if (!FetchCatalogue(session, address->catalogue, copy, error)) {
-        std::fprintf(stderr, "invenario-cli: %s\n", error.c_str());
-        return kExitFailure;
-    }
     SEnvironment env;
     CConsoleUi ui;
     auto doc = env.NewDocument();
-    const SCatalogueResult loaded = LoadCatalogueBytes(*doc, std::move(copy.text), ui, env.platform.Today());
-    if (!loaded.ok || !loaded.isCatalogue) {
-        std::fprintf(stderr, "invenario-cli: the shared catalogue %s could not be read\n", address->Display().c_str());
+    std::vector<std::pair<std::string, std::string>> pictures;
+    if (!LoadSharedForCommand(env, *doc, arguments[0], ui, &pictures).ok)
         return kExitFailure;
-    }
     if (!SaveForCommand(env, *doc, out, ui))
         return kExitFailure;
     // The pictures beside the copy, in its pictures folder; a file already there stays.
-    const CInvenarioDoc& written = *doc;
-    const std::string folder = WithSlash(written.PicturesFolderPath());
-    int pictures = 0;
-    for (const auto& [name, bytes] : copy.pictures) {
+    const std::string folder = WithSlash(doc->PicturesFolderPath());
+    int stored = 0;
+    for (const auto& [name, bytes] : pictures) {
         if (std::filesystem::exists(std::filesystem::symlink_status(folder + name)))
             continue;
         CreateFolders(folder);
-        pictures += WriteFileAtomically(folder + name, bytes) ? 1 : 0;
+        stored += WriteFileAtomically(folder + name, bytes) ? 1 : 0;
     }
-    std::printf("wrote %zu items and %d pictures to %s\n", written.Items().size(), pictures, out.c_str());
+    std::printf("wrote %zu items and %d pictures to %s\n", doc->Items().size(), stored, out.c_str());
     return 0;
 }

@@ -39,6 +39,23 @@ for picture in Pictures/*; do
   check "picture $picture" 0 0 cmp "$picture" "back/$picture"
 done
 
+# The reading commands take a shared catalogue's address for a file; the changing ones refuse it.
+"$cli" info "$base?catalogue=Films" >out 2>err
+check "info on a shared catalogue" 0 $? grep -q "Items: 34" out
+"$cli" export-csv "$base?catalogue=Films" shared.csv >/dev/null 2>err
+check "export-csv from it" 0 $?
+"$cli" export-csv Sample.invx file.csv >/dev/null 2>&1
+check "as from the file" 0 0 cmp shared.csv file.csv
+"$cli" stats "$base?catalogue=Films" --field 1 >out 2>err
+check "stats of it" 0 $? grep -q "Items per Type" out
+printf 'Title\nNew one\n' >one.csv
+"$cli" import-csv one.csv --into "$base?catalogue=Films" >out 2>err
+check "a changing command refuses it" 1 $? grep -q "is a shared catalogue, which this command does not change" err
+psql -qtAc "INSERT INTO invenario_catalogue_pictures SELECT id, '../escape.jpg', (SELECT hash FROM invenario_pictures LIMIT 1) FROM invenario_catalogues WHERE name = 'Films'" >/dev/null
+mkdir -p deep
+"$cli" fetch-copy "$base?catalogue=Films" deep/Films.invx >out 2>err
+check "a picture name from the database stays in the folder" 0 $? test ! -e deep/escape.jpg -a ! -e escape.jpg
+
 # A name is published once; the first stays.
 "$cli" publish Sample.invx "$base?catalogue=Films" >out 2>err
 check "a name taken is refused" 1 $? grep -q 'named "Films" exists already' err

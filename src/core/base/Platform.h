@@ -42,6 +42,16 @@ public:
             folder += '/';
         return folder + "Invenario/";
     }
+    // What may be made again from elsewhere (the pictures of shared catalogues): $XDG_CACHE_HOME
+    // (default ~/.cache) + "Invenario/".
+    virtual std::string CacheFolder() const {
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        const char* home = std::getenv("HOME");
+        std::string folder = cache && *cache == '/' ? cache : std::string(home ? home : "") + "/.cache";
+        if (folder.back() != '/')
+            folder += '/';
+        return folder + "Invenario/";
+    }
 
     // "%d.%d.%d %s SP%d.%d" filled with the system's version numbers and names.
     virtual std::string SystemVersionText() const = 0;

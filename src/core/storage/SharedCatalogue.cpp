@@ -130,7 +130,11 @@ bool FetchCatalogue(CPgSession& session, const std::string& name, SSharedCopy& c
     }
     copy.text += *catalogue.rows[0][2];
     copy.pictures.clear();
-    for (const auto& row : pictures.rows) copy.pictures.emplace_back(*row[0], DecodeByteaHex(*row[1]));
+    // Only plain file names: a name from the database never leads a write out of the folder.
+    for (const auto& row : pictures.rows)
+        if (const std::string& picture = *row[0];
+            !picture.empty() && picture != "." && picture != ".." && picture.find('/') == std::string::npos)
+            copy.pictures.emplace_back(picture, DecodeByteaHex(*row[1]));
     return true;
 }
 
