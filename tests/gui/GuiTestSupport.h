@@ -43,6 +43,23 @@ inline QString CopySample(const QTemporaryDir& home, const QString& name) {
     return path;
 }
 
+// A copy of the bundled sample with its pictures, made once in `home`: a test that opens it never
+// shares the bundled file with another test program, whose lock on it would make this one ask
+// whether to open it read-only.
+inline QString PrivateSample(const QTemporaryDir& home) {
+    const QString folder = home.filePath(QStringLiteral("sample"));
+    const QString path = folder + QStringLiteral("/Sample.invx");
+    if (!QFile::exists(path)) {
+        QDir().mkpath(folder + QStringLiteral("/Pictures"));
+        QFile::copy(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx"), path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const QDir pictures(QStringLiteral(INVENARIO_SAMPLES "/Pictures"));
+        for (const QString& name : pictures.entryList(QDir::Files))
+            QFile::copy(pictures.filePath(name), folder + QStringLiteral("/Pictures/") + name);
+    }
+    return path;
+}
+
 // Answers questions from a script (No when it runs out), keeps its own clipboard, and records
 // the messages shown and the files and addresses opened.
 class CScriptUi : public CSilentUiPort {

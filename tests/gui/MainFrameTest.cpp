@@ -97,10 +97,10 @@ private slots:
         CTestCore test(m_home);
         CInvenarioAppCore& core = test.core;
         CMainFrame frame(core);
-        QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+        QVERIFY(frame.OpenDocument(PrivateSample(m_home)));
         QCOMPARE(frame.windowTitle(), QStringLiteral("Sample collection[*] - Invenario"));
         QVERIFY(frame.Document()->Items().size() > 30);
-        QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));  // shown, not reopened
+        QVERIFY(frame.OpenDocument(PrivateSample(m_home)));  // shown, not reopened
         QCOMPARE(frame.DocumentCount(), 1);
     }
 
@@ -189,7 +189,7 @@ private slots:
             frame.show();
             frame.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&frame));
-            QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+            QVERIFY(frame.OpenDocument(PrivateSample(m_home)));
             WhenModalOpens(QStringLiteral("CustomizeDialog"), [](QDialog* dialog) {
                 auto* commands = dialog->findChild<QListWidget*>(QStringLiteral("CommandList"));
                 const QList<QListWidgetItem*> found = commands->findItems(QStringLiteral("Statistics"), Qt::MatchExactly);
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(frame.CommandState(CommandId::ImportPictures).enabled);
         QVERIFY(!frame.Actions().Action(CommandId::FileSave)->isEnabled());
 
-        QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+        QVERIFY(frame.OpenDocument(PrivateSample(m_home)));
         WhenDialogOpens([](QDialog* sheet) {  // the new document's properties
             sheet->findChild<QLineEdit*>(QStringLiteral("CurrencyEdit"))->setText(QStringLiteral("EUR"));
             PressOkToClose(sheet);
@@ -439,7 +439,7 @@ private slots:
         CSettingsStore store(m_home.filePath("layout.ini").toStdString());
         {
             CMainFrame frame(core);
-            QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+            QVERIFY(frame.OpenDocument(PrivateSample(m_home)));
             frame.Ribbon().SetQuickAccessShown({CommandId::FileOpen});  // a vector: the bar's order
             frame.statusBar()->hide();
             frame.SaveLayout(store);
@@ -465,7 +465,7 @@ private slots:
         QCOMPARE(pane->width(), 250);
         frame.Ui().ProgressEnd();
         QVERIFY(pane->isHidden());
-        QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+        QVERIFY(frame.OpenDocument(PrivateSample(m_home)));
         QVERIFY(pane->isHidden());
     }
 

@@ -133,7 +133,7 @@ private slots:
         CInvenarioAppCore& core = test.core;
         CScriptUi ui;
         CMainFrame frame(core, &ui);
-        QVERIFY(frame.OpenDocument(QStringLiteral(INVENARIO_SAMPLES "/Sample.invx")));
+        QVERIFY(frame.OpenDocument(PrivateSample(m_home)));
         CReportSampleView& view = frame.findChild<CChildFrame*>()->View();
         QVERIFY(!frame.CommandState(CommandId::CopyPicture).enabled);  // the pane was never shown
         CPreviewPane* pane = frame.PreviewPicturePane();
