@@ -254,6 +254,16 @@ const std::vector<SCliCommand>& CliCommands() {
          "      print what the file metadata readers find in each file: \"reader.key: value\" lines (jpeg,\n"
          "      exif, mp3, avi, html, version, ole) and the readers' text lines under \"reader.lines:\"",
          RunMetadata},
+        {"lend",
+         "lend postgresql://HOST/DB?catalogue=NAME REFERENCE BORROWER\n"
+         "      lend the shared catalogue's item of that reference at once, due by the catalogue's lend\n"
+         "      rules: of two desks lending one copy at the same moment one lends, the other is told\n"
+         "      whom it is lent to",
+         RunLend},
+        {"lend-log",
+         "lend-log postgresql://HOST/DB?catalogue=NAME\n"
+         "      print the shared catalogue's lend log, oldest line first",
+         RunLendLog},
         {"publish",
          "publish FILE.invx postgresql://HOST/DB [--name NAME]\n"
          "      make a catalogue file a shared catalogue on a PostgreSQL server, with its pictures, under\n"

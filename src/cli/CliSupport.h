@@ -82,6 +82,8 @@ int RunInfo(const std::vector<std::string>& arguments);
 int RunResave(const std::vector<std::string>& arguments);
 int RunPublish(const std::vector<std::string>& arguments);
 int RunFetchCopy(const std::vector<std::string>& arguments);
+int RunLend(const std::vector<std::string>& arguments);
+int RunLendLog(const std::vector<std::string>& arguments);
 int RunCddb(const std::vector<std::string>& arguments);
 int RunAddByCode(const std::vector<std::string>& arguments);
 int RunExportCsv(const std::vector<std::string>& arguments);

@@ -8,6 +8,7 @@
 #include "storage/PgSession.h"
 #include "storage/SharedAddress.h"
 #include "storage/SharedCatalogue.h"
+#include "storage/SharedLending.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -133,5 +134,53 @@ int RunFetchCopy(const std::vector<std::string>& arguments) {
         stored += WriteFileAtomically(folder + name, bytes) ? 1 : 0;
     }
     std::printf("wrote %zu items and %d pictures to %s\n", doc->Items().size(), stored, out.c_str());
+    return 0;
+}
+
+int RunLend(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 3)
+        return kExitUsage;
+    const std::optional<SSharedAddress> address = ParseSharedAddress(arguments[0]);
+    if (!address || address->catalogue.empty())
+        return kExitUsage;
+    CPgSession session;
+    if (!Connect(session, *address))
+        return kExitFailure;
+    SEnvironment env;
+    const SSharedLend lend =
+        LendSharedItem(session, address->catalogue, arguments[1], arguments[2], env.app.Settings(), env.platform.Today());
+    switch (lend.outcome) {
+        case SSharedLend::EOutcome::Lent:
+            std::printf("lent \"%s\" to %s, due %s\n", lend.title.c_str(), lend.borrower.c_str(),
+                        lend.dueDate.Format("%Y/%m/%d").c_str());
+            return 0;
+        case SSharedLend::EOutcome::AlreadyLent:
+            std::fprintf(stderr, "invenario-cli: \"%s\" is already lent to %s\n", lend.title.c_str(), lend.borrower.c_str());
+            return kExitFailure;
+        case SSharedLend::EOutcome::NoSuchItem:
+            std::fprintf(stderr, "invenario-cli: %s has no item with the reference %s\n", address->Display().c_str(),
+                         arguments[1].c_str());
+            return kExitFailure;
+        case SSharedLend::EOutcome::Failed:
+            break;
+    }
+    std::fprintf(stderr, "invenario-cli: nothing was lent: %s\n", lend.error.c_str());
+    return kExitFailure;
+}
+
+int RunLendLog(const std::vector<std::string>& arguments) {
+    const std::optional<SSharedAddress> address = arguments.size() == 1 ? ParseSharedAddress(arguments[0]) : std::nullopt;
+    if (!address || address->catalogue.empty())
+        return kExitUsage;
+    CPgSession session;
+    if (!Connect(session, *address))
+        return kExitFailure;
+    std::string error;
+    const std::vector<std::string> lines = SharedLendLog(session, address->catalogue, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "invenario-cli: %s\n", error.c_str());
+        return kExitFailure;
+    }
+    for (const std::string& line : lines) std::printf("%s\n", line.c_str());
     return 0;
 }

@@ -73,6 +73,24 @@ check "exactly" 0 0 cmp back/Hostile.invx HostileResaved.invx
 "$cli" fetch-copy "$base?catalogue=Films" back/Again.invx >out 2>err
 check "the tables are all there" 0 $? cmp back/Again.invx Resaved.invx
 
+# Lending is at once and exclusive: fifty desks lend one copy at the same moment, each on its own
+# connection; one lends, the others are told whom it is lent to, and the log holds one line.
+mkdir -p desks
+for desk in $(seq 50); do
+  "$cli" lend "$base?catalogue=Films" DVD-0001 "Desk $desk" >"desks/$desk.out" 2>"desks/$desk.err" &
+done
+wait
+lent=$(cat desks/*.out | grep -c '^lent "Am.lie" to Desk ')
+told=$(cat desks/*.err | grep -c 'is already lent to Desk ')
+check "one of fifty lends ($lent lent, $told told)" 0 0 test "$lent" -eq 1 -a "$told" -eq 49
+"$cli" lend-log "$base?catalogue=Films" >out 2>err
+check "one log line" 0 $? test "$(grep -c 'lent to Desk' out)" -eq 1
+winner=$(sed -n 's/^lent "Am.lie" to \(Desk [0-9]*\),.*/\1/p' desks/*.out)
+"$cli" fetch-copy "$base?catalogue=Films" back/Lent.invx >/dev/null 2>err
+check "the copy is lent to the winner" 0 $? grep -q "Lended_To=\"$winner\"" back/Lent.invx
+"$cli" lend "$base?catalogue=Films" NO-SUCH Ann >out 2>err
+check "an unknown reference" 1 $? grep -q "has no item with the reference NO-SUCH" err
+
 # A catalogue that does not exist, a server that is not there: said, nothing written.
 "$cli" fetch-copy "$base?catalogue=Nothing" back/Nothing.invx >out 2>err
 check "no such catalogue" 1 $? grep -q 'no shared catalogue named "Nothing"' err

@@ -41,6 +41,14 @@ CREATE TABLE invenario_catalogue_pictures (
     PRIMARY KEY (catalogue, name)
 );
 )sql"},
+    {2, R"sql(
+CREATE TABLE invenario_lend_log (
+    id bigserial PRIMARY KEY,
+    catalogue bigint NOT NULL REFERENCES invenario_catalogues (id) ON DELETE CASCADE,
+    written timestamptz NOT NULL DEFAULT now(),
+    line text NOT NULL
+);
+)sql"},
 };
 
 }  // namespace

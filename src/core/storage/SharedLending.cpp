@@ -1,0 +1,139 @@
+#include "storage/SharedLending.h"
+
+#include "base/UiPort.h"
+#include "catalog/CatalogueFile.h"
+#include "catalog/InvenarioDoc.h"
+#include "catalog/InvenarioRecord.h"
+#include "catalog/LendRules.h"
+#include "lending/LendLog.h"
+#include "lending/Lending.h"
+#include "settings/AppSettings.h"
+#include "storage/PgSession.h"
+#include "storage/SharedSchema.h"
+
+namespace {
+
+constexpr std::string_view kFileDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
+constexpr std::string_view kTextDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+
+// The catalogue's rows, read as a document whose items are in the rows' order.
+struct SLoaded {
+    std::string catalogue;  // its id
+    std::vector<std::string> ids, versions;
+    std::unique_ptr<CInvenarioDoc> doc;
+};
+
+bool Load(CPgSession& session, const std::string& name, const CAppSettings& settings, const CDateTime& today,
+          SLoaded& loaded, SSharedLend& result) {
+    CPgSession::SResult catalogue, items;
+    if (!session.Exec("SELECT id, head, tail FROM invenario_catalogues WHERE name = $1", {name}, &catalogue) ||
+        (!catalogue.rows.empty() &&
+         !session.Exec("SELECT id, version, element FROM invenario_items WHERE catalogue = $1 ORDER BY position",
+                       {*catalogue.rows[0][0]}, &items))) {
+        result.error = session.Error();
+        return false;
+    }
+    if (catalogue.rows.empty()) {
+        result.outcome = SSharedLend::EOutcome::NoSuchItem;
+        return false;
+    }
+    loaded.catalogue = *catalogue.rows[0][0];
+    std::string text = *catalogue.rows[0][1];
+    if (text.rfind(kFileDeclaration, 0) == 0)
+        text.replace(0, kFileDeclaration.size(), kTextDeclaration);
+    for (std::size_t i = 0; i < items.rows.size(); ++i) {
+        text += (i > 0 ? "\r\n" : "") + *items.rows[i][2];
+        loaded.ids.push_back(*items.rows[i][0]);
+        loaded.versions.push_back(*items.rows[i][1]);
+    }
+    text += *catalogue.rows[0][2];
+    loaded.doc = std::make_unique<CInvenarioDoc>(settings, std::string(), std::string());
+    CSilentUiPort silent;
+    if (!LoadCatalogueBytes(*loaded.doc, std::move(text), silent, today).ok || loaded.doc->Items().size() != loaded.ids.size()) {
+        result.error = "the shared catalogue could not be read";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SSharedLend LendSharedItem(CPgSession& session, const std::string& catalogue, const std::string& reference,
+                           const std::string& borrower, const CAppSettings& settings, const CDateTime& today) {
+    SSharedLend result;
+    if (MigrateSharedSchema(session) == 0) {  // a catalogue published before the shared log
+        result.error = session.Error();
+        return result;
+    }
+    SLoaded loaded;
+    if (!Load(session, catalogue, settings, today, loaded, result))
+        return result;
+    const auto& items = loaded.doc->Items();
+    std::size_t index = items.size();
+    for (std::size_t i = 0; i < items.size() && index == items.size(); ++i)
+        if (items[i]->Text(kFieldReference) == reference)
+            index = i;
+    if (index == items.size()) {
+        result.outcome = SSharedLend::EOutcome::NoSuchItem;
+        return result;
+    }
+    CInvenarioRecord& item = *items[index];
+    result.title = std::string(item.Text(kFieldTitle));
+    if (!item.Text(kFieldLendedTo).empty()) {
+        result.outcome = SSharedLend::EOutcome::AlreadyLent;
+        result.borrower = std::string(item.Text(kFieldLendedTo));
+        return result;
+    }
+    // As a lend in the window does, without the file log: the shared one takes the line.
+    const CDateTime due = ComputeReturnDate(loaded.doc->Properties(), today);
+    item.SetText(kFieldLendedTo, borrower);
+    item.SetDateTime(kFieldLendedOn, today);
+    item.SetDateTime(kFieldReturnOn, due);
+    item.SetIconValue(kFieldLendState, ComputeLendState(today, due, today));
+    std::string element;
+    AppendItemXml(element, item);
+    const std::string line = BuildLendEventLine(ELendEvent::NewLend, loaded.doc->Properties().owner, item, today, due,
+                                                borrower, settings, today);
+    // Only if no one changed the item since it was read: of two desks at once, one lends.
+    CPgSession::SResult updated;
+    if (!session.Begin() ||
+        !session.Exec("UPDATE invenario_items SET element = $1, version = version + 1 WHERE id = $2 AND version = $3",
+                      {element, loaded.ids[index], loaded.versions[index]}, &updated)) {
+        result.error = session.Error();
+        session.Rollback();
+        return result;
+    }
+    if (updated.affected != 1) {
+        session.Rollback();
+        // Someone else's change came first: as it is now.
+        SLoaded now;
+        if (!Load(session, catalogue, settings, today, now, result) || index >= now.doc->Items().size())
+            return result;
+        result.outcome = SSharedLend::EOutcome::AlreadyLent;
+        result.borrower = std::string(now.doc->Items()[index]->Text(kFieldLendedTo));
+        return result;
+    }
+    if (!session.Exec("INSERT INTO invenario_lend_log (catalogue, line) VALUES ($1, $2)", {loaded.catalogue, line}) ||
+        !session.Commit()) {
+        result.error = session.Error();
+        session.Rollback();
+        return result;
+    }
+    result.outcome = SSharedLend::EOutcome::Lent;
+    result.borrower = borrower;
+    result.dueDate = due;
+    return result;
+}
+
+std::vector<std::string> SharedLendLog(CPgSession& session, const std::string& catalogue, std::string& error) {
+    std::vector<std::string> lines;
+    CPgSession::SResult found;
+    if (!session.Exec("SELECT l.line FROM invenario_lend_log l JOIN invenario_catalogues c ON c.id = l.catalogue "
+                      "WHERE c.name = $1 ORDER BY l.id",
+                      {catalogue}, &found)) {
+        error = session.Error();
+        return lines;
+    }
+    for (const auto& row : found.rows) lines.push_back(*row[0]);
+    return lines;
+}
