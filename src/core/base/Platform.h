@@ -34,24 +34,10 @@ public:
     virtual std::string SettingsFolder() const = 0;
     // Where the program keeps what it must find again after a crash (earlier versions that could
     // not be kept beside their catalogue): $XDG_STATE_HOME (default ~/.local/state) + "Invenario/".
-    virtual std::string StateFolder() const {
-        const char* state = std::getenv("XDG_STATE_HOME");
-        const char* home = std::getenv("HOME");
-        std::string folder = state && *state == '/' ? state : std::string(home ? home : "") + "/.local/state";
-        if (folder.back() != '/')
-            folder += '/';
-        return folder + "Invenario/";
-    }
+    virtual std::string StateFolder() const { return XdgFolder("XDG_STATE_HOME", "/.local/state"); }
     // What may be made again from elsewhere (the pictures of shared catalogues): $XDG_CACHE_HOME
     // (default ~/.cache) + "Invenario/".
-    virtual std::string CacheFolder() const {
-        const char* cache = std::getenv("XDG_CACHE_HOME");
-        const char* home = std::getenv("HOME");
-        std::string folder = cache && *cache == '/' ? cache : std::string(home ? home : "") + "/.cache";
-        if (folder.back() != '/')
-            folder += '/';
-        return folder + "Invenario/";
-    }
+    virtual std::string CacheFolder() const { return XdgFolder("XDG_CACHE_HOME", "/.cache"); }
 
     // "%d.%d.%d %s SP%d.%d" filled with the system's version numbers and names.
     virtual std::string SystemVersionText() const = 0;
@@ -59,4 +45,16 @@ public:
     virtual std::string FileTypeName(const std::string& extension) const = 0;
     // The code page of in-memory text (UTF-8, 65001, on a normal Linux desktop).
     virtual int SystemCodePage() const = 0;
+
+protected:
+    // A folder of the XDG base directories: the variable's absolute path, else the home folder
+    // and `fallback`, with the program's folder "Invenario/" in it.
+    static std::string XdgFolder(const char* variable, const char* fallback) {
+        const char* value = std::getenv(variable);
+        const char* home = std::getenv("HOME");
+        std::string folder = value && *value == '/' ? value : std::string(home ? home : "") + fallback;
+        if (folder.back() != '/')
+            folder += '/';
+        return folder + "Invenario/";
+    }
 };

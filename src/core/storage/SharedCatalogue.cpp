@@ -99,8 +99,8 @@ bool PublishCatalogue(CPgSession& session, const CInvenarioDoc& doc, const std::
     return true;
 }
 
-bool FetchCatalogue(CPgSession& session, const std::string& name, SSharedCopy& copy, std::string& error) {
-    CPgSession::SResult catalogue;
+bool ReadSharedRows(CPgSession& session, const std::string& name, SSharedRows& rows, std::string& error) {
+    CPgSession::SResult catalogue, items;
     if (!session.Exec("SELECT id, head, tail FROM invenario_catalogues WHERE name = $1", {name}, &catalogue)) {
         error = session.Error();
         return false;
@@ -109,26 +109,47 @@ bool FetchCatalogue(CPgSession& session, const std::string& name, SSharedCopy& c
         error = "there is no shared catalogue named \"" + name + "\"";
         return false;
     }
-    const std::string id = *catalogue.rows[0][0];
-    CPgSession::SResult items, pictures;
-    if (!session.Exec("SELECT element FROM invenario_items WHERE catalogue = $1 ORDER BY position", {id}, &items) ||
-        !session.Exec("SELECT c.name, p.bytes FROM invenario_catalogue_pictures c JOIN invenario_pictures p "
-                      "ON p.hash = c.hash WHERE c.catalogue = $1 ORDER BY c.name",
-                      {id}, &pictures)) {
+    rows.id = *catalogue.rows[0][0];
+    rows.head = *catalogue.rows[0][1];
+    rows.tail = *catalogue.rows[0][2];
+    if (!session.Exec("SELECT id, version, element FROM invenario_items WHERE catalogue = $1 ORDER BY position",
+                      {rows.id}, &items)) {
         error = session.Error();
         return false;
     }
-    // The file's text in UTF-8, so declared: the file a save writes converts it back.
-    std::string head = *catalogue.rows[0][1];
-    if (head.rfind(kFileDeclaration, 0) == 0)
-        head.replace(0, kFileDeclaration.size(), kTextDeclaration);
-    copy.text = std::move(head);
-    for (std::size_t i = 0; i < items.rows.size(); ++i) {
-        if (i > 0)
-            copy.text += "\r\n";
-        copy.text += *items.rows[i][0];
+    for (const auto& row : items.rows) {
+        rows.itemIds.push_back(*row[0]);
+        rows.versions.push_back(*row[1]);
+        rows.elements.push_back(*row[2]);
     }
-    copy.text += *catalogue.rows[0][2];
+    return true;
+}
+
+std::string SharedCatalogueText(const SSharedRows& rows) {
+    // The file's text in UTF-8, so declared: the file a save writes converts it back.
+    std::string text = rows.head;
+    if (text.rfind(kFileDeclaration, 0) == 0)
+        text.replace(0, kFileDeclaration.size(), kTextDeclaration);
+    for (std::size_t i = 0; i < rows.elements.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += rows.elements[i];
+    }
+    return text + rows.tail;
+}
+
+bool FetchCatalogue(CPgSession& session, const std::string& name, SSharedCopy& copy, std::string& error) {
+    SSharedRows rows;
+    if (!ReadSharedRows(session, name, rows, error))
+        return false;
+    CPgSession::SResult pictures;
+    if (!session.Exec("SELECT c.name, p.bytes FROM invenario_catalogue_pictures c JOIN invenario_pictures p "
+                      "ON p.hash = c.hash WHERE c.catalogue = $1 ORDER BY c.name",
+                      {rows.id}, &pictures)) {
+        error = session.Error();
+        return false;
+    }
+    copy.text = SharedCatalogueText(rows);
     copy.pictures.clear();
     // Only plain file names: a name from the database never leads a write out of the folder.
     for (const auto& row : pictures.rows)

@@ -25,5 +25,16 @@ struct SSharedCopy {
 };
 bool FetchCatalogue(CPgSession& session, const std::string& name, SSharedCopy& copy, std::string& error);
 
+// A shared catalogue's rows as they are read: its id, the text around its items, and each item's
+// id, version and element in the catalogue's order. False with the reason (or that there is no
+// such catalogue) in `error`.
+struct SSharedRows {
+    std::string id, head, tail;
+    std::vector<std::string> itemIds, versions, elements;
+};
+bool ReadSharedRows(CPgSession& session, const std::string& name, SSharedRows& rows, std::string& error);
+// The rows as the text of a catalogue file, in UTF-8 and declared so.
+std::string SharedCatalogueText(const SSharedRows& rows);
+
 // The names of the shared catalogues of a database, sorted.
 std::vector<std::string> ListSharedCatalogues(CPgSession& session, std::string& error);

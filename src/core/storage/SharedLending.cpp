@@ -9,47 +9,25 @@
 #include "lending/Lending.h"
 #include "settings/AppSettings.h"
 #include "storage/PgSession.h"
+#include "storage/SharedCatalogue.h"
 #include "storage/SharedSchema.h"
 
 namespace {
 
-constexpr std::string_view kFileDeclaration = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>";
-constexpr std::string_view kTextDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
-
 // The catalogue's rows, read as a document whose items are in the rows' order.
 struct SLoaded {
-    std::string catalogue;  // its id
-    std::vector<std::string> ids, versions;
+    SSharedRows rows;
     std::unique_ptr<CInvenarioDoc> doc;
 };
 
 bool Load(CPgSession& session, const std::string& name, const CAppSettings& settings, const CDateTime& today,
           SLoaded& loaded, SSharedLend& result) {
-    CPgSession::SResult catalogue, items;
-    if (!session.Exec("SELECT id, head, tail FROM invenario_catalogues WHERE name = $1", {name}, &catalogue) ||
-        (!catalogue.rows.empty() &&
-         !session.Exec("SELECT id, version, element FROM invenario_items WHERE catalogue = $1 ORDER BY position",
-                       {*catalogue.rows[0][0]}, &items))) {
-        result.error = session.Error();
+    if (!ReadSharedRows(session, name, loaded.rows, result.error))
         return false;
-    }
-    if (catalogue.rows.empty()) {
-        result.outcome = SSharedLend::EOutcome::NoSuchItem;
-        return false;
-    }
-    loaded.catalogue = *catalogue.rows[0][0];
-    std::string text = *catalogue.rows[0][1];
-    if (text.rfind(kFileDeclaration, 0) == 0)
-        text.replace(0, kFileDeclaration.size(), kTextDeclaration);
-    for (std::size_t i = 0; i < items.rows.size(); ++i) {
-        text += (i > 0 ? "\r\n" : "") + *items.rows[i][2];
-        loaded.ids.push_back(*items.rows[i][0]);
-        loaded.versions.push_back(*items.rows[i][1]);
-    }
-    text += *catalogue.rows[0][2];
     loaded.doc = std::make_unique<CInvenarioDoc>(settings, std::string(), std::string());
     CSilentUiPort silent;
-    if (!LoadCatalogueBytes(*loaded.doc, std::move(text), silent, today).ok || loaded.doc->Items().size() != loaded.ids.size()) {
+    if (!LoadCatalogueBytes(*loaded.doc, SharedCatalogueText(loaded.rows), silent, today).ok ||
+        loaded.doc->Items().size() != loaded.rows.itemIds.size()) {
         result.error = "the shared catalogue could not be read";
         return false;
     }
@@ -98,7 +76,7 @@ SSharedLend LendSharedItem(CPgSession& session, const std::string& catalogue, co
     CPgSession::SResult updated;
     if (!session.Begin() ||
         !session.Exec("UPDATE invenario_items SET element = $1, version = version + 1 WHERE id = $2 AND version = $3",
-                      {element, loaded.ids[index], loaded.versions[index]}, &updated)) {
+                      {element, loaded.rows.itemIds[index], loaded.rows.versions[index]}, &updated)) {
         result.error = session.Error();
         session.Rollback();
         return result;
@@ -113,7 +91,7 @@ SSharedLend LendSharedItem(CPgSession& session, const std::string& catalogue, co
         result.borrower = std::string(now.doc->Items()[index]->Text(kFieldLendedTo));
         return result;
     }
-    if (!session.Exec("INSERT INTO invenario_lend_log (catalogue, line) VALUES ($1, $2)", {loaded.catalogue, line}) ||
+    if (!session.Exec("INSERT INTO invenario_lend_log (catalogue, line) VALUES ($1, $2)", {loaded.rows.id, line}) ||
         !session.Commit()) {
         result.error = session.Error();
         session.Rollback();
