@@ -2,6 +2,8 @@
 
 #include <libpq-fe.h>
 
+#include <cstdint>
+
 struct CPgSession::SConnection {
     PGconn* connection = nullptr;
     ~SConnection() {
@@ -81,6 +83,42 @@ bool CPgSession::Exec(const std::string& statement, const std::vector<std::optio
     }
     PQclear(answer);
     return ok;
+}
+
+namespace {
+
+void AppendInt32(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+std::string ArrayHeader(std::size_t count, std::uint32_t elementType) {
+    std::string out;
+    AppendInt32(out, 1);  // dimensions
+    AppendInt32(out, 0);  // no NULLs
+    AppendInt32(out, elementType);
+    AppendInt32(out, static_cast<std::uint32_t>(count));
+    AppendInt32(out, 1);  // lower bound
+    return out;
+}
+
+}  // namespace
+
+std::string CPgSession::BinaryTextArray(const std::vector<std::string>& values) {
+    std::string out = ArrayHeader(values.size(), 25);  // text
+    for (const std::string& value : values) {
+        AppendInt32(out, static_cast<std::uint32_t>(value.size()));
+        out += value;
+    }
+    return out;
+}
+
+std::string CPgSession::BinaryIntArray(const std::vector<int>& values) {
+    std::string out = ArrayHeader(values.size(), 23);  // int4
+    for (const int value : values) {
+        AppendInt32(out, 4);
+        AppendInt32(out, static_cast<std::uint32_t>(value));
+    }
+    return out;
 }
 
 bool CPgSession::ExecScript(const char* statements) {

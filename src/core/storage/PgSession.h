@@ -31,6 +31,11 @@ public:
     bool Exec(const std::string& statement, const std::vector<std::optional<std::string>>& parameters = {},
               SResult* result = nullptr, const std::vector<bool>& binary = {});
 
+    // One-dimensional arrays in PostgreSQL's binary form, for a parameter of type text[] or
+    // int4[] marked binary: many rows' values in one bound parameter.
+    static std::string BinaryTextArray(const std::vector<std::string>& values);
+    static std::string BinaryIntArray(const std::vector<int>& values);
+
     // Runs the program's own fixed statements, several at once (the schema's migrations); never
     // for text that holds data.
     bool ExecScript(const char* statements);

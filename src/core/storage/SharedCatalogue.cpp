@@ -68,17 +68,34 @@ bool PublishCatalogue(CPgSession& session, const CInvenarioDoc& doc, const std::
         return false;
     }
     const std::string catalogue = *created.rows[0][0];
+    // The items five thousand at a time, their positions and elements as two bound arrays.
     std::set<std::string> pictures;
+    constexpr std::size_t kBatch = 5000;
+    std::vector<int> positions;
+    std::vector<std::string> elements;
     int position = 0;
+    const auto flush = [&] {
+        const bool ok = positions.empty() ||
+                        session.Exec("INSERT INTO invenario_items (catalogue, position, element) "
+                                     "SELECT $1, p, e FROM unnest($2::int4[], $3::text[]) AS t (p, e)",
+                                     {catalogue, CPgSession::BinaryIntArray(positions), CPgSession::BinaryTextArray(elements)},
+                                     nullptr, {false, true, true});
+        positions.clear();
+        elements.clear();
+        return ok;
+    };
     for (const auto& item : doc.Items()) {
         std::string element;
         AppendItemXml(element, *item);
-        if (!session.Exec("INSERT INTO invenario_items (catalogue, position, element) VALUES ($1, $2, $3)",
-                          {catalogue, std::to_string(position++), element}))
-            return Fail(session, error);
+        positions.push_back(position++);
+        elements.push_back(std::move(element));
         if (const std::string picture(item->Text(kFieldPicture)); !picture.empty())
             pictures.insert(picture);
+        if (positions.size() == kBatch && !flush())
+            return Fail(session, error);
     }
+    if (!flush())
+        return Fail(session, error);
     // The pictures the items name, each kept once whichever catalogue holds it; one that is
     // not in the folder is left out, as a missing picture is in the window.
     for (const std::string& picture : pictures) {
@@ -139,9 +156,25 @@ std::string SharedCatalogueText(const SSharedRows& rows) {
 }
 
 bool FetchCatalogue(CPgSession& session, const std::string& name, SSharedCopy& copy, std::string& error) {
-    SSharedRows rows;
-    if (!ReadSharedRows(session, name, rows, error))
+    // The items come as one text the server joins, as a file holds them: no row per item to
+    // carry over the wire and through the library.
+    CPgSession::SResult catalogue;
+    if (!session.Exec("SELECT c.id, c.head, c.tail, (SELECT string_agg(i.element, E'\\r\\n' ORDER BY i.position) "
+                      "FROM invenario_items i WHERE i.catalogue = c.id) FROM invenario_catalogues c WHERE c.name = $1",
+                      {name}, &catalogue)) {
+        error = session.Error();
         return false;
+    }
+    if (catalogue.rows.empty()) {
+        error = "there is no shared catalogue named \"" + name + "\"";
+        return false;
+    }
+    SSharedRows rows;
+    rows.id = *catalogue.rows[0][0];
+    rows.head = *catalogue.rows[0][1];
+    rows.tail = *catalogue.rows[0][2];
+    if (catalogue.rows[0][3])
+        rows.elements.push_back(*catalogue.rows[0][3]);
     CPgSession::SResult pictures;
     if (!session.Exec("SELECT c.name, p.bytes FROM invenario_catalogue_pictures c JOIN invenario_pictures p "
                       "ON p.hash = c.hash WHERE c.catalogue = $1 ORDER BY c.name",

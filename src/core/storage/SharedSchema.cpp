@@ -28,7 +28,7 @@ CREATE TABLE invenario_items (
     position integer NOT NULL,
     version integer NOT NULL DEFAULT 1,
     element text NOT NULL,
-    UNIQUE (catalogue, position) DEFERRABLE INITIALLY DEFERRED
+    UNIQUE (catalogue, position)
 );
 CREATE TABLE invenario_pictures (
     hash text PRIMARY KEY,
