@@ -91,6 +91,15 @@ check "the copy is lent to the winner" 0 $? grep -q "Lended_To=\"$winner\"" back
 "$cli" lend "$base?catalogue=Films" NO-SUCH Ann >out 2>err
 check "an unknown reference" 1 $? grep -q "has no item with the reference NO-SUCH" err
 
+# Rights are the database's own: a role that may only read fetches the catalogue, and its lend is
+# refused with the server's reason.
+psql -qc "CREATE ROLE reader LOGIN PASSWORD 'reads'" -c "GRANT SELECT ON ALL TABLES IN SCHEMA public TO reader" >/dev/null
+reader="postgresql://reader@localhost:$PGPORT/$PGDATABASE?catalogue=Films"
+PGPASSWORD=reads "$cli" fetch-copy "$reader" back/Reader.invx >out 2>err
+check "a reader fetches" 0 $? test -s back/Reader.invx
+PGPASSWORD=reads "$cli" lend "$reader" BLU-0003 Ann >out 2>err
+check "a reader's lend is refused" 1 $? grep -q "nothing was lent: .*permission denied" err
+
 # A catalogue that does not exist, a server that is not there: said, nothing written.
 "$cli" fetch-copy "$base?catalogue=Nothing" back/Nothing.invx >out 2>err
 check "no such catalogue" 1 $? grep -q 'no shared catalogue named "Nothing"' err

@@ -58,6 +58,11 @@ int SharedSchemaVersion() {
 }
 
 int MigrateSharedSchema(CPgSession& session) {
+    // Up to date already: nothing to make, which a role with read rights only could not.
+    CPgSession::SResult current;
+    if (session.Exec("SELECT max(version) FROM invenario_schema", {}, &current) && !current.rows.empty() &&
+        current.rows[0][0] && std::stoi(*current.rows[0][0]) >= SharedSchemaVersion())
+        return SharedSchemaVersion();
     if (!session.Exec("CREATE TABLE IF NOT EXISTS invenario_schema (version integer PRIMARY KEY, "
                       "applied timestamptz NOT NULL DEFAULT now())"))
         return 0;
