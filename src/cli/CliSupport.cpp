@@ -260,6 +260,11 @@ const std::vector<SCliCommand>& CliCommands() {
          "      rules: of two desks lending one copy at the same moment one lends, the other is told\n"
          "      whom it is lent to",
          RunLend},
+        {"return",
+         "return postgresql://HOST/DB?catalogue=NAME REFERENCE\n"
+         "      return the shared catalogue's item of that reference at once, its line in the shared\n"
+         "      lend log",
+         RunReturn},
         {"lend-log",
          "lend-log postgresql://HOST/DB?catalogue=NAME\n"
          "      print the shared catalogue's lend log, oldest line first",

@@ -84,6 +84,7 @@ int RunPublish(const std::vector<std::string>& arguments);
 int RunFetchCopy(const std::vector<std::string>& arguments);
 int RunLend(const std::vector<std::string>& arguments);
 int RunLendLog(const std::vector<std::string>& arguments);
+int RunReturn(const std::vector<std::string>& arguments);
 int RunCddb(const std::vector<std::string>& arguments);
 int RunAddByCode(const std::vector<std::string>& arguments);
 int RunExportCsv(const std::vector<std::string>& arguments);

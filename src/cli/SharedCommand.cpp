@@ -137,6 +137,37 @@ int RunFetchCopy(const std::vector<std::string>& arguments) {
     return 0;
 }
 
+namespace {
+
+// Says what became of a lend or a return; its exit status.
+int ReportLend(const SSharedLend& lend, const SSharedAddress& address, const std::string& reference) {
+    switch (lend.outcome) {
+        case SSharedLend::EOutcome::Lent:
+            std::printf("lent \"%s\" to %s, due %s\n", lend.title.c_str(), lend.borrower.c_str(),
+                        lend.dueDate.Format("%Y/%m/%d").c_str());
+            return 0;
+        case SSharedLend::EOutcome::Returned:
+            std::printf("returned \"%s\" from %s\n", lend.title.c_str(), lend.borrower.c_str());
+            return 0;
+        case SSharedLend::EOutcome::AlreadyLent:
+            std::fprintf(stderr, "invenario-cli: \"%s\" is already lent to %s\n", lend.title.c_str(), lend.borrower.c_str());
+            return kExitFailure;
+        case SSharedLend::EOutcome::NotLent:
+            std::fprintf(stderr, "invenario-cli: \"%s\" is not lent\n", lend.title.c_str());
+            return kExitFailure;
+        case SSharedLend::EOutcome::NoSuchItem:
+            std::fprintf(stderr, "invenario-cli: %s has no item with the reference %s\n", address.Display().c_str(),
+                         reference.c_str());
+            return kExitFailure;
+        case SSharedLend::EOutcome::Failed:
+            break;
+    }
+    std::fprintf(stderr, "invenario-cli: nothing was changed: %s\n", lend.error.c_str());
+    return kExitFailure;
+}
+
+}  // namespace
+
 int RunLend(const std::vector<std::string>& arguments) {
     if (arguments.size() != 3)
         return kExitUsage;
@@ -147,25 +178,23 @@ int RunLend(const std::vector<std::string>& arguments) {
     if (!Connect(session, *address))
         return kExitFailure;
     SEnvironment env;
-    const SSharedLend lend =
-        LendSharedItem(session, address->catalogue, arguments[1], arguments[2], env.app.Settings(), env.platform.Today());
-    switch (lend.outcome) {
-        case SSharedLend::EOutcome::Lent:
-            std::printf("lent \"%s\" to %s, due %s\n", lend.title.c_str(), lend.borrower.c_str(),
-                        lend.dueDate.Format("%Y/%m/%d").c_str());
-            return 0;
-        case SSharedLend::EOutcome::AlreadyLent:
-            std::fprintf(stderr, "invenario-cli: \"%s\" is already lent to %s\n", lend.title.c_str(), lend.borrower.c_str());
-            return kExitFailure;
-        case SSharedLend::EOutcome::NoSuchItem:
-            std::fprintf(stderr, "invenario-cli: %s has no item with the reference %s\n", address->Display().c_str(),
-                         arguments[1].c_str());
-            return kExitFailure;
-        case SSharedLend::EOutcome::Failed:
-            break;
-    }
-    std::fprintf(stderr, "invenario-cli: nothing was lent: %s\n", lend.error.c_str());
-    return kExitFailure;
+    return ReportLend(LendSharedItem(session, address->catalogue, arguments[1], arguments[2], env.app.Settings(),
+                                     env.platform.Today()),
+                      *address, arguments[1]);
+}
+
+int RunReturn(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 2)
+        return kExitUsage;
+    const std::optional<SSharedAddress> address = ParseSharedAddress(arguments[0]);
+    if (!address || address->catalogue.empty())
+        return kExitUsage;
+    CPgSession session;
+    if (!Connect(session, *address))
+        return kExitFailure;
+    SEnvironment env;
+    return ReportLend(ReturnSharedItem(session, address->catalogue, arguments[1], env.app.Settings(), env.platform.Today()),
+                      *address, arguments[1]);
 }
 
 int RunLendLog(const std::vector<std::string>& arguments) {

@@ -88,6 +88,13 @@ check "one log line" 0 $? test "$(grep -c 'lent to Desk' out)" -eq 1
 winner=$(sed -n 's/^lent "Am.lie" to \(Desk [0-9]*\),.*/\1/p' desks/*.out)
 "$cli" fetch-copy "$base?catalogue=Films" back/Lent.invx >/dev/null 2>err
 check "the copy is lent to the winner" 0 $? grep -q "Lended_To=\"$winner\"" back/Lent.invx
+# The winner's return, at once and once: a second return is told it is not lent.
+"$cli" return "$base?catalogue=Films" DVD-0001 >out 2>err
+check "the return" 0 $? grep -q "returned \"Am.lie\" from $winner" out
+"$cli" return "$base?catalogue=Films" DVD-0001 >out 2>err
+check "a second return" 1 $? grep -q 'is not lent' err
+"$cli" lend-log "$base?catalogue=Films" >out 2>err
+check "the log holds the lend and the return" 0 $? test "$(grep -c 'lent to Desk' out)" -eq 2
 "$cli" lend "$base?catalogue=Films" NO-SUCH Ann >out 2>err
 check "an unknown reference" 1 $? grep -q "has no item with the reference NO-SUCH" err
 
@@ -98,7 +105,7 @@ reader="postgresql://reader@localhost:$PGPORT/$PGDATABASE?catalogue=Films"
 PGPASSWORD=reads "$cli" fetch-copy "$reader" back/Reader.invx >out 2>err
 check "a reader fetches" 0 $? test -s back/Reader.invx
 PGPASSWORD=reads "$cli" lend "$reader" BLU-0003 Ann >out 2>err
-check "a reader's lend is refused" 1 $? grep -q "nothing was lent: .*permission denied" err
+check "a reader's lend is refused" 1 $? grep -q "nothing was changed: .*permission denied" err
 
 # A catalogue that does not exist, a server that is not there: said, nothing written.
 "$cli" fetch-copy "$base?catalogue=Nothing" back/Nothing.invx >out 2>err

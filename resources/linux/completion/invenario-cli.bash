@@ -32,7 +32,7 @@ _invenario_cli() {
         cword=$COMP_CWORD
     }
     local commands="info resave add-by-code cddb export-csv export-html export-tc fetch import-csv import-table
-        import-tc import-gcs import-legacy loans metadata print publish fetch-copy lend lend-log versions restore stats remind scan
+        import-tc import-gcs import-legacy loans metadata print publish fetch-copy lend return lend-log versions restore stats remind scan
         web-query"
     # --lang LANGUAGE may stand before the command.
     local first=1

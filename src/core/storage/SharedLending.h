@@ -13,10 +13,10 @@ class CPgSession;
 // one lend and one "already lent" — never a copy lent to two borrowers. The lend's log line goes
 // into the catalogue's shared log in the same transaction.
 struct SSharedLend {
-    enum class EOutcome { Lent, AlreadyLent, NoSuchItem, Failed };
+    enum class EOutcome { Lent, AlreadyLent, Returned, NotLent, NoSuchItem, Failed };
     EOutcome outcome = EOutcome::Failed;
     std::string title;
-    std::string borrower;  // the one it is lent to now (another's when AlreadyLent)
+    std::string borrower;  // the one it is lent to now (another's when AlreadyLent), or was (Returned)
     CDateTime dueDate;
     std::string error;  // the server's reason when Failed
 };
@@ -24,6 +24,11 @@ struct SSharedLend {
 // rules; the log line the settings' lend template.
 SSharedLend LendSharedItem(CPgSession& session, const std::string& catalogue, const std::string& reference,
                            const std::string& borrower, const CAppSettings& settings, const CDateTime& today);
+
+// Returns the item of that reference at once, on the same condition, its return's log line (the
+// settings' return template) in the shared log.
+SSharedLend ReturnSharedItem(CPgSession& session, const std::string& catalogue, const std::string& reference,
+                             const CAppSettings& settings, const CDateTime& today);
 
 // The catalogue's shared lend log, oldest line first.
 std::vector<std::string> SharedLendLog(CPgSession& session, const std::string& catalogue, std::string& error);
