@@ -2,6 +2,7 @@
 // server, and a shared catalogue written back as a file.
 #include "CliSupport.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include "files/FileIo.h"
@@ -21,13 +22,28 @@ bool Connect(CPgSession& session, const SSharedAddress& address) {
     return false;
 }
 
-// A folder name for an address: its display form with every character but letters and digits
-// made "_", so two catalogues never share one.
+// A folder name for an address: the FNV-1a hash of its display form in hexadecimal, short and
+// the same for the same catalogue only.
 std::string FileNameOfAddress(const SSharedAddress& address) {
-    std::string name;
-    for (const char c : address.Display())
-        name += (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ? c : '_';
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : address.Display()) hash = (hash ^ c) * 1099511628211ull;
+    char name[17];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(hash));
     return name;
+}
+
+// A catalogue's pictures folder as the database states it may point anywhere: a copy keeps it
+// only when it is a plain folder beside the copy, else takes "Pictures/" there.
+void KeepPicturesBeside(CInvenarioDoc& doc) {
+    std::string& folder = doc.Properties().picturesFolder;
+    bool plain = !folder.empty() && folder.front() != '/';
+    for (std::size_t start = 0; plain && start < folder.size();) {
+        const std::size_t end = std::min(folder.find('/', start), folder.size());
+        plain = folder.compare(start, end - start, "..") != 0;
+        start = end + 1;
+    }
+    if (!plain)
+        folder = "Pictures/";
 }
 
 }  // namespace
@@ -99,11 +115,13 @@ SCatalogueResult LoadSharedForCommand(SEnvironment& env, CInvenarioDoc& doc, con
     }
     // The pictures in the user's cache, where the catalogue's commands find them.
     const std::string folder = env.platform.CacheFolder() + "shared/" + FileNameOfAddress(*address) + "/Pictures/";
-    CreateFolders(folder);
+    std::string problem;
+    if (!CreateFolders(folder, &problem))
+        std::fprintf(stderr, "invenario-cli: warning: the pictures cannot be kept in %s: %s\n", folder.c_str(), problem.c_str());
     for (const auto& [name, bytes] : copy.pictures) {
         std::string held;
-        if (!ReadWholeFile(folder + name, held) || held != bytes)
-            WriteFileAtomically(folder + name, bytes);
+        if ((!ReadWholeFile(folder + name, held) || held != bytes) && !WriteFileAtomically(folder + name, bytes, &problem))
+            std::fprintf(stderr, "invenario-cli: warning: %s%s: %s\n", folder.c_str(), name.c_str(), problem.c_str());
     }
     doc.Properties().picturesFolder = folder;
     return result;
@@ -122,6 +140,7 @@ int RunFetchCopy(const std::vector<std::string>& arguments) {
     std::vector<std::pair<std::string, std::string>> pictures;
     if (!LoadSharedForCommand(env, *doc, arguments[0], ui, &pictures).ok)
         return kExitFailure;
+    KeepPicturesBeside(*doc);
     if (!SaveForCommand(env, *doc, out, ui))
         return kExitFailure;
     // The pictures beside the copy, in its pictures folder; a file already there stays.
@@ -169,7 +188,7 @@ int ReportLend(const SSharedLend& lend, const SSharedAddress& address, const std
 }  // namespace
 
 int RunLend(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 3)
+    if (arguments.size() != 3 || TrimBlanks(arguments[2]).empty())  // a lend is to someone
         return kExitUsage;
     const std::optional<SSharedAddress> address = ParseSharedAddress(arguments[0]);
     if (!address || address->catalogue.empty())

@@ -20,7 +20,7 @@ void PrintUsage(std::FILE* out) {
     for (const SCliCommand& command : CliCommands()) std::fprintf(out, "  %s\n", command.usage);
     std::fputs("  --help\n      show this help and exit\n  --version\n      show the program version and exit\n"
                "  --lang LANGUAGE COMMAND [ARGUMENTS]\n      the messages in LANGUAGE (de, fr, es; or INVENARIO_LANG), instead of\n"
-               "      the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n",
+               "      the Language setting of Preferences or the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n",
                out);
     std::fputs("\nA catalogue that another program changed while import-csv, import-legacy, cddb, scan or\n"
                "web-query ran is not written over unless --force is given.\n",
@@ -32,7 +32,8 @@ void PrintUsage(std::FILE* out) {
 int main(int argc, char** argv) {
     GuardTerminalStreams();
     std::vector<std::string> args(argv + 1, argv + argc);
-    // The language of the messages, before any is read: --lang, INVENARIO_LANG, the desktop's.
+    // The language of the messages, before any is read: --lang, INVENARIO_LANG, the window's
+    // Language setting, the desktop's (the templates it installs follow the same choice).
     std::string chosen;
     if (const char* fromEnvironment = std::getenv("INVENARIO_LANG"))
         chosen = fromEnvironment;
@@ -40,7 +41,9 @@ int main(int argc, char** argv) {
         chosen = args[1];
         args.erase(args.begin(), args.begin() + 2);
     }
-    CStringTable::SetLanguage(ChooseLanguage(SLanguageEnvironment::FromProcess(chosen)));
+    CStringTable::SetLanguage(chosen.empty()
+                                  ? CInvenarioAppCore::WindowLanguage(CLinuxPlatform().SettingsFolder(), CMyCommandLineInfo())
+                                  : ChooseLanguage(SLanguageEnvironment::FromProcess(chosen)));
     if (args.empty()) {
         PrintUsage(stderr);
         return kExitUsage;

@@ -19,6 +19,8 @@ TEST(SharedAddress, SplitsTheCatalogueAndHidesThePassword) {
          "postgresql://ann:s3cret@db.example:5433/lib?sslmode=verify-full", "Club Films",
          "postgresql://ann@db.example:5433/lib?sslmode=verify-full&catalogue=Club%20Films"},
         {"postgres://localhost/x", "postgres://localhost/x", "", "postgres://localhost/x"},
+        {"postgresql://h/db?password=hunter2&sslmode=require&catalogue=F", "postgresql://h/db?password=hunter2&sslmode=require",
+         "F", "postgresql://h/db?sslmode=require&catalogue=F"},
         {"postgresql://h/db?catalogue=R%27%29%3B%20DROP", "postgresql://h/db", "R'); DROP",
          "postgresql://h/db?catalogue=R%27%29%3B%20DROP"},
     };

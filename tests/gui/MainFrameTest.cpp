@@ -11,6 +11,7 @@
 #include "commands/CommandIds.h"
 #include "commands/RibbonBar.h"
 #include "frame/ChildFrame.h"
+#include "view/FilterBar.h"
 #include "frame/MainFrame.h"
 #include "view/GridWidget.h"
 #include "view/ReportSampleView.h"
@@ -328,13 +329,27 @@ private slots:
         QCOMPARE(&first->Document(), &second->Document());
         QVERIFY(first->windowTitle().endsWith(QStringLiteral(":1")) && second->windowTitle().endsWith(QStringLiteral(":2")));
 
-        // Delete in the second window: the first lists one item less.
+        // A command in the second window is one undo step that ends; choosing a window's tab makes
+        // it the one commands act on.
+        QVERIFY(frame.ExecuteCommand(CommandId::ShowFilterBar));
+        QVERIFY(!frame.Document()->History().Recording());
+        QVERIFY(second->FilterBar().isVisibleTo(second) != first->FilterBar().isVisibleTo(first));
+        frame.DocumentArea().setActiveSubWindow(first);
+        QVERIFY(frame.ExecuteCommand(CommandId::ShowFilterBar));
+        QCOMPARE(first->FilterBar().isVisibleTo(first), second->FilterBar().isVisibleTo(second));
+        frame.DocumentArea().setActiveSubWindow(second);
+
+        // Delete in the second window: the first lists one item less, with nothing selected that
+        // its rows no longer show.
         test.core.Settings().ConfirmDeletion = 0;
+        QVERIFY(ClickItemTitled(frame, first->View().GridWidget(), first->Document(), "Seven Samurai"));
+        frame.DocumentArea().setActiveSubWindow(second);
         const std::size_t rows = first->View().GridWidget().Rows().size();
         CGridWidget& grid = second->View().GridWidget();
         QVERIFY(ClickItemTitled(frame, grid, second->Document(), "Casablanca"));
         QTest::keyClick(&grid, Qt::Key_Delete);
         QCOMPARE(first->View().GridWidget().Rows().size(), rows - 1);
+        QVERIFY(first->View().Grid().Selection().empty());
         QVERIFY(frame.Document()->IsModified());
 
         // Arrange Icons, in the cascade: the minimised windows along the bottom, side by side.

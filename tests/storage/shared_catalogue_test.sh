@@ -55,6 +55,13 @@ psql -qtAc "INSERT INTO invenario_catalogue_pictures SELECT id, '../escape.jpg',
 mkdir -p deep
 "$cli" fetch-copy "$base?catalogue=Films" deep/Films.invx >out 2>err
 check "a picture name from the database stays in the folder" 0 $? test ! -e deep/escape.jpg -a ! -e escape.jpg
+# A pictures folder the database states outside the copy: the copy's pictures go beside it.
+planted=$(psql -qtAc "UPDATE invenario_catalogues SET head = replace(head, '<PICTUREPATH>Pictures/</PICTUREPATH>', '<PICTUREPATH>$work/planted/</PICTUREPATH>') WHERE name = 'Films' RETURNING position('planted' in head) > 0")
+check "the planted pictures folder" 0 0 test "$planted" = t
+mkdir -p beside
+"$cli" fetch-copy "$base?catalogue=Films" beside/Films.invx >out 2>err
+check "pictures beside the copy, not where the database says" 0 $? test ! -e planted -a -s beside/Pictures/amelie.jpg
+psql -qtAc "UPDATE invenario_catalogues SET head = replace(head, '<PICTUREPATH>$work/planted/</PICTUREPATH>', '<PICTUREPATH>Pictures/</PICTUREPATH>') WHERE name = 'Films'" >/dev/null
 
 # A name is published once; the first stays.
 "$cli" publish Sample.invx "$base?catalogue=Films" >out 2>err
@@ -95,6 +102,8 @@ check "the return" 0 $? grep -q "returned \"Am.lie\" from $winner" out
 check "a second return" 1 $? grep -q 'is not lent' err
 "$cli" lend-log "$base?catalogue=Films" >out 2>err
 check "the log holds the lend and the return" 0 $? test "$(grep -c 'lent to Desk' out)" -eq 2
+"$cli" lend "$base?catalogue=Films" DVD-0004 "" >out 2>err
+check "a lend to no one" 2 $?
 "$cli" lend "$base?catalogue=Films" NO-SUCH Ann >out 2>err
 check "an unknown reference" 1 $? grep -q "has no item with the reference NO-SUCH" err
 

@@ -66,15 +66,24 @@ std::vector<SPieLabel> PlacePieLabels(const CPieChart& chart, const CPieChart::S
         const double mid = bisectors[i];
         const double x = layout.top.x + rx + (rx + 14 + label.box.w / 2) * std::cos(mid);
         const double y = layout.top.y + ry + (ry + 10 + height / 2) * std::sin(mid);
-        SRectF box = Centred(x, y, label.box.w, height);
-        box.x = std::clamp(box.x, area.x, std::max(area.x, area.x + area.w - box.w));
-        const double step = std::sin(mid) < 0 ? -height : height;
-        for (int tries = 0; tries < 200 && OverlapsAny(box, taken); ++tries) {
-            box.y += step;
-            // At the area's edge the search turns round and goes the other way.
-            if (box.y < area.y || box.y + box.h > area.y + area.h)
-                box.y = std::clamp(box.y, area.y, area.y + area.h - box.h) - step * (tries + 1);
+        SRectF start = Centred(x, y, label.box.w, height);
+        const auto within = [&area](SRectF box) {
+            box.x = std::clamp(box.x, area.x, std::max(area.x, area.x + area.w - box.w));
+            box.y = std::clamp(box.y, area.y, std::max(area.y, area.y + area.h - box.h));
+            return box;
+        };
+        start = within(start);
+        // The nearest free row, a line at a time away from the pie's middle line first, then the
+        // other way, always within the area; where none is free the first place stays.
+        const double away = std::sin(mid) < 0 ? -height : height;
+        SRectF box = start;
+        for (int k = 1; k < 400 && OverlapsAny(box, taken); ++k) {
+            const double offset = (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) * away;
+            const SRectF tried = within({start.x, start.y + offset, start.w, start.h});
+            box = tried.y == start.y + offset ? tried : box;
         }
+        if (OverlapsAny(box, taken))
+            box = start;
         label.box = box;
         taken.push_back(box);
     }

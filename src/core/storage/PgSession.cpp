@@ -30,6 +30,7 @@ CPgSession::~CPgSession() {
 }
 
 bool CPgSession::Open(const std::string& connection) {
+    m_error.clear();
     m_connection = std::make_unique<SConnection>();
     m_connection->connection = PQconnectdb(connection.c_str());
     if (!m_connection->connection || PQstatus(m_connection->connection) != CONNECTION_OK) {
@@ -39,8 +40,10 @@ bool CPgSession::Open(const std::string& connection) {
     }
     // The server's notices ("already exists, skipping") are no news for the user.
     PQsetNoticeProcessor(m_connection->connection, [](void*, const char*) {}, nullptr);
-    if (PQsetClientEncoding(m_connection->connection, "UTF8") != 0) {
-        m_error = Trimmed(PQerrorMessage(m_connection->connection));
+    // Pictures come back in the hex form whatever the server's default says.
+    if (PQsetClientEncoding(m_connection->connection, "UTF8") != 0 || !Exec("SET bytea_output = 'hex'")) {
+        if (m_error.empty())
+            m_error = Trimmed(PQerrorMessage(m_connection->connection));
         m_connection.reset();
         return false;
     }

@@ -66,7 +66,23 @@ std::optional<SSharedAddress> ParseSharedAddress(const std::string& text) {
 }
 
 std::string SSharedAddress::Display() const {
-    std::string shown = WithCatalogue(catalogue);
+    // A password given as a parameter is left out with the parameter.
+    SSharedAddress plain = *this;
+    if (const std::size_t question = plain.connection.find('?'); question != std::string::npos) {
+        std::string kept;
+        std::size_t start = question + 1;
+        while (start <= plain.connection.size()) {
+            std::size_t end = plain.connection.find('&', start);
+            if (end == std::string::npos)
+                end = plain.connection.size();
+            const std::string parameter = plain.connection.substr(start, end - start);
+            if (!parameter.empty() && parameter.rfind("password=", 0) != 0)
+                kept += (kept.empty() ? "?" : "&") + parameter;
+            start = end + 1;
+        }
+        plain.connection = plain.connection.substr(0, question) + kept;
+    }
+    std::string shown = plain.WithCatalogue(catalogue);
     // "scheme://user:password@host" -> "scheme://user@host"
     const std::size_t authority = shown.find("://") + 3;
     const std::size_t at = shown.find('@', authority);

@@ -56,6 +56,7 @@ SSharedLend ChangeSharedItem(CPgSession& session, const std::string& catalogue, 
         return result;
     }
     for (int attempt = 0; attempt < 3; ++attempt) {
+        result = SSharedLend();  // nothing of an attempt another's change overtook stays
         SLoaded loaded;
         if (!Load(session, catalogue, settings, today, loaded, result))
             return result;

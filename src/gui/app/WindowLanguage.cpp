@@ -32,17 +32,18 @@ bool ApplyWindowLanguage(const std::string& language) {
     STranslators& installed = Installed();
     Remove(installed.program);
     Remove(installed.qt);
-    const bool carried = language != "en" && CStringTable::SetLanguage(language);
-    if (!carried) {
+    const auto english = [] {
         CStringTable::SetLanguage("en");
         TranslateCommandTexts(nullptr);
+    };
+    if (language == "en" || !CStringTable::SetLanguage(language)) {
+        english();
         return language == "en" || language.empty();
     }
     const QString name = QString::fromStdString(language);
     auto program = std::make_unique<QTranslator>();
     if (!program->load(QStringLiteral(":/i18n/invenario_") + name)) {
-        CStringTable::SetLanguage("en");
-        TranslateCommandTexts(nullptr);
+        english();
         return false;
     }
     QCoreApplication::installTranslator(program.get());

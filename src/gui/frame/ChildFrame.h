@@ -30,6 +30,7 @@ public:
     const std::shared_ptr<CInvenarioDoc>& SharedDocument() const { return m_document; }
     // With several windows on one document each tab says which it is ("Title:2"); 0 for none.
     void SetWindowNumber(int number);
+    int WindowNumber() const { return m_windowNumber; }
     CReportSampleView& View() { return *m_view; }
     CFilterBar& FilterBar() { return *m_filterBar; }
     CCommandMap& DocumentCommands() { return m_documentCommands; }

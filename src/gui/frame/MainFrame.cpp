@@ -98,7 +98,7 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         // The area reports no window while the main window is inactive (a dialog or a popup is
         // up); the current document stays what it was then.
-        if (auto* child = qobject_cast<CChildFrame*>(window); child && IndexOf(child) >= 0)
+        if (auto* child = qobject_cast<CChildFrame*>(window); child && IsOpenWindow(child))
             m_current = child;
         OnCurrentChanged();
     });
@@ -126,15 +126,12 @@ CMainFrame::CMainFrame(CInvenarioAppCore& app, CUiPort* ui, QWidget* parent)
         if (child->Document().History().Recording())
             return run();  // a command run by another one: part of its step
         std::string name = UndoStepName(id, OnlySelectedTitle(child->View().Grid()));
-        // The step ends however the command ends, unless the command closed the document.
+        // The step ends however the command ends, also when the command closed the window: the
+        // document lives on while this holds it.
         struct SStep {
-            CMainFrame& frame;
-            CChildFrame* child;
-            ~SStep() {
-                if (std::find(frame.m_children.begin(), frame.m_children.end(), child) != frame.m_children.end())
-                    child->Document().EndUndoStep();
-            }
-        } step{*this, child};
+            std::shared_ptr<CInvenarioDoc> document;
+            ~SStep() { document->EndUndoStep(); }
+        } step{child->SharedDocument()};
         child->Document().BeginUndoStep(std::move(name));
         return run();
     });
@@ -242,25 +239,28 @@ void CMainFrame::RefreshTabs() {
     const QList<QMdiSubWindow*> windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
     for (int i = 0; i < bar->count() && i < windows.size(); ++i) {
         const auto* child = qobject_cast<const CChildFrame*>(windows[i]);
-        if (!child || IndexOf(child) < 0)
+        if (!child || !IsOpenWindow(child))
             continue;
         const std::string& path = child->Document().PathName();
-        const QString title = QString::fromStdString(child->Document().WindowTitle());
+        QString title = QString::fromStdString(child->Document().WindowTitle());
+        if (child->WindowNumber() > 0)
+            title += QStringLiteral(":%1").arg(child->WindowNumber());
         const QString mark = child->Document().IsModified() ? QStringLiteral("*") : QString();
         bar->setTabText(i, bar->fontMetrics().elidedText(title, Qt::ElideRight, kTabTextWidth) + mark);
         bar->setTabToolTip(i, path.empty() ? title : title + QLatin1Char('\n') + QString::fromStdString(path));
     }
 }
 
+bool CMainFrame::IsOpenWindow(const CChildFrame* window) const {
+    return window && std::find(m_windows.begin(), m_windows.end(), window) != m_windows.end();
+}
+
 CChildFrame* CMainFrame::CurrentChild() const {
     // A window that is closing has left the list already, though the area may still show it.
-    const auto open = [this](const CChildFrame* child) {
-        return child && std::find(m_windows.begin(), m_windows.end(), child) != m_windows.end();
-    };
-    if (open(m_current))
+    if (IsOpenWindow(m_current))
         return m_current;
     auto* child = qobject_cast<CChildFrame*>(m_mdi->currentSubWindow());
-    return open(child) ? child : nullptr;
+    return IsOpenWindow(child) ? child : nullptr;
 }
 
 CChildFrame* CMainFrame::DocumentWindow(const CChildFrame* window) const {
@@ -285,6 +285,12 @@ void CMainFrame::NumberWindows(const CInvenarioDoc& document) {
     for (std::size_t i = 0; i < windows.size(); ++i)
         windows[i]->SetWindowNumber(windows.size() > 1 ? static_cast<int>(i) + 1 : 0);
     RefreshTabs();
+}
+
+void CMainFrame::CloseOtherWindows(CChildFrame* window) {
+    for (CChildFrame* other : WindowsOf(window->Document()))
+        if (other != window)
+            other->close();
 }
 
 CChildFrame* CMainFrame::NewWindow(CChildFrame* of) {
@@ -343,6 +349,7 @@ CChildFrame* CMainFrame::AddWindow(std::shared_ptr<CInvenarioDoc> document) {
         for (CChildFrame* other : WindowsOf(child->Document())) {
             if (other == child)
                 continue;
+            other->View().Grid().ClearSelection();  // its rows may now be other items
             other->View().Grid().InvalidateSort();
             other->View().Repopulate();
             other->RefreshTitle();
@@ -434,7 +441,7 @@ void CMainFrame::EditAssociations(int startPage, const std::string& stepName) {
         ::EditAssociations(this, m_app, Ui(), startPage, current ? &current->Document() : nullptr, documents,
                            stepName);
     if (result.itemsChanged) {
-        for (CChildFrame* child : m_children) {  // borrowers renamed in their items
+        for (CChildFrame* child : m_windows) {  // borrowers renamed in their items
             child->View().Grid().InvalidateSort();
             child->View().Repopulate();
             child->RefreshTitle();  // the modified mark
@@ -469,12 +476,16 @@ bool CMainFrame::QuerySave(CChildFrame* child) {
 bool CMainFrame::CloseDocument(int index) {
     if (index < 0 || index >= DocumentCount())
         return false;
-    // The document's other windows go first, the one that asks about unsaved changes last.
+    // With several windows the question about unsaved changes comes first (Cancel keeps them
+    // all); then the others close, and the last one without asking again.
     CChildFrame* child = m_children[static_cast<std::size_t>(index)];
-    for (CChildFrame* window : WindowsOf(child->Document()))
-        if (window != child)
-            window->close();
-    child = m_children[static_cast<std::size_t>(index)];
+    const std::vector<CChildFrame*> windows = WindowsOf(child->Document());
+    if (windows.size() > 1) {
+        if (!QuerySave(child))
+            return false;
+        CloseOtherWindows(child);
+        child->Document().SetModifiedFlag(false);  // answered: saved, or left as the user chose
+    }
     child->close();
     if (IndexOf(child) >= 0)
         return false;  // the user kept it
@@ -495,7 +506,7 @@ void CMainFrame::RestoreDefaultSettings() {
         return;
     m_app.SetDefaultSettings();
     // The open grids take the default lend colours at once.
-    for (CChildFrame* child : m_children) child->View().Refresh();
+    for (CChildFrame* child : m_windows) child->View().Refresh();
     Ui().Message(261, {}, CUiPort::EButtons::Ok, CUiPort::EIcon::Information);
 }
 

@@ -138,8 +138,12 @@ private:
     CChildFrame* AddWindow(std::shared_ptr<CInvenarioDoc> document);
     // The window that stands for a window's document in the document list (the first one open).
     CChildFrame* DocumentWindow(const CChildFrame* window) const;
+    // Whether a window is one of the open document windows (a closing one no longer is).
+    bool IsOpenWindow(const CChildFrame* window) const;
     std::vector<CChildFrame*> WindowsOf(const CInvenarioDoc& document) const;
     void NumberWindows(const CInvenarioDoc& document);
+    // Closes the document's windows but this one (they ask nothing: it still shows the document).
+    void CloseOtherWindows(CChildFrame* window);
     // New Window: another window on the document of `of`, in a tab of its own.
     CChildFrame* NewWindow(CChildFrame* of);
     // Arrange Icons: the minimised windows of the cascade or the tiles in rows along the bottom.

@@ -241,9 +241,7 @@ CChildFrame* CMainFrame::ReloadDocument(CChildFrame* child) {
     if (!document)
         return nullptr;
     const bool readOnly = child->ReadOnly();
-    for (CChildFrame* window : WindowsOf(child->Document()))  // its other windows show the old contents
-        if (window != child)
-            window->close();
+    CloseOtherWindows(child);  // they show the old contents
     child->close();
     if (IndexOf(child) >= 0)
         return nullptr;
