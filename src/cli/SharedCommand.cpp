@@ -1,5 +1,6 @@
-// invenario-cli publish and fetch-copy: a catalogue file made a shared catalogue on a PostgreSQL
-// server, and a shared catalogue written back as a file.
+// invenario-cli's shared catalogues on a PostgreSQL server: publish (a catalogue file made a
+// shared catalogue), fetch-copy (one written back as a file), lend, return and lend-log, and the
+// loading of an address that the reading commands share.
 #include "CliSupport.h"
 
 #include <cstdint>
