@@ -172,6 +172,10 @@ int ReportLend(const SSharedLend& lend, const SSharedAddress& address, const std
         case SSharedLend::EOutcome::AlreadyLent:
             std::fprintf(stderr, "invenario-cli: \"%s\" is already lent to %s\n", lend.title.c_str(), lend.borrower.c_str());
             return kExitFailure;
+        case SSharedLend::EOutcome::OverLimit:
+            std::fprintf(stderr, "invenario-cli: %s has as many items as the catalogue's lend rules allow\n",
+                         lend.borrower.c_str());
+            return kExitFailure;
         case SSharedLend::EOutcome::NotLent:
             std::fprintf(stderr, "invenario-cli: \"%s\" is not lent\n", lend.title.c_str());
             return kExitFailure;

@@ -102,6 +102,13 @@ check "the return" 0 $? grep -q "returned \"Am.lie\" from $winner" out
 check "a second return" 1 $? grep -q 'is not lent' err
 "$cli" lend-log "$base?catalogue=Films" >out 2>err
 check "the log holds the lend and the return" 0 $? test "$(grep -c 'lent to Desk' out)" -eq 2
+# A borrower with as many items as the catalogue's rules allow is refused.
+sed 's|<LENDMAXITEMS>0</LENDMAXITEMS>|<LENDMAXITEMS>1</LENDMAXITEMS>|' Sample.invx >Limited.invx
+"$cli" publish Limited.invx "$base" --name Limited >/dev/null 2>err
+"$cli" lend "$base?catalogue=Limited" DVD-0005 Ann >out 2>err
+check "a first lend within the limit" 0 $?
+"$cli" lend "$base?catalogue=Limited" DVD-0006 Ann >out 2>err
+check "a second over it" 1 $? grep -q "Ann has as many items as the catalogue's lend rules allow" err
 "$cli" lend "$base?catalogue=Films" DVD-0004 "" >out 2>err
 check "a lend to no one" 2 $?
 "$cli" lend "$base?catalogue=Films" NO-SUCH Ann >out 2>err

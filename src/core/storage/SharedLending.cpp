@@ -113,6 +113,12 @@ SSharedLend LendSharedItem(CPgSession& session, const std::string& catalogue, co
             result.borrower = std::string(item.Text(kFieldLendedTo));
             return std::nullopt;
         }
+        CSilentUiPort silent;
+        if (!CheckBorrowerLimit(doc, borrower, false, silent)) {
+            result.outcome = SSharedLend::EOutcome::OverLimit;
+            result.borrower = borrower;
+            return std::nullopt;
+        }
         // As a lend in the window does, without the file log: the shared one takes the line.
         const CDateTime due = ComputeReturnDate(doc.Properties(), today);
         item.SetText(kFieldLendedTo, borrower);

@@ -13,7 +13,7 @@ class CPgSession;
 // one lend and one "already lent" — never a copy lent to two borrowers. The lend's log line goes
 // into the catalogue's shared log in the same transaction.
 struct SSharedLend {
-    enum class EOutcome { Lent, AlreadyLent, Returned, NotLent, NoSuchItem, Failed };
+    enum class EOutcome { Lent, AlreadyLent, OverLimit, Returned, NotLent, NoSuchItem, Failed };
     EOutcome outcome = EOutcome::Failed;
     std::string title;
     std::string borrower;  // the one it is lent to now (another's when AlreadyLent), or was (Returned)
@@ -21,7 +21,8 @@ struct SSharedLend {
     std::string error;  // the server's reason when Failed
 };
 // The item is the one whose Reference is `reference`; the due date follows the catalogue's lend
-// rules; the log line the settings' lend template.
+// rules, and a borrower who has as many items as they allow is refused (OverLimit); the log line
+// is the settings' lend template.
 SSharedLend LendSharedItem(CPgSession& session, const std::string& catalogue, const std::string& reference,
                            const std::string& borrower, const CAppSettings& settings, const CDateTime& today);
 
