@@ -23,6 +23,16 @@ bool Connect(CPgSession& session, const SSharedAddress& address) {
     return false;
 }
 
+// Reads a shared catalogue's address and connects to its server: kExitUsage when the text names
+// no catalogue, kExitFailure (said why) when the server cannot be reached, 0 when connected.
+int OpenShared(const std::string& text, CPgSession& session, SSharedAddress& address) {
+    const std::optional<SSharedAddress> parsed = ParseSharedAddress(text);
+    if (!parsed || parsed->catalogue.empty())
+        return kExitUsage;
+    address = *parsed;
+    return Connect(session, address) ? 0 : kExitFailure;
+}
+
 // A folder name for an address: the FNV-1a hash of its display form in hexadecimal, short and
 // the same for the same catalogue only.
 std::string FileNameOfAddress(const SSharedAddress& address) {
@@ -90,23 +100,22 @@ int RunPublish(const std::vector<std::string>& arguments) {
 SCatalogueResult LoadSharedForCommand(SEnvironment& env, CInvenarioDoc& doc, const std::string& text, CConsoleUi& ui,
                                       std::vector<std::pair<std::string, std::string>>* pictures) {
     SCatalogueResult result;
-    const std::optional<SSharedAddress> address = ParseSharedAddress(text);
-    if (!address || address->catalogue.empty()) {
-        std::fprintf(stderr, "invenario-cli: %s names no shared catalogue (...?catalogue=NAME)\n", text.c_str());
+    SSharedAddress address;
+    CPgSession session;
+    if (const int opened = OpenShared(text, session, address); opened != 0) {
+        if (opened == kExitUsage)
+            std::fprintf(stderr, "invenario-cli: %s names no shared catalogue (...?catalogue=NAME)\n", text.c_str());
         return result;
     }
-    CPgSession session;
-    if (!Connect(session, *address))
-        return result;
     SSharedCopy copy;
     std::string error;
-    if (!FetchCatalogue(session, address->catalogue, copy, error)) {
+    if (!FetchCatalogue(session, address.catalogue, copy, error)) {
         std::fprintf(stderr, "invenario-cli: %s\n", error.c_str());
         return result;
     }
     result = LoadCatalogueBytes(doc, std::move(copy.text), ui, env.platform.Today());
     if (!result.ok || !result.isCatalogue) {
-        std::fprintf(stderr, "invenario-cli: the shared catalogue %s could not be read\n", address->Display().c_str());
+        std::fprintf(stderr, "invenario-cli: the shared catalogue %s could not be read\n", address.Display().c_str());
         result.ok = false;
         return result;
     }
@@ -115,7 +124,7 @@ SCatalogueResult LoadSharedForCommand(SEnvironment& env, CInvenarioDoc& doc, con
         return result;
     }
     // The pictures in the user's cache, where the catalogue's commands find them.
-    const std::string folder = env.platform.CacheFolder() + "shared/" + FileNameOfAddress(*address) + "/Pictures/";
+    const std::string folder = env.platform.CacheFolder() + "shared/" + FileNameOfAddress(address) + "/Pictures/";
     std::string problem;
     if (!CreateFolders(folder, &problem))
         std::fprintf(stderr, "invenario-cli: warning: the pictures cannot be kept in %s: %s\n", folder.c_str(), problem.c_str());
@@ -195,41 +204,37 @@ int ReportLend(const SSharedLend& lend, const SSharedAddress& address, const std
 int RunLend(const std::vector<std::string>& arguments) {
     if (arguments.size() != 3 || TrimBlanks(arguments[2]).empty())  // a lend is to someone
         return kExitUsage;
-    const std::optional<SSharedAddress> address = ParseSharedAddress(arguments[0]);
-    if (!address || address->catalogue.empty())
-        return kExitUsage;
+    SSharedAddress address;
     CPgSession session;
-    if (!Connect(session, *address))
-        return kExitFailure;
+    if (const int opened = OpenShared(arguments[0], session, address); opened != 0)
+        return opened;
     SEnvironment env;
-    return ReportLend(LendSharedItem(session, address->catalogue, arguments[1], arguments[2], env.app.Settings(),
+    return ReportLend(LendSharedItem(session, address.catalogue, arguments[1], arguments[2], env.app.Settings(),
                                      env.platform.Today()),
-                      *address, arguments[1]);
+                      address, arguments[1]);
 }
 
 int RunReturn(const std::vector<std::string>& arguments) {
     if (arguments.size() != 2)
         return kExitUsage;
-    const std::optional<SSharedAddress> address = ParseSharedAddress(arguments[0]);
-    if (!address || address->catalogue.empty())
-        return kExitUsage;
+    SSharedAddress address;
     CPgSession session;
-    if (!Connect(session, *address))
-        return kExitFailure;
+    if (const int opened = OpenShared(arguments[0], session, address); opened != 0)
+        return opened;
     SEnvironment env;
-    return ReportLend(ReturnSharedItem(session, address->catalogue, arguments[1], env.app.Settings(), env.platform.Today()),
-                      *address, arguments[1]);
+    return ReportLend(ReturnSharedItem(session, address.catalogue, arguments[1], env.app.Settings(), env.platform.Today()),
+                      address, arguments[1]);
 }
 
 int RunLendLog(const std::vector<std::string>& arguments) {
-    const std::optional<SSharedAddress> address = arguments.size() == 1 ? ParseSharedAddress(arguments[0]) : std::nullopt;
-    if (!address || address->catalogue.empty())
+    if (arguments.size() != 1)
         return kExitUsage;
+    SSharedAddress address;
     CPgSession session;
-    if (!Connect(session, *address))
-        return kExitFailure;
+    if (const int opened = OpenShared(arguments[0], session, address); opened != 0)
+        return opened;
     std::string error;
-    const std::vector<std::string> lines = SharedLendLog(session, address->catalogue, error);
+    const std::vector<std::string> lines = SharedLendLog(session, address.catalogue, error);
     if (!error.empty()) {
         std::fprintf(stderr, "invenario-cli: %s\n", error.c_str());
         return kExitFailure;

@@ -1,5 +1,8 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "base/ShippedFiles.h"
 #include "base/StringTable.h"
 #include "files/FileIo.h"
@@ -7,22 +10,13 @@
 
 namespace {
 
-// Whether `bytes` are one of the copies of `file` the program ships, in any language: then no
-// one has edited them.
-bool IsShippedCopy(const std::string& bytes, const SShippedFile& file) {
-    if (bytes == file.bytes)
-        return true;
-    for (const SShippedTranslation& translation : ShippedTranslations())
-        if (translation.file.name == file.name && bytes == translation.file.bytes)
-            return true;
-    return false;
-}
-
-bool HasTranslations(const SShippedFile& file) {
+// The bytes of a shipped file's translated copies, in every language the program carries.
+std::vector<std::string_view> TranslatedCopies(const SShippedFile& file) {
+    std::vector<std::string_view> copies;
     for (const SShippedTranslation& translation : ShippedTranslations())
         if (translation.file.name == file.name)
-            return true;
-    return false;
+            copies.push_back(translation.file.bytes);
+    return copies;
 }
 
 }  // namespace
@@ -44,9 +38,11 @@ int InstallShippedFiles(const std::string& configFolder, std::string_view langua
         if (lstat(path.c_str(), &info) == 0) {
             // Anything of that name, even a link, is the user's, unless it is a shipped copy in
             // another language, which the user's language replaces.
+            // A copy byte for byte the program's, in any language, is one no one edited.
+            const std::vector<std::string_view> copies = TranslatedCopies(file);
             std::string current;
-            if (!S_ISREG(info.st_mode) || !HasTranslations(file) || !ReadWholeFile(path, current) ||
-                current == bytes || !IsShippedCopy(current, file))
+            if (!S_ISREG(info.st_mode) || copies.empty() || !ReadWholeFile(path, current) || current == bytes ||
+                (current != file.bytes && std::find(copies.begin(), copies.end(), current) == copies.end()))
                 continue;
         }
         const std::size_t slash = path.find_last_of('/');

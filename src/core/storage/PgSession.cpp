@@ -63,8 +63,12 @@ bool CPgSession::Exec(const std::string& statement, const std::vector<std::optio
         lengths.push_back(parameters[i] ? static_cast<int>(parameters[i]->size()) : 0);
         formats.push_back(i < binary.size() && binary[i] ? 1 : 0);
     }
-    PGresult* answer = PQexecParams(m_connection->connection, statement.c_str(), static_cast<int>(values.size()),
-                                    nullptr, values.data(), lengths.data(), formats.data(), 0);
+    return TakeResult(PQexecParams(m_connection->connection, statement.c_str(), static_cast<int>(values.size()),
+                                   nullptr, values.data(), lengths.data(), formats.data(), 0),
+                      result);
+}
+
+bool CPgSession::TakeResult(pg_result* answer, SResult* result) {
     const ExecStatusType status = PQresultStatus(answer);
     const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
     if (!ok) {
@@ -129,12 +133,7 @@ bool CPgSession::ExecScript(const char* statements) {
         m_error = "not connected";
         return false;
     }
-    PGresult* answer = PQexec(m_connection->connection, statements);
-    const bool ok = PQresultStatus(answer) == PGRES_COMMAND_OK || PQresultStatus(answer) == PGRES_TUPLES_OK;
-    if (!ok)
-        m_error = Trimmed(answer ? PQresultErrorMessage(answer) : PQerrorMessage(m_connection->connection));
-    PQclear(answer);
-    return ok;
+    return TakeResult(PQexec(m_connection->connection, statements), nullptr);
 }
 
 bool CPgSession::Begin() {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct pg_result;  // libpq's PGresult
+
 // A connection to a PostgreSQL server through libpq. Every value reaches the server as a bound
 // parameter: no statement text is ever built from a catalogue's data. Texts go as UTF-8, which
 // the session asks the server for.
@@ -47,6 +49,9 @@ public:
     void Rollback();
 
 private:
+    // A statement's answer: its rows into `result` (when given), or the server's reason; freed.
+    bool TakeResult(pg_result* answer, SResult* result);
+
     struct SConnection;
     std::unique_ptr<SConnection> m_connection;
     std::string m_error;

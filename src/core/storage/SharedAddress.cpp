@@ -1,5 +1,7 @@
 #include "storage/SharedAddress.h"
 
+#include <algorithm>
+
 namespace {
 
 // "%41" -> "A"; a broken escape stays as it is.
@@ -34,6 +36,29 @@ std::string Escape(const std::string& text) {
     return escaped;
 }
 
+// The address without its query parameter that starts with `key` ("catalogue="); the
+// parameter's value (still escaped) goes to `value` when given. Empty parameters go too.
+std::string WithoutParameter(const std::string& text, std::string_view key, std::string* value) {
+    const std::size_t question = text.find('?');
+    if (question == std::string::npos)
+        return text;
+    std::string kept = text.substr(0, question);
+    bool first = true;
+    for (std::size_t start = question + 1; start <= text.size();) {
+        const std::size_t end = std::min(text.find('&', start), text.size());
+        const std::string parameter = text.substr(start, end - start);
+        if (parameter.rfind(key, 0) == 0) {
+            if (value)
+                *value = parameter.substr(key.size());
+        } else if (!parameter.empty()) {
+            kept += (first ? "?" : "&") + parameter;
+            first = false;
+        }
+        start = end + 1;
+    }
+    return kept;
+}
+
 }  // namespace
 
 bool IsSharedAddress(const std::string& text) {
@@ -44,44 +69,15 @@ std::optional<SSharedAddress> ParseSharedAddress(const std::string& text) {
     if (!IsSharedAddress(text))
         return std::nullopt;
     SSharedAddress address;
-    const std::size_t question = text.find('?');
-    address.connection = text.substr(0, question);
-    if (question == std::string::npos)
-        return address;
-    std::string kept;
-    std::size_t start = question + 1;
-    while (start <= text.size()) {
-        std::size_t end = text.find('&', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string parameter = text.substr(start, end - start);
-        if (parameter.rfind("catalogue=", 0) == 0)
-            address.catalogue = Unescape(parameter.substr(10));
-        else if (!parameter.empty())
-            kept += (kept.empty() ? "?" : "&") + parameter;
-        start = end + 1;
-    }
-    address.connection += kept;
+    address.connection = WithoutParameter(text, "catalogue=", &address.catalogue);
+    address.catalogue = Unescape(address.catalogue);
     return address;
 }
 
 std::string SSharedAddress::Display() const {
     // A password given as a parameter is left out with the parameter.
     SSharedAddress plain = *this;
-    if (const std::size_t question = plain.connection.find('?'); question != std::string::npos) {
-        std::string kept;
-        std::size_t start = question + 1;
-        while (start <= plain.connection.size()) {
-            std::size_t end = plain.connection.find('&', start);
-            if (end == std::string::npos)
-                end = plain.connection.size();
-            const std::string parameter = plain.connection.substr(start, end - start);
-            if (!parameter.empty() && parameter.rfind("password=", 0) != 0)
-                kept += (kept.empty() ? "?" : "&") + parameter;
-            start = end + 1;
-        }
-        plain.connection = plain.connection.substr(0, question) + kept;
-    }
+    plain.connection = WithoutParameter(connection, "password=", nullptr);
     std::string shown = plain.WithCatalogue(catalogue);
     // "scheme://user:password@host" -> "scheme://user@host"
     const std::size_t authority = shown.find("://") + 3;

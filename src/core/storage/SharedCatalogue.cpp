@@ -116,8 +116,11 @@ bool PublishCatalogue(CPgSession& session, const CInvenarioDoc& doc, const std::
     return true;
 }
 
-bool ReadSharedRows(CPgSession& session, const std::string& name, SSharedRows& rows, std::string& error) {
-    CPgSession::SResult catalogue, items;
+namespace {
+
+// The catalogue's own row: its id, head and tail. False with the reason, or that there is none.
+bool ReadCatalogueRow(CPgSession& session, const std::string& name, SSharedRows& rows, std::string& error) {
+    CPgSession::SResult catalogue;
     if (!session.Exec("SELECT id, head, tail FROM invenario_catalogues WHERE name = $1", {name}, &catalogue)) {
         error = session.Error();
         return false;
@@ -129,6 +132,15 @@ bool ReadSharedRows(CPgSession& session, const std::string& name, SSharedRows& r
     rows.id = *catalogue.rows[0][0];
     rows.head = *catalogue.rows[0][1];
     rows.tail = *catalogue.rows[0][2];
+    return true;
+}
+
+}  // namespace
+
+bool ReadSharedRows(CPgSession& session, const std::string& name, SSharedRows& rows, std::string& error) {
+    CPgSession::SResult items;
+    if (!ReadCatalogueRow(session, name, rows, error))
+        return false;
     if (!session.Exec("SELECT id, version, element FROM invenario_items WHERE catalogue = $1 ORDER BY position",
                       {rows.id}, &items)) {
         error = session.Error();
@@ -158,23 +170,17 @@ std::string SharedCatalogueText(const SSharedRows& rows) {
 bool FetchCatalogue(CPgSession& session, const std::string& name, SSharedCopy& copy, std::string& error) {
     // The items come as one text the server joins, as a file holds them: no row per item to
     // carry over the wire and through the library.
-    CPgSession::SResult catalogue;
-    if (!session.Exec("SELECT c.id, c.head, c.tail, (SELECT string_agg(i.element, E'\\r\\n' ORDER BY i.position) "
-                      "FROM invenario_items i WHERE i.catalogue = c.id) FROM invenario_catalogues c WHERE c.name = $1",
-                      {name}, &catalogue)) {
+    SSharedRows rows;
+    CPgSession::SResult joined;
+    if (!ReadCatalogueRow(session, name, rows, error))
+        return false;
+    if (!session.Exec("SELECT string_agg(element, E'\\r\\n' ORDER BY position) FROM invenario_items WHERE catalogue = $1",
+                      {rows.id}, &joined)) {
         error = session.Error();
         return false;
     }
-    if (catalogue.rows.empty()) {
-        error = "there is no shared catalogue named \"" + name + "\"";
-        return false;
-    }
-    SSharedRows rows;
-    rows.id = *catalogue.rows[0][0];
-    rows.head = *catalogue.rows[0][1];
-    rows.tail = *catalogue.rows[0][2];
-    if (catalogue.rows[0][3])
-        rows.elements.push_back(*catalogue.rows[0][3]);
+    if (!joined.rows.empty() && joined.rows[0][0])
+        rows.elements.push_back(*joined.rows[0][0]);
     CPgSession::SResult pictures;
     if (!session.Exec("SELECT c.name, p.bytes FROM invenario_catalogue_pictures c JOIN invenario_pictures p "
                       "ON p.hash = c.hash WHERE c.catalogue = $1 ORDER BY c.name",
